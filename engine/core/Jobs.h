@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// The one queue through which work reaches the main thread, and the loader thread that feeds it.
+class Jobs {
+public:
+    Jobs();
+    /// Joins the loader; completions that have not run are dropped.
+    ~Jobs();
+
+    /// Any thread: `task` runs on the main thread in a later `drain`, unless its owner is gone by then.
+    void post(Lifetime owner, std::function<void()> task);
+    /// Runs `work` on the loader thread, then `done` on the main thread. Completions keep the order of the calls.
+    /// `done` is also destroyed on the main thread, so it may hold a `Ref`; `work` may not.
+    void load(const Owner& owner, std::function<void()> work, std::function<void()> done);
+
+    /// Marks work that some other thread has under way, for as long as the result is kept. Any thread may drop it.
+    std::shared_ptr<void> markBusy();
+    /// Whether a load or other marked work is under way. Stepped time waits for it, so that runs repeat exactly.
+    bool isBusy() const;
+
+    /// Runs what was posted before this call. The frame loop calls it.
+    void drain();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+/// Workers are handed this reference by the main thread; they do not call the function.
+Jobs& jobs();
+
+} // namespace engine
