@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, with no display.
+# Extra arguments go to CTest, for example: ./test.sh -R Wire
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+./tools/install-packages.sh
+jobs="${QUENMARIX_JOBS:-$(nproc)}"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+ctest --preset sanitize -j "$jobs" "$@"
