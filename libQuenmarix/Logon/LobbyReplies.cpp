@@ -44,9 +44,9 @@ std::string narrowText(std::span<const std::uint8_t> bytes) {
 bool CMissionLogonSink::OnSocketMainUserServiceSink(std::uint16_t sub, std::span<const std::uint8_t> data) {
     if (!CGlobalUserInfo::GetInstance()) return true;
     bool handled = false;
-    for (auto group : {&CMissionLogonSink::onBankReply, &CMissionLogonSink::onCheckInReply,
-                       &CMissionLogonSink::onLotteryReply, &CMissionLogonSink::onTaskReply,
-                       &CMissionLogonSink::onPlatformReply, &CMissionLogonSink::onAccountReply}) {
+    for (auto group :
+         {&CMissionLogonSink::onBankReply, &CMissionLogonSink::onCheckInReply, &CMissionLogonSink::onLotteryReply,
+          &CMissionLogonSink::onTaskReply, &CMissionLogonSink::onPlatformReply, &CMissionLogonSink::onAccountReply}) {
         const bool result = (this->*group)(sub, data, handled);
         if (handled) return result;
     }

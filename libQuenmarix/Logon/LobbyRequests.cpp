@@ -220,7 +220,8 @@ int CMissionLogonSink::applyQueryTransferRecord(std::uint32_t userId, std::uint8
     CMD_GP_QueryTransferRecord body;
     body.userId = userId;
     body.type = type;
-    body.date = {date.day, date.dayOfWeek, date.hour, date.millisecond, date.minute, date.month, date.second, date.year};
+    body.date = {date.day,    date.dayOfWeek, date.hour,   date.millisecond,
+                 date.minute, date.month,     date.second, date.year};
     body.flag = flag;
     body.userIdAgain = userId;
     return request(MissionSink_TransferRecords, body);
@@ -253,13 +254,11 @@ int CMissionLogonSink::applySendPlatformVersion(std::uint32_t version) {
 }
 
 int CMissionLogonSink::applyLoginBank(std::uint32_t userId, std::string_view bankPassword) {
-    return request(MissionSink_BankLogon,
-                   CMD_GP_BankLogon{userId, md5(bankPassword), machineId(), dynamicPassword()});
+    return request(MissionSink_BankLogon, CMD_GP_BankLogon{userId, md5(bankPassword), machineId(), dynamicPassword()});
 }
 
 int CMissionLogonSink::applyOpenBank(std::uint32_t userId, std::string_view bankPassword) {
-    return request(MissionSink_OpenBank,
-                   CMD_GP_OpenBank{userId, passwordDigest(), md5(bankPassword), machineId()});
+    return request(MissionSink_OpenBank, CMD_GP_OpenBank{userId, passwordDigest(), md5(bankPassword), machineId()});
 }
 
 void CMissionLogonSink::refreshTaskList() {

@@ -17,7 +17,8 @@ ServerAddress loadLogonAddress() {
     if (const std::string host = getMapValue(map, "ip").asString(); !host.empty()) address.host = host;
     const std::string port = getMapValue(map, "loginPort").asString();
     unsigned value = 0;
-    if (std::from_chars(port.data(), port.data() + port.size(), value).ec == std::errc{} && value > 0 && value < 65536) {
+    if (std::from_chars(port.data(), port.data() + port.size(), value).ec == std::errc{} && value > 0 &&
+        value < 65536) {
         address.port = static_cast<std::uint16_t>(value);
     }
     return address;

@@ -134,7 +134,9 @@ struct CMD_GP_LogonGameID {
     DigestText password;
     MachineText machineId;
     WireText<12> mobilePhone;
-    template <class Io> void fields(Io& io) { io(kindId, plazaVersion, deviceType, gameId, password, machineId, mobilePhone); }
+    template <class Io> void fields(Io& io) {
+        io(kindId, plazaVersion, deviceType, gameId, password, machineId, mobilePhone);
+    }
 };
 
 struct CMD_GP_LogonAccounts {
@@ -146,7 +148,9 @@ struct CMD_GP_LogonAccounts {
     WireText<32> account;
     MachineText machineId;
     WireText<12> mobilePhone;
-    template <class Io> void fields(Io& io) { io(kindId, plazaVersion, deviceType, password, account, machineId, mobilePhone); }
+    template <class Io> void fields(Io& io) {
+        io(kindId, plazaVersion, deviceType, password, account, machineId, mobilePhone);
+    }
 };
 
 struct CMD_GP_LogonAccountsMultiKind {
@@ -158,7 +162,9 @@ struct CMD_GP_LogonAccountsMultiKind {
     WireText<32> account;
     MachineText machineId;
     WireText<12> mobilePhone;
-    template <class Io> void fields(Io& io) { io(kindIds, plazaVersion, deviceType, password, account, machineId, mobilePhone); }
+    template <class Io> void fields(Io& io) {
+        io(kindIds, plazaVersion, deviceType, password, account, machineId, mobilePhone);
+    }
 };
 
 struct CMD_GP_LogonWeChat {
@@ -273,7 +279,9 @@ struct tagPropertyInfoWire {
     static constexpr std::size_t kSize = 38;
     std::uint16_t index = 0, discount = 0, issueArea = 0;
     Score gold = 0, cash = 0, sendLoveliness = 0, receiveLoveliness = 0;
-    template <class Io> void fields(Io& io) { io(index, discount, issueArea, gold, cash, sendLoveliness, receiveLoveliness); }
+    template <class Io> void fields(Io& io) {
+        io(index, discount, issueArea, gold, cash, sendLoveliness, receiveLoveliness);
+    }
 };
 
 struct CMD_GP_ConfigProperty {

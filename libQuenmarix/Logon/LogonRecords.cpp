@@ -51,11 +51,12 @@ tagGameServer keptServer(const logon::tagGameServerWire& room) {
 
 void storeConfigProperty(const logon::CMD_GP_ConfigProperty& config, CGlobalUserInfo& user) {
     auto& kept = user.propertyConfig;
-    kept.propertyCount = static_cast<std::uint8_t>(std::min<std::size_t>(config.count, CMD_GR_ConfigProperty::kMaxProperties));
+    kept.propertyCount =
+        static_cast<std::uint8_t>(std::min<std::size_t>(config.count, CMD_GR_ConfigProperty::kMaxProperties));
     for (std::size_t i = 0; i < kept.properties.size(); ++i) {
         const auto& from = config.properties[i];
-        kept.properties[i] = {from.index,          from.discount, from.issueArea, from.gold, from.cash,
-                              from.sendLoveliness, from.receiveLoveliness};
+        kept.properties[i] = {from.index, from.discount,       from.issueArea,        from.gold,
+                              from.cash,  from.sendLoveliness, from.receiveLoveliness};
     }
 }
 

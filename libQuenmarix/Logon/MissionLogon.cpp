@@ -8,6 +8,8 @@
 #include "libQuenmarix/Wire/Md5.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
 
+#include "engine/core/Singleton.h"
+
 #include "engine/core/Log.h"
 
 using namespace logon;
@@ -20,7 +22,7 @@ CMissionLogon::~CMissionLogon() {
     if (m_socket) {
         m_socket->SetTCPSocketSink(nullptr);
         m_socket->CloseSocket();
-        if (auto* engine = CMSocketEngine::existing()) engine->releaseTCPSocket(m_socket);
+        if (auto* sockets = engine::existingSingleton<CMSocketEngine>()) sockets->releaseTCPSocket(m_socket);
     }
     if (m_pMissionLogon == this) m_pMissionLogon = nullptr;
 }
@@ -182,9 +184,7 @@ bool CMissionLogon::OnSocketMainLogon(std::uint16_t sub, std::span<const std::ui
         if (!decodeRecord<CMD_GP_LogonFinish>(data)) return false;
         if (m_sink) m_sink->OnLogonFinish();
         return true;
-    case kSubValidateCard:
-        engine::log::info("登陆失败(密保卡)");
-        return data.size() == 4;
+    case kSubValidateCard: engine::log::info("登陆失败(密保卡)"); return data.size() == 4;
     case kSubUpdateNotify: return OnSocketSubUpdateNotify(data);
     default: return false;
     }
@@ -256,7 +256,8 @@ bool CMissionLogon::OnSocketListServer(std::span<const std::uint8_t> data) {
 bool CMissionLogon::OnSocketSubConfigProperty(std::span<const std::uint8_t> data) {
     engine::log::info("读取道具配置信息");
     // The record is read whole: a shorter one is completed with zeros, a longer one cut.
-    const auto config = decodeAtMost<CMD_GP_ConfigProperty>(data.first(std::min(data.size(), CMD_GP_ConfigProperty::kSize)));
+    const auto config =
+        decodeAtMost<CMD_GP_ConfigProperty>(data.first(std::min(data.size(), CMD_GP_ConfigProperty::kSize)));
     CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     if (!config || !user) return false;
     storeConfigProperty(*config, *user);

@@ -144,9 +144,8 @@ void CMissionLogonSink::rememberAccount() {
     const std::string password = settings.get("tempPassword").asString();
     UDManager& store = *UDManager::getInstance();
     UDValue::Vector accounts = store.getValueByKey(kCfgRememberedAccounts).asVector();
-    std::erase_if(accounts, [&](const UDValue& entry) {
-        return getMapValue(entry.asMap(), kAccountKey).asString() == account;
-    });
+    std::erase_if(accounts,
+                  [&](const UDValue& entry) { return getMapValue(entry.asMap(), kAccountKey).asString() == account; });
     accounts.push_back(UDValue(UDValue::Map{{kAccountKey, account}, {kPasswordKey, password}}));
     store.setValueForKey(kCfgRememberedAccounts, UDValue(std::move(accounts)), true);
 }
