@@ -113,7 +113,8 @@ TEST(Scrambler, RoundTripsAndRefusesWhatDoesNotAgree) {
     EXPECT_FALSE(CQZEncrypt::XorCrevasse(notHex, 1000));
     EXPECT_FALSE(CQZEncrypt::XorCrevasse(scrambled, 3));
 
-    const std::string bytes("any\x00\xFF bytes", 14);
+    const char raw[] = "any\x00\xFF bytes";
+    const std::string bytes(raw, sizeof raw - 1);
     EXPECT_NE(CQZEncrypt::MapEncrypt(bytes), bytes);
     EXPECT_EQ(CQZEncrypt::MapCrevasse(CQZEncrypt::MapEncrypt(bytes)), bytes);
 }
