@@ -5,6 +5,8 @@
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 CMSocketEngine::CMSocketEngine() : m_tables(SubstitutionTables::builtIn()) {
     // The queue exists before any receive thread.
@@ -61,4 +63,16 @@ void CMSocketEngine::HeartBeat(float) {
     CSocketDataQueue::GetInstance().post();
     m_beating = false;
     if (m_releaseWanted) Release();
+}
+
+bool installSubstitutionFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto tables = file ? SubstitutionTables::parse(bytes) : std::nullopt;
+    if (!tables) {
+        engine::log::error("substitution table {} is not two 256-byte permutations; it is not used", path.string());
+        return false;
+    }
+    CMSocketEngine::GetInstance()->SetSubstitutionTables(*tables);
+    return true;
 }
