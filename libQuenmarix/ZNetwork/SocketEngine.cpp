@@ -30,8 +30,9 @@ void CMSocketEngine::Release() {
         engine->m_releaseWanted = true;
         return;
     }
-    CSocketDataQueue::GetInstance().discardAll();
+    // Closing first: a receive thread may queue one more event until its socket is unregistered.
     engine::destroySingleton<CMSocketEngine>();
+    CSocketDataQueue::GetInstance().discardAll();
 }
 
 ITCPSocket* CMSocketEngine::CreateTCPSocket() {
