@@ -38,6 +38,18 @@
 /// number that becomes an index, a count, a divisor or a loop bound reaches the game unchecked. Writing ignores it.
 /// `wireSize<R>()` measures the declaration; the first decode or encode of a record whose fields do not add up to
 /// `kSize` stops the program with the record's type, so a wrong declaration cannot pass unnoticed.
+///
+/// A handler checks the size and the ranges in one step, before it changes anything:
+///
+///     bool CGameClientEngine::OnSubPlaceJetton(std::span<const std::uint8_t> data) {
+///         const auto message = decodeRecord<CMD_S_PlaceJetton>(data); // exact size, checks passed
+///         if (!message) return false;
+///         ...
+///     }
+///
+/// `decodeList<R>(data, max)` takes a whole number of records (or plain numbers, such as card bytes), at most `max`;
+/// `decodeAtMost<R>` takes a shortened record and zero-fills the rest; `WireReader` reads a head followed by a list
+/// or a trailing text by hand. `encodeRecord` and `WireMessage` build what is sent.
 
 using ChairId = std::uint16_t;
 using TableId = std::uint16_t;

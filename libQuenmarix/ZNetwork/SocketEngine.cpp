@@ -18,6 +18,8 @@ CMSocketEngine::~CMSocketEngine() {
         socket->SetTCPSocketSink(nullptr);
         socket->CloseSocket();
     }
+    // After the closes: a receive thread may queue one more event until its socket is unregistered.
+    CSocketDataQueue::GetInstance().discardAll();
 }
 
 CMSocketEngine* CMSocketEngine::GetInstance() {
@@ -30,9 +32,7 @@ void CMSocketEngine::Release() {
         engine->m_releaseWanted = true;
         return;
     }
-    // Closing first: a receive thread may queue one more event until its socket is unregistered.
     engine::destroySingleton<CMSocketEngine>();
-    CSocketDataQueue::GetInstance().discardAll();
 }
 
 ITCPSocket* CMSocketEngine::CreateTCPSocket() {

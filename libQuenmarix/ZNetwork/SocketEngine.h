@@ -21,7 +21,7 @@
 class CMSocketEngine {
 public:
     CMSocketEngine();
-    /// Closes every connection without telling the receivers.
+    /// Closes every connection without telling the receivers, and drops every queued event.
     ~CMSocketEngine();
     CMSocketEngine(const CMSocketEngine&) = delete;
     CMSocketEngine& operator=(const CMSocketEngine&) = delete;
