@@ -71,6 +71,9 @@ public:
     using std::string::operator=;
 };
 
+/// A password as it travels: the 32 lowercase hexadecimal digits of its MD5 digest (`md5`), in a 33-unit field.
+using DigestText = WireText<33>;
+
 /// Reserved bytes: written as zero, skipped when read.
 template <std::size_t Bytes> struct WirePadding {
     static constexpr std::size_t kBytes = Bytes;

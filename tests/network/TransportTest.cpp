@@ -72,8 +72,10 @@ TEST_F(Transport, DeliversSplitAndCoalescedFramesInOrder) {
     EXPECT_EQ(sink.reads()[1].command, (TCP_Command{200, 2}));
 
     const Bytes split = LoopbackPeer::frame(300, 3, Bytes(40, 9));
+    const std::uint64_t before = queue().receivedBytes();
     peer->send(std::span(split).first(5));
-    deliverBytes(5);
+    EXPECT_TRUE(queue().waitForReceived(before + 5, kWait));
+    engine().HeartBeat(0);
     EXPECT_EQ(sink.reads().size(), 2u);
     peer->send(std::span(split).subspan(5));
     deliverBytes(split.size() - 5);
