@@ -81,6 +81,13 @@ TEST_F(Transport, DeliversSplitAndCoalescedFramesInOrder) {
     deliverBytes(split.size() - 5);
     ASSERT_EQ(sink.reads().size(), 3u);
     EXPECT_EQ(sink.reads()[2].data, Bytes(40, 9));
+
+    // The largest frame, whatever the reads it comes in.
+    const Bytes largest = LoopbackPeer::frame(400, 4, Bytes(kMaxFramePayload, 0xA5));
+    peer->send(largest);
+    ASSERT_TRUE(pumpUntil([&] { return sink.readCount() == 4; }));
+    EXPECT_EQ(sink.reads()[3].data, Bytes(kMaxFramePayload, 0xA5));
+    EXPECT_TRUE(socket->IsAlive());
 }
 
 TEST_F(Transport, AnswersKeepAlivesAndKeepsThemFromTheReceiver) {
