@@ -20,6 +20,8 @@ struct Scheduler::State {
         std::string key;
         Timing timing;
         Callback callback;
+        /// Seconds towards the next firing; an uneven frame's excess counts towards the one after.
+        double phase = 0;
         /// Seconds since the last firing, or since scheduling before the first.
         double since = 0;
         bool fired = false;
@@ -50,14 +52,16 @@ struct Scheduler::State {
 };
 
 void Scheduler::State::fire(Entry& entry, float elapsed) {
+    entry.phase += elapsed;
     entry.since += elapsed;
     const Timing& timing = entry.timing;
     const double due = !entry.fired && timing.delay > 0 ? timing.delay : timing.interval;
-    if (entry.since + kTolerance < due) return;
+    if (entry.phase + kTolerance < due) return;
 
     const auto since = static_cast<float>(entry.since);
+    entry.since = 0;
     // An interval that a frame covers fires once a frame; a longer one keeps its phase across uneven frames.
-    entry.since = due <= elapsed ? 0 : std::clamp(entry.since - due, 0.0, double(std::max(timing.interval, 0.f)));
+    entry.phase = due <= elapsed ? 0 : std::clamp(entry.phase - due, 0.0, double(std::max(timing.interval, 0.f)));
     entry.fired = true;
     if (entry.left > 0 && --entry.left == 0) entry.cancelled = true;
     // The caller holds the entry, and a callback is never replaced, so it may cancel or reschedule itself.
