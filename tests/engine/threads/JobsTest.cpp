@@ -69,9 +69,10 @@ TEST(Jobs, PostsFromManyThreadsAndBusyMarks) {
     int received = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&jobs, &owner, &received, busy = jobs.markBusy()]() mutable {
+        // The lifetime is taken here: an owner makes it on first use, on the main thread.
+        threads.emplace_back([&jobs, &received, alive = owner.lifetime(), busy = jobs.markBusy()]() mutable {
             for (int i = 0; i < 100; ++i)
-                jobs.post(owner.lifetime(), [&] { ++received; });
+                jobs.post(alive, [&] { ++received; });
             busy.reset(); // after posting, so that whoever waits finds the results
         });
     }
