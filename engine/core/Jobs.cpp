@@ -97,6 +97,10 @@ Jobs::~Jobs() {
         m_state->changed.notify_all();
     }
     m_state->loader.join();
+    // A busy mark may keep the state alive on another thread; what may hold a `Ref` goes here, on the main thread.
+    m_state->pending.clear();
+    m_state->posted.clear();
+    m_state->work.clear();
 }
 
 void Jobs::post(Lifetime owner, std::function<void()> task) {

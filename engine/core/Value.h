@@ -66,6 +66,9 @@ std::optional<Value> parseJson(std::string_view text);
 std::optional<Value> parsePropertyList(std::string_view xml);
 std::string toJson(const Value& value);
 
+/// JSON or an XML property list, told apart by content. Any thread, so a loader may parse what it has read.
+std::optional<Value> parseValue(std::string_view text);
+
 /// Reads a resource that holds JSON or an XML property list. A missing or damaged one is reported and gives null.
 Value loadValue(std::string_view name);
 

@@ -1,4 +1,5 @@
 #include "engine/core/Value.h"
+#include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 
@@ -145,6 +146,17 @@ TEST(LoadValue, ChoosesTheFormatByContentAndReportsDamage) {
     EXPECT_TRUE(files.missing().contains("none.json"));
     EXPECT_EQ(files.missing().size(), 2u);
     engine::destroySingleton<engine::Files>();
+}
+
+TEST(Deployment, TakesAJsonObjectOrSaysWhatIsWrong) {
+    test::TempDir dir;
+    EXPECT_NE(engine::loadDeployment(dir.path() / "absent.json").find("cannot read"), std::string::npos);
+    EXPECT_NE(engine::loadDeployment(dir.write("list.json", "[1]")).find("not a JSON object"), std::string::npos);
+    EXPECT_NE(engine::loadDeployment(dir.write("bad.json", "{")).find("not a JSON object"), std::string::npos);
+    EXPECT_EQ(engine::deployment()["logon_port"].asInt(3100), 3100);
+    EXPECT_EQ(engine::loadDeployment(dir.write("good.json", R"({"logon_port": 4000})")), "");
+    EXPECT_EQ(engine::deployment()["logon_port"].asInt(3100), 4000);
+    engine::destroySingletons();
 }
 
 } // namespace
