@@ -34,7 +34,7 @@ public:
     /// work that waits for the main thread must not be marked.
     void waitWhileBusy() const;
 
-    /// Runs what was posted before this call. The frame loop calls it.
+    /// Runs what was posted before this call; called again from such a task, it does nothing. The frame loop calls it.
     void drain();
 
 private:
