@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -48,6 +49,7 @@ struct HttpClient::Worker {
             const std::scoped_lock lock(mutex);
             stopping = true;
         }
+        changed.notify_one();
         curl_multi_wakeup(multi);
         thread.join();
         curl_multi_cleanup(multi);
@@ -58,6 +60,7 @@ struct HttpClient::Worker {
             const std::scoped_lock lock(mutex);
             incoming.push_back(std::move(transfer));
         }
+        changed.notify_one();
         curl_multi_wakeup(multi);
     }
 
@@ -72,6 +75,7 @@ struct HttpClient::Worker {
     Lifetime client;
     CURLM* multi;
     std::mutex mutex;
+    std::condition_variable changed;
     std::deque<std::unique_ptr<Transfer>> incoming;
     bool stopping = false;
     // The worker's own.
@@ -83,7 +87,9 @@ void HttpClient::Worker::run() {
     for (;;) {
         std::deque<std::unique_ptr<Transfer>> arrived;
         {
-            const std::scoped_lock lock(mutex);
+            // With nothing under way the worker sleeps until a request comes.
+            std::unique_lock lock(mutex);
+            if (active.empty()) changed.wait(lock, [this] { return stopping || !incoming.empty(); });
             if (stopping) break;
             arrived.swap(incoming);
         }
