@@ -160,7 +160,7 @@ void HttpClient::Worker::finish(Transfer& transfer, CURLcode result) {
     curl_multi_remove_handle(multi, transfer.easy);
     HttpResponse& response = transfer.response;
     response.tag = transfer.request.tag;
-    if (result == CURLE_OK) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
         response.error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
     } else if (response.status < 200 || response.status > 299) {
@@ -168,7 +168,11 @@ void HttpClient::Worker::finish(Transfer& transfer, CURLcode result) {
     } else {
         response.succeeded = true;
     }
-    if (!response.succeeded) log::info("HTTP {} {}: {}", transfer.request.tag, transfer.request.url, response.error);
+    if (!response.succeeded) {
+        // Without the query, which may carry an account's credentials.
+        const std::string_view url = transfer.request.url;
+        log::info("HTTP {} {}: {}", transfer.request.tag, url.substr(0, url.find('?')), response.error);
+    }
     report(transfer, false);
 }
 
