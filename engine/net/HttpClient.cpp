@@ -7,7 +7,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -18,6 +20,11 @@ namespace {
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
     static_cast<std::string*>(body)->append(data, size * count);
     return size * count;
+}
+
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* file) {
+    // A short write makes the transfer fail.
+    return std::fwrite(data, 1, size * count, static_cast<std::FILE*>(file));
 }
 
 } // namespace
@@ -33,8 +40,33 @@ struct HttpClient::Worker {
         curl_slist* headers = nullptr;
         HttpResponse response;
         char error[CURL_ERROR_SIZE] = {};
+        /// Where a download is written until it is complete.
+        std::filesystem::path partial;
+        std::FILE* file = nullptr;
+        Worker* worker = nullptr;
+        /// The latest figures, and whether a report of them waits on the main thread.
+        struct Progress {
+            std::atomic<std::int64_t> received{0};
+            std::atomic<std::int64_t> total{0};
+            std::atomic<bool> queued{false};
+        };
+        std::shared_ptr<Progress> progress;
+
+        /// Closes a download, keeping it under its real name or throwing it away.
+        bool closeFile(bool keep) {
+            if (!file) return true;
+            const bool closed = std::fclose(file) == 0;
+            file = nullptr;
+            std::error_code renamed;
+            if (closed && keep) std::filesystem::rename(partial, request.saveTo, renamed);
+            if (closed && keep && !renamed) return true;
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return false;
+        }
 
         ~Transfer() {
+            closeFile(false);
             curl_easy_cleanup(easy);
             curl_slist_free_all(headers);
         }
@@ -66,6 +98,8 @@ struct HttpClient::Worker {
 
     void run();
     void start(std::unique_ptr<Transfer> transfer);
+    /// On the worker, as bytes come; a non-zero result abandons the transfer.
+    static int onProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t);
     void finish(Transfer& transfer, CURLcode result);
     /// Hands the outcome to the main thread; no response means the transfer was cancelled.
     void report(Transfer& transfer, bool cancelled);
@@ -142,13 +176,32 @@ void HttpClient::Worker::start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quenmarix");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.response.body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+    if (request.saveTo.empty()) {
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.response.body);
+    } else {
+        std::error_code error;
+        if (request.saveTo.has_parent_path()) std::filesystem::create_directories(request.saveTo.parent_path(), error);
+        t.partial = request.saveTo;
+        t.partial += fmt::format(".part-{}", t.id);
+        t.file = std::fopen(t.partial.c_str(), "wbx");
+        if (!t.file) {
+            std::snprintf(t.error, sizeof t.error, "cannot write %s", request.saveTo.c_str());
+            finish(t, CURLE_WRITE_ERROR);
+            return;
+        }
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.file);
+    }
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
+    t.worker = this;
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
         finish(t, CURLE_FAILED_INIT);
         return;
@@ -168,12 +221,33 @@ void HttpClient::Worker::finish(Transfer& transfer, CURLcode result) {
     } else {
         response.succeeded = true;
     }
+    if (!transfer.closeFile(response.succeeded) && response.succeeded) {
+        response.succeeded = false;
+        response.error = fmt::format("cannot write {}", transfer.request.saveTo.string());
+    }
     if (!response.succeeded) {
         // Without the query, which may carry an account's credentials.
         const std::string_view url = transfer.request.url;
         log::info("HTTP {} {}: {}", transfer.request.tag, url.substr(0, url.find('?')), response.error);
     }
     report(transfer, false);
+}
+
+int HttpClient::Worker::onProgress(void* data, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<Transfer*>(data);
+    // Abandoned at once, rather than at the worker's next round.
+    if (transfer.owner.expired()) return 1;
+    const auto& progress = transfer.progress;
+    if (!progress) return 0;
+    progress->received = received;
+    progress->total = total;
+    if (progress->queued.exchange(true)) return 0;
+    Worker& worker = *transfer.worker;
+    worker.jobs.post(worker.client, [&worker, id = transfer.id, progress] {
+        progress->queued = false;
+        worker.outer.report(id, progress->received, progress->total);
+    });
+    return 0;
 }
 
 void HttpClient::Worker::report(Transfer& transfer, bool cancelled) {
@@ -196,13 +270,14 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::send(const Owner& owner, HttpRequest request, Completion done) {
+void HttpClient::send(const Owner& owner, HttpRequest request, Completion done, Progress progress) {
     auto transfer = std::make_unique<Worker::Transfer>();
     transfer->id = ++m_nextId;
     transfer->owner = owner.lifetime();
     transfer->request = std::move(request);
     transfer->busy = m_worker->jobs.markBusy();
-    m_pending.emplace(transfer->id, Pending{owner.lifetime(), std::move(done)});
+    if (progress) transfer->progress = std::make_shared<Worker::Transfer::Progress>();
+    m_pending.emplace(transfer->id, Pending{owner.lifetime(), std::move(done), std::move(progress)});
     m_worker->add(std::move(transfer));
 }
 
@@ -226,6 +301,14 @@ void HttpClient::complete(std::uint64_t id, const HttpResponse* response) {
     const Pending pending = std::move(found->second);
     m_pending.erase(found);
     if (response && !pending.owner.expired() && pending.done) pending.done(*response);
+}
+
+void HttpClient::report(std::uint64_t id, std::int64_t received, std::int64_t total) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end() || found->second.owner.expired() || !found->second.progress) return;
+    // A copy, since the callback may cancel or complete what it reports on.
+    const Progress progress = found->second.progress;
+    progress(received, total);
 }
 
 HttpClient& http() {

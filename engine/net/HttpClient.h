@@ -3,6 +3,7 @@
 #include "engine/core/Owner.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// The whole exchange, connecting included.
     double timeoutSeconds = 30;
+    /// When set, the body goes to this file instead of the response: written under a temporary name beside it and
+    /// renamed once all of it has come with a 2xx status, so that a broken download never takes the file's place.
+    std::filesystem::path saveTo;
 };
 
 struct HttpResponse {
@@ -43,12 +47,14 @@ struct HttpResponse {
 class HttpClient : public Owner {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
+    /// Bytes received and expected (0 when the server does not say). Runs on the main thread, at most once a drain.
+    using Progress = std::function<void(std::int64_t received, std::int64_t total)>;
 
     HttpClient();
     /// Cancels what is under way; no completion runs after this.
     ~HttpClient() override;
 
-    void send(const Owner& owner, HttpRequest request, Completion done);
+    void send(const Owner& owner, HttpRequest request, Completion done, Progress progress = {});
     void post(const Owner& owner, std::string url, std::string body, std::string tag, Completion done);
     void get(const Owner& owner, std::string url, std::string tag, Completion done);
 
@@ -60,9 +66,11 @@ private:
     struct Pending {
         Lifetime owner;
         Completion done;
+        Progress progress;
     };
 
     void complete(std::uint64_t id, const HttpResponse* response);
+    void report(std::uint64_t id, std::int64_t received, std::int64_t total);
 
     std::unique_ptr<Worker> m_worker;
     std::uint64_t m_nextId = 0;

@@ -1,6 +1,8 @@
 #include "engine/net/HttpClient.h"
+
 #include "engine/core/Jobs.h"
 #include "engine/core/Singleton.h"
+#include "tests/support/TempDir.h"
 
 #include <httplib.h>
 
@@ -38,6 +40,9 @@ protected:
         });
         server.Get("/moved",
                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/page?id=9"); });
+        server.Get("/package.zip", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(300'000, 'z'), "application/zip");
+        });
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             arrived.set_value();
             released.wait();
@@ -143,6 +148,44 @@ TEST_F(HttpClientTest, ReportsFailuresWithStatusAndText) {
     ASSERT_TRUE(local);
     EXPECT_FALSE(local->succeeded);
     EXPECT_TRUE(local->body.empty());
+}
+
+TEST_F(HttpClientTest, DownloadsIntoAFileThatOnlyAWholeBodyReplaces) {
+    const test::TempDir home;
+    const auto target = home.write("PlazaResources/plaza_base.zip", "old");
+    std::int64_t lastReceived = 0;
+    std::int64_t lastTotal = 0;
+    std::optional<HttpResponse> done;
+    engine::http().send(
+        owner, {.url = url("/package.zip"), .saveTo = target}, [&](const HttpResponse& r) { done = r; },
+        [&](std::int64_t received, std::int64_t total) {
+            EXPECT_FALSE(done) << "progress comes before the completion";
+            EXPECT_GE(received, lastReceived);
+            lastReceived = received;
+            lastTotal = total;
+        });
+    settle();
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->succeeded) << done->error;
+    EXPECT_TRUE(done->body.empty());
+    EXPECT_EQ(home.read("PlazaResources/plaza_base.zip"), std::string(300'000, 'z'));
+    EXPECT_EQ(lastTotal, 300'000);
+
+    // A failed download leaves what was there, and nothing beside it.
+    const auto failed = fetch({.url = url("/missing"), .saveTo = target});
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->succeeded);
+    const auto fresh = home.path() / "fresh/new.zip";
+    EXPECT_FALSE(fetch({.url = url("/missing"), .saveTo = fresh})->succeeded);
+    EXPECT_EQ(home.read("PlazaResources/plaza_base.zip"), std::string(300'000, 'z'));
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path() / "PlazaResources"), {}), 1);
+
+    // A target that cannot be written is a failure, not a lost body.
+    const auto blocked = fetch({.url = url("/package.zip"), .saveTo = home.path() / "PlazaResources"});
+    ASSERT_TRUE(blocked);
+    EXPECT_FALSE(blocked->succeeded);
+    EXPECT_NE(blocked->error.find("cannot write"), std::string::npos) << blocked->error;
 }
 
 TEST_F(HttpClientTest, TimesOut) {
