@@ -65,7 +65,7 @@ void Scheduler::State::fire(Entry& entry, float elapsed) {
     entry.fired = true;
     if (entry.left > 0 && --entry.left == 0) entry.cancelled = true;
     // The caller holds the entry, and a callback is never replaced, so it may cancel or reschedule itself.
-    entry.callback(since);
+    if (entry.callback) entry.callback(since);
 }
 
 Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}

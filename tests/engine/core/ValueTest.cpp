@@ -30,6 +30,10 @@ TEST(Value, ConvertsBetweenKindsAndFallsBack) {
     EXPECT_EQ(Value(-1e300).asInt64(), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(Value(std::numeric_limits<double>::quiet_NaN()).asInt(5), 5);
     EXPECT_EQ(Value("9007199254740993").asInt64(), 9007199254740993); // exact, not through a double
+    EXPECT_EQ(Value(std::uint16_t{0xFFFF}).asInt(), 0xFFFF);
+    EXPECT_EQ(Value(std::uint64_t{1} << 63).asInt64(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_FLOAT_EQ(Value(0.3f).asFloat(), 0.3f);
+    EXPECT_TRUE(Value(std::string_view("x")).isString());
 
     EXPECT_TRUE(Value("true").asBool());
     EXPECT_FALSE(Value("false").asBool(true));
