@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -157,9 +158,22 @@ TEST_P(AudioTest, PreloadUnloadAndTheLimitOfEffects) {
 INSTANTIATE_TEST_SUITE_P(Output, AudioTest, testing::Values(AudioOutput::Device, AudioOutput::Silent),
                          [](const auto& info) { return info.param == AudioOutput::Device ? "Device" : "Silent"; });
 
-TEST(AudioDevice, OpensOnTheDummyDriver) {
+TEST(AudioDevice, OpensOnTheDummyDriverAndRunsSilentWithout) {
     // The tests run with the dummy driver, so the device half of every test above really ran.
     EXPECT_TRUE(Audio().hasDevice());
+
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        const test::TempDir pack;
+        pack.write("click.wav", toneWav(10));
+        engine::files().setRoots(pack.path(), {});
+        Audio audio;
+        EXPECT_FALSE(audio.hasDevice());
+        const int id = audio.playEffect("click.wav", true);
+        EXPECT_EQ(audio.state(id), State::Playing);
+        engine::destroySingleton<engine::Files>();
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 } // namespace
