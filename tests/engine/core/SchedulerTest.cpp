@@ -158,6 +158,34 @@ TEST(Scheduler, OrderOfSchedulingAndRemovalOfAll) {
     EXPECT_FALSE(scheduler.isScheduled(a, "1"));
 }
 
+TEST(Scheduler, ManyOwnersComeAndGo) {
+    Scheduler scheduler;
+    std::vector<std::unique_ptr<Owner>> owners;
+    std::vector<int> fired(300);
+    for (int i = 0; i < 300; ++i) {
+        owners.push_back(std::make_unique<Owner>());
+        scheduler.schedule(*owners.back(), "a", Timing::everyFrame(), [&fired, i](float) { ++fired[i]; });
+        scheduler.schedule(*owners.back(), "b", Timing::every(1), [&fired, i](float) { fired[i] += 1000; });
+    }
+    scheduler.tick(kFrame);
+    // A third say so, a third just go, a third stay; new owners may take the addresses of those gone.
+    for (int i = 0; i < 300; i += 3) {
+        scheduler.unscheduleAll(*owners[i]);
+        owners[i + 1].reset();
+    }
+    std::vector<std::unique_ptr<Owner>> newcomers;
+    int newcomerFirings = 0;
+    for (int i = 0; i < 100; ++i) {
+        newcomers.push_back(std::make_unique<Owner>());
+        EXPECT_FALSE(scheduler.isScheduled(*newcomers.back(), "a"));
+        scheduler.schedule(*newcomers.back(), "a", Timing::everyFrame(), [&](float) { ++newcomerFirings; });
+    }
+    runFrames(scheduler, 60);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(fired[i], i % 3 == 2 ? 1061 : 1) << i;
+    EXPECT_EQ(newcomerFirings, 6000);
+}
+
 TEST(Scheduler, MemberFunctionKeysDiffer) {
     struct Widget {
         void update(float) {}
