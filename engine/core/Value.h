@@ -34,6 +34,9 @@ public:
         m_data = static_cast<std::int64_t>(value);
     }
     template <std::floating_point T> Value(T value) : m_data(static_cast<double>(value)) {}
+    /// An enumeration by its number, never as a boolean.
+    template <class T>
+    requires std::is_enum_v<T> Value(T value) : Value(static_cast<std::underlying_type_t<T>>(value)) {}
     Value(const char* value) : m_data(std::string(value)) {}
     Value(std::string value) : m_data(std::move(value)) {}
     Value(std::string_view value) : m_data(std::string(value)) {}

@@ -34,6 +34,8 @@ TEST(Value, ConvertsBetweenKindsAndFallsBack) {
     EXPECT_EQ(Value(std::uint64_t{1} << 63).asInt64(), std::numeric_limits<std::int64_t>::max());
     EXPECT_FLOAT_EQ(Value(0.3f).asFloat(), 0.3f);
     EXPECT_TRUE(Value(std::string_view("x")).isString());
+    enum Plain { Zero, One, Two };
+    EXPECT_EQ(Value(Two).asInt(), 2);
 
     EXPECT_TRUE(Value("true").asBool());
     EXPECT_FALSE(Value("false").asBool(true));
