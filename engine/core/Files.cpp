@@ -52,7 +52,13 @@ void Files::addSearchPath(std::string path, bool inFront) {
 }
 
 void Files::removeSearchPath(std::string_view path) {
-    std::erase(m_searchPaths, path);
+    // "PlazaResources/" and "PlazaResources" are one entry.
+    const auto bare = [](std::string_view entry) {
+        while (entry.size() > 1 && entry.back() == '/')
+            entry.remove_suffix(1);
+        return entry;
+    };
+    std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); });
 }
 
 std::optional<fs::path> Files::resolve(std::string_view name) const {

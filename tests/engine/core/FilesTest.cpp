@@ -42,9 +42,9 @@ TEST_F(FilesTest, SearchPathsComeBeforeThePackRoot) {
     EXPECT_EQ(resolved("new.png"), "downloaded");
     EXPECT_EQ(resolved("lobby.png"), "shipped lobby");
     EXPECT_EQ(resolved("a.png"), "flash a");
-    files.addSearchPath("FlashScene", true); // moves, does not duplicate
+    files.addSearchPath("FlashScene/", true); // moves, does not duplicate
     EXPECT_EQ(files.searchPaths().size(), 2u);
-    EXPECT_EQ(files.searchPaths().front(), "FlashScene");
+    EXPECT_EQ(files.searchPaths().front(), "FlashScene/");
     files.removeSearchPath("FlashScene");
     EXPECT_EQ(resolved("a.png"), "pack a");
     EXPECT_EQ(resolved("nothing.png"), "<none>");
