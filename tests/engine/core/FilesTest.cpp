@@ -67,6 +67,16 @@ TEST_F(FilesTest, WritablePathsFallBackToThePack) {
     EXPECT_EQ(files.missing().size(), 1u);
 }
 
+TEST(Files, WithoutAPackOnlyAbsolutePathsResolve) {
+    const test::TempDir dir;
+    const auto file = dir.write("a.png", "a");
+    engine::Files files;
+    files.setSearchPaths({"."});
+    EXPECT_FALSE(files.resolve("a.png"));
+    EXPECT_FALSE(files.resolve(fs::relative(file).string())) << "not against the working directory";
+    EXPECT_TRUE(files.resolve(file.string()));
+}
+
 TEST(WriteFileAtomically, ReplacesWholeFilesAndSetsAccess) {
     test::TempDir dir;
     const fs::path file = dir.path() / "deep/down/data.bin";
