@@ -1,18 +1,15 @@
 // quenmarix-standin [--home DIR] [--seed N] [--write-config FILE]: the log-on server (and whatever servers are built
 // on the same core) on loopback, on free ports, until interrupted.
+#include "standin/core/ClientSettings.h"
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
 #include "standin/logon/LogonServer.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -63,23 +60,10 @@ int main(int argc, char** argv) {
     standin::LogonServer logon(server, ledger, std::move(*data));
     const std::uint16_t port = logon.listen();
 
-    if (!configFile.empty()) {
-        rapidjson::StringBuffer buffer;
-        rapidjson::PrettyWriter writer(buffer);
-        writer.StartObject();
-        writer.Key("logon_host");
-        writer.String("127.0.0.1");
-        writer.Key("logon_port");
-        writer.Int(port);
-        writer.Key("web_base");
-        writer.String(fmt::format("http://127.0.0.1:{}/", port).c_str());
-        writer.Key("download_base");
-        writer.String(fmt::format("http://127.0.0.1:{}/download/", port).c_str());
-        writer.EndObject();
-        std::ofstream out(configFile, std::ios::binary | std::ios::trunc);
-        out << buffer.GetString() << "\n";
-        if (!out) return usage("cannot write the client's settings");
-    }
+    standin::ClientSettings settings;
+    settings.set("logon_host", std::string("127.0.0.1"));
+    settings.set("logon_port", std::int64_t{port});
+    if (!configFile.empty() && !settings.write(configFile)) return usage("cannot write the client's settings");
     std::fprintf(stderr, "quenmarix-standin: log-on server on 127.0.0.1:%u\n", port);
 
     std::signal(SIGINT, stop);

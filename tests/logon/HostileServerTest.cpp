@@ -137,6 +137,17 @@ TEST_F(HostileServer, SizeEdgesOfTheReplies) {
     EXPECT_EQ(m_pages.count("showTransRecord"), 0);
 }
 
+TEST_F(HostileServer, OnLineCountsAreBoundedByTheMessage) {
+    tagGameServer room;
+    room.serverId = 9;
+    CServerListData::shared()->InsertGameServer(&room);
+    EXPECT_TRUE(m_logon.OnSocketServerOnline(std::vector<std::uint8_t>{1, 0, 9, 0, 44, 0, 0, 0}));
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(9)->m_GameServer.onLineCount, 44u);
+    EXPECT_FALSE(m_logon.OnSocketServerOnline(std::vector<std::uint8_t>{2, 0, 9, 0, 45, 0, 0, 0}));
+    EXPECT_FALSE(m_logon.OnSocketServerOnline({}));
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(9)->m_GameServer.onLineCount, 44u);
+}
+
 TEST_F(HostileServer, AnUnlistedSubIsIgnoredAndLeavesTheConnectionOpen) {
     answer({{{3, 999}, {1, 2, 3}}});
     m_sink.applyLottery(m_user.userId);
