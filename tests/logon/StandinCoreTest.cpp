@@ -1,4 +1,5 @@
 // The stand-in's core: its timers on the injected clock, its ledger file, and its data file.
+#include "standin/Standin.h"
 #include "standin/core/Ledger.h"
 #include "standin/core/StandinData.h"
 #include "standin/core/Timers.h"
@@ -99,6 +100,23 @@ TEST(StandinData, TheShippedDataFileHasTheDemoAccountAndRoomsTheClientCanEnter) 
     dir.write("bad.json", "[1, 2");
     EXPECT_FALSE(standin::StandinData::load(dir.path() / "bad.json", error));
     EXPECT_FALSE(standin::StandinData::load(dir.path() / "none.json", error));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Standin, StartsFromItsDataFileAndNamesItsPorts) {
+    test::TempDir home;
+    std::string error;
+    const auto standin = standin::Standin::start({.home = home.path(), .seed = 3, .cheapHashing = true}, error);
+    ASSERT_TRUE(standin) << error;
+    EXPECT_NE(standin->logon().port(), 0);
+    EXPECT_NE(standin->clientSettings().toJson().find(fmt::format("\"logon_port\": {}", standin->logon().port())),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "ledger.json")); // the demo account was made
+    EXPECT_FALSE(standin::Standin::start({.dataFile = home.path() / "none.json"}, error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace
