@@ -14,7 +14,7 @@ public:
     virtual void showDialog(std::string_view text, std::function<void()> onConfirm = {}) = 0;
     /// Shows the waiting sign for at most `seconds`.
     virtual void showWaiting(double seconds) = 0;
-    /// Hides the waiting sign (the log-on scene's own helper).
+    /// Hides the waiting sign (`CWaitingHelper::hide`).
     virtual void hideWaiting() = 0;
     /// Removes the waiting sign's node from the running scene.
     virtual void removeWaiting() = 0;
