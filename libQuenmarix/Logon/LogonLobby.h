@@ -22,7 +22,8 @@ public:
     virtual void enterLobbyLoading() = 0;
     /// The check-in reward hint.
     virtual void showCheckInHint(Score goldAfter) = 0;
-    /// The bank was opened: closes the bank-opening page and opens the bank page.
+    /// The bank-opening reply: closes the bank-opening page (tag 1130) either way, and opens the bank page when
+    /// `success`.
     virtual void bankOpened(bool success) = 0;
     /// Whether the log-on scene is logging on through WeChat, whose accounts are not remembered.
     virtual bool isWechatLogon() const = 0;
