@@ -30,6 +30,8 @@ public:
     bool isNull() const;
     bool isBool() const;
     bool isNumber() const;
+    /// A number held as an integer, as JSON without a fraction or a property list's `integer` gives it.
+    bool isInteger() const;
     bool isString() const;
     bool isList() const;
     bool isMap() const;
@@ -48,6 +50,12 @@ public:
     bool has(std::string_view key) const;
     const Value& operator[](std::string_view key) const;
     const Value& operator[](std::size_t index) const;
+
+    /// For building: turns the value into an empty map or list unless it is one already.
+    Map& makeMap();
+    List& makeList();
+
+    bool operator==(const Value& other) const;
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map> m_data;
