@@ -141,8 +141,8 @@ void Director::frame(float elapsed, bool draw) {
 }
 
 void Director::draw(Renderer& renderer) {
-    renderer.beginFrame(m_visibleSize, m_windowWidth, m_windowHeight, kBlack);
-    if (m_running) m_running->visit(renderer, Transform{1, 0, 0, 1, -m_visibleOrigin.x, -m_visibleOrigin.y});
+    renderer.beginFrame(Rect(m_visibleOrigin, m_visibleSize), m_windowWidth, m_windowHeight, kBlack);
+    if (m_running) m_running->visit(renderer, Transform{});
     renderer.endFrame();
 }
 
