@@ -44,7 +44,8 @@ void FontLibrary::loadTable() {
         const std::string file = family["file"].asString();
         if (!file.empty()) m_families[name] = {file, FT_Long(std::max(0, family["face"].asInt(0)))};
     }
-    for (const auto& [alias, family] : table["aliases"].asMap()) m_aliases[alias] = family.asString();
+    for (const auto& [alias, family] : table["aliases"].asMap())
+        m_aliases[alias] = family.asString();
     m_default = table["default"].asString();
     if (!m_families.contains(m_default) && !m_families.empty()) m_default = m_families.begin()->first;
 }

@@ -87,11 +87,11 @@ SDL_RWops* memoryOf(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.size() > std::size_t(INT32_MAX)) return std::nullopt;
     if (bytes.starts_with(kPngSignature)) {
-        auto image = fromSurface(IMG_LoadPNG_RW(memoryOf(bytes)));
+        auto image = fromSurface(IMG_LoadTyped_RW(memoryOf(bytes), 1, "PNG"));
         if (image) image->pixelsPerUnit = pngDensity(bytes);
         return image;
     }
-    if (bytes.starts_with(kJpegSignature)) return fromSurface(IMG_LoadJPG_RW(memoryOf(bytes)));
+    if (bytes.starts_with(kJpegSignature)) return fromSurface(IMG_LoadTyped_RW(memoryOf(bytes), 1, "JPG"));
     if (isKeyedTexture(bytes)) return decodeKeyedTexture(bytes, textureKey());
     return std::nullopt;
 }

@@ -25,12 +25,14 @@ std::array<std::atomic<std::uint32_t>, 4> g_key{};
 
 std::uint32_t readLittleEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return value;
 }
 
 void appendLittleEndian32(std::string& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 std::uint32_t crcOf(const void* data, std::size_t size) {
@@ -52,9 +54,11 @@ std::optional<std::uint32_t> parseWord(std::string_view text) {
 } // namespace
 
 KeyStream::KeyStream(const TextureKey& key) {
-    for (std::size_t i = 0; i < 4; ++i) m_state[i] = key[i] ^ kSalt[i];
+    for (std::size_t i = 0; i < 4; ++i)
+        m_state[i] = key[i] ^ kSalt[i];
     if (m_state == std::array<std::uint32_t, 4>{}) m_state[0] = 1;
-    for (int i = 0; i < kDiscardedWords; ++i) next();
+    for (int i = 0; i < kDiscardedWords; ++i)
+        next();
 }
 
 // xoshiro128**: cheap, and the same few lines in the pack builder's encoder.
@@ -85,12 +89,14 @@ void KeyStream::apply(std::span<std::uint8_t> bytes) {
 
 void setTextureKey(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     const std::array words{a, b, c, d};
-    for (std::size_t i = 0; i < 4; ++i) g_key[i].store(words[i], std::memory_order_relaxed);
+    for (std::size_t i = 0; i < 4; ++i)
+        g_key[i].store(words[i], std::memory_order_relaxed);
 }
 
 TextureKey textureKey() {
     TextureKey key;
-    for (std::size_t i = 0; i < 4; ++i) key[i] = g_key[i].load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < 4; ++i)
+        key[i] = g_key[i].load(std::memory_order_relaxed);
     return key;
 }
 
@@ -110,7 +116,8 @@ std::optional<TextureKey> parseTextureKey(const Value& setting) {
     if (!setting.isString()) return std::nullopt;
     const std::string text = setting.asString();
     if (text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); })) {
-        for (std::size_t i = 0; i < 4; ++i) key[i] = *parseWord("0x" + text.substr(i * 8, 8));
+        for (std::size_t i = 0; i < 4; ++i)
+            key[i] = *parseWord("0x" + text.substr(i * 8, 8));
         return key;
     }
     std::size_t count = 0;

@@ -149,8 +149,12 @@ void makeGlObjects(auto& s) {
     for (std::size_t quad = 0; quad < kMaxBatchQuads; ++quad) {
         const auto first = static_cast<GLushort>(quad * 4);
         // Corners are bottom left, bottom right, top left, top right.
-        const std::array<GLushort, 6> six{first, GLushort(first + 1), GLushort(first + 2),
-                                          GLushort(first + 2), GLushort(first + 1), GLushort(first + 3)};
+        const std::array<GLushort, 6> six{first,
+                                          GLushort(first + 1),
+                                          GLushort(first + 2),
+                                          GLushort(first + 2),
+                                          GLushort(first + 1),
+                                          GLushort(first + 3)};
         std::copy(six.begin(), six.end(), indices.begin() + static_cast<std::ptrdiff_t>(quad * 6));
     }
     std::array<GLuint, 2> buffers{};
@@ -275,9 +279,12 @@ void Renderer::endFrame() {
     if (!s.targets.empty() || !s.clips.empty() || s.stencilDepth) {
         log::warning("render: a frame ended with {} targets, {} clips and {} stencils still open", s.targets.size(),
                      s.clips.size(), s.stencilDepth);
-        while (!s.targets.empty()) endTarget();
-        while (s.stencilDepth) popStencil();
-        while (!s.clips.empty()) popClipRect();
+        while (!s.targets.empty())
+            endTarget();
+        while (s.stencilDepth)
+            popStencil();
+        while (!s.clips.empty())
+            popClipRect();
     }
     flush();
     s.inFrame = false;
@@ -306,9 +313,8 @@ void Renderer::drawQuads(Texture* texture, std::span<const Quad> quads, Blend bl
     while (!quads.empty()) {
         const std::size_t room = kMaxBatchQuads - vertices.size() / 4;
         const std::size_t taken = std::min(room, quads.size());
-        const std::size_t at = vertices.size();
-        vertices.resize(at + taken * 4);
-        std::memcpy(vertices.data() + at, quads.data(), taken * sizeof(Quad));
+        for (const Quad& quad : quads.first(taken))
+            vertices.insert(vertices.end(), quad.begin(), quad.end());
         quads = quads.subspan(taken);
         if (!quads.empty()) {
             flush();
@@ -511,8 +517,10 @@ void Renderer::endTarget() {
         return;
     }
     const TargetFrame& top = s.targets.back();
-    while (s.stencilDepth > top.stencilDepth) popStencil();
-    while (s.clips.size() > top.clipDepth) popClipRect();
+    while (s.stencilDepth > top.stencilDepth)
+        popStencil();
+    while (s.clips.size() > top.clipDepth)
+        popClipRect();
     flush();
     const TargetFrame frame = top;
     s.targets.pop_back();

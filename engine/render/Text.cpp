@@ -71,11 +71,14 @@ std::vector<Line> breakLines(const std::u32string& text, const std::vector<int>&
         }
         Line line{start, end, 0};
         std::size_t visible = end;
-        while (visible > start && isSpace(text[visible - 1])) --visible;
-        for (std::size_t i = start; i < visible; ++i) line.width += advances[i];
+        while (visible > start && isSpace(text[visible - 1]))
+            --visible;
+        for (std::size_t i = start; i < visible; ++i)
+            line.width += advances[i];
         lines.push_back(line);
         if (wrapped)
-            while (next < n && isSpace(text[next])) ++next;
+            while (next < n && isSpace(text[next]))
+                ++next;
         if (last || (wrapped && next >= n)) break;
         start = next;
     }
@@ -117,9 +120,12 @@ std::u32string decodeUtf8(std::string_view utf8) {
         }
         int length = 0;
         char32_t code = 0, lowest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F, lowest = 0x80;
-        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, lowest = 0x800;
-        else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, lowest = 0x10000;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, code = lead & 0x1F, lowest = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, code = lead & 0x0F, lowest = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, code = lead & 0x07, lowest = 0x10000;
         std::size_t taken = 1;
         bool valid = length > 0;
         while (valid && taken < std::size_t(length)) {
@@ -176,7 +182,8 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     const int maxWidth = style.maxWidth > 0 ? static_cast<int>(std::floor(style.maxWidth * density)) : 0;
     const std::vector<Line> lines = breakLines(text, advances, maxWidth);
     int widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
     const float boxWidth = style.maxWidth > 0 ? style.maxWidth : widest / density;
     const auto count = static_cast<float>(lines.size());
     layout.size = {boxWidth, count * lineHeight + (count - 1) * style.lineSpacing};
@@ -206,7 +213,8 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
         }
     }
     layout.runs = std::move(outlines.runs);
-    for (auto& run : fillRuns.runs) layout.runs.push_back(std::move(run));
+    for (auto& run : fillRuns.runs)
+        layout.runs.push_back(std::move(run));
     return layout;
 }
 

@@ -107,11 +107,12 @@ void TextureCache::loadAsync(const Owner& owner, std::string_view name, std::fun
     std::string key = path ? path->string() : std::string();
     if (!path || m_textures.contains(key)) {
         // Through the loader all the same, so that this completes after the requests before it.
-        jobs().load(owner, [] {},
-                    [name = std::string(name), done = std::move(done)] {
-                        const Ref<Texture> texture = textures().load(name);
-                        done(texture);
-                    });
+        jobs().load(
+            owner, [] {},
+            [name = std::string(name), done = std::move(done)] {
+                const Ref<Texture> texture = textures().load(name);
+                done(texture);
+            });
         return;
     }
     // The loader only reads and decodes; the texture is made here, on the main thread.
@@ -162,7 +163,8 @@ void TextureCache::clear() {
 
 std::size_t TextureCache::byteSize() const {
     std::size_t total = 0;
-    for (const auto& [path, texture] : m_textures) total += texture->byteSize();
+    for (const auto& [path, texture] : m_textures)
+        total += texture->byteSize();
     return total;
 }
 
