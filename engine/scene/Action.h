@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <concepts>
 #include <initializer_list>
 #include <vector>
 
@@ -99,7 +100,8 @@ public:
 class Sequence : public ActionInterval {
 public:
     static Ref<Sequence> create(const Actions& actions) { return make<Sequence>(actions); }
-    template <class... A> static Ref<Sequence> create(A&&... actions) {
+    template <class... A>
+    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Sequence> create(A&&... actions) {
         return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
     }
     explicit Sequence(const Actions& actions);
@@ -113,14 +115,16 @@ private:
     Actions m_actions;
     std::vector<float> m_ends;
     std::vector<char> m_started;
-    std::vector<char> m_finished;
+    /// The child that the last update was in.
+    std::size_t m_last = 0;
 };
 
 /// All at once; it lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
     static Ref<Spawn> create(const Actions& actions) { return make<Spawn>(actions); }
-    template <class... A> static Ref<Spawn> create(A&&... actions) {
+    template <class... A>
+    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Spawn> create(A&&... actions) {
         return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
     }
     explicit Spawn(const Actions& actions);

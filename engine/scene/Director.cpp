@@ -250,9 +250,11 @@ void Director::applySceneChanges() {
         if (scene != next && !handedOver && !scene->isRunning()) scene->cleanup();
     }
     const bool changed = next != old;
-    leaving.clear();
     pending.clear();
     old = nullptr;
+    // The top first.
+    while (!leaving.empty())
+        leaving.pop_back();
 
     if (!changed || !next || swap) return;
     next->onEnter();

@@ -34,11 +34,16 @@ void MoveTo::update(float progress) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
+    m_start = m_previous = target->getPosition();
 }
 
 void MoveBy::update(float progress) {
-    if (auto* node = getTarget()) node->setPosition(m_start + m_offset * progress);
+    auto* node = getTarget();
+    if (!node) return;
+    // Whatever else moved the node since the last step is kept, so that offsets add up.
+    m_start += node->getPosition() - m_previous;
+    m_previous = m_start + m_offset * progress;
+    node->setPosition(m_previous);
 }
 
 void ScaleTo::startWithTarget(Node* target) {

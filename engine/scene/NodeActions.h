@@ -22,7 +22,7 @@ private:
     Vec2 m_end;
 };
 
-/// Moves the node by an offset.
+/// Moves the node by an offset. Several at once add up.
 class MoveBy : public ActionInterval {
 public:
     static Ref<MoveBy> create(float duration, Vec2 offset) { return make<MoveBy>(duration, offset); }
@@ -33,6 +33,7 @@ public:
 
 private:
     Vec2 m_start;
+    Vec2 m_previous;
     Vec2 m_offset;
 };
 
