@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 namespace engine {
 
 class MenuItem;
-class TouchListener;
-struct Touch;
 
 using MenuCallback = std::function<void(MenuItem*)>;
 
