@@ -130,9 +130,23 @@ void Sequence::update(float progress) {
     action->update(action->getDuration() > 0 ? (at - start) / action->getDuration() : 1);
 }
 
+Ref<FiniteTimeAction> Sequence::reverse() const {
+    Actions reversed;
+    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it)
+        reversed.push_back((*it)->reverse());
+    return create(reversed);
+}
+
 // --- spawn ---
 
 Spawn::Spawn(const Actions& actions) : ActionInterval(longestDuration(actions)), m_actions(copies(actions)) {}
+
+Ref<FiniteTimeAction> Spawn::reverse() const {
+    Actions reversed;
+    for (const auto& action : m_actions)
+        reversed.push_back(action->reverse());
+    return create(reversed);
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

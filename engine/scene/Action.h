@@ -46,6 +46,9 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
     Ref<FiniteTimeAction> cloneFinite() const;
+    /// The action that undoes this one over the same time, for those that are relative; others give a copy of
+    /// themselves.
+    virtual Ref<FiniteTimeAction> reverse() const { return cloneFinite(); }
 
 protected:
     explicit FiniteTimeAction(float duration) : m_duration(duration > 0 ? duration : 0) {}
@@ -107,6 +110,8 @@ public:
     explicit Sequence(const Actions& actions);
 
     Ref<Action> clone() const override { return create(m_actions); }
+    /// The children reversed, last first.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -130,6 +135,7 @@ public:
     explicit Spawn(const Actions& actions);
 
     Ref<Action> clone() const override { return create(m_actions); }
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -145,6 +151,7 @@ public:
     Repeat(const Ref<FiniteTimeAction>& action, unsigned times);
 
     Ref<Action> clone() const override { return create(m_inner, m_times); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_inner ? m_inner->reverse() : nullptr, m_times); }
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;

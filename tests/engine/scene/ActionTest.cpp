@@ -247,6 +247,25 @@ TEST_F(ActionTest, CompositesTakeTheirTime) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
+TEST_F(ActionTest, AReversedSequenceTakesTheNodeBack) {
+    const auto node = runningNode();
+    node->setPosition(100, 100);
+    const auto there =
+        Sequence::create(MoveBy::create(0.25f, {50, 0}), RotateBy::create(0.25f, 90),
+                         EaseBackOut::create(ScaleBy::create(0.25f, 2)), JumpBy::create(0.25f, {0, 20}, 10, 2));
+    node->runAction(Sequence::create(there, there->reverse()));
+    step(61);
+    EXPECT_NEAR(node->getPositionX(), 150, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 120, 1e-3);
+    EXPECT_NEAR(node->getRotation(), 90, 1e-3);
+    EXPECT_NEAR(node->getScale(), 2, 1e-3);
+    step(61);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 100, 1e-3);
+    EXPECT_NEAR(node->getRotation(), 0, 1e-3);
+    EXPECT_NEAR(node->getScale(), 1, 1e-3);
+}
+
 TEST_F(ActionTest, ACallbackMayStopItsOwnSequenceOrRemoveItsNode) {
     const auto node = runningNode();
     int after = 0;

@@ -133,6 +133,9 @@ TEST_F(DirectorTest, ACoveredScenePausesItsSchedulesAndActions) {
     m_scene->addChild(node);
     int fired = 0;
     node->schedule("count", engine::Timing::everyFrame(), [&](float) { ++fired; });
+    const engine::Owner global;
+    int globalFired = 0;
+    engine::scheduler().schedule(global, "count", engine::Timing::everyFrame(), [&](float) { ++globalFired; });
     node->runAction(engine::MoveBy::create(1, {60, 0}));
     step(30);
     const int firedBefore = fired;
@@ -142,7 +145,9 @@ TEST_F(DirectorTest, ACoveredScenePausesItsSchedulesAndActions) {
     step();
     const int firedCovered = fired;
     const float xCovered = node->getPositionX();
+    const int globalCovered = globalFired;
     step(30);
+    EXPECT_EQ(globalFired, globalCovered + 30) << "schedules of other owners go on";
     EXPECT_EQ(fired, firedCovered);
     EXPECT_EQ(node->getPositionX(), xCovered);
     EXPECT_GT(firedBefore, 0);

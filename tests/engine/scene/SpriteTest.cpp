@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -160,6 +161,33 @@ TEST_F(SpriteTest, PurgingFramesAndTexturesLeavesLiveSpritesIntact) {
     EXPECT_EQ(drawCalls(sprite), 1);
     // Loading the atlas again brings the frames back.
     EXPECT_FALSE(spriteFrameCache().isSpriteFramesWithFileLoaded("ui/cards.plist"));
+}
+
+TEST_F(SpriteTest, AtlasesLoadOnTheLoaderAndCompleteInRequestOrder) {
+    addPicture("ui/cards.png", 8, 4, 2);
+    m_pack.write("ui/cards.plist", kAtlas);
+    m_pack.write("ui/other.plist", R"(<plist version="1.0"><dict><key>texture</key><string>cards.png</string>
+        <key>frames</key><dict><key>c.png</key><dict><key>w</key><integer>2</integer>
+        <key>h</key><integer>2</integer></dict></dict></dict></plist>)");
+    const Owner owner;
+    std::vector<std::string> done;
+    const auto load = [&](const std::string& plist) {
+        spriteFrameCache().addSpriteFramesWithFileAsync(
+            owner, plist, [&done, plist](bool ok) { done.push_back(plist + (ok ? " ok" : " failed")); });
+    };
+    load("ui/cards.plist");
+    load("ui/none.plist");
+    load("ui/other.plist");
+    load("ui/cards.plist");
+    EXPECT_TRUE(done.empty());
+    while (jobs().isBusy()) {
+        jobs().waitWhileBusy();
+        jobs().drain();
+    }
+    EXPECT_THAT(done, testing::ElementsAre("ui/cards.plist ok", "ui/none.plist failed", "ui/other.plist ok",
+                                           "ui/cards.plist ok"));
+    EXPECT_TRUE(spriteFrameCache().hasSpriteFrame("a.png"));
+    EXPECT_EQ(spriteFrameCache().getSpriteFrameByName("c.png")->getRect(), Rect(0, 0, 1, 1));
 }
 
 TEST_F(SpriteTest, AFrameAnimationKeepsTheDelayItStartedWith) {
