@@ -108,6 +108,9 @@ private:
     FitPolicy m_policy = FitPolicy::ExactFit;
     Size m_visibleSize{960, 640};
     Vec2 m_visibleOrigin;
+    /// The part of the design space that the window shows: the visible area, or more of it round the design area
+    /// when bordering.
+    Rect m_windowArea{0, 0, 960, 640};
     int m_windowWidth = 0;
     int m_windowHeight = 0;
     std::uint64_t m_windowGeneration = 0;

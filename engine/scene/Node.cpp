@@ -231,7 +231,8 @@ Transform Node::getNodeToParentTransform() const {
     if (m_ignoreAnchor) position += anchor;
     // Clockwise in a y-up space.
     const float radians = toRadians(m_rotation);
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float cosine = m_rotation == 0 ? 1 : std::cos(radians);
+    const float sine = m_rotation == 0 ? 0 : std::sin(radians);
     Transform t;
     t.a = cosine * m_scaleX;
     t.b = -sine * m_scaleX;

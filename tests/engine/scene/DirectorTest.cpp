@@ -187,6 +187,12 @@ TEST_F(DirectorTest, DesignSizeChangesAtOnceAndTouchesFollowIt) {
     EXPECT_EQ(director().visibleSize(), engine::Size(800, 480));
     EXPECT_EQ(director().visibleOrigin(), engine::Vec2(0, 160));
     EXPECT_EQ(director().toDesign({0, 480}), engine::Vec2(0, 160));
+
+    // Bordering shows all of the design, with room at the sides.
+    director().setDesignSize({480, 480}, engine::FitPolicy::ShowAll);
+    EXPECT_EQ(director().visibleSize(), engine::Size(480, 480));
+    EXPECT_EQ(director().toDesign({160, 480}), engine::Vec2(0, 0));
+    EXPECT_EQ(director().toDesign({0, 0}), engine::Vec2(-160, 480));
 }
 
 TEST_F(DirectorTest, FramesAdvanceTheSteppedClockAndAreCounted) {
