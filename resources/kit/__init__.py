@@ -1,0 +1,20 @@
+"""The drawing, layout, animation and sound kit from which every package of the resource pack is built.
+
+    from kit import *            # Package, the art functions, the layout nodes, the sound recipes
+"""
+from . import cards, layout, scenery, skeleton, sound, tokens, widgets  # noqa: F401
+from .art import Art, art  # noqa: F401
+from .cards import card_parts, deck, face  # noqa: F401
+from .layout import (Button, CheckBox, Group, Image, Layer, ListView, LoadingBar, PageView, Panel,  # noqa: F401
+                     ScrollView, Slider, Sprite, Text, TextAtlas, TextField, colour_background, image_background)
+from .package import Package  # noqa: F401
+from .palette import BUTTONS, CHIPS, TILES  # noqa: F401
+from .scenery import (emoji, emoji_icon, felt_table, game_tile, light_beam, night, plate, portrait,  # noqa: F401
+                      sparkle)
+from .layout import Skeleton as SkeletonNode  # noqa: F401
+from .skeleton import Skeleton  # noqa: F401
+from .sound import card_flick, chime, chips, click, coins, cue, lose, music_loop, tick, warning, whoosh, win  # noqa
+from .tokens import chip, clock_face, coin, digit_strip  # noqa: F401
+from .widgets import (badge, button, check_box, dim, divider, fill_bar, frame, icon_button, medal,  # noqa: F401
+                      panel_box, pill, ribbon, spinner, tab, text_field, thumb, title, title_plate, toast_background,
+                      track, word)

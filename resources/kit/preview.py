@@ -1,0 +1,297 @@
+"""Draws what a package made: its layouts as the client would show them, and a contact sheet of its pictures."""
+import json
+import math
+import os
+
+import cairo
+
+from . import atlas as atlases
+from .canvas import Canvas, solid
+from .palette import BODY, DISPLAY, GOLD, IVORY, PALE_GOLD
+
+
+class Pack:
+    """Reads pictures and atlases from a pack directory."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.frames = {}
+        self.textures = {}
+        self.files = {}
+        fonts = os.path.join(folder, "fonts", "fonts.json")
+        self.aliases = {}
+        if os.path.exists(fonts):
+            with open(fonts, encoding="utf-8") as f:
+                self.aliases = json.load(f).get("aliases", {})
+
+    def load_atlas(self, plist):
+        if plist in self.textures:
+            return
+        with open(os.path.join(self.folder, plist), encoding="utf-8") as f:
+            texture, _, frames = atlases.read_plist(f.read())
+        surface = cairo.ImageSurface.create_from_png(os.path.join(self.folder, os.path.dirname(plist), texture))
+        self.textures[plist] = surface
+        for name, rect in frames.items():
+            self.frames[name] = (surface, rect)
+
+    def picture(self, name):
+        """An untrimmed surface of a frame or file, or None."""
+        if name in self.frames:
+            texture, r = self.frames[name]
+            surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, r["sw"], r["sh"])
+            c = cairo.Context(surface)
+            left = r["sw"] / 2 + r["ox"] - r["w"] / 2
+            top = r["sh"] / 2 - r["oy"] - r["h"] / 2
+            c.set_source_surface(texture, left - r["x"], top - r["y"])
+            c.rectangle(left, top, r["w"], r["h"])
+            c.fill()
+            return surface
+        if name not in self.files:
+            path = os.path.join(self.folder, name)
+            self.files[name] = cairo.ImageSurface.create_from_png(path) if os.path.exists(path) else None
+        return self.files[name]
+
+    def font(self, name):
+        family = self.aliases.get(name, name)
+        return DISPLAY if family == "display" else BODY
+
+
+def _draw_picture(c, surface, w, h, scale9=None, density=1):
+    if surface is None or w <= 0 or h <= 0:
+        return
+    sw, sh = surface.get_width(), surface.get_height()
+    c.save()
+    c.translate(0, h)
+    c.scale(1, -1)
+    if not scale9:
+        c.scale(w / sw, h / sh)
+        c.set_source_surface(surface, 0, 0)
+        c.get_source().set_filter(cairo.FILTER_GOOD)
+        c.paint()
+        c.restore()
+        return
+    left, top, right, bottom = (v * density for v in scale9)
+    xs_src = [0, left, sw - right, sw]
+    ys_src = [0, top, sh - bottom, sh]
+    k = 1 / density
+    xs_dst = [0, left * k, w - right * k, w]
+    ys_dst = [0, top * k, h - bottom * k, h]
+    for i in range(3):
+        for j in range(3):
+            sx0, sx1, sy0, sy1 = xs_src[i], xs_src[i + 1], ys_src[j], ys_src[j + 1]
+            dx0, dx1, dy0, dy1 = xs_dst[i], xs_dst[i + 1], ys_dst[j], ys_dst[j + 1]
+            if sx1 <= sx0 or sy1 <= sy0 or dx1 <= dx0 or dy1 <= dy0:
+                continue
+            c.save()
+            c.rectangle(dx0, dy0, dx1 - dx0, dy1 - dy0)
+            c.clip()
+            c.translate(dx0, dy0)
+            c.scale((dx1 - dx0) / (sx1 - sx0), (dy1 - dy0) / (sy1 - sy0))
+            c.set_source_surface(surface, -sx0, -sy0)
+            c.paint()
+            c.restore()
+    c.restore()
+
+
+def _text(c, pack, words, font, size, colour, box, align="centre", valign="middle", wrap=False, outline=None,
+          alpha=1.0):
+    w, h = box
+    c.save()
+    c.translate(0, h)
+    c.scale(1, -1)
+    p = Canvas(c)
+    layout = p.layout(words, size, pack.font(font), width=w if wrap else None, align=align)
+    logical = layout.get_pixel_extents()[1]
+    x = {"left": 0, "right": w - logical.width}.get(align, (w - logical.width) / 2)
+    if wrap:
+        x = 0
+    y = {"top": 0, "bottom": h - logical.height}.get(valign, (h - logical.height) / 2)
+    from gi.repository import PangoCairo
+    if outline:
+        c.move_to(x - logical.x, y)
+        PangoCairo.layout_path(c, layout)
+        c.set_source_rgba(*(v / 255 for v in outline["color"][:3]), alpha)
+        c.set_line_width(outline["width"] * 2)
+        c.set_line_join(cairo.LINE_JOIN_ROUND)
+        c.stroke()
+    c.move_to(x - logical.x, y)
+    c.set_source_rgba(*(v / 255 for v in colour[:3]), alpha)
+    PangoCairo.show_layout(c, layout)
+    c.new_path()
+    c.restore()
+
+
+def draw_node(c, pack, node, parent_is_root=False):
+    if not node.get("visible", True):
+        return
+    w, h = node["size"]
+    t = node["type"]
+    c.save()
+    x, y = node["position"]
+    c.translate(x, y)
+    if node.get("rotation"):
+        c.rotate(-math.radians(node["rotation"]))
+    c.scale(*node["scale"])
+    if t != "Layer":
+        c.translate(-node["anchor"][0] * w, -node["anchor"][1] * h)
+    opacity = node.get("opacity", 255) / 255
+    if opacity < 1:
+        c.push_group()
+    colour = node.get("color", [255, 255, 255])
+    if t == "Panel":
+        background = node.get("background") or {}
+        if "image" in background:
+            _draw_picture(c, pack.picture(background["image"]), w, h, background.get("scale9"))
+        elif background.get("opacity", 0):
+            c.rectangle(0, 0, w, h)
+            c.set_source_rgba(*(v / 255 for v in background["color"]), background["opacity"] / 255)
+            c.fill()
+        if node.get("clip"):
+            c.rectangle(0, 0, w, h)
+            c.clip()
+    elif t in ("Image", "Sprite"):
+        _draw_picture(c, pack.picture(node["image"]), w, h, node.get("scale9"))
+    elif t == "Button":
+        _draw_picture(c, pack.picture(node["normal"]), w, h, node.get("scale9"))
+        if node.get("text"):
+            _text(c, pack, node["text"], node["font"], node["fontSize"], node["textColor"], (w, h),
+                  outline=node.get("outline"))
+    elif t == "Text":
+        _text(c, pack, node["text"], node["font"], node["fontSize"], colour, (w, h), node["align"], node["valign"],
+              node["wrap"], node.get("outline"))
+    elif t == "TextField":
+        words, alpha = (node["text"], 1.0) if node["text"] else (node["placeholder"], 0.45)
+        if node.get("password") and node["text"]:
+            words = "●" * len(node["text"])
+        _text(c, pack, words, node["font"], node["fontSize"], colour, (w, h), "left", alpha=alpha)
+    elif t == "TextAtlas":
+        strip = pack.picture(node["image"])
+        if strip:
+            iw, ih = node["itemWidth"], node["itemHeight"]
+            for i, ch in enumerate(node["text"]):
+                k = ord(ch) - ord(node["startChar"])
+                c.save()
+                c.rectangle(i * iw, 0, iw, ih)
+                c.clip()
+                c.translate(i * iw - k * iw, 0)
+                _draw_picture(c, strip, strip.get_width(), strip.get_height())
+                c.restore()
+    elif t == "CheckBox":
+        _draw_picture(c, pack.picture(node["on"] if node["selected"] else node["off"]), w, h)
+    elif t == "Slider":
+        _draw_picture(c, pack.picture(node["track"]), w, h, node.get("scale9"))
+        c.save()
+        c.rectangle(0, 0, w * node["percent"] / 100, h)
+        c.clip()
+        _draw_picture(c, pack.picture(node["fill"]), w, h)
+        c.restore()
+        knob = pack.picture(node["thumb"])
+        if knob:
+            kw, kh = knob.get_width(), knob.get_height()
+            c.save()
+            c.translate(w * node["percent"] / 100 - kw / 2, h / 2 - kh / 2)
+            _draw_picture(c, knob, kw, kh)
+            c.restore()
+    elif t == "LoadingBar":
+        c.save()
+        share = w * node["percent"] / 100
+        c.rectangle(0 if node["direction"] == "left" else w - share, 0, share, h)
+        c.clip()
+        _draw_picture(c, pack.picture(node["image"]), w, h, node.get("scale9"))
+        c.restore()
+    elif t in ("ScrollView", "ListView", "PageView"):
+        c.rectangle(0, 0, w, h)
+        c.clip()
+    for child in sorted(node["children"], key=lambda n: n.get("z", 0)):
+        draw_node(c, pack, child)
+    if opacity < 1:
+        c.pop_group_to_source()
+        c.paint_with_alpha(opacity)
+    c.restore()
+
+
+def render_layout(pack, path, width=None):
+    """The layout at `path` in the pack, drawn over a dark backdrop, as a surface `width` pixels wide."""
+    with open(os.path.join(pack.folder, path), encoding="utf-8") as f:
+        document = json.load(f)
+    for plist in document.get("atlases", []):
+        pack.load_atlas(plist)
+    dw, dh = document["size"]
+    width = width or dw
+    k = width / dw
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, int(dw * k), int(dh * k))
+    c = cairo.Context(surface)
+    backdrop = pack.picture("base_bg_night.jpg")
+    if backdrop:
+        c.save()
+        c.scale(surface.get_width() / backdrop.get_width(), surface.get_height() / backdrop.get_height())
+        c.set_source_surface(backdrop)
+        c.paint()
+        c.restore()
+    c.translate(0, surface.get_height())
+    c.scale(k, -k)
+    draw_node(c, pack, document["root"])
+    return surface
+
+
+def contact_sheet(pack, files, width=1920, title=""):
+    """Every layout, picture and frame of a list of pack files, labelled, on one sheet."""
+    layouts = [f for f in files if f.endswith(".csb")]
+    plists = [f for f in files if f.endswith(".plist")]
+    textures = {os.path.join(os.path.dirname(p), _texture_of(pack, p)) for p in plists}
+    pictures = [f for f in files if f.endswith((".png", ".jpg")) and f not in textures]
+    sounds = [f for f in files if f.endswith((".mp3", ".ogg", ".wav"))]
+    items = []
+    for plist in plists:
+        pack.load_atlas(plist)
+        with open(os.path.join(pack.folder, plist), encoding="utf-8") as f:
+            _, _, frames = atlases.read_plist(f.read())
+        items += [(name, pack.picture(name)) for name in sorted(frames)]
+    items += [(name, pack.picture(name)) for name in pictures]
+
+    cell, label, columns = 200, 34, width // 200
+    shot_w = (width - 60) // 2
+    shot_h = shot_w * 9 // 16
+    rows = math.ceil(len(items) / columns)
+    height = 90 + math.ceil(len(layouts) / 2) * (shot_h + 50) + rows * (cell + label) + 60 + 30 * len(sounds)
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, width, int(height))
+    c = cairo.Context(sheet)
+    p = Canvas(c)
+    p.box(0, 0, width, height, 0, solid("#14122a"))
+    p.text(20, 45, title, 40, solid(PALE_GOLD), anchor="left")
+    y = 90
+    for i, path in enumerate(layouts):
+        shot = render_layout(pack, path, shot_w)
+        x = 20 + (i % 2) * (shot_w + 20)
+        c.set_source_surface(shot, x, y)
+        c.paint()
+        p.text(x + shot_w / 2, y + shot_h + 22, path, 24, solid(IVORY))
+        if i % 2 == 1 or i == len(layouts) - 1:
+            y += shot_h + 50
+    for i, (name, surface) in enumerate(items):
+        x, yy = (i % columns) * cell, y + (i // columns) * (cell + label)
+        for gx in range(0, cell - 10, 20):
+            for gy in range(0, cell - 10, 20):
+                p.box(x + 5 + gx, yy + 5 + gy, 20, 20, 0, solid("#24213f" if (gx + gy) // 20 % 2 else "#1b1934"))
+        if surface is not None:
+            sw, sh = surface.get_width(), surface.get_height()
+            k = min(1.0, (cell - 16) / sw, (cell - 16) / sh)
+            c.save()
+            c.translate(x + (cell - sw * k) / 2, yy + (cell - sh * k) / 2)
+            c.scale(k, k)
+            c.set_source_surface(surface)
+            c.paint()
+            c.restore()
+        p.text(x + cell / 2, yy + cell + 12, name, 13, solid(IVORY, 0.85), fit=cell - 8)
+    y += rows * (cell + label) + 40
+    for path in sounds:
+        size = os.path.getsize(os.path.join(pack.folder, path))
+        p.text(20, y, f"♪ {path}  ({size // 1024 + 1} KB)", 22, solid(GOLD), anchor="left")
+        y += 30
+    sheet.flush()
+    return sheet
+
+
+def _texture_of(pack, plist):
+    with open(os.path.join(pack.folder, plist), encoding="utf-8") as f:
+        return atlases.read_plist(f.read())[0]

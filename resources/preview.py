@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Draws a contact sheet of a package of the pack: its layouts as the client shows them, then every picture and
+frame with its name, then its sounds.
+
+    resources/preview.py base -o base.png                      # after a build, from the repository root
+    resources/preview.py base --pack build/release/pack -o base.png
+    resources/preview.py --layout DialogScene.csb -o dialog.png
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from kit import preview  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("package", nargs="?", help="the package whose files to show")
+    parser.add_argument("--pack", default=None, help="the pack directory (default: build/release/pack or "
+                                                     "build/sanitize/pack, whichever exists)")
+    parser.add_argument("--index", default=None, help="the packages' indexes (default: beside the pack)")
+    parser.add_argument("--layout", help="draw only this layout, at its design size")
+    parser.add_argument("--width", type=int, default=1920)
+    parser.add_argument("-o", "--output", required=True)
+    args = parser.parse_args()
+    folder = args.pack
+    if folder is None:
+        candidates = ["build/release/pack", "build/sanitize/pack"]
+        folder = next((c for c in candidates if os.path.isdir(c)), None)
+        if folder is None:
+            parser.error("no pack found; build first or give --pack")
+    pack = preview.Pack(folder)
+    if args.layout:
+        preview.render_layout(pack, args.layout, args.width).write_to_png(args.output)
+        return
+    if not args.package:
+        parser.error("name a package or a layout")
+    index = args.index or os.path.join(os.path.dirname(os.path.abspath(folder)), "resources", "index")
+    manifest = os.path.join(index, f"{args.package}.files")
+    if not os.path.exists(manifest):
+        parser.error(f"{manifest} not found; build the pack first")
+    with open(manifest, encoding="utf-8") as f:
+        files = [line for line in f.read().split("\n") if line]
+    preview.contact_sheet(pack, files, args.width, f"{args.package}: {len(files)} files").write_to_png(args.output)
+
+
+if __name__ == "__main__":
+    main()
