@@ -21,9 +21,11 @@ def main():
     parser.add_argument("--pack", default=None, help="the pack directory (default: build/release/pack or "
                                                      "build/sanitize/pack, whichever exists)")
     parser.add_argument("--index", default=None, help="the packages' indexes (default: beside the pack)")
+    parser.add_argument("--extra", action="append", default=[], help="a further folder to take files from")
     parser.add_argument("--layout", help="draw only this layout, at its design size")
+    parser.add_argument("--screens", help="draw every layout of the further folders into this folder")
     parser.add_argument("--width", type=int, default=1920)
-    parser.add_argument("-o", "--output", required=True)
+    parser.add_argument("-o", "--output")
     args = parser.parse_args()
     folder = args.pack
     if folder is None:
@@ -31,7 +33,17 @@ def main():
         folder = next((c for c in candidates if os.path.isdir(c)), None)
         if folder is None:
             parser.error("no pack found; build first or give --pack")
-    pack = preview.Pack(folder)
+    pack = preview.Pack(folder, *args.extra)
+    if args.screens:
+        for extra in args.extra:
+            for name in sorted(os.listdir(extra)):
+                if name.endswith(".csb"):
+                    target = os.path.join(args.screens, name.replace(".csb", ".png"))
+                    preview.render_layout(pack, name, args.width).write_to_png(target)
+                    print(target)
+        return
+    if not args.output:
+        parser.error("give -o FILE")
     if args.layout:
         preview.render_layout(pack, args.layout, args.width).write_to_png(args.output)
         return

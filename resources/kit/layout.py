@@ -186,4 +186,42 @@ def document(size, root, resolve, atlas_of):
             if atlas and atlas not in atlases:
                 atlases.append(atlas)
     data = {"format": FORMAT, "version": VERSION, "size": list(size), "atlases": atlases, "root": tree}
-    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+    return compact_json(data)
+
+
+def _tidy(value):
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    if isinstance(value, float):
+        return round(value, 3)
+    if isinstance(value, list):
+        return [_tidy(v) for v in value]
+    if isinstance(value, dict):
+        return {k: _tidy(v) for k, v in value.items()}
+    return value
+
+
+def compact_json(data):
+    """Indented JSON with short lists and small objects on one line, so that a node reads in a few lines."""
+    def encode(value, depth):
+        inline = json.dumps(value, ensure_ascii=False)
+        if not isinstance(value, (dict, list)) or len(inline) <= 100 and "children" not in inline:
+            return inline
+        pad, inner = " " * depth, " " * (depth + 1)
+        if isinstance(value, list):
+            return "[\n" + ",\n".join(inner + encode(v, depth + 1) for v in value) + "\n" + pad + "]"
+        parts, line = [], []
+        for k, v in value.items():
+            item = f"{json.dumps(k)}: {encode(v, depth + 1)}"
+            if "\n" in item or len(", ".join(line + [item])) > 110:
+                if line:
+                    parts.append(", ".join(line))
+                line = [item] if "\n" not in item else []
+                if "\n" in item:
+                    parts.append(item)
+            else:
+                line.append(item)
+        if line:
+            parts.append(", ".join(line))
+        return "{\n" + ",\n".join(inner + p for p in parts) + "\n" + pad + "}"
+    return encode(_tidy(data), 0) + "\n"

@@ -70,6 +70,8 @@ class Package:
         parser = argparse.ArgumentParser(description=f"Builds the {name} package of the resource pack.")
         parser.add_argument("--pack", default="pack", help="the pack directory")
         parser.add_argument("--index", default="pack-index", help="where packages keep their indexes")
+        parser.add_argument("--read-index", action="append", default=[],
+                            help="a further folder of indexes of packages this one uses")
         parser.add_argument("--jobs", type=int, default=int(os.environ.get("QUENMARIX_PACK_JOBS", "2")))
         parser.add_argument("--stamp", help="file to touch when the build has succeeded")
         self.options = parser.parse_args(sys.argv[1:] if argv is None else argv)
@@ -171,13 +173,26 @@ class Package:
     def _foreign_index(self):
         if self._foreign is None:
             self._foreign = {}
-            folder = self.options.index
-            if os.path.isdir(folder):
+            for folder in [*self.options.read_index, self.options.index]:
+                if not os.path.isdir(folder):
+                    continue
                 for file in sorted(os.listdir(folder)):
                     if file.endswith(".json") and file != f"{self.name}.json":
                         with open(os.path.join(folder, file), encoding="utf-8") as f:
                             self._foreign.update(json.load(f))
         return self._foreign
+
+    def size_of(self, picture):
+        """The design size of a picture of this package or of a package built before it."""
+        for a in self.atlases:
+            if picture in a.frames:
+                return self._entry(a.frames[picture], a.density, None)["size"]
+        if picture in self.pictures:
+            return self._entry(*self.pictures[picture], None)["size"]
+        entry = self._foreign_index().get(picture)
+        if entry is None:
+            raise KeyError(f"no picture {picture} in the pack")
+        return entry["size"]
 
     def lookup(self, picture):
         return self._index.get(picture) or self._foreign_index().get(picture)

@@ -13,8 +13,9 @@ from .palette import BODY, DISPLAY, GOLD, IVORY, PALE_GOLD
 class Pack:
     """Reads pictures and atlases from a pack directory."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, *more):
         self.folder = folder
+        self.folders = [folder, *more]
         self.frames = {}
         self.textures = {}
         self.files = {}
@@ -27,9 +28,12 @@ class Pack:
     def load_atlas(self, plist):
         if plist in self.textures:
             return
-        with open(os.path.join(self.folder, plist), encoding="utf-8") as f:
+        folder = self.where(plist)
+        if folder is None:
+            return
+        with open(os.path.join(folder, plist), encoding="utf-8") as f:
             texture, _, frames = atlases.read_plist(f.read())
-        surface = cairo.ImageSurface.create_from_png(os.path.join(self.folder, os.path.dirname(plist), texture))
+        surface = cairo.ImageSurface.create_from_png(os.path.join(folder, os.path.dirname(plist), texture))
         self.textures[plist] = surface
         for name, rect in frames.items():
             self.frames[name] = (surface, rect)
@@ -47,9 +51,13 @@ class Pack:
             c.fill()
             return surface
         if name not in self.files:
-            path = os.path.join(self.folder, name)
-            self.files[name] = cairo.ImageSurface.create_from_png(path) if os.path.exists(path) else None
+            folder = self.where(name)
+            self.files[name] = cairo.ImageSurface.create_from_png(os.path.join(folder, name)) if folder else None
         return self.files[name]
+
+    def where(self, name):
+        """The first folder that holds the file, or None."""
+        return next((f for f in self.folders if os.path.exists(os.path.join(f, name))), None)
 
     def font(self, name):
         family = self.aliases.get(name, name)
@@ -63,6 +71,8 @@ def _draw_picture(c, surface, w, h, scale9=None, density=1):
     c.save()
     c.translate(0, h)
     c.scale(1, -1)
+    if scale9 and abs(w * density - sw) < 0.5 and abs(h * density - sh) < 0.5:
+        scale9 = None
     if not scale9:
         c.scale(w / sw, h / sh)
         c.set_source_surface(surface, 0, 0)
@@ -71,11 +81,14 @@ def _draw_picture(c, surface, w, h, scale9=None, density=1):
         c.restore()
         return
     left, top, right, bottom = (v * density for v in scale9)
+    # Insets larger than the box shrink in proportion, as the client's nine slices do.
+    fit_x = min(1.0, w / max(1e-6, (left + right) / density))
+    fit_y = min(1.0, h / max(1e-6, (top + bottom) / density))
     xs_src = [0, left, sw - right, sw]
     ys_src = [0, top, sh - bottom, sh]
     k = 1 / density
-    xs_dst = [0, left * k, w - right * k, w]
-    ys_dst = [0, top * k, h - bottom * k, h]
+    xs_dst = [0, round(left * k * fit_x), round(w - right * k * fit_x), w]
+    ys_dst = [0, round(top * k * fit_y), round(h - bottom * k * fit_y), h]
     for i in range(3):
         for j in range(3):
             sx0, sx1, sy0, sy1 = xs_src[i], xs_src[i + 1], ys_src[j], ys_src[j + 1]
@@ -102,19 +115,19 @@ def _text(c, pack, words, font, size, colour, box, align="centre", valign="middl
     p = Canvas(c)
     layout = p.layout(words, size, pack.font(font), width=w if wrap else None, align=align)
     logical = layout.get_pixel_extents()[1]
-    x = {"left": 0, "right": w - logical.width}.get(align, (w - logical.width) / 2)
+    x = {"left": 0, "right": w - logical.width}.get(align, (w - logical.width) / 2) - logical.x
     if wrap:
         x = 0
     y = {"top": 0, "bottom": h - logical.height}.get(valign, (h - logical.height) / 2)
     from gi.repository import PangoCairo
     if outline:
-        c.move_to(x - logical.x, y)
+        c.move_to(x, y)
         PangoCairo.layout_path(c, layout)
         c.set_source_rgba(*(v / 255 for v in outline["color"][:3]), alpha)
         c.set_line_width(outline["width"] * 2)
         c.set_line_join(cairo.LINE_JOIN_ROUND)
         c.stroke()
-    c.move_to(x - logical.x, y)
+    c.move_to(x, y)
     c.set_source_rgba(*(v / 255 for v in colour[:3]), alpha)
     PangoCairo.show_layout(c, layout)
     c.new_path()
@@ -212,7 +225,7 @@ def draw_node(c, pack, node, parent_is_root=False):
 
 def render_layout(pack, path, width=None):
     """The layout at `path` in the pack, drawn over a dark backdrop, as a surface `width` pixels wide."""
-    with open(os.path.join(pack.folder, path), encoding="utf-8") as f:
+    with open(os.path.join(pack.where(path) or pack.folder, path), encoding="utf-8") as f:
         document = json.load(f)
     for plist in document.get("atlases", []):
         pack.load_atlas(plist)

@@ -83,4 +83,5 @@ class Skeleton:
                 "bones": self.bones,
                 "animations": [{"name": a.name, "frames": a.frames, "loop": a.loop, "tracks": a.tracks,
                                 "events": a.events} for a in self.animations]}
-        return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+        from .layout import compact_json
+        return compact_json(data)

@@ -63,7 +63,7 @@ DIGIT_STYLES = {
     "lose": ("#d8e8ff", "#7aa8e8", "#162c5a", DISPLAY),
     "white": (IVORY, "#e6dcc8", INK, BODY),
     "red": ("#ff9a8a", RED, "#3a0808", DISPLAY),
-    "clock": ("#e8402a", RED, None, DISPLAY),
+    "clock": ("#e8402a", "#b3141c", IVORY, BODY),
 }
 
 
@@ -74,7 +74,7 @@ def digit_strip(chars="0123456789", height=48, style="gold", cell=None):
     probe = Canvas(cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)))
     size = height * 0.78
     widest = max(probe.measure(ch, size, font)[0] for ch in chars)
-    cell = cell or math.ceil(widest + height * 0.22)
+    cell = cell or math.ceil(widest + height * (0.16 if outline else 0.08))
 
     def draw(p):
         for i, ch in enumerate(chars):

@@ -9,6 +9,13 @@ from .palette import (BODY, BRONZE, BUTTONS, DISPLAY, DUSK, GOLD, INK, IVORY, NI
 STATES = ("normal", "pressed", "disabled")
 
 
+def _probe():
+    """A canvas for measuring text before a picture's size is known."""
+    import cairo
+    from .canvas import Canvas
+    return Canvas(cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)))
+
+
 def _button_colours(colour, state):
     top, bottom, outline = BUTTONS["off" if state == "disabled" else colour]
     if state == "pressed":
@@ -278,14 +285,15 @@ def pill(width=280, height=58, words=None, size=None):
 
 def badge(words=None, colour=RED, radius=18):
     """A small round marker: a red dot, or a number or word on it."""
+    text_width = _probe().measure(words, radius * 1.1)[0] if words else 0
+    w = max(2 * radius, text_width + radius * 1.2)
+
     def draw(p):
-        w = max(2 * radius, (p.measure(words, radius * 1.1)[0] + radius * 1.2) if words else 0)
         p.box(2, 2, w, 2 * radius, radius, vertical(2, 2 * radius, lighter(colour, 0.25), colour), solid(IVORY), 2.5)
         if words:
             p.text(2 + w / 2, 2 + radius, words, radius * 1.1, solid(IVORY))
 
-    width = 2 * radius + 4 + (radius * 0.9 * max(0, len(words or "") - 1))
-    return Art(width, 2 * radius + 4, draw)
+    return Art(w + 4, 2 * radius + 4, draw)
 
 
 def ribbon(words, colour=RED, width=120, height=40):
@@ -355,13 +363,7 @@ def panel_box(width=334, height=290, radius=24, alpha=0.2):
 def word(words, size=46, colour=IVORY, font=BODY, outline=None):
     """A line of text as a picture, with room round it for the outline."""
     pad = size * 0.25
-
-    def measure():
-        import cairo
-        from .canvas import Canvas
-        probe = Canvas(cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)))
-        return probe.measure(words, size, font)
-    w, h = measure()
+    w, h = _probe().measure(words, size, font)
 
     def draw(p):
         p.text(w / 2 + pad, h / 2 + pad, words, size, solid(colour), font, outline=outline)
@@ -372,11 +374,7 @@ def word(words, size=46, colour=IVORY, font=BODY, outline=None):
 def title(words, size=88, glow=None):
     """The display title: Smiley Sans, gold gradient, bronze outline."""
     pad = size * 0.25
-
-    import cairo
-    from .canvas import Canvas
-    probe = Canvas(cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)))
-    w, h = probe.measure(words, size, DISPLAY)
+    w, h = _probe().measure(words, size, DISPLAY)
 
     def draw(p):
         p.title(w / 2 + pad, h / 2 + pad, words, size, glow=glow)
