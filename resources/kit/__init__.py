@@ -15,6 +15,6 @@ from .layout import Skeleton as SkeletonNode  # noqa: F401
 from .skeleton import Skeleton  # noqa: F401
 from .sound import card_flick, chime, chips, click, coins, cue, lose, music_loop, tick, warning, whoosh, win  # noqa
 from .tokens import chip, clock_face, coin, digit_strip  # noqa: F401
-from .widgets import (badge, button, check_box, dim, divider, fill_bar, frame, icon_button, medal,  # noqa: F401
+from .widgets import (arrow, badge, banner, button, check_box, dim, divider, fill_bar, frame, icon_button, medal,  # noqa: F401
                       panel_box, pill, ribbon, spinner, tab, text_field, thumb, title, title_plate, toast_background,
-                      track, word)
+                      track, word, result_banner, stamp)

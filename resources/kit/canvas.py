@@ -209,17 +209,26 @@ class Canvas:
             return self.text(x, y, symbol, size, font=EMOJI)
         c.push_group()
         self.text(x, y, symbol, size, font=EMOJI)
+        group = c.pop_group()
         if grey:
-            shape = c.pop_group()
-            c.push_group()
-            c.set_source(shape)
-            c.paint()
-            c.set_operator(cairo.OPERATOR_HSL_SATURATION)
-            c.set_source_rgb(0.5, 0.5, 0.5)
-            c.mask(shape)
-            c.set_operator(cairo.OPERATOR_OVER)
-        c.pop_group_to_source()
+            _drain_colour(group.get_surface())
+        c.set_source(group)
         c.paint_with_alpha(alpha)
+
+
+def _drain_colour(surface):
+    """Turns a premultiplied ARGB surface to greys of the same lightness, in place."""
+    import numpy
+    surface.flush()
+    h, stride = surface.get_height(), surface.get_stride()
+    data = numpy.ndarray((h, stride), numpy.uint8, surface.get_data())
+    w = surface.get_width()
+    pixels = data[:, :w * 4].reshape(h, w, 4).astype(numpy.float32)
+    light = pixels[..., 0] * 0.114 + pixels[..., 1] * 0.587 + pixels[..., 2] * 0.299
+    for channel in range(3):
+        pixels[..., channel] = light
+    data[:, :w * 4] = pixels.reshape(h, w * 4).astype(numpy.uint8)
+    surface.mark_dirty()
 
 
 # Re-exported for art modules that need a name for the display face.

@@ -5,12 +5,13 @@ and the value 1-13 in its low nibble; 0x4E/0x41 is the small joker, 0x4F/0x42 th
 """
 from .art import Art
 from .canvas import radial, solid, vertical
-from .palette import DISPLAY, GOLD, INK, PALE_GOLD, RED
+from .palette import GOLD, INK, PALE_GOLD, RED
 
 SUITS = {0x00: "♦", 0x10: "♣", 0x20: "♥", 0x30: "♠"}
 SUIT_NAMES = {0x00: "diamond", 0x10: "club", 0x20: "heart", 0x30: "spade"}
 RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 WILD = "#8a3ad0"
+COURT = {11: "💂", 12: "👸", 13: "🤴"}
 ASPECT = 1.37
 
 
@@ -81,10 +82,11 @@ def face(card, width=130):
         p.text(x + w * 0.19, y + w * 0.2, rank, w * (0.25 if rank == "10" else 0.31), solid(colour))
         _suit_glyph(p, x + w * 0.19, y + w * 0.48, suit, w * 0.23, colour)
         if value > 10:
-            p.box(x + w * 0.36, y + h * 0.38, w * 0.54, h * 0.54, w * 0.05, solid(colour, 0.06), solid(colour, 0.25),
-                  max(1, w / 80))
-            p.text(x + w * 0.63, y + h * 0.65, rank, w * 0.42, solid(colour, 0.9), DISPLAY)
-            _suit_glyph(p, x + w * 0.8, y + h * 0.45, suit, w * 0.16, colour)
+            bx, by, bw, bh = x + w * 0.36, y + h * 0.36, w * 0.54, h * 0.56
+            p.box(bx, by, bw, bh, w * 0.05, vertical(by, bh, "#fff6dc", "#f1deb0"), solid(colour, 0.45),
+                  max(1, w / 70))
+            p.emoji(bx + bw / 2, by + bh * 0.55, COURT[value], bw * 0.78)
+            _suit_glyph(p, bx + bw * 0.82, by + bh * 0.14, suit, w * 0.13, colour)
         else:
             _suit_glyph(p, x + w * 0.63, y + h * 0.72, suit, w * 0.56, colour)
 
