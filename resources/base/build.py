@@ -7,11 +7,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from kit import *  # noqa: E402,F403
-from kit import cards, scenery, sound, widgets  # noqa: E402
+from kit import cards, compose, scenery, sound, widgets  # noqa: E402
 
 pack = Package("base")
 pack.fonts()
-FULL = (1920, 1080)
 
 # Common widgets -------------------------------------------------------------------------------------------------
 ui = pack.atlas("base_common")
@@ -24,7 +23,7 @@ for symbol, colour in [("close", "red"), ("back", "blue"), ("settings", "blue"),
     glyph = "?" if symbol == "help" else symbol
     ui.add(f"base_icon_{symbol}.png", icon_button(glyph, colour))
     ui.add(f"base_icon_{symbol}_pressed.png", icon_button(glyph, colour, state="pressed"))
-ui.add("base_frame.png", frame(820, 520))
+ui.add("base_frame.png", frame(820, 520))  # stretches; compose.framed sizes it
 ui.add("base_panel.png", panel_box())
 ui.add("base_plate.png", plate())
 ui.add("base_title_plate.png", title_plate())
@@ -86,34 +85,24 @@ pack.picture("base_bg_night.jpg", night())
 pack.picture("base_bg_table.jpg", felt_table())
 
 # Screens of the dialog, waiting and mask services ---------------------------------------------------------------
-bg = ui.frames["base_frame.png"]
-width, height = bg.size
-pack.layout("DialogScene.csb", Layer(
+pack.layout("DialogScene.csb", compose.screen(
     "DialogScene",
-    Panel("Panel_dialog",
-          Image("bg",
-                Image("Image_title", image="base_title_tip.png", position=(width / 2, height - 100)),
-                Text("Text_content", text="确定退出房间?", font_size=46, size=(700, 220), wrap=True,
-                     position=(width / 2, height / 2 + 10)),
-                Button("Button_close", normal="base_icon_close.png", pressed="base_icon_close_pressed.png",
-                       position=(width - 30, height - 34), touch=True),
-                ok.set(position=(width / 2, 100), touch=True),
-                image="base_frame.png", position=(960, 540)),
-          size=FULL, anchor=(0, 0), background=colour_background("#000000", 150), touch=True),
-    size=FULL, anchor=(0, 0)))
+    compose.dim("Panel_dialog", compose.framed(
+        "bg", 820, 520,
+        Text("Text_content", text="确定退出房间?", font_size=46, size=(700, 220), wrap=True, position=(410, 280)),
+        ok.set(position=(410, 90), touch=True),
+        title="base_title_tip.png", close="Button_close"))))
 
-pack.layout("WaitingScene.csb", Layer(
+pack.layout("WaitingScene.csb", compose.screen(
     "WaitingScene",
-    Panel("Panel",
-          Sprite("waiting", image="base_waiting.png", position=(960, 560)),
-          Text("Text_waiting", text="请稍候…", font_size=30, color="#fff3c4", position=(960, 460), size=(400, 50)),
-          size=FULL, anchor=(0, 0), background=colour_background("#000000", 90), touch=True),
-    size=FULL, anchor=(0, 0)))
+    compose.dim("Panel",
+                Sprite("waiting", image="base_waiting.png", position=(960, 560)),
+                Text("Text_waiting", text="请稍候…", font_size=30, color="#fff3c4", position=(960, 460),
+                     size=(400, 50)),
+                opacity=90)))
 
-pack.layout("MaskScene.csb", Layer(
-    "MaskScene",
-    Panel("Panel", size=FULL, anchor=(0, 0), background=colour_background("#000000", 0), touch=True),
-    size=FULL, anchor=(0, 0)))
+# The mask is invisible and swallows every touch while it is there.
+pack.layout("MaskScene.csb", compose.screen("MaskScene", compose.dim("Panel", opacity=0)))
 
 # An animation: a coin that bounces, with a sparkle when it lands -------------------------------------------------
 bounce = Skeleton("base_coin_bounce", atlases=["base_common.plist"], fps=30)

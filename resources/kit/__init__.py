@@ -2,7 +2,7 @@
 
     from kit import *            # Package, the art functions, the layout nodes, the sound recipes
 """
-from . import cards, layout, scenery, skeleton, sound, tokens, widgets  # noqa: F401
+from . import cards, compose, layout, scenery, skeleton, sound, tokens, widgets  # noqa: F401
 from .art import Art, art  # noqa: F401
 from .cards import card_parts, deck, face  # noqa: F401
 from .layout import (Button, CheckBox, Group, Image, Layer, ListView, LoadingBar, PageView, Panel,  # noqa: F401

@@ -35,8 +35,6 @@ def button(words=None, colour="gold", state="normal", width=250, height=88, size
         x, y, w, h = margin, margin + sink, width, height
         p.shadow(x, y - sink, w, h, h / 2, margin, 0.06 if state != "pressed" else 0.04)
         p.box(x, y, w, h, h / 2, vertical(y, h, top, bottom), solid(PALE_GOLD, 0.85 if state != "disabled" else 0.5))
-        p.box(x + 3, y + h * 0.55, w - 6, h * 0.42, h * 0.3, vertical(y + h * 0.55, h * 0.42, rgba("#000000", 0),
-                                                                         rgba(darker(bottom, 0.3), 0.35)))
         gloss = 0.55 if state == "normal" else 0.3
         p.box(x + h * 0.18, y + h * 0.07, w - h * 0.36, h * 0.4, h * 0.2,
               vertical(y, h / 2, rgba("#ffffff", gloss), rgba("#ffffff", 0.04)))

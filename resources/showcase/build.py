@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from kit import *  # noqa: E402,F403
-from kit import cards, palette  # noqa: E402
+from kit import cards, compose, palette  # noqa: E402
 
 pack = Package("showcase")
 art = pack.atlas("showcase")
@@ -137,23 +137,17 @@ parts.add(Image("dialog",
                 Button("dialog_close", normal="base_icon_close.png", position=(frame_w - 30, frame_h - 34)),
                 image="base_frame.png", position=at(480, 350)))
 for i, (colour, label) in enumerate(zip(BUTTONS, ["出牌", "提示", "不出", "弃牌", "跟注"])):
-    outline = palette.BRONZE if colour == "gold" else palette.INK
-    parts.add(Button(f"button_{colour}", normal=f"base_button_{colour}.png", text=label, font_size=39,
-                     outline=(outline, 3), position=at(1110 + i % 3 * 290, 150 + i // 3 * 130)))
-parts.add(Image("field_bg", image="base_field.png", size=(830, 84), position=at(1400, 432)),
-          TextField("field", placeholder="请输入账号", font_size=36, size=(790, 84), anchor=(0, 0.5),
-                    position=at(1025, 432), color=palette.IVORY),
-          Slider("slider", track="base_slider_track.png", fill="base_slider_fill.png", thumb="base_slider_thumb.png",
-                 percent=63, size=(830, 26), position=at(1400, 553)),
-          CheckBox("check_off", off="base_check_off.png", on="base_check_on.png", position=at(1020, 625)),
-          CheckBox("check_on", off="base_check_off.png", on="base_check_on.png", selected=True,
-                   position=at(1090, 625)),
+    parts.add(compose.word_button(f"button_{colour}", label, colour, position=at(1110 + i % 3 * 290,
+                                                                                 150 + i // 3 * 130)))
+parts.add(compose.field("field", "请输入账号", position=at(1400, 432)),
+          compose.slider("slider", 63, position=at(1400, 553)),
+          compose.check("check_off", position=at(1020, 625)),
+          compose.check("check_on", True, position=at(1090, 625)),
           Button("tab_on", normal="base_tab_selected.png", text="好友", font_size=32,
                  outline=(palette.BRONZE, 2), position=at(1260, 625)),
           Button("tab_off", normal="base_tab.png", text="排行", font_size=30, text_color=palette.PALE_GOLD,
                  position=at(1490, 625)),
-          LoadingBar("loading", image="base_bar_fill.png", percent=45, size=(240, 30), position=at(1700, 625), z=1),
-          Image("loading_bg", image="base_bar_track.png", size=(240, 30), position=at(1700, 625)))
+          compose.loading_bar("loading", 45, 240, position=at(1700, 625)))
 for k, face_text in enumerate(["2♠", "A♥", "K♣", "Q♦", "J♠", "10♥", "9♣", "8♦", None]):
     frame = f"cards_large_{cards.name(code(face_text))}.png" if face_text else "cards_large_back.png"
     parts.add(Image(f"card_{k}", image=frame, anchor=(0, 1), position=at(80 + k * 78, 680 if k == 3 else 720)))
