@@ -122,15 +122,12 @@ def sparkle(size=64, colour=PALE_GOLD):
     def draw(p):
         c = size / 2
         p.disc(c, c, c, radial(c, c, c, rgba(colour, 0.8), rgba(colour, 0)))
-        for a in (0, math.pi / 2):
-            pts = []
-            for k in range(4):
-                ang = a + k * math.pi / 2
-                pts.append((c + c * 0.95 * math.cos(ang), c + c * 0.95 * math.sin(ang)))
-                ang2 = ang + math.pi / 4
-                pts.append((c + c * 0.12 * math.cos(ang2), c + c * 0.12 * math.sin(ang2)))
-            p.polygon(pts, radial(c, c, c, "#ffffff", rgba(colour, 0.6)))
-            break
+        points = []
+        for k in range(4):
+            tip, waist = k * math.pi / 2, k * math.pi / 2 + math.pi / 4
+            points.append((c + c * 0.95 * math.cos(tip), c + c * 0.95 * math.sin(tip)))
+            points.append((c + c * 0.12 * math.cos(waist), c + c * 0.12 * math.sin(waist)))
+        p.polygon(points, radial(c, c, c, "#ffffff", rgba(colour, 0.6)))
         p.disc(c, c, c * 0.18, solid(IVORY))
 
     return Art(size, size, draw)

@@ -1,7 +1,6 @@
 """Skeletal animations (.ExportJson): UTF-8 JSON {"format": "quenmarix-skeleton", "version": 1, "name", "atlases",
 "fps", "bones": [...], "animations": [...]}. A key's values are relative to its bone's pose; rotation is clockwise in
 degrees; a key's ease shapes the way from it to the next key."""
-import json
 
 FORMAT, VERSION = "quenmarix-skeleton", 1
 EASES = ("linear", "in", "out", "inout", "step")
