@@ -20,7 +20,7 @@ TYPES = {
                "textColor": [255, 253, 245], "zoom": -0.05},
     "Text": {"text": "", "font": "body", "fontSize": 32, "align": "centre", "valign": "middle", "wrap": False},
     "TextField": {"placeholder": "", "text": "", "font": "body", "fontSize": 32, "maxLength": 0, "password": False},
-    "TextAtlas": {"text": "", "image": None, "itemWidth": None, "itemHeight": None, "startChar": "0"},
+    "TextAtlas": {"text": "", "image": None, "itemWidth": None, "itemHeight": None, "startChar": None},
     "CheckBox": {"off": None, "on": None, "selected": False},
     "Slider": {"track": None, "fill": None, "thumb": None, "percent": 0},
     "LoadingBar": {"image": None, "percent": 0, "direction": "left"},
@@ -101,16 +101,30 @@ class Node:
         if isinstance(background, dict) and background.get("image"):
             yield background["image"]
 
+    def _strip(self, resolve):
+        """Cell size and first character of a digit strip drawn by the kit, for text atlases that leave them out."""
+        image = self.fields.get("image")
+        info = resolve(image) if image else None
+        if info is None:
+            raise ValueError(f"TextAtlas {self.name!r}: no picture {image!r} in the pack")
+        chars = info[2] if len(info) > 2 else None
+        if not chars:
+            return {}
+        return {"itemWidth": info[0][0] / len(chars), "itemHeight": info[0][1], "startChar": chars[0]}
+
     def to_json(self, resolve):
-        """The node as the format's dict; `resolve(picture)` gives (size, scale9) of a picture or None."""
+        """The node as the format's dict; `resolve(picture)` gives (size, scale9[, chars]) of a picture or None."""
         out = {"type": self.type, "name": self.name}
         for key, default in COMMON.items():
             out[key] = self.fields.get(key, default)
+        strip = self._strip(resolve) if self.type == "TextAtlas" else {}
         for key, default in TYPES[self.type].items():
             if key in self.fields:
                 out[key] = self.fields[key]
             elif default is None and key == "innerSize":
                 out[key] = out["size"]
+            elif default is None and key in strip:
+                out[key] = strip[key]
             elif default is None:
                 raise ValueError(f"{self.type} {self.name!r} needs {key!r}")
             else:
@@ -139,8 +153,8 @@ class Node:
         for value in self.pictures():
             if resolve(value) is None:
                 raise ValueError(f"{self.type} {self.name!r}: no picture {value!r} in the pack")
-        if self.type == "TextAtlas" and resolve(out["image"]) is None:
-            raise ValueError(f"TextAtlas {self.name!r}: no picture {out['image']!r}")
+        if self.type == "TextAtlas" and "size" not in self.fields:
+            out["size"] = [out["itemWidth"] * len(out["text"]), out["itemHeight"]]
         out["children"] = [child.to_json(resolve) for child in self.children]
         return out
 

@@ -167,8 +167,11 @@ class Package:
     @staticmethod
     def _entry(art, density, plist):
         w, h = art.pixels(density)
-        return {"atlas": plist, "size": [w / density, h / density],
-                "scale9": list(art.scale9) if art.scale9 else None}
+        entry = {"atlas": plist, "size": [w / density, h / density],
+                 "scale9": list(art.scale9) if art.scale9 else None}
+        if getattr(art, "chars", None):
+            entry["chars"] = art.chars
+        return entry
 
     def _foreign_index(self):
         if self._foreign is None:
@@ -258,7 +261,7 @@ class Package:
             entry = self.lookup(picture)
             if entry is None:
                 return None
-            return entry["size"], entry["scale9"]
+            return entry["size"], entry["scale9"], entry.get("chars")
         return resolve
 
     def _write_index(self, written):

@@ -84,3 +84,45 @@ class Skeleton:
                                 "events": a.events} for a in self.animations]}
         from .layout import compact_json
         return compact_json(data)
+
+
+# Ready-made animations of one picture, for the many small effects of the tables ------------------------------
+
+def flipbook(name, frames, atlases=(), fps=12, loop=True, animation="play"):
+    """Shows the frames one after the other on one bone: coins spinning, lights blinking, a countdown."""
+    s = Skeleton(name, atlases, fps=30)
+    s.bone("root").bone("picture", "root", frames[0])
+    step = 30 / fps
+    clip = s.animation(animation, max(1, round(step * len(frames))), loop)
+    for i, frame in enumerate(frames):
+        clip.key("picture", round(i * step), "step", image=frame)
+    return s
+
+
+def pulse(name, image, atlases=(), seconds=1.0, scale=1.15, animation="play"):
+    """The picture swells and settles, over and over: a button asking to be pressed, a winning area."""
+    s = Skeleton(name, atlases)
+    s.bone("root").bone("picture", "root", image)
+    frames = max(2, round(seconds * 30))
+    s.animation(animation, frames).key("picture", 0, "inout").key("picture", frames // 2, "inout", scale=scale) \
+        .key("picture", frames)
+    return s
+
+
+def spin(name, image, atlases=(), seconds=1.0, animation="play"):
+    """The picture turns clockwise once a period: waiting signs, lucky wheels, halos."""
+    s = Skeleton(name, atlases)
+    s.bone("root").bone("picture", "root", image)
+    frames = max(2, round(seconds * 30))
+    s.animation(animation, frames).key("picture", 0).key("picture", frames, rotation=360)
+    return s
+
+
+def pop(name, image, atlases=(), animation="play"):
+    """The picture springs up from nothing and stays: results, rewards, stamps."""
+    s = Skeleton(name, atlases)
+    s.bone("root").bone("picture", "root", image)
+    s.animation(animation, 18, loop=False).key("picture", 0, "out", scale=0, opacity=0) \
+        .key("picture", 8, "inout", scale=1.2).key("picture", 13, "inout", scale=0.92).key("picture", 18) \
+        .event(18, "shown")
+    return s

@@ -100,9 +100,7 @@ table.add(Image("home", image="showcase_home.png", position=at(70, 66)),
           pill_node("banker_name", "系统坐庄", 660, 290, 200, 24))
 for k in range(5):
     table.add(card_sprite(f"deck_{k}", 0x00, 830 + k * 46, H - 135 - 140))
-table.add(Sprite("clock", TextAtlas("clock_num", text="12", image="rule_aux_clock_num.png",
-                                    item_width=pack.size_of("rule_aux_clock_num.png")[0] / 10, item_height=52,
-                                    start_char="0", size=(80, 52), position=(72, 67)),
+table.add(Sprite("clock", TextAtlas("clock_num", text="12", image="rule_aux_clock_num.png", position=(72, 67)),
                  image="rule_aux_clock.png", position=at(1290, 205)),
           words("clock_text", "下注时间", 1290, 295, 28))
 hands = ["K♠ Q♥ 10♣ 7♦ 3♠", "9♥ 8♣ 3♦ 6♠ 2♥", "A♠ 2♦ 4♣ 8♥ 9♠", "J♦ 5♣ 5♥ 4♠ A♦"]

@@ -81,7 +81,8 @@ class DensityTest(unittest.TestCase):
 
 
 class LayoutTest(unittest.TestCase):
-    PICTURES = {"btn.png": ((120, 50), (20, 20, 20, 20)), "pic.png": ((30, 40), None)}
+    PICTURES = {"btn.png": ((120, 50), (20, 20, 20, 20)), "pic.png": ((30, 40), None),
+                "digits.png": ((150, 48), None, "+,-./0123456789")}
 
     def document(self, root):
         return json.loads(layout.document((800, 480), root, self.PICTURES.get,
@@ -90,11 +91,12 @@ class LayoutTest(unittest.TestCase):
     def test_nodes_carry_every_field_with_defaults_and_picture_sizes(self):
         root = layout.Layer("root", layout.Button("Button_ok", normal="btn.png", text="确定", position=(10, 20)),
                             layout.Image("pic", image="pic.png", size=(60, 80), opacity=128),
-                            layout.Text("t", text="文字", color="#ff0000", align="left"))
+                            layout.Text("t", text="文字", color="#ff0000", align="left"),
+                            layout.TextAtlas("n", text="-305", image="digits.png"))
         data = self.document(root)
         self.assertEqual((data["format"], data["version"], data["size"]), ("quenmarix-layout", 1, [800, 480]))
         self.assertEqual(data["atlases"], ["ui.plist"])
-        button, image, text = data["root"]["children"]
+        button, image, text, number = data["root"]["children"]
         for key, value in layout.COMMON.items():
             self.assertIn(key, button)
             self.assertEqual(data["root"][key], value)
@@ -103,6 +105,9 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual((image["size"], image["opacity"]), ([60, 80], 128))
         self.assertNotIn("scale9", image)
         self.assertEqual((text["color"], text["align"], text["valign"]), ([255, 0, 0], "left", "middle"))
+        # A strip of the kit's gives its cell and first character; the node is as wide as its text.
+        self.assertEqual((number["itemWidth"], number["itemHeight"], number["startChar"], number["size"]),
+                         (10, 48, "+", [40, 48]))
 
     def test_mistakes_are_caught_when_the_layout_is_written(self):
         cases = [
@@ -129,6 +134,13 @@ class SkeletonTest(unittest.TestCase):
         self.assertEqual([k["frame"] for k in keys], [0, 10])
         self.assertEqual((keys[0]["scaleX"], keys[0]["scaleY"], keys[0]["ease"], keys[1]["y"]), (2, 2, "linear", 30))
         self.assertEqual(data["animations"][0]["events"], [{"frame": 10, "name": "land"}])
+
+    def test_flipbook_shows_each_frame_in_turn(self):
+        data = json.loads(skeleton.flipbook("lights", ["a.png", "b.png", "c.png"], fps=10).to_json())
+        keys = data["animations"][0]["tracks"]["picture"]
+        self.assertEqual([(k["frame"], k["image"], k["ease"]) for k in keys],
+                         [(0, "a.png", "step"), (3, "b.png", "step"), (6, "c.png", "step")])
+        self.assertEqual(data["animations"][0]["frames"], 9)
 
     def test_bad_bones_and_keys_are_refused(self):
         s = skeleton.Skeleton("x")
