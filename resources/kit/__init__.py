@@ -13,7 +13,8 @@ from .scenery import (emoji, emoji_icon, felt_table, game_tile, light_beam, nigh
                       sparkle)
 from .layout import Skeleton as SkeletonNode  # noqa: F401
 from .skeleton import Skeleton  # noqa: F401
-from .sound import card_flick, chime, chips, click, coins, cue, lose, music_loop, tick, warning, whoosh, win  # noqa
+from .sound import (boom, bubbles, card_flick, chime, chips, click, coins, cue, dice, fanfare, lose,  # noqa: F401
+                    music_loop, shot, spin_loop, tick, warning, whoosh, win, zap)
 from .tokens import chip, clock_face, coin, digit_strip  # noqa: F401
 from .widgets import (arrow, badge, banner, button, check_box, dim, divider, fill_bar, frame, icon_button, medal,  # noqa: F401
                       panel_box, pill, ribbon, spinner, tab, text_field, thumb, title, title_plate, toast_background,

@@ -184,6 +184,73 @@ def cue(line, voice="female"):
     return Sound(_place(len(syllables) * step + 0.05, pieces), peak=0.38)
 
 
+def boom(seed=0):
+    """A soft, deep burst for bombs and rockets: low noise with a falling thump, no harsh top."""
+    rng = _rng("boom", seed)
+    n = int(0.9 * RATE)
+    t = numpy.arange(n) / RATE
+    rumble = _fast_lowpass(rng.normal(0, 1, n), 300) * numpy.exp(-t * 5)
+    thump = numpy.sin(2 * numpy.pi * (90 * t - 40 * t * t)) * numpy.exp(-t * 9)
+    return Sound(rumble * 3 + thump, peak=0.45)
+
+
+def dice(seed=0):
+    """Dice rattled in a cup and rolled out: a run of small clicks that thin out."""
+    rng = _rng("dice", seed)
+    pieces, at = [], 0.0
+    for i in range(14):
+        at += rng.uniform(0.015, 0.03) * (1 + i * 0.12)
+        pieces.append((at, partials(rng.uniform(1500, 3200), 0.04, (1, 1.7), rate=120, attack=0.0005)
+                       * rng.uniform(0.4, 1.0)))
+    return Sound(_place(at + 0.1, pieces), peak=0.4)
+
+
+def spin_loop(rate=12, seconds=2.0):
+    """A wheel or a light running round: even ticks that join when looped."""
+    tick_sound = partials(1700, 0.04, (1, 2.4), (1, 0.3), rate=100, attack=0.0008)
+    count = int(rate * seconds)
+    return Sound(_place(seconds, [(i / rate, tick_sound) for i in range(count)])[:int(seconds * RATE)], peak=0.3,
+                 loop=True)
+
+
+def shot():
+    """A cannon's soft pop: a short thump with a puff of air."""
+    n = int(0.18 * RATE)
+    t = numpy.arange(n) / RATE
+    thump = numpy.sin(2 * numpy.pi * (220 * t - 400 * t * t)) * numpy.exp(-t * 30)
+    puff = _fast_lowpass(_rng("shot").normal(0, 1, n), 2500) * numpy.exp(-t * 40)
+    return Sound(thump + 0.4 * puff, peak=0.4)
+
+
+def bubbles(count=5, seed=0):
+    """Bubbles rising: short upward chirps; fish caught, nets opening."""
+    rng = _rng("bubbles", count, seed)
+    pieces = []
+    for i in range(count):
+        length = rng.uniform(0.04, 0.08)
+        t = _time(length)
+        f = rng.uniform(500, 900) * (1 + 2.5 * t / length)
+        tone = numpy.sin(2 * numpy.pi * numpy.cumsum(f) / RATE) * numpy.sin(numpy.pi * t / length)
+        pieces.append((rng.uniform(0, 0.3), tone))
+    return Sound(_place(0.45, pieces), peak=0.35)
+
+
+def zap(seconds=0.5):
+    """A laser's hum sliding down."""
+    t = _time(seconds)
+    f = 1400 * numpy.exp(-t * 2.5) + 200
+    tone = numpy.sin(2 * numpy.pi * numpy.cumsum(f) / RATE)
+    buzz = numpy.sign(numpy.sin(2 * numpy.pi * numpy.cumsum(f / 2) / RATE)) * 0.15
+    return Sound((tone + buzz) * numpy.minimum(1, t / 0.01) * numpy.exp(-t * 3), peak=0.3)
+
+
+def fanfare():
+    """A big win: a rising arpeggio over a held chord."""
+    chord = sum(partials(note(n), 1.6, (1, 2, 3), (1, 0.3, 0.1), rate=1.8, attack=0.02) for n in ("C4", "E4", "G4"))
+    run = chime(("C5", "E5", "G5", "C6", "E6", "G6"), gap=0.07, ring=1.0).samples
+    return Sound(_place(1.8, [(0, chord * 0.4), (0.05, run)]), peak=0.45)
+
+
 # Music ----------------------------------------------------------------------------------------------------------
 
 CHORDS = {"I": (0, 4, 7), "ii": (2, 5, 9), "iii": (4, 7, 11), "IV": (5, 9, 12), "V": (7, 11, 14), "vi": (9, 12, 16)}

@@ -177,7 +177,8 @@ class SoundTest(unittest.TestCase):
 
     def test_sounds_are_soft_short_and_distinct(self):
         effects = [sound.click(), sound.chime(), sound.coins(), sound.card_flick(), sound.chips(), sound.win(),
-                   sound.lose(), sound.tick(), sound.warning(), sound.whoosh()]
+                   sound.lose(), sound.tick(), sound.warning(), sound.whoosh(), sound.boom(), sound.dice(),
+                   sound.shot(), sound.bubbles(), sound.zap(), sound.fanfare(), sound.spin_loop()]
         for effect in effects:
             samples = effect.normalised()
             self.assertLessEqual(abs(samples).max(), 0.5 + 1e-9)
