@@ -31,6 +31,8 @@ TYPES = {
     "Skeleton": {"file": None, "animation": ""},
 }
 OPTIONAL = {"scale9", "outline"}
+# Widgets that the player works take touches unless the layout says otherwise; panels, texts and pictures do not.
+TOUCHED = {"Button", "CheckBox", "Slider", "TextField", "ScrollView", "ListView", "PageView"}
 PICTURE_FIELDS = ("image", "normal", "pressed", "disabled", "off", "on", "track", "fill", "thumb")
 SIZED_BY_PICTURE = {"Image": "image", "Button": "normal", "Sprite": "image", "CheckBox": "off", "Slider": "track",
                     "LoadingBar": "image"}
@@ -117,6 +119,8 @@ class Node:
         out = {"type": self.type, "name": self.name}
         for key, default in COMMON.items():
             out[key] = self.fields.get(key, default)
+        if "touch" not in self.fields:
+            out["touch"] = self.type in TOUCHED
         strip = self._strip(resolve) if self.type == "TextAtlas" else {}
         for key, default in TYPES[self.type].items():
             if key in self.fields:

@@ -102,6 +102,7 @@ class LayoutTest(unittest.TestCase):
             self.assertEqual(data["root"][key], value)
         self.assertEqual((button["size"], button["scale9"], button["position"]), ([120, 50], [20, 20, 20, 20], [10, 20]))
         self.assertEqual((button["text"], button["zoom"], button["pressed"]), ("确定", -0.05, ""))
+        self.assertEqual((button["touch"], image["touch"], text["touch"]), (True, False, False))
         self.assertEqual((image["size"], image["opacity"]), ([60, 80], 128))
         self.assertNotIn("scale9", image)
         self.assertEqual((text["color"], text["align"], text["valign"]), ([255, 0, 0], "left", "middle"))
