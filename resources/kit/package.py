@@ -88,6 +88,8 @@ class Package:
 
     # Declarations ---------------------------------------------------------------------------------------------
     def _claim(self, path):
+        if os.path.isabs(path) or os.path.normpath(path) != path or path.startswith(".."):
+            raise ValueError(f"{path}: pack paths are relative, without '.', '..' or doubled slashes")
         for table in (self.pictures, self.layouts, self.skeletons, self.sounds, self.data):
             if path in table:
                 raise ValueError(f"{path} declared twice in {self.name}")

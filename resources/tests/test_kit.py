@@ -261,6 +261,9 @@ class PackageTest(unittest.TestCase):
             p.sound("x.png", sound.click())
         with self.assertRaises(ValueError):
             ui.add("noextension", blob(2, 2, 0, 0, 2, 2))
+        for outside in ("../x.png", "/tmp/x.png", "a/../../x.png"):
+            with self.assertRaises(ValueError):
+                p.picture(outside, blob(2, 2, 0, 0, 2, 2))
 
 
 class PreviewTest(unittest.TestCase):
