@@ -9,7 +9,7 @@ from .layout import (Button, CheckBox, Group, Image, Layer, ListView, LoadingBar
                      ScrollView, Slider, Sprite, Text, TextAtlas, TextField, colour_background, image_background)
 from .package import Package  # noqa: F401
 from .palette import BUTTONS, CHIPS, TILES  # noqa: F401
-from .scenery import (emoji, emoji_icon, felt_table, game_tile, light_beam, night, plate, portrait,  # noqa: F401
+from .scenery import (area_glow, die, emoji, emoji_icon, felt_table, vip_badge, game_tile, light_beam, night, plate, portrait,  # noqa: F401
                       sparkle)
 from .layout import Skeleton as SkeletonNode  # noqa: F401
 from .skeleton import Skeleton  # noqa: F401

@@ -25,20 +25,29 @@ def night(width=1920, height=1080, lights=70, seed=1, centre=DUSK, rim=NIGHT):
     return Art(width, height, draw, opaque=True)
 
 
-def felt_table(width=1920, height=1080, bar=145):
-    """The card table: a dark room, a wooden rim with a gold line, green felt with a light in its middle, and room
-    for the player's bar at the bottom."""
+FELTS = {"green": (FELT, DEEP_FELT), "blue": ("#1f5fa8", "#0a2450"), "red": ("#a8242e", "#4a0a10"),
+         "purple": ("#6a3aa8", "#241046")}
+
+
+def felt_table(width=1920, height=1080, bar=145, felt="green"):
+    """The card table: a dark room, a wooden rim with a gold line, felt (green, blue, red or purple) with a light in
+    its middle, and room for the player's bar at the bottom (bar=0 for none)."""
+    felt_light, felt_dark = FELTS[felt]
     def draw(p):
         p.box(0, 0, width, height, 0, radial(width / 2, height * 0.43, width * 0.6, "#3a1a12", "#120704"))
         top, bottom = height * 0.065, height - bar - 5
         x0, w, h = width * 0.026, width * 0.948, bottom - top
         r = h * 0.35
-        p.shadow(x0, top, w, h, r, 24, 0.06)
+        p.shadow(x0, top, w, h, r, 24, 0.03)
         p.box(x0, top, w, h, r, vertical(top, h, WOOD, DARK_WOOD), solid("#2a1406"), 3)
-        p.box(x0 + 8, top + 6, w - 16, h * 0.4, r, vertical(top, h * 0.4, rgba("#ffffff", 0.12), rgba("#ffffff", 0)))
+        p.c.save()
+        p.path_box(x0, top, w, h, r)
+        p.c.clip()
+        p.box(x0, top + 6, w, h * 0.4, 0, vertical(top, h * 0.4, rgba("#ffffff", 0.12), rgba("#ffffff", 0)))
+        p.c.restore()
         inset = width * 0.019
         p.box(x0 + inset, top + inset, w - 2 * inset, h - 2 * inset, r - inset,
-              radial(width / 2, top + h * 0.45, w * 0.5, FELT, DEEP_FELT), solid(GOLD, 0.8), 4)
+              radial(width / 2, top + h * 0.45, w * 0.5, felt_light, felt_dark), solid(GOLD, 0.8), 4)
         p.box(x0 + inset + 10, top + inset + 10, w - 2 * inset - 20, h - 2 * inset - 20, r - inset - 10,
               edge=solid(PALE_GOLD, 0.15), width=2)
         rng = random.Random(7)
@@ -150,3 +159,45 @@ def plate(width=300, height=120, tone="#5b49c4"):
               solid(GOLD, 0.7), 2.5)
 
     return Art(width, height, draw, scale9=(24, 24, 24, 24), trim=False)
+
+
+def die(value, size=80, colour=IVORY):
+    """A die showing 1-6, the one and four in red as on Chinese dice."""
+    spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+             5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+    margin = 5
+
+    def draw(p):
+        s = size
+        p.shadow(margin, margin, s, s, s * 0.2, margin, 0.08)
+        p.box(margin, margin, s, s, s * 0.2, vertical(margin, s, "#ffffff", "#e2dccb"), solid("#8a8472"), 1.5)
+        cx = cy = margin + s / 2
+        pip = "#d2232a" if value in (1, 4) else "#1c1c28"
+        for dx, dy in spots[value]:
+            r = s * (0.14 if value == 1 else 0.09)
+            p.disc(cx + dx * s * 0.26, cy + dy * s * 0.26, r, radial(cx + dx * s * 0.26, cy + dy * s * 0.26, r,
+                                                                      pip, darker(pip, 0.3)))
+
+    return Art(size + 2 * margin, size + 2 * margin, draw)
+
+
+def vip_badge(level, width=120, height=56):
+    """A gold shield-like plate with "VIP" and the level."""
+    def draw(p):
+        p.box(2, 2, width - 4, height - 4, height * 0.3, vertical(0, height, PALE_GOLD, GOLD, "#9a6416"),
+              solid("#6a3a08"), 2)
+        p.text(width / 2, height / 2, f"VIP{level}", height * 0.5, solid("#5a2a04"), outline=PALE_GOLD,
+               outline_width=height * 0.05)
+
+    return Art(width, height, draw)
+
+
+def area_glow(width=334, height=290, colour=GOLD, radius=24):
+    """A betting area lit up: the winning area's frame of light."""
+    def draw(p):
+        for spread, alpha in ((10, 0.15), (6, 0.25), (3, 0.5)):
+            p.box(12 - spread, 12 - spread, width + 2 * spread, height + 2 * spread, radius + spread,
+                  None, solid(colour, alpha), spread)
+        p.box(12, 12, width, height, radius, solid(colour, 0.12), solid(PALE_GOLD), 3)
+
+    return Art(width + 24, height + 24, draw, scale9=(radius + 24,) * 4)
