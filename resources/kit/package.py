@@ -142,9 +142,10 @@ class Package:
     def button(self, name, words=None, colour="gold", atlas=None, prefix=None, **node_fields):
         """A button with its word drawn in, as three frames (normal, pressed, disabled) and a layout node.
 
-        Frame names are PREFIX + name + "", "_pressed", "_disabled" + ".png"; the prefix is the atlas name + "_"."""
+        Frame names are PREFIX + name + "", "_pressed", "_disabled" + ".png"; the prefix is by default the atlas's
+        file name + "_"."""
         atlas = atlas or self.atlases[0]
-        prefix = f"{atlas.name}_" if prefix is None else prefix
+        prefix = f"{os.path.basename(atlas.name)}_" if prefix is None else prefix
         size = {k: node_fields.pop(k) for k in ("width", "height", "size") if k in node_fields}
         names = {}
         for state in STATES:
@@ -240,8 +241,9 @@ class Package:
             width, height = atlases.pack(frames)
             texture = f"{a.name}.png"
             write_file(os.path.join(out, texture), png_bytes(atlases.compose(frames, width, height), a.density))
+            # The property list names its texture relative to its own folder.
             write_file(os.path.join(out, a.plist),
-                       atlases.plist_text(texture, a.density, frames, a.aliases).encode("utf-8"))
+                       atlases.plist_text(os.path.basename(texture), a.density, frames, a.aliases).encode("utf-8"))
             written += [texture, a.plist]
         for path, text in texts.items():
             write_file(os.path.join(out, path), text.encode("utf-8"))

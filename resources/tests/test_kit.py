@@ -211,6 +211,7 @@ class PackageTest(unittest.TestCase):
                 ui = p.atlas("one_ui", density=2)
                 ui.add("one_button.png", Art(100, 40, lambda c: None, scale9=(10, 10, 10, 10)))
                 ui.add("one_dot.png", blob(20, 20, 5, 5, 10, 10))
+                p.atlas("deep/one_more").add("one_more.png", blob(8, 8, 0, 0, 8, 8))
                 p.picture("one_bg.jpg", blob(16, 9, 0, 0, 16, 9))
                 p.picture("one_old.png", blob(4, 4, 0, 0, 4, 4))
                 p.sound("one/click.wav", sound.click())
@@ -219,6 +220,9 @@ class PackageTest(unittest.TestCase):
             with open(os.path.join(pack, "one_ui.plist"), encoding="utf-8") as f:
                 _, density, frames = atlas.read_plist(f.read())
             self.assertEqual((density, frames["one_button.png"]["sw"]), (2, 200))
+            with open(os.path.join(pack, "deep", "one_more.plist"), encoding="utf-8") as f:
+                self.assertEqual(atlas.read_plist(f.read())[0], "one_more.png")
+            self.assertTrue(os.path.exists(os.path.join(pack, "deep", "one_more.png")))
             with open(os.path.join(pack, "one_ui.png"), "rb") as f:
                 self.assertEqual(pngfile.read_density(f.read()), 2)
             with open(os.path.join(pack, "One.csb"), encoding="utf-8") as f:
