@@ -124,7 +124,6 @@ def compose(frames, width, height):
 def plist_text(texture, density, frames, aliases=None):
     """The property list. `aliases` maps further frame names to the name of a packed frame (same rectangle)."""
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
              '<plist version="1.0">', "<dict>",
              f"  <key>texture</key><string>{escape(texture)}</string>",
              f"  <key>density</key><real>{density:g}</real>",
