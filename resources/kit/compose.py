@@ -86,4 +86,16 @@ def loading_bar(name, percent=0, width=600, **fields):
                         image="base_bar_track.png", size=(width, 30), **fields)
 
 
-__all__ = ["screen", "dim", "framed", "word_button", "counter", "field", "slider", "check", "loading_bar"]
+__all__ = ["screen", "dim", "framed", "page", "word_button", "counter", "field", "slider", "check", "loading_bar"]
+
+
+def page(name, title, width=1600, height=880, *children, close="Button_close", position=(960, 520)):
+    """A lobby page: the frame with a title ribbon across its upper edge and the close button. Children are placed
+    in the visible frame from its lower left, as with `framed`."""
+    frame_node = framed(name, width, height, *children, close=close, position=position)
+    w, h = frame_node.fields["size"]
+    ribbon = layout.Image(f"{name}_ribbon",
+                          layout.Text(f"{name}_title", text=title, font="display", font_size=54, color=PALE_GOLD,
+                                      outline=(BRONZE, 3), size=(420, 80), position=(240, 56)),
+                          image="base_title_plate.png", size=(480, 112), position=(w / 2, h - FRAME_MARGIN))
+    return frame_node.add(ribbon)
