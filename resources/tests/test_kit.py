@@ -124,6 +124,29 @@ class LayoutTest(unittest.TestCase):
                 case()
 
 
+class ComposeTest(unittest.TestCase):
+    def test_framed_dialog_keeps_its_parts_as_direct_children_in_frame_units(self):
+        from kit import compose
+        dialog = compose.framed("bg", 820, 520, layout.Text("Text_content", text="x", position=(410, 280)),
+                                title="提示")
+        names = [child.name for child in dialog.children]
+        self.assertEqual(names, ["Text_content", "bg_title", "Button_close"])
+        margin = compose.FRAME_MARGIN
+        self.assertEqual(dialog.children[0].fields["position"], [410 + margin, 280 + margin + 8])
+        self.assertEqual(dialog.fields["size"], [820 + 2 * margin, 520 + 2 * margin + 8])
+        close = dialog.children[2].fields["position"]
+        self.assertTrue(820 < close[0] < 820 + 2 * margin and 520 < close[1] < 520 + 2 * margin + 8, close)
+
+    def test_word_button_is_the_asked_size_plus_the_shared_pictures_margin(self):
+        from kit import compose, widgets
+        node = compose.word_button("Button_go", "开始", "green", width=300, height=100)
+        # The shared blank picture stretches in nine slices; its shadow margin lies in the insets and keeps its size.
+        shared = widgets.button(colour="green")
+        margin_x, margin_y = shared.width - 250, shared.height - 88
+        self.assertEqual(node.fields["size"], [300 + margin_x, 100 + margin_y])
+        self.assertEqual((node.fields["normal"], node.fields["text"]), ("base_button_green.png", "开始"))
+
+
 class SkeletonTest(unittest.TestCase):
     def test_keys_are_sorted_and_complete(self):
         s = skeleton.Skeleton("coin", ["ui.plist"])
