@@ -2,20 +2,20 @@
 
     from kit import *            # Package, the art functions, the layout nodes, the sound recipes
 """
-from . import cards, compose, layout, scenery, skeleton, sound, tokens, widgets  # noqa: F401
+from . import cards, compose, labels, layout, scenery, skeleton, sound, tokens, widgets  # noqa: F401
 from .art import Art, art  # noqa: F401
 from .cards import card_parts, deck, face  # noqa: F401
+from .labels import arrow, badge, banner, result_banner, ribbon, stamp, title, word  # noqa: F401
 from .layout import (Button, CheckBox, Group, Image, Layer, ListView, LoadingBar, PageView, Panel,  # noqa: F401
                      ScrollView, Slider, Sprite, Text, TextAtlas, TextField, colour_background, image_background)
+from .layout import Skeleton as SkeletonNode  # noqa: F401
 from .package import Package  # noqa: F401
 from .palette import BUTTONS, CHIPS, TILES  # noqa: F401
-from .scenery import (area_glow, die, emoji, emoji_icon, felt_table, vip_badge, game_tile, light_beam, night, plate, portrait,  # noqa: F401
-                      sparkle)
-from .layout import Skeleton as SkeletonNode  # noqa: F401
+from .scenery import (area_glow, die, emoji, emoji_icon, felt_table, game_tile, light_beam, night,  # noqa: F401
+                      plate, portrait, sparkle, vip_badge)
 from .skeleton import Skeleton  # noqa: F401
 from .sound import (boom, bubbles, card_flick, chime, chips, click, coins, cue, dice, fanfare, lose,  # noqa: F401
                     music_loop, shot, spin_loop, tick, warning, whoosh, win, zap)
 from .tokens import chip, clock_face, coin, digit_strip  # noqa: F401
-from .widgets import (arrow, badge, banner, button, check_box, dim, divider, fill_bar, frame, icon_button, medal,  # noqa: F401
-                      panel_box, pill, ribbon, spinner, tab, text_field, thumb, title, title_plate, toast_background,
-                      track, word, result_banner, stamp)
+from .widgets import (button, check_box, dim, divider, fill_bar, frame, icon_button, medal, panel_box,  # noqa: F401
+                      pill, spinner, tab, text_field, thumb, title_plate, toast_background, track)
