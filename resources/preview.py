@@ -5,6 +5,7 @@ frame with its name, then its sounds.
     resources/preview.py base -o base.png                      # after a build, from the repository root
     resources/preview.py base --pack build/release/pack -o base.png
     resources/preview.py --layout DialogScene.csb -o dialog.png
+    resources/preview.py --skeleton base_coin_bounce.ExportJson -o coin.png
 """
 import argparse
 import os
@@ -24,6 +25,8 @@ def main():
     parser.add_argument("--extra", action="append", default=[], help="a further folder to take files from")
     parser.add_argument("--layout", help="draw only this layout, at its design size")
     parser.add_argument("--screens", help="draw every layout of the further folders into this folder")
+    parser.add_argument("--skeleton", help="draw frames of this animation file side by side")
+    parser.add_argument("--animation", help="the animation to draw (default: the first)")
     parser.add_argument("--width", type=int, default=1920)
     parser.add_argument("-o", "--output")
     args = parser.parse_args()
@@ -44,6 +47,9 @@ def main():
         return
     if not args.output:
         parser.error("give -o FILE")
+    if args.skeleton:
+        preview.skeleton_strip(pack, args.skeleton, args.animation).write_to_png(args.output)
+        return
     if args.layout:
         preview.render_layout(pack, args.layout, args.width).write_to_png(args.output)
         return

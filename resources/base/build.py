@@ -108,7 +108,7 @@ pack.layout("MaskScene.csb", compose.screen("MaskScene", compose.dim("Panel", op
 bounce = Skeleton("base_coin_bounce", atlases=["base_common.plist"], fps=30)
 bounce.bone("root")
 bounce.bone("coin", "root", "base_coin.png", z=1)
-bounce.bone("sparkle", "root", "base_sparkle.png", y=-20, z=2, opacity=0)
+bounce.bone("sparkle", "root", "base_sparkle.png", y=-20, z=2)
 clip = bounce.animation("bounce", 30, loop=True)
 clip.key("coin", 0, "out", y=0).key("coin", 12, "in", y=60).key("coin", 24, "out", y=0, scale_x=1.15, scale_y=0.85)
 clip.key("coin", 30, y=0)

@@ -308,3 +308,80 @@ def contact_sheet(pack, files, width=1920, title=""):
 def _texture_of(pack, plist):
     with open(os.path.join(pack.folder, plist), encoding="utf-8") as f:
         return atlases.read_plist(f.read())[0]
+
+
+EASES = {"linear": lambda t: t, "in": lambda t: t * t, "out": lambda t: 1 - (1 - t) ** 2,
+         "inout": lambda t: t * t * (3 - 2 * t), "step": lambda t: 0.0}
+
+
+def _key_values(keys, frame):
+    """A track's values at a frame: held before the first and after the last key, eased between."""
+    if not keys:
+        return {}
+    before = [k for k in keys if k["frame"] <= frame] or [keys[0]]
+    after = [k for k in keys if k["frame"] > frame]
+    k0 = before[-1]
+    values = {f: k0[f] for f in ("x", "y", "rotation", "scaleX", "scaleY", "opacity") if f in k0}
+    image = next((k["image"] for k in reversed(before) if k.get("image")), None)
+    if after and k0["frame"] <= frame:
+        k1 = after[0]
+        t = EASES.get(k0.get("ease", "linear"), EASES["linear"])((frame - k0["frame"]) / (k1["frame"] - k0["frame"]))
+        for field in values:
+            values[field] += (k1.get(field, values[field]) - values[field]) * t
+    if image:
+        values["image"] = image
+    return values
+
+
+def skeleton_strip(pack, path, animation=None, count=8, cell=260):
+    """Frames of a skeletal animation side by side, each with its frame number, over a dark ground."""
+    with open(os.path.join(pack.where(path) or pack.folder, path), encoding="utf-8") as f:
+        document = json.load(f)
+    for plist in document.get("atlases", []):
+        pack.load_atlas(plist)
+    clips = document["animations"]
+    clip = next((a for a in clips if a["name"] == animation), clips[0] if clips else None)
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, cell * count, cell + 40)
+    c = cairo.Context(surface)
+    p = Canvas(c)
+    p.box(0, 0, cell * count, cell + 40, 0, solid("#14122a"))
+    for i in range(count):
+        frame = clip["frames"] * i / max(1, count - 1) if clip else 0
+        c.save()
+        c.rectangle(i * cell, 0, cell, cell)
+        c.clip()
+        c.translate(i * cell + cell / 2, cell * 0.6)
+        c.scale(1, -1)
+        world, images = {}, {}
+        for bone in document["bones"]:
+            v = _key_values(clip["tracks"].get(bone["name"], []) if clip else [], frame)
+            matrix = cairo.Matrix()
+            opacity = 1.0
+            if bone["parent"] in world:
+                matrix, opacity = world[bone["parent"]]
+                matrix = cairo.Matrix(*matrix)
+            local = cairo.Matrix()
+            local.translate(bone["x"] + v.get("x", 0), bone["y"] + v.get("y", 0))
+            local.rotate(-math.radians(bone["rotation"] + v.get("rotation", 0)))
+            local.scale(bone["scaleX"] * v.get("scaleX", 1), bone["scaleY"] * v.get("scaleY", 1))
+            world[bone["name"]] = (local.multiply(matrix), opacity * bone["opacity"] / 255 * v.get("opacity", 255) / 255)
+            images[bone["name"]] = v.get("image", bone["image"])
+        for bone in sorted(document["bones"], key=lambda b: b["z"]):
+            image = images[bone["name"]]
+            picture = pack.picture(image) if image else None
+            if picture is None:
+                continue
+            matrix, opacity = world[bone["name"]]
+            c.save()
+            c.transform(matrix)
+            w, h = picture.get_width(), picture.get_height()
+            c.translate(-w / 2, -h / 2)
+            c.push_group()
+            _draw_picture(c, picture, w, h)
+            c.pop_group_to_source()
+            c.paint_with_alpha(max(0.0, min(1.0, opacity)))
+            c.restore()
+        c.restore()
+        p.text(i * cell + cell / 2, cell + 18, f"{frame:.0f}", 20, solid(IVORY, 0.8))
+    surface.flush()
+    return surface
