@@ -293,6 +293,20 @@ class PackageTest(unittest.TestCase):
                 p.picture(outside, blob(2, 2, 0, 0, 2, 2))
 
 
+class AnimationSamplingTest(unittest.TestCase):
+    def test_keys_hold_outside_and_ease_between(self):
+        from kit.preview import _key_values
+        keys = [{"frame": 10, "y": 0, "ease": "in"}, {"frame": 20, "y": 100, "ease": "step", "image": "b.png"},
+                {"frame": 30, "y": 0, "ease": "linear"}]
+        cases = [(0, 0, None), (10, 0, None), (15, 25, None), (20, 100, "b.png"), (25, 100, "b.png"),
+                 (30, 0, "b.png"), (40, 0, "b.png")]
+        for frame, y, image in cases:
+            with self.subTest(frame=frame):
+                values = _key_values(keys, frame)
+                self.assertAlmostEqual(values["y"], y)
+                self.assertEqual(values.get("image"), image)
+
+
 class PreviewTest(unittest.TestCase):
     def test_preview_command_draws_a_sheet_of_a_built_package(self):
         with tempfile.TemporaryDirectory() as folder:
