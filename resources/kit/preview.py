@@ -254,6 +254,7 @@ def contact_sheet(pack, files, width=1920, title=""):
     textures = {os.path.join(os.path.dirname(p), _texture_of(pack, p)) for p in plists}
     pictures = [f for f in files if f.endswith((".png", ".jpg")) and f not in textures]
     sounds = [f for f in files if f.endswith((".mp3", ".ogg", ".wav"))]
+    animations = [f for f in files if f.endswith(".ExportJson")]
     items = []
     for plist in plists:
         pack.load_atlas(plist)
@@ -266,7 +267,9 @@ def contact_sheet(pack, files, width=1920, title=""):
     shot_w = (width - 60) // 2
     shot_h = shot_w * 9 // 16
     rows = math.ceil(len(items) / columns)
-    height = 90 + math.ceil(len(layouts) / 2) * (shot_h + 50) + rows * (cell + label) + 60 + 30 * len(sounds)
+    strip_h = 300 * width // (260 * 8) + 40
+    height = 90 + math.ceil(len(layouts) / 2) * (shot_h + 50) + len(animations) * strip_h + rows * (cell + label) + \
+        60 + 30 * len(sounds)
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, width, int(height))
     c = cairo.Context(sheet)
     p = Canvas(c)
@@ -281,6 +284,17 @@ def contact_sheet(pack, files, width=1920, title=""):
         p.text(x + shot_w / 2, y + shot_h + 22, path, 24, solid(IVORY))
         if i % 2 == 1 or i == len(layouts) - 1:
             y += shot_h + 50
+    for path in animations:
+        strip = skeleton_strip(pack, path)
+        k = width / strip.get_width()
+        c.save()
+        c.translate(0, y)
+        c.scale(k, k)
+        c.set_source_surface(strip)
+        c.paint()
+        c.restore()
+        p.text(width / 2, y + strip.get_height() * k + 14, path, 22, solid(IVORY))
+        y += strip_h
     for i, (name, surface) in enumerate(items):
         x, yy = (i % columns) * cell, y + (i // columns) * (cell + label)
         for gx in range(0, cell - 10, 20):
