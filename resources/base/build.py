@@ -7,7 +7,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from kit import *  # noqa: E402,F403
-from kit import cards, compose, scenery, sound, widgets  # noqa: E402
+from kit import cards, compose, effects, scenery, skeleton, sound, widgets  # noqa: E402
 
 pack = Package("base")
 pack.fonts()
@@ -103,6 +103,16 @@ pack.layout("WaitingScene.csb", compose.screen(
 
 # The mask is invisible and swallows every touch while it is there.
 pack.layout("MaskScene.csb", compose.screen("MaskScene", compose.dim("Panel", opacity=0)))
+
+# Shared effects: frames for flipbooks, and two ready animations ------------------------------------------------
+fx = pack.atlas("base_effects")
+for name, frames in (("coin_spin", effects.coin_spin()), ("burst", effects.burst()), ("twinkle", effects.twinkle())):
+    for i, picture in enumerate(frames, 1):
+        fx.add(f"base_{name}_{i:02d}.png", picture)
+pack.skeleton("base_coin_spin.ExportJson", skeleton.flipbook(
+    "base_coin_spin", [f"base_coin_spin_{i:02d}.png" for i in range(1, 9)], ["base_effects.plist"], fps=16))
+pack.skeleton("base_burst.ExportJson", skeleton.flipbook(
+    "base_burst", [f"base_burst_{i:02d}.png" for i in range(1, 11)], ["base_effects.plist"], fps=24, loop=False))
 
 # An animation: a coin that bounces, with a sparkle when it lands -------------------------------------------------
 bounce = Skeleton("base_coin_bounce", atlases=["base_common.plist"], fps=30)
