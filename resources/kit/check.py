@@ -1,5 +1,5 @@
-"""Checks a built pack as a whole: no file is written by two packages, and every atlas and picture that a layout
-or an animation names is there."""
+"""Checks a built pack as a whole: no file is written by two packages, no frame name is in two packages' atlases,
+and every atlas and picture that a layout or an animation names is there."""
 import json
 import os
 
@@ -49,6 +49,16 @@ def problems(pack, index):
     for file, packages in sorted(files.items()):
         if len(packages) > 1:
             found.append(f"{file} is written by {' and '.join(packages)}")
+    frame_owners = {}
+    for name in sorted(os.listdir(index)):
+        if name.endswith(".json"):
+            with open(os.path.join(index, name), encoding="utf-8") as f:
+                for frame, entry in json.load(f).items():
+                    if entry.get("atlas"):
+                        frame_owners.setdefault(frame, []).append(name[:-len(".json")])
+    for frame, packages in sorted(frame_owners.items()):
+        if len(packages) > 1:
+            found.append(f"frame {frame} is in atlases of {' and '.join(packages)}")
     cache = {}
     for file in sorted(files):
         if not file.endswith((".csb", ".ExportJson")):

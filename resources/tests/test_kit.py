@@ -255,6 +255,7 @@ class PackageTest(unittest.TestCase):
             def second(p):
                 ui = p.atlas("one_ui", density=2)
                 ui.add("one_button.png", Art(100, 40, lambda c: None, scale9=(10, 10, 10, 10)))
+                ui.add("one_knob.png", blob(8, 8, 0, 0, 8, 8))
                 p.picture("one_bg.jpg", blob(16, 9, 0, 0, 16, 9))
             self.build(folder, "one", second)
             self.assertFalse(os.path.exists(os.path.join(pack, "one_old.png")))
@@ -265,15 +266,19 @@ class PackageTest(unittest.TestCase):
             # layout whose picture has gone.
             def other(p):
                 p.picture("one_bg.jpg", blob(2, 2, 0, 0, 2, 2))
-                p.layout("Two.csb", layout.Layer("root", layout.Image("i", image="one_button.png")))
+                p.atlas("two_ui").add("one_button.png", blob(2, 2, 0, 0, 2, 2))
+                p.layout("Two.csb", layout.Layer("root", layout.Image("i", image="one_button.png"),
+                                                 layout.Image("k", image="one_knob.png")))
             self.build(folder, "two", other)
             with open(os.path.join(pack, "Two.csb"), encoding="utf-8") as f:
                 document = json.load(f)
-            self.assertEqual(document["atlases"], ["one_ui.plist"])
+            # The package's own frame of a name wins in its own layouts.
+            self.assertEqual(document["atlases"], ["two_ui.plist", "one_ui.plist"])
             os.remove(os.path.join(pack, "one_ui.plist"))
             found = problems(pack, os.path.join(folder, "index"))
             self.assertTrue(any("one_bg.jpg is written by one and two" in p for p in found), found)
             self.assertTrue(any("Two.csb: atlas one_ui.plist" in p for p in found), found)
+            self.assertTrue(any("frame one_button.png is in atlases of one and two" in p for p in found), found)
 
     def test_declaring_a_name_twice_is_refused(self):
         p = Package("dup", argv=[])
