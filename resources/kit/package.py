@@ -103,10 +103,13 @@ class Package:
             raise ValueError(f"frame {frame}: frame names end in .png")
         self.frame_owner[frame] = owner
 
-    def atlas(self, name, density=None):
+    def atlas(self, name, frames=None, density=None):
+        """An atlas NAME.plist + NAME.png; `frames` (a dict or (name, picture) pairs) may fill it at once."""
         atlas = Atlas(self, name, density or self.density)
         self._claim(atlas.plist)
         self.atlases.append(atlas)
+        if frames:
+            atlas.update(dict(frames))
         return atlas
 
     def picture(self, path, art, density=None):
