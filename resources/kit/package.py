@@ -30,6 +30,8 @@ from .art import Art
 from .pngfile import png_bytes, write_file
 from .widgets import STATES, button as button_art
 
+# The package being built. Workers are forked from the builder and find their declarations here: the pictures are
+# closures, which could not be sent to them.
 _ACTIVE = None
 
 
