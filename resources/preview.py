@@ -6,6 +6,7 @@ frame with its name, then its sounds.
     resources/preview.py base --pack build/release/pack -o base.png
     resources/preview.py --layout DialogScene.csb -o dialog.png
     resources/preview.py --skeleton base_coin_bounce.ExportJson -o coin.png
+    resources/preview.py base --screens shots/                  # each layout of a package as a picture
 """
 import argparse
 import os
@@ -14,6 +15,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kit import preview  # noqa: E402
+
+
+def package_files(parser, args, folder):
+    """The files a package wrote, from its list beside the pack."""
+    index = args.index or os.path.join(os.path.dirname(os.path.abspath(folder)), "resources", "index")
+    manifest = os.path.join(index, f"{args.package}.files")
+    if not os.path.exists(manifest):
+        parser.error(f"{manifest} not found; build the pack first")
+    with open(manifest, encoding="utf-8") as f:
+        return [line for line in f.read().split("\n") if line]
 
 
 def main():
@@ -38,12 +49,16 @@ def main():
             parser.error("no pack found; build first or give --pack")
     pack = preview.Pack(folder, *args.extra)
     if args.screens:
-        for extra in args.extra:
-            for name in sorted(os.listdir(extra)):
-                if name.endswith(".csb"):
-                    target = os.path.join(args.screens, name.replace(".csb", ".png"))
-                    preview.render_layout(pack, name, args.width).write_to_png(target)
-                    print(target)
+        # Every layout of the named package, or else of the further folders, as a picture of its own.
+        if args.package:
+            layouts = [f for f in package_files(parser, args, folder) if f.endswith(".csb")]
+        else:
+            layouts = sorted(n for extra in args.extra for n in os.listdir(extra) if n.endswith(".csb"))
+        os.makedirs(args.screens, exist_ok=True)
+        for name in layouts:
+            target = os.path.join(args.screens, os.path.basename(name).replace(".csb", ".png"))
+            preview.render_layout(pack, name, args.width).write_to_png(target)
+            print(target)
         return
     if not args.output:
         parser.error("give -o FILE")
@@ -55,12 +70,7 @@ def main():
         return
     if not args.package:
         parser.error("name a package or a layout")
-    index = args.index or os.path.join(os.path.dirname(os.path.abspath(folder)), "resources", "index")
-    manifest = os.path.join(index, f"{args.package}.files")
-    if not os.path.exists(manifest):
-        parser.error(f"{manifest} not found; build the pack first")
-    with open(manifest, encoding="utf-8") as f:
-        files = [line for line in f.read().split("\n") if line]
+    files = package_files(parser, args, folder)
     preview.contact_sheet(pack, files, args.width, f"{args.package}: {len(files)} files").write_to_png(args.output)
 
 
