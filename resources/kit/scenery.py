@@ -201,3 +201,22 @@ def area_glow(width=334, height=290, colour=GOLD, radius=24):
         p.box(12, 12, width, height, radius, solid(colour, 0.12), solid(PALE_GOLD), 3)
 
     return Art(width + 24, height + 24, draw, scale9=(radius + 24,) * 4)
+
+
+def seat_table(seats=4, radius=90, felt="green"):
+    """A table seen from above with its chairs round it, for the lists of tables in a room."""
+    felt_light, felt_dark = FELTS[felt]
+    chair = radius * 0.32
+    size = 2 * (radius + chair * 1.6) + 8
+
+    def draw(p):
+        c = size / 2
+        for k in range(seats):
+            a = -math.pi / 2 + 2 * math.pi * k / seats
+            x, y = c + (radius + chair * 0.6) * math.cos(a), c + (radius + chair * 0.6) * math.sin(a)
+            p.disc(x, y, chair, vertical(y - chair, 2 * chair, "#6a4a9a", "#2a1a55"), solid(GOLD, 0.7), 2)
+        p.shadow(c - radius, c - radius, 2 * radius, 2 * radius, radius, 8, 0.06)
+        p.disc(c, c, radius, vertical(c - radius, 2 * radius, WOOD, DARK_WOOD), solid("#2a1406"), 2)
+        p.disc(c, c, radius * 0.84, radial(c, c - radius * 0.2, radius, felt_light, felt_dark), solid(GOLD, 0.8), 2)
+
+    return Art(size, size, draw)
