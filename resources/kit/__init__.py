@@ -3,7 +3,7 @@
     from kit import *            # Package, the art functions, the layout nodes, the sound recipes
 """
 from . import (boards, cards, compose, effects, fish, labels, layout, scenery, skeleton, sound, tokens,  # noqa: F401
-               wheels, widgets)
+               plist, wheels, widgets)
 from .art import Art, art  # noqa: F401
 from .cards import card_parts, deck, face  # noqa: F401
 from .labels import arrow, badge, banner, result_banner, ribbon, stamp, title, word  # noqa: F401

@@ -80,6 +80,16 @@ class DensityTest(unittest.TestCase):
         self.assertNotIn(b"Density", pngfile.png_bytes(surface, 1))
 
 
+class PropertyListTest(unittest.TestCase):
+    def test_data_files_come_back_as_written(self):
+        from kit import plist
+        value = {"GameList": [200, 104, 6], "store": [{"name": "金币 & 礼包", "price": 6.5, "hot": True}],
+                 "empty": {}, "off": False}
+        self.assertEqual(plist.loads(plist.dumps(value)), value)
+        with self.assertRaises(TypeError):
+            plist.dumps({"x": None})
+
+
 class LayoutTest(unittest.TestCase):
     PICTURES = {"btn.png": ((120, 50), (20, 20, 20, 20)), "pic.png": ((30, 40), None),
                 "digits.png": ((150, 48), None, "+,-./0123456789")}
