@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 namespace test {
@@ -60,7 +61,9 @@ void GlTest::beginFrame(engine::Color background) {
 
 engine::Image GlTest::endFrame() {
     engine::renderer().endFrame();
-    return engine::renderer().readScreen();
+    engine::Image screen = engine::renderer().readScreen();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "the frame made a GL error";
+    return screen;
 }
 
 void GlTest::withoutContext(const std::function<void()>& work) {
