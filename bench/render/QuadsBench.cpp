@@ -4,6 +4,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -236,17 +237,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_bench: no video: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "render_bench: no GLES 2 context: %s\n", SDL_GetError());
+    auto opened = engine::GlWindow::open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true});
+    if (auto* why = std::get_if<std::string>(&opened)) {
+        std::fprintf(stderr, "render_bench: %s\n", why->c_str());
         return 1;
     }
+    std::unique_ptr<engine::GlWindow> window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     int status = 0;
@@ -278,8 +274,7 @@ int main(int argc, char** argv) {
         g_scene = nullptr;
     }
     engine::destroySingletons();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    window.reset();
     SDL_Quit();
     return status;
 }
