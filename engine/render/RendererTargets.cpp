@@ -20,7 +20,7 @@ void Renderer::beginTarget(Texture* target, Color clear) {
     frame.projection = s.projection;
     frame.clipDepth = s.clips.size();
     frame.stencilDepth = s.stencilDepth;
-    const bool live = s.live() && target->m_name && target->m_context == s.context;
+    bool live = s.live() && target->m_name && target->m_context == s.context;
     if (live) {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame.previousFramebuffer);
         glGenFramebuffers(1, &frame.framebuffer);
@@ -35,8 +35,15 @@ void Renderer::beginTarget(Texture* target, Color clear) {
             glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target->m_width, target->m_height);
         }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Drawing into it would only raise GL errors: it takes nothing, like a target without a context.
             log::warning("render: a render target of {} x {} is incomplete", target->m_width, target->m_height);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame.previousFramebuffer));
+            glDeleteFramebuffers(1, &frame.framebuffer);
+            glDeleteRenderbuffers(1, &frame.depthStencil);
+            frame.framebuffer = frame.depthStencil = 0;
+            live = false;
+        }
     }
     s.targets.push_back(frame);
     s.projection = {Rect({0, 0}, target->size()), target->m_width, target->m_height, true};
