@@ -25,7 +25,9 @@ constexpr std::string_view kMachineField = "1111111111";
 
 } // namespace
 
-CMServerCenter::CMServerCenter() { m_userManager.SetUserManagerSink(this); }
+CMServerCenter::CMServerCenter() {
+    m_userManager.SetUserManagerSink(this);
+}
 
 CMServerCenter::~CMServerCenter() {
     m_serverSink = nullptr;
@@ -103,7 +105,7 @@ bool CMServerCenter::ConnectServer(CGameServerItem* item) {
     m_socket = engine->CreateTCPSocket();
     m_socket->SetTCPSocketSink(this);
     m_logonWanted = true;
-    if (m_socket->Connect(m_gameServer.serverAddr.c_str(), m_gameServer.serverPort) != 0) {
+    if (m_socket->Connect(m_gameServer.serverAddr, m_gameServer.serverPort) != 0) {
         showStringMessage("游戏房间连接失败，请检查系统网络配置参数是否正确");
         return false;
     }
@@ -125,7 +127,9 @@ void CMServerCenter::CloseSocket() {
     if (m_socket) m_socket->CloseSocket(0);
 }
 
-IClientUserItem* CMServerCenter::GetTableUserItem(std::size_t index) const { return m_userManager.EnumUserItem(index); }
+IClientUserItem* CMServerCenter::GetTableUserItem(std::size_t index) const {
+    return m_userManager.EnumUserItem(index);
+}
 IClientUserItem* CMServerCenter::SearchUserByUserID(std::uint32_t userID) const {
     return m_userManager.SearchUserByUserID(userID);
 }
@@ -142,7 +146,7 @@ bool CMServerCenter::SendSocketData(std::uint16_t main, std::uint16_t sub) {
 
 bool CMServerCenter::SendSocketData(std::uint16_t main, std::uint16_t sub, const void* data, std::size_t size) {
     if (m_socket == nullptr || size > kMaxPayload) return false;
-    return m_socket->SendData(main, sub, data, static_cast<std::uint16_t>(size)) > 0;
+    return m_socket->SendData(main, sub, {static_cast<const std::uint8_t*>(data), size}) > 0;
 }
 
 bool CMServerCenter::GFSendData(std::uint16_t main, std::uint16_t sub, const void* data, std::size_t size) {
@@ -160,7 +164,7 @@ bool CMServerCenter::SendLogonPacket() {
         .write4Byte(units->GetProcessVersion())
         .writeByte(kDeviceType)
         .write2Byte(m_gameServer.serverType == tagGameServer::kTypeMatch ? units->GetMatchBehaviorFlags()
-                                                                        : units->GetBehaviorFlags())
+                                                                         : units->GetBehaviorFlags())
         .write2Byte(1)
         .write4Byte(user->userId)
         .writeText(user->dynamicPassword, kPasswordUnits)
@@ -169,20 +173,20 @@ bool CMServerCenter::SendLogonPacket() {
     return SendSocketData(kMainLogon, kSubLogonUser, packet.data(), packet.size());
 }
 
-bool CMServerCenter::OnEventTCPSocketLink(std::uint16_t, int error) {
+void CMServerCenter::OnEventTCPSocketLink(std::uint16_t, int error) {
     if (error != 0) {
-        if (m_serverSink) m_serverSink->OnGRLogonFailure(static_cast<std::uint32_t>(error), "此房间无法连接，请留意公告");
-        return true;
+        if (m_serverSink)
+            m_serverSink->OnGRLogonFailure(static_cast<std::uint32_t>(error), "此房间无法连接，请留意公告");
+        return;
     }
     if (m_logonWanted) {
         if (SendLogonPacket()) m_serviceStatus = ServiceStatus_Validate;
     } else {
         CGameSeverRoom::getInstance().clear();
     }
-    return true;
 }
 
-bool CMServerCenter::OnEventTCPSocketShut(std::uint16_t, std::uint8_t reason) {
+void CMServerCenter::OnEventTCPSocketShut(std::uint16_t, std::uint8_t reason) {
     enServiceStatus status = m_serviceStatus;
     m_serviceStatus = ServiceStatus_NetworkDown;
     OnGameProcessClose(false);
@@ -195,11 +199,9 @@ bool CMServerCenter::OnEventTCPSocketShut(std::uint16_t, std::uint8_t reason) {
             m_serverSink->OnGFServerClose("");
     }
     m_serviceStatus = ServiceStatus_NetworkDown;
-    return true;
 }
 
-bool CMServerCenter::OnEventTCPSocketRead(std::uint16_t, TCP_Command command, void* data, std::uint16_t size) {
-    Payload payload(static_cast<const std::uint8_t*>(data), data ? size : 0);
+bool CMServerCenter::OnEventTCPSocketRead(std::uint16_t, TCP_Command command, Payload payload) {
     if (dispatch(command.mainCommand, command.subCommand, payload)) return true;
     if (m_serverSink == nullptr) return false;
     return m_serverSink->OnEventTCPSocketReadSink(command.mainCommand, command.subCommand, payload.data(),
@@ -298,8 +300,8 @@ bool CMServerCenter::OnSocketSubUpdateNotify(Payload payload) {
     } else if (clientMustUpdate == 1) {
         if (m_serverSink) m_serverSink->OnGRUpdateNotify(1, "游戏必须已更新");
     } else {
-        std::string text =
-            fmt::format("“{}”已经更新了，我们强烈建议您进行更新，现在进行更新吗？", m_serverAttribute.szServerName.view());
+        std::string text = fmt::format("“{}”已经更新了，我们强烈建议您进行更新，现在进行更新吗？",
+                                       m_serverAttribute.szServerName.view());
         CloseSocket();
         if (m_serverSink) m_serverSink->OnGRUpdateNotify(0, text);
     }
@@ -347,7 +349,8 @@ bool CMServerCenter::OnSocketMainConfig(std::uint16_t sub, Payload payload) {
         std::uint32_t userRight = reader.read4Byte();
         if (reader.failed()) return false;
         m_userAttribute.dwUserRight = userRight;
-        if (m_kernel && m_kernel->IsProcessReady()) sendToKernel(ipc_cmd::kMainConfig, ipc_cmd::kSubUserRight, payload.first(4));
+        if (m_kernel && m_kernel->IsProcessReady())
+            sendToKernel(ipc_cmd::kMainConfig, ipc_cmd::kSubUserRight, payload.first(4));
         if (m_serverSink) m_serverSink->OnGRConfigUserRight();
         return true;
     }

@@ -82,9 +82,9 @@ public:
     std::uint16_t GetPendingChair() const { return m_pendingChair; }
 
     // ITCPSocketSink
-    bool OnEventTCPSocketLink(std::uint16_t socketID, int error) override;
-    bool OnEventTCPSocketShut(std::uint16_t socketID, std::uint8_t reason) override;
-    bool OnEventTCPSocketRead(std::uint16_t socketID, TCP_Command command, void* data, std::uint16_t size) override;
+    void OnEventTCPSocketLink(std::uint16_t socketID, int error) override;
+    void OnEventTCPSocketShut(std::uint16_t socketID, std::uint8_t reason) override;
+    bool OnEventTCPSocketRead(std::uint16_t socketID, TCP_Command command, std::span<const std::uint8_t> data) override;
 
     // IUserManagerSink
     void OnUserItemAcitve(IClientUserItem* item) override;

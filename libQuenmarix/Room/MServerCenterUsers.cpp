@@ -21,14 +21,18 @@ constexpr std::uint16_t kPropertyMemberLast = 25;
 constexpr std::uint16_t kAnyChair = 100;
 
 /// The receivers' colour value of a wire colour.
-constexpr std::uint32_t wireColour(std::uint32_t colour) { return (colour >> 8) | ((colour & 0xFF) << 16); }
+constexpr std::uint32_t wireColour(std::uint32_t colour) {
+    return (colour >> 8) | ((colour & 0xFF) << 16);
+}
 
 std::uint32_t ownUserID() {
     const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     return user ? user->userId : 0;
 }
 
-CParameterGlobal& globalParameters() { return *CParameterGlobal::shared(); }
+CParameterGlobal& globalParameters() {
+    return *CParameterGlobal::shared();
+}
 
 } // namespace
 
@@ -223,9 +227,7 @@ bool CMServerCenter::OnSocketSubChat(std::uint16_t sub, Payload payload) {
     case kSubWisperChat:
         m_chatSink->InsertWhisperChat(sender->GetNickName(), text, colour, sender == m_meUserItem);
         break;
-    default:
-        m_chatSink->InsertExpression(sender->GetNickName(), target ? target->GetNickName() : "", index);
-        break;
+    default: m_chatSink->InsertExpression(sender->GetNickName(), target ? target->GetNickName() : "", index); break;
     }
     return true;
 }
@@ -297,7 +299,8 @@ bool CMServerCenter::OnSocketMainStatus(std::uint16_t sub, Payload payload) {
 bool CMServerCenter::OnSocketMainInsure(std::uint16_t sub, Payload payload) {
     if (payload.empty()) return true;
     if (payload[0] == 1) return relayToKernel(kMainInsure, sub, payload);
-    return m_serverSink && m_serverSink->OnEventServerInsureMessageSink(kMainInsure, sub, payload.data(), payload.size());
+    return m_serverSink &&
+           m_serverSink->OnEventServerInsureMessageSink(kMainInsure, sub, payload.data(), payload.size());
 }
 
 bool CMServerCenter::OnSocketMainMatch(std::uint16_t sub, Payload payload) {
@@ -321,8 +324,10 @@ bool CMServerCenter::OnSocketMainMatch(std::uint16_t sub, Payload payload) {
         return true;
     case kSubMatchDesc: {
         tagMatchDesc desc;
-        for (auto& title : desc.titles) title = reader.readText(64);
-        for (auto& description : desc.descriptions) description = reader.readText(64);
+        for (auto& title : desc.titles)
+            title = reader.readText(64);
+        for (auto& description : desc.descriptions)
+            description = reader.readText(64);
         desc.first = reader.read4Byte();
         desc.second = reader.read4Byte();
         if (reader.failed()) return false;
@@ -350,7 +355,8 @@ bool CMServerCenter::PerformSitDownAction(std::uint16_t table, std::uint16_t cha
 
     std::string password;
     const bool master = m_meUserItem && m_meUserItem->GetMasterOrder() != 0;
-    if (!master && wantPassword && realSeat && m_tableFrame.GetLockerFlag(table)) password = CTablePassword::getInstance();
+    if (!master && wantPassword && realSeat && m_tableFrame.GetLockerFlag(table))
+        password = CTablePassword::getInstance();
 
     clearPendingSeatView();
     if (realSeat && m_meUserItem) m_tableFrame.SetClientUserItem(table, chair, m_meUserItem);
@@ -427,7 +433,12 @@ bool CMServerCenter::PerformBuyProperty(std::uint8_t area, std::uint32_t targetG
     }
     std::array<std::uint8_t, 11> request{};
     PacketAide writer{std::span<std::uint8_t>(request)};
-    writer.writeByte(0).writeByte(area).writeByte(0).write2Byte(propertyIndex).write2Byte(count).write4Byte(ownUserID());
+    writer.writeByte(0)
+        .writeByte(area)
+        .writeByte(0)
+        .write2Byte(propertyIndex)
+        .write2Byte(count)
+        .write4Byte(ownUserID());
     SendSocketData(kMainUser, kSubBuyProperty, request.data(), request.size());
     return true;
 }
@@ -497,7 +508,8 @@ void CMServerCenter::OnUserFaceUpdate(IClientUserItem* item) {
     PacketAide writer{std::span<std::uint8_t>(message)};
     const tagCustomFaceInfo& face = *item->GetCustomFaceInfo();
     writer.write4Byte(item->GetUserID()).write4Byte(item->GetCustomID()).write4Byte(face.dwDataSize);
-    for (std::uint32_t word : face.dwCustomFace) writer.write4Byte(word);
+    for (std::uint32_t word : face.dwCustomFace)
+        writer.write4Byte(word);
     sendToKernel(ipc_cmd::kMainUser, ipc_cmd::kSubCustomFace, message);
 }
 

@@ -7,10 +7,10 @@
 
 /// Service status of a room connection. Room actions are allowed only in service.
 enum enServiceStatus : std::uint32_t {
-    ServiceStatus_Unknow = 0,    ///< none, or a closed room
-    ServiceStatus_Entering = 1,  ///< connecting
-    ServiceStatus_Validate = 2,  ///< log-on sent
-    ServiceStatus_RecvInfo = 3,  ///< log-on accepted
+    ServiceStatus_Unknow = 0,   ///< none, or a closed room
+    ServiceStatus_Entering = 1, ///< connecting
+    ServiceStatus_Validate = 2, ///< log-on sent
+    ServiceStatus_RecvInfo = 3, ///< log-on accepted
     ServiceStatus_ServiceIng = 4,
     ServiceStatus_NetworkDown = 5,
 };
@@ -19,7 +19,7 @@ enum enServiceStatus : std::uint32_t {
 enum ServerRule : std::uint32_t {
     SR_FORFEND_ROOM_CHAT = 0x02,
     SR_ALLOW_JOIN_PLAYING = 0x10,
-    SR_ANONYMOUS = 0x40, ///< a grouping room: the server seats the players and others show anonymous
+    SR_ANONYMOUS = 0x40,  ///< a grouping room: the server seats the players and others show anonymous
     SR_CONFIGURED = 0x80, ///< added by the client once the configuration arrived
 };
 

@@ -37,10 +37,11 @@ bool readSystemMessage(std::span<const std::uint8_t> payload, SystemMessage& mes
     return true;
 }
 
-std::string readTextToEnd(PacketAide& reader) { return reader.readText(reader.remaining() / 2); }
+std::string readTextToEnd(PacketAide& reader) {
+    return reader.readText(reader.remaining() / 2);
+}
 
-std::vector<std::uint8_t> buildKernelUserEnter(const tagUserInfo& info, std::uint8_t companion,
-                                               std::string_view note) {
+std::vector<std::uint8_t> buildKernelUserEnter(const tagUserInfo& info, std::uint8_t companion, std::string_view note) {
     // The descriptors take at most 4 + 64 bytes each for the three names; the note is longer.
     std::vector<std::uint8_t> bytes(ipc_cmd::kUserEnterFixedSize + 3 * 68 + 4 + 1024 + 4);
     PacketAide writer{std::span<std::uint8_t>(bytes)};
