@@ -1,0 +1,99 @@
+#include "libQuenmarix/Frame/GPlazaCenter.h"
+
+#include "engine/core/Log.h"
+#include "libQuenmarix/Frame/ClientKernelSink.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/MServerCenter.h"
+#include "libQuenmarix/Storage/GlobalUserInfo.h"
+#include "libQuenmarix/ZNetwork/SocketEngine.h"
+
+CGPlazaCenter::CGPlazaCenter() : m_userInfo(std::make_unique<CGlobalUserInfo>()) {}
+
+CGPlazaCenter::~CGPlazaCenter() {
+    closeGameClient();
+    closeGameRoom();
+    if (m_pGPlazaCenter == this) m_pGPlazaCenter = nullptr;
+}
+
+CGPlazaCenter* CGPlazaCenter::share() {
+    if (!s_instance) {
+        s_instance = std::make_unique<CGPlazaCenter>();
+        m_pGPlazaCenter = s_instance.get();
+    }
+    return m_pGPlazaCenter;
+}
+
+void CGPlazaCenter::purge() {
+    s_instance.reset();
+    m_pGPlazaCenter = nullptr;
+}
+
+void CGPlazaCenter::HeartBeat(float delta) {
+    CMSocketEngine::GetInstance()->HeartBeat(delta);
+    if (m_kernelSink) m_kernelSink->kernel()->advanceClock(delta);
+}
+
+CMServerCenter* CGPlazaCenter::getMServerCenter() {
+    if (!m_serverCenter) m_serverCenter = std::make_unique<CMServerCenter>();
+    return m_serverCenter.get();
+}
+
+bool CGPlazaCenter::applyGameServerConn() {
+    return m_serverCenter && m_serverCenter->applySocketServerSink();
+}
+
+bool CGPlazaCenter::applyEnterGameRoom(CGameServerItem* item, IServerCenterSink* roomSink, IPropertySink* propertySink,
+                                       IChatSink* chatSink) {
+    if (item == nullptr) return false;
+    closeGameRoom();
+    CMServerCenter* room = getMServerCenter();
+    m_roomSink = roomSink;
+    room->SetServerItemSink(roomSink);
+    room->SetPropertySink(propertySink);
+    room->SetChatSink(chatSink);
+    if (m_kernelSink) {
+        room->SetClientKernl(m_kernelSink->kernel());
+        m_kernelSink->kernel()->SetServerCenter(room);
+    }
+    return room->ConnectServer(item);
+}
+
+bool CGPlazaCenter::closeGameRoom() {
+    if (!m_serverCenter) return true;
+    // The room's receivers may be gone already (the navigator replaced its receiver): detach before the close, whose
+    // shut event would reach them.
+    m_serverCenter->SetServerItemSink(nullptr);
+    m_serverCenter->SetClientKernl(nullptr);
+    m_serverCenter->SetChatSink(nullptr);
+    m_serverCenter->SetPropertySink(nullptr);
+    m_roomSink = nullptr;
+    if (m_kernelSink) m_kernelSink->kernel()->SetServerCenter(nullptr);
+    m_serverCenter->IntermitConnect(false);
+    m_serverCenter.reset();
+    return true;
+}
+
+bool CGPlazaCenter::startGameClient(std::unique_ptr<CGameFrameEngine> engine) {
+    if (!engine) return false;
+    CGameFrameEngine* game = engine.get();
+    closeGameClient();
+    m_gameEngine = std::move(engine);
+    CGameFrameEngine::m_pGameFrameEngine = game;
+    m_kernelSink = std::make_unique<ClientKernelSink>();
+    game->setClientKernelSink(m_kernelSink.get());
+    if (m_serverCenter) {
+        m_serverCenter->SetClientKernl(m_kernelSink->kernel());
+        m_kernelSink->kernel()->SetServerCenter(m_serverCenter.get());
+    }
+    if (!m_kernelSink->CreateGameFrameService()) engine::log::warning("the game client did not start");
+    return true;
+}
+
+bool CGPlazaCenter::closeGameClient() {
+    // The room stops talking to the kernel before the kernel goes.
+    if (m_serverCenter) m_serverCenter->SetClientKernl(nullptr);
+    m_gameEngine.reset();
+    m_kernelSink.reset();
+    if (m_serverCenter && m_roomSink) m_roomSink->OnGFCloseGameClient();
+    return true;
+}
