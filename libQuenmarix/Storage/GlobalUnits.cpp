@@ -1,6 +1,8 @@
 #include "libQuenmarix/Storage/GlobalUnits.h"
 
 #include "libQuenmarix/Storage/TextField.h"
+#include "libQuenmarix/Wire/Md5.h"
+#include "libQuenmarix/Wire/Utilities.h"
 
 const CGlobalUnits::KindIds CGlobalUnits::kOfferedKinds{200, 104,  27,   20,   122,  120,  11,   6,   1003, 401, 14,
                                                         301, 2007, 2010, 2009, 2013, 2005, 2043, 614, 123,  108, 2030};
@@ -42,4 +44,16 @@ void CGlobalUnits::SetMachineID(std::string_view machineId) {
 
 void CGlobalUnits::DefaultParameter() {
     m_options = {0, 1, 1, 1, 0, 0, 1, 1};
+}
+
+const char* CGlobalUnits::MD5Encrypt(std::string_view text) {
+    m_digest = md5(text);
+    return m_digest.c_str();
+}
+
+std::uint32_t CGlobalUnits::throttle(std::uint32_t& nextAllowed) {
+    const std::uint32_t now = CoTimer::getCurrentTime();
+    if (static_cast<std::int32_t>(now - nextAllowed) < 0) return now;
+    nextAllowed = now + 5000;
+    return nextAllowed;
 }

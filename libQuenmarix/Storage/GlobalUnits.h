@@ -53,6 +53,14 @@ public:
     void SetMachineID(std::string_view machineId);
     std::string GetMobilePhone() const { return {}; }
 
+    /// The digest of `text`, kept until the next call.
+    const char* MD5Encrypt(std::string_view text);
+
+    /// These open nothing; each lets itself be called once every 5 s and returns the tick it allows next.
+    std::uint32_t platformOpenLoginView() { return throttle(m_nextLoginView); }
+    std::uint32_t platformOpenExitView() { return throttle(m_nextExitView); }
+    std::uint32_t platformOpenPayView() { return throttle(m_nextPayView); }
+
     int platformGetPlatform() const { return 0; }
     const char* platformGetPlatformVersion() const { return "x.x.x"; }
 
@@ -65,6 +73,8 @@ public:
     std::array<std::uint8_t, 8> m_options{};
 
 private:
+    static std::uint32_t throttle(std::uint32_t& nextAllowed);
+
     std::string m_gameName;
     std::uint32_t m_gameVersion = 0;
     std::uint16_t m_gameKindId = 0;
@@ -73,4 +83,8 @@ private:
     PlayerCounts m_playerCounts{};
     std::uint32_t m_platformId = 0;
     std::string m_machineId;
+    std::string m_digest;
+    std::uint32_t m_nextLoginView = 0;
+    std::uint32_t m_nextExitView = 0;
+    std::uint32_t m_nextPayView = 0;
 };

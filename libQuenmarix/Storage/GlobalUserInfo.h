@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-using Score = std::int64_t;
+#include "libQuenmarix/Wire/Record.h"
 
 /// One property as the shop lists it.
 struct tagPropertyInfo {
