@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "libQuenmarix/Frame/ClientKernelSink.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Logon/MissionLogon.h"
 #include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
@@ -12,6 +13,11 @@ CGPlazaCenter::CGPlazaCenter() : m_userInfo(std::make_unique<CGlobalUserInfo>())
 CGPlazaCenter::~CGPlazaCenter() {
     closeGameClient();
     closeGameRoom();
+    if (m_missionLogon) {
+        m_missionLogon->SetMissionSink(nullptr);
+        m_missionLogon->conclueMission();
+    }
+    m_missionLogon.reset();
     if (m_pGPlazaCenter == this) m_pGPlazaCenter = nullptr;
 }
 
@@ -31,6 +37,56 @@ void CGPlazaCenter::purge() {
 void CGPlazaCenter::HeartBeat(float delta) {
     CMSocketEngine::GetInstance()->HeartBeat(delta);
     if (m_kernelSink) m_kernelSink->kernel()->advanceClock(delta);
+}
+
+CMissionLogon* CGPlazaCenter::getMissionLogon() {
+    if (!m_missionLogon) m_missionLogon = std::make_unique<CMissionLogon>();
+    return m_missionLogon.get();
+}
+
+bool CGPlazaCenter::setLoginServerIP(std::string_view host, std::uint16_t port) {
+    getMissionLogon()->SetIPAddr(host, port);
+    return true;
+}
+
+bool CGPlazaCenter::setLoginServerSink(IMissionLogonSink* sink) {
+    if (!m_missionLogon) return false;
+    m_missionLogon->SetMissionSink(sink);
+    return true;
+}
+
+bool CGPlazaCenter::applyConnectLoginServer() {
+    return m_missionLogon && m_missionLogon->activeConnect() != 0;
+}
+bool CGPlazaCenter::applyConcludeLoginServer() {
+    return m_missionLogon && m_missionLogon->conclueMission() != 0;
+}
+
+int CGPlazaCenter::applyLoginAccouts(std::string_view account, std::string_view password) {
+    return m_missionLogon ? m_missionLogon->LoginAccount(account, password) : 0;
+}
+
+int CGPlazaCenter::applyMoreGameLoginAccouts(std::string_view account, std::string_view password) {
+    return m_missionLogon ? m_missionLogon->LoginAccount_Mut(account, password) : 0;
+}
+
+int CGPlazaCenter::applyWeChatLoginAccouts(std::string_view openID, std::string_view unionID, std::uint16_t faceID,
+                                           std::uint8_t gender, std::string_view nickName) {
+    return m_missionLogon ? m_missionLogon->LoginAccount_WeChat(openID, unionID, faceID, gender, nickName) : 0;
+}
+
+int CGPlazaCenter::applyLoginGameID(std::uint32_t gameID, std::string_view password) {
+    return getMissionLogon()->LoginGameID(gameID, password);
+}
+
+bool CGPlazaCenter::sendLoginServerData(std::uint16_t main, std::uint16_t sub) {
+    ITCPSocket* socket = m_missionLogon ? m_missionLogon->getTCPSocket() : nullptr;
+    return socket && socket->SendData(main, sub) > 0;
+}
+
+bool CGPlazaCenter::sendLoginServerData(std::uint16_t main, std::uint16_t sub, const void* data, std::size_t size) {
+    ITCPSocket* socket = m_missionLogon ? m_missionLogon->getTCPSocket() : nullptr;
+    return socket && socket->SendData(main, sub, {static_cast<const std::uint8_t*>(data), size}) > 0;
 }
 
 CMServerCenter* CGPlazaCenter::getMServerCenter() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class CGameFrameEngine;
+class CMissionLogon;
+class IMissionLogonSink;
 class CGameServerItem;
 class CGlobalUserInfo;
 class CMServerCenter;
@@ -34,6 +39,21 @@ public:
     /// Delivers the socket events and moves the game clock on. The lobby runs it every frame.
     void HeartBeat(float delta);
 
+    /// The log-on client, made on first use.
+    CMissionLogon* getMissionLogon();
+    bool setLoginServerIP(std::string_view host, std::uint16_t port);
+    bool setLoginServerSink(IMissionLogonSink* sink);
+    bool applyConnectLoginServer();
+    bool applyConcludeLoginServer();
+    int applyLoginAccouts(std::string_view account, std::string_view password);
+    int applyMoreGameLoginAccouts(std::string_view account, std::string_view password);
+    int applyWeChatLoginAccouts(std::string_view openID, std::string_view unionID, std::uint16_t faceID,
+                                std::uint8_t gender, std::string_view nickName);
+    int applyLoginGameID(std::uint32_t gameID, std::string_view password);
+    /// Sends on the open log-on connection; false without a log-on client or when nothing was sent.
+    bool sendLoginServerData(std::uint16_t main, std::uint16_t sub);
+    bool sendLoginServerData(std::uint16_t main, std::uint16_t sub, const void* data, std::size_t size);
+
     /// The room connection, made on first use.
     CMServerCenter* getMServerCenter();
     /// The room connection if there is one.
@@ -58,8 +78,17 @@ private:
     static inline std::unique_ptr<CGPlazaCenter> s_instance;
 
     std::unique_ptr<CGlobalUserInfo> m_userInfo;
+    std::unique_ptr<CMissionLogon> m_missionLogon;
     std::unique_ptr<CMServerCenter> m_serverCenter;
     std::unique_ptr<CGameFrameEngine> m_gameEngine;
     std::unique_ptr<ClientKernelSink> m_kernelSink;
     IServerCenterSink* m_roomSink = nullptr;
 };
+
+/// The log-on server's address, as `setLoginInfo` found it.
+const std::string& getIP();
+std::uint16_t getPort();
+/// The game process version that the room log-on carries.
+std::uint32_t getGameVersion();
+/// Reads the log-on server's address: "um.bin" when present, else the deployment's setting, else the default.
+void setLoginInfo();
