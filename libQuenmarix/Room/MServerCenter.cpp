@@ -118,6 +118,8 @@ bool CMServerCenter::IntermitConnect(bool) {
     m_pendingTable = kInvalidTable;
     m_pendingChair = kInvalidChair;
     m_meUserItem = nullptr;
+    // The items go back for reuse: no seat may keep showing them.
+    m_tableFrame.ClearUserItems();
     m_userManager.ResetUserItem();
     return true;
 }

@@ -84,3 +84,9 @@ std::uint16_t CTableViewFrame::GetNullChairCount(std::uint16_t table, std::uint1
     ITableView* view = GetTableViewItem(table);
     return view ? view->GetNullChairCount(firstFree) : 0;
 }
+
+void CTableViewFrame::ClearUserItems() {
+    for (auto& table : m_tables)
+        for (std::uint16_t chair = 0; chair < m_chairCount; ++chair)
+            table->SetClientUserItem(chair, nullptr);
+}

@@ -99,6 +99,8 @@ public:
     void SetTableStatus(bool) override {}
     bool VisibleTable(std::uint16_t table) const override { return table < m_tableCount; }
 
+    /// Empties every chair, as when the room's user list is reset.
+    void ClearUserItems();
     std::uint32_t GetServerRule() const { return m_serverRule; }
     std::uint16_t GetServerType() const { return m_serverType; }
     void SetMatchStatus(std::uint8_t status) { m_matchStatus = status; }
