@@ -4,6 +4,8 @@
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
 #include "standin/logon/LogonServer.h"
+#include "standin/room/RoomServer.h"
+#include "standin/room/TableGames.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -62,6 +64,15 @@ int main(int argc, char** argv) {
     standin::Server server(seed);
     standin::LogonServer logon(server, ledger, std::move(*data));
     const std::uint16_t port = logon.listen();
+    // One room server a listed room, each on a port of its own, which the room list then carries.
+    std::vector<std::unique_ptr<standin::RoomServer>> rooms;
+    for (standin::RoomEntry& entry : logon.rooms()) {
+        standin::TableGameKind kind = standin::TableGames::shared().find(entry.kindId);
+        rooms.push_back(std::make_unique<standin::RoomServer>(
+            server, ledger, [&logon](std::uint32_t userId) { return logon.dynamicPassword(userId); }, entry,
+            std::move(kind.make), kind.options));
+        rooms.back()->listen();
+    }
 
     if (!configFile.empty()) {
         rapidjson::StringBuffer buffer;
@@ -80,7 +91,7 @@ int main(int argc, char** argv) {
         out << buffer.GetString() << "\n";
         if (!out) return usage("cannot write the client's settings");
     }
-    std::fprintf(stderr, "quenmarix-standin: log-on server on 127.0.0.1:%u\n", port);
+    std::fprintf(stderr, "quenmarix-standin: log-on server on 127.0.0.1:%u, %zu rooms\n", port, rooms.size());
 
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);

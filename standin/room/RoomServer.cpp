@@ -95,7 +95,20 @@ RoomServer::RoomServer(Server& server, Ledger& ledger, DynamicPasswords password
     placeRobots();
 }
 
-RoomServer::~RoomServer() = default;
+RoomServer::~RoomServer() {
+    // The connections hold this room as their handler: each closes, and reports its close, while the room still
+    // exists.
+    std::vector<std::shared_ptr<Connection>> open;
+    for (const auto& weak : m_connections)
+        if (auto connection = weak.lock()) open.push_back(std::move(connection));
+    for (const auto& connection : open)
+        connection->close();
+}
+
+void RoomServer::onOpened(Connection& connection) {
+    std::erase_if(m_connections, [](const auto& weak) { return weak.expired(); });
+    m_connections.push_back(std::static_pointer_cast<Connection>(connection.shared_from_this()));
+}
 
 std::uint16_t RoomServer::listen() {
     m_room.port = m_server.listen(*this);

@@ -41,6 +41,7 @@ public:
     /// Listens on a port of its own and writes it into the room's entry.
     std::uint16_t listen();
 
+    void onOpened(Connection& connection) override;
     void onFrame(Connection& connection, TCP_Command command, std::span<const std::uint8_t> payload) override;
     void onClosed(Connection& connection) override;
 
@@ -84,6 +85,8 @@ private:
     /// In arrival order; robots first.
     std::vector<std::unique_ptr<User>> m_users;
     std::vector<std::unique_ptr<Table>> m_tables;
+    /// Every connection that was opened, so that the room can close them before it goes.
+    std::vector<std::weak_ptr<Connection>> m_connections;
     /// Timers set by the room end with it.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

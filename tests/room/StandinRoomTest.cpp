@@ -3,6 +3,7 @@
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
 #include "standin/room/RoomServer.h"
+#include "standin/room/TableGames.h"
 #include "support/RoomFixture.h"
 
 namespace test {
@@ -129,6 +130,24 @@ TEST_F(StandinRoom, AResetStandsThePlayerUpAndOthersSeeItLeave) {
     room().IntermitConnect(false);
     EXPECT_TRUE(run([&] { return !m_rooms.seatOf(self()); }));
     EXPECT_EQ(m_rooms.userCount(), 3u) << "the robots stay";
+}
+
+TEST_F(StandinRoom, AKindWithoutItsClassPlaysRoundsThatChangeNothing) {
+    standin::RoomEntry entry = m_entry;
+    entry.serverId = 8;
+    standin::TableGameKind idle = standin::TableGames::shared().find(9999);
+    standin::RoomServer rooms(
+        m_server, m_ledger, [this](std::uint32_t id) { return passwordOf(id); }, entry, idle.make, idle.options);
+    m_item.m_GameServer.serverPort = rooms.listen();
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformQuickSitDown());
+    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
+    EXPECT_EQ(rooms.seatOf(self())->table, 0) << "the quick seat is at a table with robots";
+    game()->SendUserReady(nullptr, 0);
+    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
+    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 3));
+    EXPECT_EQ(m_account->gold, 5000);
 }
 
 } // namespace
