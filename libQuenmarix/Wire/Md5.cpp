@@ -104,11 +104,3 @@ std::ostream& operator<<(std::ostream& stream, const MD5& digest) {
 std::string md5(std::string_view text) {
     return MD5(text).hexdigest();
 }
-
-std::string CQZEncrypt::MD5Encrypt(std::string_view text) {
-    const MD5 digest(text);
-    std::string text32;
-    for (const std::uint8_t byte : digest.digest())
-        text32 += fmt::format("{:02X}", byte);
-    return text32;
-}

@@ -52,8 +52,3 @@ public:
 private:
     MD5 m_digest;
 };
-
-struct CQZEncrypt {
-    /// 32 uppercase hexadecimal digits of the digest of `text`.
-    static std::string MD5Encrypt(std::string_view text);
-};

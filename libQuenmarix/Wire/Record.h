@@ -38,6 +38,18 @@
 /// number that becomes an index, a count, a divisor or a loop bound reaches the game unchecked. Writing ignores it.
 /// `wireSize<R>()` measures the declaration; the first decode or encode of a record whose fields do not add up to
 /// `kSize` stops the program with the record's type, so a wrong declaration cannot pass unnoticed.
+///
+/// A handler checks the size and the ranges in one step, before it changes anything:
+///
+///     bool CGameClientEngine::OnSubPlaceJetton(std::span<const std::uint8_t> data) {
+///         const auto message = decodeRecord<CMD_S_PlaceJetton>(data); // exact size, checks passed
+///         if (!message) return false;
+///         ...
+///     }
+///
+/// `decodeList<R>(data, max)` takes a whole number of records (or plain numbers, such as card bytes), at most `max`;
+/// `decodeAtMost<R>` takes a shortened record and zero-fills the rest; `WireReader` reads a head followed by a list
+/// or a trailing text by hand. `encodeRecord` and `WireMessage` build what is sent.
 
 using ChairId = std::uint16_t;
 using TableId = std::uint16_t;
@@ -58,6 +70,9 @@ public:
     WireText(std::string_view text) : std::string(text) {}
     using std::string::operator=;
 };
+
+/// A password as it travels: the 32 lowercase hexadecimal digits of its MD5 digest (`md5`), in a 33-unit field.
+using DigestText = WireText<33>;
 
 /// Reserved bytes: written as zero, skipped when read.
 template <std::size_t Bytes> struct WirePadding {
@@ -232,65 +247,90 @@ namespace wire_detail {
 
 [[noreturn]] void reportWrongSize(const char* record, std::size_t declared, std::size_t measured);
 
-template <class R> void requireDeclaredSize() {
-    static const bool checked = [] {
-        if (wireSize<R>() != R::kSize) reportWrongSize(typeid(R).name(), R::kSize, wireSize<R>());
-        return true;
-    }();
-    (void)checked;
+/// The bytes of one element: a record's `kSize`, or a scalar's width (so that a list of card bytes is a list too).
+template <class R> constexpr std::size_t elementSize() {
+    if constexpr (Scalar<R>)
+        return scalarSize<R>();
+    else
+        return R::kSize;
 }
 
-template <class R> void readInto(R& record, std::span<const std::uint8_t> bytes, bool& ok) {
+template <class R> void requireDeclaredSize() {
+    if constexpr (!Scalar<R>) {
+        static const bool checked = [] {
+            if (wireSize<R>() != R::kSize) reportWrongSize(typeid(R).name(), R::kSize, wireSize<R>());
+            return true;
+        }();
+        (void)checked;
+    }
+}
+
+template <class R> bool readInto(R& record, std::span<const std::uint8_t> bytes) {
     WireReader reader(bytes);
-    record.fields(reader);
-    ok = !reader.failed();
+    visit(reader, record);
+    return !reader.failed();
 }
 
 template <class R> void writeFrom(const R& record, std::span<std::uint8_t> bytes) {
     WireWriter writer(bytes);
     // `fields` serves reading too and so is not const; a writer only reads the members.
-    const_cast<R&>(record).fields(writer);
+    visit(writer, const_cast<R&>(record));
+}
+
+inline std::span<const std::uint8_t> bytesOf(const void* data, std::size_t size) {
+    return {static_cast<const std::uint8_t*>(data), data ? size : 0};
 }
 
 } // namespace wire_detail
 
+/// The bytes that one `R` takes on the wire.
+template <class R> inline constexpr std::size_t kWireSize = wire_detail::elementSize<R>();
+
 /// A payload that holds exactly one record. Nothing when the size differs or a check fails.
 template <class R> std::optional<R> decodeRecord(std::span<const std::uint8_t> payload) {
     wire_detail::requireDeclaredSize<R>();
-    if (payload.size() != R::kSize) return std::nullopt;
+    if (payload.size() != kWireSize<R>) return std::nullopt;
     R record{};
-    bool ok = false;
-    wire_detail::readInto(record, payload, ok);
-    if (!ok) return std::nullopt;
+    if (!wire_detail::readInto(record, payload)) return std::nullopt;
     return record;
 }
 
 /// A payload of at most one record whose missing tail counts as zero, as servers send shortened records.
 template <class R> std::optional<R> decodeAtMost(std::span<const std::uint8_t> payload) {
-    wire_detail::requireDeclaredSize<R>();
-    if (payload.size() > R::kSize) return std::nullopt;
-    std::array<std::uint8_t, R::kSize> filled{};
+    if (payload.size() > kWireSize<R>) return std::nullopt;
+    std::array<std::uint8_t, kWireSize<R>> filled{};
     std::copy(payload.begin(), payload.end(), filled.begin());
     return decodeRecord<R>(filled);
 }
 
-/// A payload of a whole number of records, at most `maxCount` of them (none is a valid list).
+/// A payload of a whole number of records (or scalars, such as card bytes), at most `maxCount` of them; an empty
+/// payload is an empty list.
 template <class R>
 std::optional<std::vector<R>> decodeList(std::span<const std::uint8_t> payload, std::size_t maxCount) {
     wire_detail::requireDeclaredSize<R>();
-    if (payload.size() % R::kSize != 0 || payload.size() / R::kSize > maxCount) return std::nullopt;
-    std::vector<R> records(payload.size() / R::kSize);
+    constexpr std::size_t kSize = kWireSize<R>;
+    if (payload.size() % kSize != 0 || payload.size() / kSize > maxCount) return std::nullopt;
+    std::vector<R> records(payload.size() / kSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        bool ok = false;
-        wire_detail::readInto(records[i], payload.subspan(i * R::kSize, R::kSize), ok);
-        if (!ok) return std::nullopt;
+        if (!wire_detail::readInto(records[i], payload.subspan(i * kSize, kSize))) return std::nullopt;
     }
     return records;
 }
 
-template <class R> std::array<std::uint8_t, R::kSize> encodeRecord(const R& record) {
+/// The same for a handler that is given a pointer and a size.
+template <class R> std::optional<R> decodeRecord(const void* data, std::size_t size) {
+    return decodeRecord<R>(wire_detail::bytesOf(data, size));
+}
+template <class R> std::optional<R> decodeAtMost(const void* data, std::size_t size) {
+    return decodeAtMost<R>(wire_detail::bytesOf(data, size));
+}
+template <class R> std::optional<std::vector<R>> decodeList(const void* data, std::size_t size, std::size_t maxCount) {
+    return decodeList<R>(wire_detail::bytesOf(data, size), maxCount);
+}
+
+template <class R> std::array<std::uint8_t, kWireSize<R>> encodeRecord(const R& record) {
     wire_detail::requireDeclaredSize<R>();
-    std::array<std::uint8_t, R::kSize> bytes{};
+    std::array<std::uint8_t, kWireSize<R>> bytes{};
     wire_detail::writeFrom(record, bytes);
     return bytes;
 }
@@ -301,7 +341,7 @@ public:
     template <class R> WireMessage& append(const R& record) {
         wire_detail::requireDeclaredSize<R>();
         const std::size_t at = m_bytes.size();
-        m_bytes.resize(at + R::kSize);
+        m_bytes.resize(at + kWireSize<R>);
         wire_detail::writeFrom(record, std::span(m_bytes).subspan(at));
         return *this;
     }

@@ -206,3 +206,39 @@ std::size_t CMUtf8::ucs2_utf8_one(char16_t unit, std::string& out) {
     appendUtf8(unit, out);
     return out.size() - before;
 }
+
+std::u16string CMUtf8::CreateTCHARWithString(std::string_view text) {
+    std::u16string units;
+    units.reserve(text.size());
+    for (const char byte : text)
+        units += static_cast<char16_t>(static_cast<std::int16_t>(static_cast<signed char>(byte)));
+    return units;
+}
+
+std::optional<std::string> u2g(std::string_view utf8) {
+    return CMUtf8::code_convert("utf-8", "gb2312", utf8);
+}
+
+std::optional<std::string> g2u(std::string_view gb2312) {
+    return CMUtf8::code_convert("gb2312", "utf-8", gb2312);
+}
+
+std::string unicode_to_utf8(std::span<const std::uint8_t> bytes) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    return CMUtf8::ucs2_utf8(units);
+}
+
+std::vector<std::uint8_t> utf8_to_unicode(std::string_view utf8) {
+    const std::u16string units = CMUtf8::utf8_ucs2(utf8);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(2 * units.size() + 2);
+    for (const char16_t unit : units) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    bytes.insert(bytes.end(), {0, 0});
+    return bytes;
+}

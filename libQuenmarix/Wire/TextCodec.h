@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The three text forms that meet in the client: UTF-8 inside the process, GBK where old texts arrive, and UTF-16
 /// units in the servers' fixed text fields. All functions are pure and any thread may call them.
@@ -46,6 +48,10 @@ public:
     /// The longest prefix of `utf8` of at most `bytes` bytes that does not end inside a character.
     static std::string_view utf8_cut(std::string_view utf8, std::size_t bytes);
 
+    /// Widens each byte to a unit with sign extension, as a signed narrow character converts: bytes 128-255 become
+    /// 65,408-65,535. Only for old texts that were stored that way.
+    static std::u16string CreateTCHARWithString(std::string_view text);
+
     /// Decodes the character at the start of `utf8` into `unit`; returns the bytes used (0 for an empty text). A
     /// malformed or incomplete sequence uses one byte and gives U+FFFD; a character beyond U+FFFF gives U+FFFD too
     /// (use `utf8_ucs2` for whole texts, which makes surrogate pairs).
@@ -53,6 +59,14 @@ public:
     /// Appends the UTF-8 form of one unit (a surrogate on its own becomes U+FFFD); returns the bytes written.
     static std::size_t ucs2_utf8_one(char16_t unit, std::string& out);
 };
+
+/// UTF-8 to GB2312 and back; nothing when the text is not valid in the source or cannot be written in the target.
+std::optional<std::string> u2g(std::string_view utf8);
+std::optional<std::string> g2u(std::string_view gb2312);
+/// UTF-16LE bytes (an odd last byte is ignored) to UTF-8.
+std::string unicode_to_utf8(std::span<const std::uint8_t> bytes);
+/// UTF-8 to UTF-16LE bytes, with a terminating zero unit.
+std::vector<std::uint8_t> utf8_to_unicode(std::string_view utf8);
 
 /// Decodes one code point from the start of `utf8`, advancing it. Malformed input gives U+FFFD and consumes one byte.
 char32_t decodeUtf8(std::string_view& utf8);

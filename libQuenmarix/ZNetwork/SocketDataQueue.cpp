@@ -23,6 +23,7 @@ void CSocketDataQueue::push(std::int32_t registryId, SocketEventKind kind, std::
         if (!find(registryId)) return;
         m_items.push_back({registryId, kind, std::vector<std::uint8_t>(data.begin(), data.end()), code});
         m_queuedBytes += data.size();
+        m_receivedBytes += data.size();
     }
     m_queued.notify_all();
 }
@@ -101,4 +102,14 @@ bool CSocketDataQueue::waitForBytes(std::size_t bytes, std::chrono::milliseconds
 std::size_t CSocketDataQueue::queuedEvents() const {
     const std::scoped_lock lock(m_mutex);
     return m_items.size();
+}
+
+std::uint64_t CSocketDataQueue::receivedBytes() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_receivedBytes;
+}
+
+bool CSocketDataQueue::waitForReceived(std::uint64_t total, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    return m_queued.wait_for(lock, timeout, [&] { return m_receivedBytes >= total; });
 }

@@ -56,6 +56,10 @@ public:
     bool waitForEvents(std::size_t events, std::chrono::milliseconds timeout);
     bool waitForBytes(std::size_t bytes, std::chrono::milliseconds timeout);
     std::size_t queuedEvents() const;
+    /// Data bytes queued since the process started, whether handled yet or not. A peer in the same process that
+    /// knows what it wrote can wait for them, which keeps runs on stepped time repeatable.
+    std::uint64_t receivedBytes() const;
+    bool waitForReceived(std::uint64_t total, std::chrono::milliseconds timeout);
 
 private:
     CSocketDataQueue() = default;
@@ -66,6 +70,7 @@ private:
     std::condition_variable m_queued;
     std::deque<tagSocketDataItem> m_items;
     std::size_t m_queuedBytes = 0;
+    std::uint64_t m_receivedBytes = 0;
     std::unordered_map<std::int32_t, CTCPSocket*> m_registry;
     std::int32_t m_nextId = 0;
 };

@@ -5,6 +5,8 @@
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 CMSocketEngine::CMSocketEngine() : m_tables(SubstitutionTables::builtIn()) {
     // The queue exists before any receive thread.
@@ -16,6 +18,8 @@ CMSocketEngine::~CMSocketEngine() {
         socket->SetTCPSocketSink(nullptr);
         socket->CloseSocket();
     }
+    // After the closes: a receive thread may queue one more event until its socket is unregistered.
+    CSocketDataQueue::GetInstance().discardAll();
 }
 
 CMSocketEngine* CMSocketEngine::GetInstance() {
@@ -28,7 +32,6 @@ void CMSocketEngine::Release() {
         engine->m_releaseWanted = true;
         return;
     }
-    CSocketDataQueue::GetInstance().discardAll();
     engine::destroySingleton<CMSocketEngine>();
 }
 
@@ -61,4 +64,16 @@ void CMSocketEngine::HeartBeat(float) {
     CSocketDataQueue::GetInstance().post();
     m_beating = false;
     if (m_releaseWanted) Release();
+}
+
+bool installSubstitutionFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto tables = file ? SubstitutionTables::parse(bytes) : std::nullopt;
+    if (!tables) {
+        engine::log::error("substitution table {} is not two 256-byte permutations; it is not used", path.string());
+        return false;
+    }
+    CMSocketEngine::GetInstance()->SetSubstitutionTables(*tables);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "libQuenmarix/Wire/Substitution.h"
 #include "libQuenmarix/ZNetwork/TCPSocket.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@
 class CMSocketEngine {
 public:
     CMSocketEngine();
-    /// Closes every connection without telling the receivers.
+    /// Closes every connection without telling the receivers, and drops every queued event.
     ~CMSocketEngine();
     CMSocketEngine(const CMSocketEngine&) = delete;
     CMSocketEngine& operator=(const CMSocketEngine&) = delete;
@@ -56,8 +57,9 @@ private:
     bool m_releaseWanted = false;
 };
 
-/// Reads the deployment setting `substitution_table`, the path of a 512-byte file (send table, then receive table),
-/// and installs its tables in the engine. Without the setting the built-in tables stay; a file that cannot be read,
-/// is not 512 bytes or holds a table that is not a permutation is refused with a log line, and the built-in tables
-/// stay too. Returns whether the setting's tables are in use. The application calls it once at start.
+/// Installs the tables of a 512-byte file (send table, then receive table) in the engine. A file that cannot be read,
+/// is not 512 bytes or holds a table that is not a permutation is refused with a log line, and the tables in use stay.
+bool installSubstitutionFile(const std::filesystem::path& path);
+/// The same for the file that the deployment setting `substitution_table` names; without the setting the built-in
+/// tables stay. The application calls it once at start, before the first connection.
 bool installConfiguredSubstitution();

@@ -229,7 +229,11 @@ int CTCPSocket::OnSocketNotifyErr(int code) {
 }
 
 int CTCPSocket::OnSocketNotifyRead(std::span<const std::uint8_t> data) {
-    if (!m_sink) return 0;
+    if (!m_sink) {
+        // Dropped, and with them any start of a frame: what follows cannot be cut correctly any more.
+        m_assembler.clear();
+        return 0;
+    }
     if (!m_assembler.append(data)) {
         engine::log::warning("more than {} bytes held without a whole frame", FrameAssembler::kDefaultCapacity - 1);
         CloseSocket(kShutFrameError);

@@ -1,6 +1,7 @@
 #include "TransportFixture.h"
 
 #include "engine/core/Singleton.h"
+#include "tests/support/TempDir.h"
 
 #include <string>
 
@@ -71,13 +72,22 @@ TEST_F(Transport, DeliversSplitAndCoalescedFramesInOrder) {
     EXPECT_EQ(sink.reads()[1].command, (TCP_Command{200, 2}));
 
     const Bytes split = LoopbackPeer::frame(300, 3, Bytes(40, 9));
+    const std::uint64_t before = queue().receivedBytes();
     peer->send(std::span(split).first(5));
-    deliverBytes(5);
+    EXPECT_TRUE(queue().waitForReceived(before + 5, kWait));
+    engine().HeartBeat(0);
     EXPECT_EQ(sink.reads().size(), 2u);
     peer->send(std::span(split).subspan(5));
     deliverBytes(split.size() - 5);
     ASSERT_EQ(sink.reads().size(), 3u);
     EXPECT_EQ(sink.reads()[2].data, Bytes(40, 9));
+
+    // The largest frame, whatever the reads it comes in.
+    const Bytes largest = LoopbackPeer::frame(400, 4, Bytes(kMaxFramePayload, 0xA5));
+    peer->send(largest);
+    ASSERT_TRUE(pumpUntil([&] { return sink.readCount() == 4; }));
+    EXPECT_EQ(sink.reads()[3].data, Bytes(kMaxFramePayload, 0xA5));
+    EXPECT_TRUE(socket->IsAlive());
 }
 
 TEST_F(Transport, AnswersKeepAlivesAndKeepsThemFromTheReceiver) {
@@ -318,6 +328,37 @@ TEST_F(Transport, ReleasingTheEngineFromAnEventWaitsForTheHeartBeat) {
     EXPECT_EQ(sink.reads().size(), 2u);
     EXPECT_EQ(::engine::existingSingleton<CMSocketEngine>(), nullptr);
     EXPECT_TRUE(peer->closedByClient());
+}
+
+TEST_F(Transport, ADeploymentMayReplaceTheTables) {
+    test::TempDir folder;
+    std::string file(512, '\0');
+    for (std::size_t i = 0; i < 256; ++i) {
+        file[i] = static_cast<char>(255 - i);
+        file[256 + i] = static_cast<char>(i ^ 0x5A);
+    }
+    std::string repeated = file;
+    repeated[3] = repeated[4];
+    EXPECT_FALSE(installSubstitutionFile(folder.write("short.bin", file.substr(0, 511))));
+    EXPECT_FALSE(installSubstitutionFile(folder.write("repeated.bin", repeated)));
+    EXPECT_FALSE(installSubstitutionFile(folder.path() / "absent.bin"));
+    EXPECT_EQ(engine().substitutionTables(), SubstitutionTables::builtIn());
+
+    ASSERT_TRUE(installSubstitutionFile(folder.write("tables.bin", file)));
+    RecordingSink sink;
+    auto* socket = engine().CreateTCPSocket();
+    socket->SetTCPSocketSink(&sink);
+    ASSERT_EQ(socket->Connect("127.0.0.1", m_server.port()), 0);
+    const auto peer = m_server.accept();
+    ASSERT_TRUE(peer);
+    EXPECT_EQ(peer->receive(8), (Bytes{0x02, 0x00, 0x08, 0x00, 0xFF, 0xFF, 0xFE, 0xFF}));
+    const auto peerTables = engine().substitutionTables().forPeer();
+    const Bytes frame = encodeFrame(peerTables.send, {4, 5}, Bytes{6});
+    peer->send(frame);
+    deliverBytes(frame.size());
+    ASSERT_EQ(sink.reads().size(), 1u);
+    EXPECT_EQ(sink.reads()[0].command, (TCP_Command{4, 5}));
+    EXPECT_EQ(sink.reads()[0].data, Bytes{6});
 }
 
 } // namespace

@@ -220,6 +220,14 @@ TEST(Record, ListsAndShortenedRecords) {
     EXPECT_FALSE(decodeList<Seat>(std::span(two).first(7), 2)); // not a whole number
     EXPECT_FALSE(decodeList<Seat>(two, 1));                     // more than allowed
 
+    // Plain numbers make lists too, such as the cards of a hand, and a handler may pass a pointer and a size.
+    const Bytes cards{0x01, 0x1D, 0x4E};
+    EXPECT_EQ(decodeList<std::uint8_t>(cards.data(), cards.size(), 20), cards);
+    EXPECT_FALSE(decodeList<std::uint8_t>(cards.data(), cards.size(), 2));
+    EXPECT_EQ(decodeList<std::uint16_t>(two, 4), (std::vector<std::uint16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(decodeRecord<std::uint32_t>(two.data(), 4), 0x00020001u);
+    EXPECT_FALSE(decodeRecord<Seat>(nullptr, 4));
+
     const auto shortened = decodeAtMost<Seat>(Bytes{5, 0});
     ASSERT_TRUE(shortened);
     EXPECT_EQ(shortened->chair, 5);

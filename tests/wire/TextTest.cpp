@@ -1,4 +1,5 @@
 #include "libQuenmarix/Wire/Md5.h"
+#include "libQuenmarix/Wire/Scrambler.h"
 #include "libQuenmarix/Wire/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,45 @@ TEST(TextCodec, Measures) {
     EXPECT_EQ(unit, u'中');
     std::string out;
     EXPECT_EQ(CMUtf8::ucs2_utf8_one(u'\u00A9', out), 2u);
+}
+
+TEST(TextCodec, OldForms) {
+    EXPECT_EQ(CMUtf8::CreateTCHARWithString("a\xB0"), (std::u16string{u'a', char16_t(0xFFB0)}));
+    EXPECT_EQ(u2g("中文"), "\xD6\xD0\xCE\xC4");
+    EXPECT_EQ(g2u("\xD6\xD0\xCE\xC4"), "中文");
+    EXPECT_FALSE(u2g("😀"));
+    const std::vector<std::uint8_t> wide = utf8_to_unicode("中a");
+    EXPECT_EQ(wide, (std::vector<std::uint8_t>{0x2D, 0x4E, 'a', 0, 0, 0}));
+    EXPECT_EQ(unicode_to_utf8(wide), "中a");
+    EXPECT_EQ(unicode_to_utf8(std::span(wide).first(3)), "中");
+}
+
+TEST(Scrambler, RoundTripsAndRefusesWhatDoesNotAgree) {
+    for (const std::string text : {"", "a", "1234567", "12345678", "账号 account 😀"}) {
+        const auto scrambled = CQZEncrypt::XorEncrypt(text, 1000);
+        ASSERT_TRUE(scrambled) << text;
+        EXPECT_EQ(scrambled->size() % 64, 0u);
+        EXPECT_GE(scrambled->size(), 64u);
+        EXPECT_EQ(CQZEncrypt::XorCrevasse(*scrambled, 1000), text);
+    }
+    // Seven units and the length word fill one block of 64 digits; an eighth unit needs two.
+    EXPECT_EQ(CQZEncrypt::XorEncrypt("1234567", 1000)->size(), 64u);
+    EXPECT_EQ(CQZEncrypt::XorEncrypt("12345678", 1000)->size(), 128u);
+    EXPECT_FALSE(CQZEncrypt::XorEncrypt("1234567", 64));
+    EXPECT_TRUE(CQZEncrypt::XorEncrypt("1234567", 65));
+
+    const std::string scrambled = *CQZEncrypt::XorEncrypt("abc", 1000);
+    EXPECT_FALSE(CQZEncrypt::XorCrevasse(scrambled.substr(0, 56), 1000));
+    EXPECT_FALSE(CQZEncrypt::XorCrevasse(scrambled + scrambled, 1000)); // the length word says one block
+    std::string notHex = scrambled;
+    notHex[10] = 'x';
+    EXPECT_FALSE(CQZEncrypt::XorCrevasse(notHex, 1000));
+    EXPECT_FALSE(CQZEncrypt::XorCrevasse(scrambled, 3));
+
+    const char raw[] = "any\x00\xFF bytes";
+    const std::string bytes(raw, sizeof raw - 1);
+    EXPECT_NE(CQZEncrypt::MapEncrypt(bytes), bytes);
+    EXPECT_EQ(CQZEncrypt::MapCrevasse(CQZEncrypt::MapEncrypt(bytes)), bytes);
 }
 
 TEST(Md5, ReferenceDigests) {
