@@ -1,13 +1,11 @@
 #include "libQuenmarix/Logon/MissionLogonSink.h"
 
-#include "libQuenmarix/Logon/LogonAddress.h"
 #include "libQuenmarix/Logon/LogonMessages.h"
 #include "libQuenmarix/Storage/GlobalUnits.h"
 #include "libQuenmarix/Storage/UDManager.h"
 #include "libQuenmarix/Wire/TextCodec.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 
 using namespace logon;
 
@@ -72,8 +70,9 @@ CMissionLogonSink::~CMissionLogonSink() {
     if (ms_pThis == this) ms_pThis = nullptr;
 }
 
-int CMissionLogonSink::init(CMissionLogon* logon) {
+int CMissionLogonSink::init(CMissionLogon* logon, const ServerAddress& address, ILogonMemory& memory) {
     ms_pThis = this;
+    m_memory = &memory;
     m_kind = MissionSink_None;
     m_updateNotify = nullptr;
     m_lottery = nullptr;
@@ -93,7 +92,6 @@ int CMissionLogonSink::init(CMissionLogon* logon) {
     m_keptDigest.clear();
     m_logon = logon ? logon : CMissionLogon::GetInstance();
     if (m_logon) {
-        const ServerAddress address = loadLogonAddress();
         m_logon->SetMissionSink(this);
         m_logon->SetIPAddr(address.host, address.port);
     }
@@ -138,11 +136,10 @@ int CMissionLogonSink::sendNow(std::uint16_t main, std::uint16_t sub, std::span<
 }
 
 void CMissionLogonSink::rememberAccount() {
-    engine::Settings& settings = engine::settings();
-    const std::string account = settings.get("tempAccount").asString();
+    const std::string account = m_memory->pendingAccount();
     // The log-on scene keeps the password sealed (`UDManager::sealSecret`); it is stored as it is.
-    const std::string password = settings.get("tempPassword").asString();
-    UDManager& store = *UDManager::getInstance();
+    const std::string password = m_memory->pendingPassword();
+    UDManager& store = m_memory->privateData();
     UDValue::Vector accounts = store.getValueByKey(kCfgRememberedAccounts).asVector();
     std::erase_if(accounts,
                   [&](const UDValue& entry) { return getMapValue(entry.asMap(), kAccountKey).asString() == account; });
@@ -152,16 +149,14 @@ void CMissionLogonSink::rememberAccount() {
 
 bool CMissionLogonSink::OnLogonSuccess() {
     if (m_lobby && m_lobby->isWechatLogon()) return true;
-    engine::Settings& settings = engine::settings();
+    if (!m_memory) return true;
     if (m_kind == MissionSink_Register) {
-        settings.set("SavePass", true);
+        m_memory->setSavePassword(true);
         rememberAccount();
-    } else if (m_kind == MissionSink_AccountLogon && settings.get("SavePass").asBool()) {
+    } else if (m_kind == MissionSink_AccountLogon && m_memory->savePassword()) {
         rememberAccount();
     }
-    settings.set("tempAccount", "");
-    settings.set("tempPassword", "");
-    settings.flush();
+    m_memory->clearPending();
     return true;
 }
 

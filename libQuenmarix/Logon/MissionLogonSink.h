@@ -1,6 +1,8 @@
 #pragma once
 
+#include "libQuenmarix/Logon/LogonAddress.h"
 #include "libQuenmarix/Logon/LogonLobby.h"
+#include "libQuenmarix/Logon/LogonMemory.h"
 #include "libQuenmarix/Logon/MissionLogon.h"
 #include "libQuenmarix/Logon/PageSinks.h"
 
@@ -74,6 +76,8 @@ public:
     /// Makes this the instance, installs it on the log-on client (`logon`, or the existing one), points that client
     /// at the log-on server and fills `CGlobalUnits`. Returns 1.
     int init(CMissionLogon* logon = nullptr);
+    /// The same with a given address and memory.
+    int init(CMissionLogon* logon, const logon::ServerAddress& address, ILogonMemory& memory);
     static CMissionLogonSink* share() { return ms_pThis; }
 
     void setLobby(ILogonLobby* lobby) { m_lobby = lobby; }
@@ -183,6 +187,7 @@ private:
 
     CMissionLogon* m_logon = nullptr;
     ILogonLobby* m_lobby = nullptr;
+    ILogonMemory* m_memory = nullptr;
     enMissionSink m_kind = MissionSink_None;
     std::array<std::uint8_t, kBufferSize> m_buffer{};
     std::uint16_t m_length = 0;

@@ -73,6 +73,11 @@ void Connection::close() {
     finish();
 }
 
+void Connection::abandon() {
+    m_reported = true;
+    finish();
+}
+
 void Connection::writeMore() {
     if (m_writing || !m_open) return;
     if (m_writes.empty()) {

@@ -47,6 +47,8 @@ public:
     void closeAfterSending();
     /// Closes at once, dropping what is queued.
     void close();
+    /// Closes without telling the handler, which may be gone: for the server's own end.
+    void abandon();
 
     bool isOpen() const { return m_open; }
     std::uint64_t id() const { return m_id; }

@@ -21,7 +21,7 @@ Server::~Server() {
         listener->acceptor.close(ignored);
     }
     for (auto& weak : m_connections) {
-        if (auto connection = weak.lock()) connection->close();
+        if (auto connection = weak.lock()) connection->abandon();
     }
     // Lets the closed sockets' handlers run and release their connections before the context goes.
     m_io.restart();

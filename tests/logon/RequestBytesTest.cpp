@@ -1,0 +1,262 @@
+// Every request of the log-on connection, pinned byte for byte. The expected bodies are written out here from the
+// protocol's layout, not read back with the shared declarations, so that a wrong offset cannot pass unseen.
+#include "tests/logon/LogonFixture.h"
+
+#include "libQuenmarix/Storage/GlobalUnits.h"
+#include "libQuenmarix/Wire/Md5.h"
+
+namespace logon_test {
+namespace {
+
+struct Bytes {
+    std::vector<std::uint8_t> v;
+    Bytes& u8(unsigned x) {
+        v.push_back(static_cast<std::uint8_t>(x));
+        return *this;
+    }
+    Bytes& u16(unsigned x) { return u8(x & 0xFF).u8(x >> 8 & 0xFF); }
+    Bytes& u32(std::uint32_t x) { return u16(x & 0xFFFF).u16(x >> 16); }
+    Bytes& i64(std::int64_t x) {
+        const auto bits = static_cast<std::uint64_t>(x);
+        return u32(static_cast<std::uint32_t>(bits)).u32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    /// An ASCII text in a field of `count` UTF-16 units.
+    Bytes& text(std::string_view ascii, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            u16(i < ascii.size() ? static_cast<unsigned char>(ascii[i]) : 0);
+        return *this;
+    }
+    Bytes& zeros(std::size_t count) {
+        v.insert(v.end(), count, 0);
+        return *this;
+    }
+};
+
+constexpr std::uint32_t kUserId = 0x11223344;
+const std::string kDynamic = "0123456789abcdef0123456789abcdef";
+constexpr const char* kMachine = "MACHINE-7";
+constexpr std::uint16_t kKinds[] = {200, 104,  27,   20,   122,  120,  11,   6,   1003, 401, 14,
+                                    301, 2007, 2010, 2009, 2013, 2005, 2043, 614, 123,  108, 2030};
+
+Bytes kindTable() {
+    Bytes bytes;
+    for (std::size_t i = 0; i < 50; ++i)
+        bytes.u16(i < std::size(kKinds) ? kKinds[i] : 0);
+    return bytes;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.v.insert(a.v.end(), b.v.begin(), b.v.end());
+    return a;
+}
+
+class RequestBytes : public LogonTest {
+protected:
+    RequestBytes() {
+        useScripted();
+        CGlobalUnits::shared()->SetMachineID(kMachine);
+        m_user.userId = kUserId;
+        m_user.dynamicPassword = kDynamic;
+        m_user.passwordDigest = md5("pw");
+    }
+
+    /// Runs a request and returns the frame the server received for it.
+    ScriptedServer::Received capture(const std::function<int()>& request) {
+        const std::size_t before = m_scripted.received.size();
+        EXPECT_EQ(request(), 1);
+        EXPECT_TRUE(pumpUntil([&] { return m_scripted.received.size() > before; }));
+        m_logon.conclueMission();
+        if (m_scripted.received.size() <= before) return {};
+        return m_scripted.received.back();
+    }
+};
+
+TEST_F(RequestBytes, LogOnRequests) {
+    const std::string pw = md5("secret");
+    const struct {
+        const char* name;
+        std::function<int()> request;
+        std::uint16_t sub;
+        Bytes body;
+    } cases[] = {
+        {"multi-kind account", [&] { return m_logon.LoginAccount_Mut("alice", "secret"); }, 20,
+         kindTable() + Bytes().u32(0x03030001).u8(16).text(pw, 33).text("alice", 32).text(kMachine, 33).text("", 12)},
+        {"account", [&] { return m_logon.LoginAccount("alice", "secret"); }, 2,
+         Bytes().u16(0).u32(0x03030001).u8(16).text(pw, 33).text("alice", 32).text(kMachine, 33).text("", 12)},
+        {"game ID", [&] { return m_logon.LoginGameID(0x0A0B0C0D, "secret"); }, 1,
+         Bytes().u8(0).u32(0x03030001).u8(16).u32(0x0A0B0C0D).text(pw, 33).text(kMachine, 33).text("", 12)},
+        {"WeChat", [&] { return m_logon.LoginAccount_WeChat("open-1", "union-1", 1, 0, "nick"); }, 21,
+         kindTable() + Bytes()
+                           .u32(0x03030001)
+                           .u8(16)
+                           .text(md5("union-1"), 33)
+                           .u16(1)
+                           .u8(0)
+                           .text("open-1", 32)
+                           .text("nick", 32)
+                           .text(kMachine, 33)
+                           .text("", 12)
+                           .text("union-1", 32)},
+        {"register", [&] { return m_sink.RegisterAccount("bob", "secret", "inv", "id-card", "Bob B", "12345"); }, 3,
+         kindTable() + Bytes()
+                           .u32(0x03030001)
+                           .u8(16)
+                           .text(pw, 33)
+                           .u16(0)
+                           .u8(0)
+                           .text("bob", 32)
+                           .text("bob", 32)
+                           .text("inv", 32)
+                           .text(kMachine, 33)
+                           .text("", 12)
+                           .text("id-card", 19)
+                           .text("Bob B", 16)
+                           .text("12345", 16)},
+        {"guest", [&] { return m_sink.applyVistorLogon(); }, 5, Bytes().u16(0).u32(0x03030001).u8(16)},
+    };
+    const std::size_t sizes[] = {325, 227, 166, 456, 558, 7};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto frame = capture(cases[i].request);
+        EXPECT_EQ(frame.command, (TCP_Command{100, cases[i].sub})) << cases[i].name;
+        EXPECT_EQ(frame.payload.size(), sizes[i]) << cases[i].name;
+        EXPECT_EQ(frame.payload, cases[i].body.v) << cases[i].name;
+    }
+}
+
+TEST_F(RequestBytes, ServiceRequests) {
+    const std::string digest = md5("pw");
+    const std::string bank = md5("bankpw");
+    const std::string newPw = md5("new");
+    TransferQueryDate date;
+    date.year = 2026;
+    date.month = 12;
+    date.dayOfWeek = 2;
+    date.day = 29;
+    date.hour = 4;
+    date.minute = 30;
+    date.second = 15;
+    date.millisecond = 999;
+    std::vector<std::uint8_t> recharge(393);
+    for (std::size_t i = 0; i < recharge.size(); ++i)
+        recharge[i] = static_cast<std::uint8_t>(i * 7);
+
+    const struct {
+        const char* name;
+        std::function<int()> request;
+        std::uint16_t main;
+        std::uint16_t sub;
+        Bytes body;
+    } cases[] = {
+        {"bank info", [&] { return m_sink.applyQueryBankInfo(kUserId, digest); }, 3, 165,
+         Bytes().u32(kUserId).text(digest, 33)},
+        {"take", [&] { return m_sink.applyTakeScore(kUserId, 5000, "bankpw"); }, 3, 162,
+         Bytes().u32(kUserId).i64(5000).text(bank, 33).text(kDynamic, 33).text(kMachine, 33)},
+        {"save", [&] { return m_sink.applySaveScore(kUserId, -2); }, 3, 161,
+         Bytes().u32(kUserId).i64(-2).text(kDynamic, 33).text(kMachine, 33)},
+        {"recharge", [&] { return m_sink.applyRechargeScore(recharge); }, 3, 403, Bytes{recharge}},
+        {"transfer of 0",
+         [&] { return m_sink.applyTransferScore(kUserId, 0, 100002, "bankpw", "100002", "Transfer Test"); }, 3, 163,
+         Bytes()
+             .u8(1)
+             .u32(kUserId)
+             .i64(0)
+             .u32(100002)
+             .text(bank, 33)
+             .text("100002", 32)
+             .text(kDynamic, 33)
+             .text(kMachine, 33)
+             .text("Transfer Test", 32)},
+        {"open red packet", [&] { return m_sink.applyExcuteRedPackage(kUserId, "code", 9); }, 3, 226,
+         Bytes().u32(kUserId).text("code", 33).u32(9).zeros(256)},
+        {"check-in query", [&] { return m_sink.applyQueryCheckInInfo(kUserId, digest); }, 3, 230,
+         Bytes().u32(kUserId).text(digest, 33)},
+        {"second check-in query", [&] { return m_sink.applyQueryCheckInPCInfo(kUserId, digest); }, 3, 220,
+         Bytes().u32(kUserId).text(digest, 33)},
+        {"check-in", [&] { return m_sink.excuteCheckIn(kUserId, digest); }, 3, 232,
+         Bytes().u32(kUserId).text(digest, 33).text(kMachine, 33)},
+        {"second check-in", [&] { return m_sink.excuteCheckInPC(kUserId, digest); }, 3, 222,
+         Bytes().u32(kUserId).text(digest, 33).text(kMachine, 33)},
+        {"level", [&] { return m_sink.applyGrowLevelParameter(kUserId, digest); }, 3, 467,
+         Bytes().u32(kUserId).text(digest, 33).text(kMachine, 33)},
+        {"task list", [&] { return m_sink.checkTaskInfo(kUserId, digest); }, 3, 240,
+         Bytes().u32(kUserId).text(digest, 33)},
+        {"take task", [&] { return m_sink.takeTask(0x0102, kUserId, digest); }, 3, 241,
+         Bytes().u16(0x0102).u32(kUserId).text(digest, 33).text(kMachine, 33)},
+        {"task reward", [&] { return m_sink.taskReward(3, kUserId, digest); }, 3, 242,
+         Bytes().u16(3).u32(kUserId).text(digest, 33).text(kMachine, 33)},
+        {"lottery", [&] { return m_sink.applyLottery(kUserId); }, 3, 400, Bytes().u32(kUserId)},
+        {"lottery info", [&] { return m_sink.searchLottery(kUserId); }, 3, 401, Bytes().u32(kUserId)},
+        {"welfare query", [&] { return m_sink.applyQueryWelfare(kUserId); }, 3, 450, Bytes().u32(kUserId)},
+        {"welfare claim", [&] { return m_sink.applyGetWelfare(kUserId, digest); }, 3, 451,
+         Bytes().u32(kUserId).text(digest, 33)},
+        {"profile", [&] { return m_sink.sendChangeGlobalUserInfo(kUserId, digest, "newnick", 1, 7); }, 3, 460,
+         Bytes().u32(kUserId).text(digest, 33).text("newnick", 32).u8(1).u16(7)},
+        {"log-on password", [&] { return m_sink.sendChangeLoginPasswd(kUserId, "pw", "new"); }, 3, 461,
+         Bytes().u32(kUserId).text(digest, 33).text(newPw, 33)},
+        {"bank password", [&] { return m_sink.sendChangeVaultPasswd(kUserId, "bankpw", "new"); }, 3, 462,
+         Bytes().u32(kUserId).text(bank, 33).text(newPw, 33)},
+        {"exchange info", [&] { return m_sink.applyExchangeInfo(); }, 3, 463, Bytes()},
+        {"gift", [&] { return m_sink.applyExchangeGift(kUserId, "first", 77, "second"); }, 3, 2465,
+         Bytes().u32(kUserId).text("first", 33).i64(77).text("second", 12)},
+        {"ingot", [&] { return m_sink.exchangeScoreByIngot(kUserId, 300); }, 3, 324,
+         Bytes().u32(kUserId).i64(300).text(kMachine, 33)},
+        {"charm", [&] { return m_sink.exchangeScoreByCharm(kUserId, 12); }, 3, 326,
+         Bytes().u32(kUserId).i64(12).text(kMachine, 33)},
+        {"transfer records", [&] { return m_sink.applyQueryTransferRecord(kUserId, 2, date, 1, 55); }, 3, 178,
+         Bytes().u32(kUserId).u8(2).u16(29).u16(2).u16(4).u16(999).u16(30).u16(12).u16(15).u16(2026).u8(1).u32(
+             kUserId)},
+        {"property", [&] { return m_sink.applyPropertyBuy(0, 3, 2, 23, kUserId); }, 200, 200,
+         Bytes().u8(0).u8(3).u8(0).u16(2).u16(23).u32(kUserId).text(kMachine, 33)},
+        {"share", [&] { return m_sink.shareSuccess(kUserId, 1, 0, 24, "", ""); }, 200, 211,
+         Bytes().u32(kUserId).u32(1).u32(0).u32(24).zeros(62).zeros(400)},
+        {"ranking", [&] { return m_sink.applyRankInfo(30); }, 200, 213, Bytes().u16(30)},
+        {"score goods", [&] { return m_sink.applyBuyGoodsInfo(); }, 200, 218, Bytes()},
+        {"version", [&] { return m_sink.applySendPlatformVersion(0x01020304); }, 200, 216, Bytes().u32(0x01020304)},
+        {"bank log-on", [&] { return m_sink.applyLoginBank(kUserId, "bankpw"); }, 3, 412,
+         Bytes().u32(kUserId).text(bank, 33).text(kMachine, 33).text(kDynamic, 33)},
+        {"bank opening", [&] { return m_sink.applyOpenBank(kUserId, "bankpw"); }, 3, 160,
+         Bytes().u32(kUserId).text(digest, 33).text(bank, 33).text(kMachine, 33)},
+    };
+    for (const auto& item : cases) {
+        const auto frame = capture(item.request);
+        EXPECT_EQ(frame.command, (TCP_Command{item.main, item.sub})) << item.name;
+        EXPECT_EQ(frame.payload, item.body.v) << item.name;
+    }
+}
+
+TEST_F(RequestBytes, RequestsOnTheOpenConnectionAndRefusedOnes) {
+    // These go out at once on a connection that is still open, without connecting.
+    EXPECT_EQ(m_sink.applyQueryRedPackage(5), 0); // nothing is open: nothing sent, and it says so
+    ASSERT_EQ(m_sink.applyLottery(kUserId), 1);
+    ASSERT_TRUE(pumpUntil([&] { return m_scripted.received.size() == 1; }));
+    EXPECT_EQ(m_sink.applyQueryRedPackage(5), 1);
+    EXPECT_EQ(m_sink.searchRecharge(6), 1);
+    // A request made while the connection is still open goes out on it and counts as sent.
+    EXPECT_EQ(m_sink.searchLottery(kUserId), 1);
+    ASSERT_TRUE(pumpUntil([&] { return m_scripted.received.size() == 4; }));
+    EXPECT_EQ(m_scripted.received[1].command, (TCP_Command{3, 224}));
+    EXPECT_EQ(m_scripted.received[1].payload, Bytes().u32(5).v);
+    EXPECT_EQ(m_scripted.received[2].command, (TCP_Command{3, 402}));
+    EXPECT_EQ(m_scripted.received[3].command, (TCP_Command{3, 401}));
+
+    EXPECT_EQ(m_sink.applyRechargeScore(std::vector<std::uint8_t>(392)), 0);
+    EXPECT_EQ(m_sink.getMissLogon(), MissionSink_LotteryInfo);
+
+    // A bank password of any length travels as its 32 digits and a zero unit.
+    const auto frame = capture([&] { return m_sink.applyLoginBank(kUserId, std::string(300, 'x')); });
+    EXPECT_EQ(std::vector<std::uint8_t>(frame.payload.begin() + 4, frame.payload.begin() + 70),
+              Bytes().text(md5(std::string(300, 'x')), 33).v);
+}
+
+TEST_F(RequestBytes, AFailedConnectSaysSoExceptForTheVersionCheck) {
+    m_logon.SetIPAddr("127.0.0.1", 1); // nothing listens there
+    EXPECT_EQ(m_sink.applyLottery(kUserId), 0);
+    ASSERT_EQ(m_lobby.dialogs.size(), 1u);
+    EXPECT_EQ(m_lobby.dialogs[0], "连接失败 请重试！");
+    EXPECT_EQ(m_sink.applySendPlatformVersion(1), 0);
+    EXPECT_EQ(m_logon.LoginAccount_Mut("a", "b"), 0);
+    EXPECT_EQ(m_lobby.dialogs.size(), 2u);
+}
+
+} // namespace
+} // namespace logon_test
