@@ -35,6 +35,7 @@ void CGPlazaCenter::purge() {
 }
 
 void CGPlazaCenter::HeartBeat(float delta) {
+    m_leftRooms.clear();
     CMSocketEngine::GetInstance()->HeartBeat(delta);
     if (m_kernelSink) m_kernelSink->kernel()->advanceClock(delta);
 }
@@ -125,7 +126,7 @@ bool CGPlazaCenter::closeGameRoom() {
     m_roomSink = nullptr;
     if (m_kernelSink) m_kernelSink->kernel()->SetServerCenter(nullptr);
     m_serverCenter->IntermitConnect(false);
-    m_serverCenter.reset();
+    m_leftRooms.push_back(std::move(m_serverCenter));
     return true;
 }
 

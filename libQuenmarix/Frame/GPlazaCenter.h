@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGameFrameEngine;
 class CMissionLogon;
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<CGlobalUserInfo> m_userInfo;
     std::unique_ptr<CMissionLogon> m_missionLogon;
     std::unique_ptr<CMServerCenter> m_serverCenter;
+    /// Rooms that were left: a room may be left from inside one of its own events, so it goes at the next heart-beat.
+    std::vector<std::unique_ptr<CMServerCenter>> m_leftRooms;
     std::unique_ptr<CGameFrameEngine> m_gameEngine;
     std::unique_ptr<ClientKernelSink> m_kernelSink;
     IServerCenterSink* m_roomSink = nullptr;

@@ -34,6 +34,17 @@ TEST_F(Facade, ARoomReceiverThatIsAlreadyGoneIsNotCalledOnLeaving) {
     EXPECT_EQ(center().currentRoom(), nullptr);
 }
 
+TEST_F(Facade, ARoomMayBeLeftFromInsideItsOwnEvent) {
+    connect();
+    finishLogon();
+    m_lobby.onDialog = [this] { center().closeGameRoom(); };
+    m_peer->send(kMainSystem, kSubSystemMessage, ByteWriter().u16(0x0400).u16(2).textToEnd(u"再见").take());
+    ASSERT_TRUE(pumpUntil([&] { return center().currentRoom() == nullptr; }));
+    center().HeartBeat(0);
+    EXPECT_EQ(m_lobby.dialogs, (std::vector<std::string>{"再见"}));
+    EXPECT_TRUE(m_peer->closedByClient());
+}
+
 TEST_F(Facade, AStartedGameReplacesThePreviousOne) {
     connect();
     finishLogon();

@@ -22,6 +22,7 @@ public:
     void showDialog(std::string_view text, std::function<void()> onConfirm) override {
         dialogs.emplace_back(text);
         confirm = std::move(onConfirm);
+        if (onDialog) onDialog();
     }
     int enteredGameKind() const override { return kind; }
     void purgeTextureCache() override {}
@@ -37,6 +38,8 @@ public:
     int kind = TestGameEngine::kKind;
     std::vector<std::string> dialogs;
     std::function<void()> confirm;
+    /// Runs inside `showDialog`, as a lobby that reacts at once would.
+    std::function<void()> onDialog;
     std::vector<int> loadingKinds;
     int gamesStarted = 0;
     int poppedToRoot = 0;
