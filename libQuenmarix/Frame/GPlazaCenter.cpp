@@ -117,15 +117,18 @@ bool CGPlazaCenter::applyEnterGameRoom(CGameServerItem* item, IServerCenterSink*
 
 bool CGPlazaCenter::closeGameRoom() {
     if (!m_serverCenter) return true;
-    // The room's receivers may be gone already (the navigator replaced its receiver): detach before the close, whose
-    // shut event would reach them.
+    // The lobby's receivers may be gone already (the navigator replaced its receiver): detach them before the close,
+    // whose shut event would reach them. The kernel still hears it, so that the game stops and drops the socket.
     m_serverCenter->SetServerItemSink(nullptr);
-    m_serverCenter->SetClientKernl(nullptr);
     m_serverCenter->SetChatSink(nullptr);
     m_serverCenter->SetPropertySink(nullptr);
     m_roomSink = nullptr;
-    if (m_kernelSink) m_kernelSink->kernel()->SetServerCenter(nullptr);
     m_serverCenter->IntermitConnect(false);
+    m_serverCenter->SetClientKernl(nullptr);
+    if (m_kernelSink) {
+        m_kernelSink->kernel()->SetTCPSocket(nullptr);
+        m_kernelSink->kernel()->SetServerCenter(nullptr);
+    }
     m_leftRooms.push_back(std::move(m_serverCenter));
     return true;
 }

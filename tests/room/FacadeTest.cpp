@@ -1,3 +1,4 @@
+#include "libQuenmarix/Frame/ClientKernelSink.h"
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "support/RoomFixture.h"
 
@@ -43,6 +44,16 @@ TEST_F(Facade, ARoomMayBeLeftFromInsideItsOwnEvent) {
     center().HeartBeat(0);
     EXPECT_EQ(m_lobby.dialogs, (std::vector<std::string>{"再见"}));
     EXPECT_TRUE(m_peer->closedByClient());
+}
+
+TEST_F(Facade, LeavingTheRoomStopsTheGameAndTakesItsSocket) {
+    connect();
+    finishLogon();
+    sitAndStart(4, 1);
+    center().closeGameRoom();
+    EXPECT_FALSE(center().kernelSink()->isStarted());
+    EXPECT_FALSE(game()->SendSocketData(1)) << "the socket went back to the pool";
+    EXPECT_TRUE(game()->GetClientKernel()->IsSingleMode());
 }
 
 TEST_F(Facade, AStartedGameReplacesThePreviousOne) {
