@@ -10,7 +10,7 @@
 namespace test {
 
 void TestLobby::startGame(int started) {
-    if (started != TestGameEngine::kKind) return;
+    if (started != kind) return;
     ++gamesStarted;
     CGPlazaCenter::share()->startGameClient(std::make_unique<TestGameEngine>());
 }
