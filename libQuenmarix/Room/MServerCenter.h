@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,6 +22,18 @@ struct tagMatchDesc {
     std::array<FixedText<128>, 4> descriptions;
     std::uint32_t first = 0;
     std::uint32_t second = 0;
+};
+
+/// What `SearchGameTable` looks for, and what it found.
+struct tagSearchTable {
+    bool bOneNull = false;    ///< a table with exactly one free chair
+    bool bTwoNull = false;    ///< exactly two free chairs
+    bool bAllNull = false;    ///< every chair free
+    bool bNotFull = false;    ///< any free chair
+    bool bFilterPass = false; ///< skip locked tables
+    std::uint16_t wStartTableID = 0;
+    std::uint16_t wResultTableID = kInvalidTable;
+    std::uint16_t wResultChairID = kInvalidChair;
 };
 
 /// The client of one game-room server: it logs on with the signed-in user, takes the room's configuration, keeps its
@@ -71,6 +84,10 @@ public:
     /// Whether the own user may sit (or watch, when `watch`) at the seat under the table's rules.
     bool EfficacyTableRule(std::uint16_t table, std::uint16_t chair, bool watch) const;
     bool SendUserRulePacket();
+    /// Whether a chat text may be sent now; the reason goes to the string-message receiver when not.
+    bool EfficacyUserChat(std::string_view text, std::uint32_t targetUserID);
+    /// The first table from the start table on (round the room) that fits the criteria; false when none does.
+    bool SearchGameTable(tagSearchTable& criteria) const;
     /// Starts the game of the own table through the lobby; closes it again when that fails.
     bool CreateGameProcess();
     bool OnGameProcessCreate(bool keepSocket);
@@ -142,6 +159,8 @@ private:
     std::uint16_t m_pendingTable = kInvalidTable;
     std::uint16_t m_pendingChair = kInvalidChair;
     bool m_quickSit = false;
+    /// The whole second of the last chat text, for the rate limit.
+    std::optional<std::int64_t> m_lastChatSecond;
     IClientUserItem* m_meUserItem = nullptr;
     CPlazaUserManager m_userManager;
     enServiceStatus m_serviceStatus = ServiceStatus_Unknow;

@@ -1,11 +1,14 @@
 // The room's users and tables, and the player's room actions.
 #include "libQuenmarix/Room/MServerCenter.h"
 
+#include "engine/core/Clock.h"
+
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Room/RoomRecords.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/Storage/RoomParameters.h"
 #include "libQuenmarix/Wire/PacketAide.h"
+#include "libQuenmarix/Wire/TextCodec.h"
 
 #include <fmt/format.h>
 
@@ -472,6 +475,50 @@ bool CMServerCenter::SendUserRulePacket() {
         .writeText(password, 33);
     SendSocketData(kMainUser, kSubUserRule, request.data(), request.size());
     return true;
+}
+
+bool CMServerCenter::EfficacyUserChat(std::string_view text, std::uint32_t targetUserID) {
+    constexpr std::size_t kMaxChatCharacters = 63;
+    const bool master = m_meUserItem && m_meUserItem->GetMasterOrder() != 0;
+    std::string_view refusal;
+    const std::int64_t second = static_cast<std::int64_t>(engine::clock().seconds());
+    if (CMUtf8::utf8_len(text) > kMaxChatCharacters)
+        refusal = "抱歉，您输入的聊天内容过长，请缩短后再发送！";
+    else if ((m_serverAttribute.dwServerRule & SR_FORFEND_ROOM_CHAT) && !master)
+        refusal = "抱歉，当前此游戏房间禁止用户大厅聊天！";
+    else if (m_userAttribute.dwUserRight & UR_CANNOT_ROOM_CHAT)
+        refusal = "抱歉，您没有大厅发言的权限，若需要帮助，请联系游戏客服咨询！";
+    else if (m_lastChatSecond && second - *m_lastChatSecond <= 1)
+        refusal = "您的说话速度太快了，请坐下来喝杯茶休息下吧！";
+    if (refusal.empty()) {
+        m_lastChatSecond = second;
+        return true;
+    }
+    showStringMessage(refusal);
+    if (targetUserID == 0) showStringMessage(fmt::format("\n“{}”发送失败", text));
+    return false;
+}
+
+bool CMServerCenter::SearchGameTable(tagSearchTable& criteria) const {
+    criteria.wResultTableID = kInvalidTable;
+    criteria.wResultChairID = kInvalidChair;
+    const std::uint16_t count = m_tableFrame.GetTableCount();
+    const std::uint16_t chairs = m_tableFrame.GetChairCount();
+    const std::uint16_t own = m_meUserItem ? m_meUserItem->GetTableID() : kInvalidTable;
+    for (std::uint16_t step = 0; step < count; ++step) {
+        const std::uint16_t table = static_cast<std::uint16_t>((criteria.wStartTableID + step) % count);
+        if (table == own || m_tableFrame.GetPlayFlag(table)) continue;
+        if (criteria.bFilterPass && m_tableFrame.GetLockerFlag(table)) continue;
+        std::uint16_t firstFree = kInvalidChair;
+        const std::uint16_t free = m_tableFrame.GetNullChairCount(table, firstFree);
+        const bool fits = (criteria.bOneNull && free == 1) || (criteria.bTwoNull && free == 2) ||
+                          (criteria.bAllNull && free == chairs) || (criteria.bNotFull && free > 0);
+        if (!fits) continue;
+        criteria.wResultTableID = table;
+        criteria.wResultChairID = firstFree;
+        return true;
+    }
+    return false;
 }
 
 // --- user-list events

@@ -269,6 +269,14 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
         return requestFailure(user, "暂时没有空位，请稍后再试！");
     }
     case kSubUserStandUp: return standUp(user);
+    case kSubUserInfoRequest: {
+        // The client heard of a user it does not know: it gets the record.
+        const std::uint32_t wanted = reader.read4Byte();
+        if (reader.failed()) return;
+        for (const auto& other : m_users)
+            if (other->userId == wanted) return sendTo(user, {kMainUser, kSubUserEnter}, userRecord(*other));
+        return;
+    }
     default: return;
     }
 }

@@ -144,6 +144,29 @@ TEST_F(RoomClient, RoomRequestsAsBytes) {
     EXPECT_EQ(expectRequest(kMainUser, kSubUserInfoRequest).payload, ByteWriter().u32(4242).u16(2).take());
 }
 
+TEST_F(RoomClient, SearchingATableSkipsTheOwnPlayingAndLockedOnes) {
+    connect();
+    finishLogon();
+    tagSearchTable all{.bAllNull = true, .wStartTableID = 4};
+    ASSERT_TRUE(room().SearchGameTable(all));
+    EXPECT_EQ(all.wResultTableID, 4);
+    EXPECT_EQ(all.wResultChairID, 0);
+    tagSearchTable any{.bNotFull = true, .wStartTableID = 5};
+    ASSERT_TRUE(room().SearchGameTable(any));
+    EXPECT_EQ(any.wResultTableID, 6) << "table 5 plays";
+    tagSearchTable one{.bOneNull = true};
+    EXPECT_FALSE(room().SearchGameTable(one));
+    EXPECT_EQ(one.wResultTableID, kInvalidTable);
+}
+
+TEST_F(RoomClient, ChatTextsAreCheckedBeforeTheyGo) {
+    connect();
+    finishLogon();
+    EXPECT_FALSE(room().EfficacyUserChat(std::string(64, 'a'), 0)) << "at most 63 characters";
+    EXPECT_TRUE(room().EfficacyUserChat("你好", 0));
+    EXPECT_FALSE(room().EfficacyUserChat("又来", kOtherID)) << "too soon after the last";
+}
+
 TEST_F(RoomClient, ReturningToAGameInProgressStartsItAtLogonFinish) {
     connect();
     finishLogon(5, 3, 5);
