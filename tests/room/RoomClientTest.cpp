@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "libQuenmarix/Frame/ClientKernelSink.h"
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/RoomParameters.h"
@@ -24,10 +25,15 @@ Bytes logonBytes(std::u16string_view roomPassword) {
 }
 
 TEST_F(RoomClient, LogsOnWithTheKeepAliveFirstThenTheLogonRecord) {
+    std::vector<std::string> lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     Bytes logon = connect();
+    finishLogon();
+    engine::log::setListener({});
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << "the dynamic password was logged: " << line;
     EXPECT_EQ(logon.size(), 213u);
     EXPECT_EQ(logon, logonBytes(u"0"));
-    EXPECT_EQ(room().GetServiceStatus(), ServiceStatus_Validate);
 }
 
 TEST_F(RoomClient, ARoomPasswordReplacesTheZero) {
@@ -98,6 +104,16 @@ TEST_F(RoomClient, SitPlayStandAndTheSameAgain) {
         EXPECT_EQ(engine.statuses.back(), (std::pair<std::uint32_t, std::uint8_t>{kThirdID, 3}));
         m_peer->send(kMainUser, kSubUserStatus, userStatus(kThirdID, 0xFFFF, 0xFFFF, 1));
         ASSERT_TRUE(pumpUntil([&] { return engine.SearchTableUserItem(kThirdID) == nullptr; }));
+
+        // The clock reports at once and on each pulse of the heart-beat, and ends at zero.
+        engine.clocks.clear();
+        engine.killed.clear();
+        ASSERT_TRUE(engine.SetGameClock(2, 9, 2));
+        center().HeartBeat(0.5f);
+        center().HeartBeat(0.5f);
+        center().HeartBeat(0.98f);
+        EXPECT_EQ(engine.clocks, (std::vector<ClockReport>{{2, 2, 9}, {2, 1, 9}, {2, 0, 9}}));
+        EXPECT_EQ(engine.killed, (std::vector<std::uint16_t>{2}));
 
         // The game sends through the kernel as main 200.
         EXPECT_TRUE(engine.SendSocketData(3, Bytes{1, 2, 3}.data(), 3));
