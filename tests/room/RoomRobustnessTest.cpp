@@ -111,14 +111,23 @@ TEST_F(RoomRobustness, RandomMessagesAreHandledOrRefused) {
 /// The server goes away after each step of the conversation; every step ends in a clean close.
 TEST_F(RoomRobustness, AServerThatVanishesAtAnyStep) {
     for (int step = 0; step < 5; ++step) {
-        for (bool reset : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "step " << step << (reset ? " reset" : " close"));
+        for (int way = 0; way < 3; ++way) {
+            const bool reset = way == 1;
+            const char* const ways[] = {" close", " reset", " mid-frame"};
+            SCOPED_TRACE(testing::Message() << "step " << step << ways[way]);
             connect();
             if (step >= 1) finishLogon();
             if (step >= 2) sitAndStart(4, 1);
             if (step >= 3) m_peer->send(kMainGameFrame, 101, Bytes{1});
             if (step >= 4) {
                 game()->SetGameClock(1, 7, 5);
+            }
+            if (way == 2) {
+                // Half a frame, then nothing more.
+                Bytes frame =
+                    RoomPeer::frame(kMainUser, kSubUserEnter, userEnter(7001, 7001, 0xFFFF, 0xFFFF, 1, u"半"));
+                frame.resize(frame.size() / 2);
+                m_peer->sendRaw(frame);
             }
             if (reset)
                 m_peer->reset();
