@@ -14,7 +14,7 @@ public:
     virtual void showDialog(std::string_view text, std::function<void()> onConfirm = {}) = 0;
     /// Shows the waiting sign for at most `seconds`.
     virtual void showWaiting(double seconds) = 0;
-    /// Hides the waiting sign (the log-on scene's own helper).
+    /// Hides the waiting sign (`CWaitingHelper::hide`).
     virtual void hideWaiting() = 0;
     /// Removes the waiting sign's node from the running scene.
     virtual void removeWaiting() = 0;
@@ -22,7 +22,8 @@ public:
     virtual void enterLobbyLoading() = 0;
     /// The check-in reward hint.
     virtual void showCheckInHint(Score goldAfter) = 0;
-    /// The bank was opened: closes the bank-opening page and opens the bank page.
+    /// The bank-opening reply: closes the bank-opening page (tag 1130) either way, and opens the bank page when
+    /// `success`.
     virtual void bankOpened(bool success) = 0;
     /// Whether the log-on scene is logging on through WeChat, whose accounts are not remembered.
     virtual bool isWechatLogon() const = 0;

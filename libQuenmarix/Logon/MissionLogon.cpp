@@ -263,3 +263,19 @@ bool CMissionLogon::OnSocketSubConfigProperty(std::span<const std::uint8_t> data
     storeConfigProperty(*config, *user);
     return true;
 }
+
+bool CMissionLogon::OnSocketServerOnline(std::span<const std::uint8_t> data) {
+    engine::log::info("房间在线");
+    WireReader reader(data);
+    std::uint16_t count = 0;
+    reader(count);
+    if (reader.failed() || count > reader.remaining() / 6) return false;
+    CServerListData* list = CServerListData::shared();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::uint16_t serverId = 0;
+        std::uint32_t onLine = 0;
+        reader(serverId, onLine);
+        list->SetServerOnLineCount(serverId, onLine);
+    }
+    return true;
+}

@@ -66,6 +66,9 @@ public:
     /// Sends (100, 6) on the open connection; 0 without one.
     int sendOnLineCheck();
 
+    /// Room on-line counts: a WORD count, then {WORD server ID, DWORD count} pairs. No reply leads here yet.
+    bool OnSocketServerOnline(std::span<const std::uint8_t> data);
+
     /// The digest of the last log-on or registration password; the success reply copies it into the user record.
     void setKeptDigest(std::string digest) { m_keptDigest = std::move(digest); }
 

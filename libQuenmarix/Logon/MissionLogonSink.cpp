@@ -58,9 +58,6 @@ constexpr LinkCommand kLinkCommands[] = {
     {MissionSink_OpenBank, kMainUserService, kSubOpenBank},
 };
 
-constexpr const char* kAccountKey = "logonCount";
-constexpr const char* kPasswordKey = "logonPassWord";
-
 } // namespace
 
 CMissionLogonSink::CMissionLogonSink() = default;
@@ -137,13 +134,16 @@ int CMissionLogonSink::sendNow(std::uint16_t main, std::uint16_t sub, std::span<
 
 void CMissionLogonSink::rememberAccount() {
     const std::string account = m_memory->pendingAccount();
-    // The log-on scene keeps the password sealed (`UDManager::sealSecret`); it is stored as it is.
-    const std::string password = m_memory->pendingPassword();
     UDManager& store = m_memory->privateData();
+    // The log-on scene keeps the password sealed and it is stored as it is; one that is not sealed yet is sealed
+    // here, so that no password reaches the file in the clear.
+    std::string password = m_memory->pendingPassword();
+    if (!password.empty() && !store.openSecret(password)) password = store.sealSecret(password);
     UDValue::Vector accounts = store.getValueByKey(kCfgRememberedAccounts).asVector();
-    std::erase_if(accounts,
-                  [&](const UDValue& entry) { return getMapValue(entry.asMap(), kAccountKey).asString() == account; });
-    accounts.push_back(UDValue(UDValue::Map{{kAccountKey, account}, {kPasswordKey, password}}));
+    std::erase_if(accounts, [&](const UDValue& entry) {
+        return getMapValue(entry.asMap(), kRememberedAccountKey).asString() == account;
+    });
+    accounts.push_back(UDValue(UDValue::Map{{kRememberedAccountKey, account}, {kRememberedPasswordKey, password}}));
     store.setValueForKey(kCfgRememberedAccounts, UDValue(std::move(accounts)), true);
 }
 

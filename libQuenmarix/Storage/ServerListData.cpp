@@ -13,7 +13,6 @@ void CServerListData::purge() {
 int CServerListData::InsertGameServer(const tagGameServer* server) {
     if (!server) return 0;
     CGameServerItem* item = nullptr;
-    bool added = false;
     if (const auto found = m_servers.find(server->serverId); found != m_servers.end()) {
         item = found->second.get();
         if (!item) return 0;
@@ -21,12 +20,10 @@ int CServerListData::InsertGameServer(const tagGameServer* server) {
         auto made = std::make_unique<CGameServerItem>();
         item = made.get();
         m_servers.emplace(server->serverId, std::move(made));
-        added = true;
     }
     item->m_GameServer = *server;
     item->m_pGameKindItem = SearchGameKind(server->kindId);
     if (server->nodeId == 0 && item->m_pGameKindItem) item->SetParentListItem(item->m_pGameKindItem);
-    if (added && m_pSink) m_pSink->OnGameItemUpdateFinish();
     return 1;
 }
 

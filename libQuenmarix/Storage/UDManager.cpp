@@ -76,8 +76,9 @@ const std::string* UDManager::secretKey() {
     if (m_key) return &*m_key;
     if (!sodiumReady()) return nullptr;
     const std::filesystem::path path = m_file.parent_path() / kKeyFileName;
-    if (auto stored = readWhole(path); stored && stored->size() == crypto_secretbox_KEYBYTES) {
-        m_key = std::move(*stored);
+    const std::string stored = readWhole(path).value_or(std::string());
+    if (stored.size() == crypto_secretbox_KEYBYTES) {
+        m_key = stored;
         return &*m_key;
     }
     std::string key(crypto_secretbox_KEYBYTES, '\0');

@@ -12,9 +12,12 @@ using CfgType = std::int32_t;
 
 /// Keys of the private data store.
 enum : CfgType {
-    /// The remembered accounts: a vector of text maps {"logonCount": account, "logonPassWord": sealed password}.
+    /// The remembered accounts, most recent last: a vector of text maps {"logonCount": account, "logonPassWord":
+    /// the password sealed with `UDManager::sealSecret`}.
     kCfgRememberedAccounts = 1,
 };
+inline constexpr const char* kRememberedAccountKey = "logonCount";
+inline constexpr const char* kRememberedPasswordKey = "logonPassWord";
 
 /// The store of typed values under small integer keys, kept in "QZUserPrivateData.qz" in the writable directory.
 /// It is loaded when made and written whole, atomically, by `flush`.

@@ -33,25 +33,25 @@ bool UDValue::asBool(bool fallback) const {
     return value ? *value != 0 : fallback;
 }
 
-const std::string& UDValue::asString() const {
+const std::string& UDValue::asString() const& {
     static const std::string empty;
     const auto* text = std::get_if<std::string>(&m_data);
     return text ? *text : empty;
 }
 
-const UDValue::Vector& UDValue::asVector() const {
+const UDValue::Vector& UDValue::asVector() const& {
     static const Vector empty;
     const auto* vector = std::get_if<Vector>(&m_data);
     return vector ? *vector : empty;
 }
 
-const UDValue::Map& UDValue::asMap() const {
+const UDValue::Map& UDValue::asMap() const& {
     static const Map empty;
     const auto* map = std::get_if<Map>(&m_data);
     return map ? *map : empty;
 }
 
-const UDValue::IntKeyMap& UDValue::asIntKeyMap() const {
+const UDValue::IntKeyMap& UDValue::asIntKeyMap() const& {
     static const IntKeyMap empty;
     const auto* map = std::get_if<IntKeyMap>(&m_data);
     return map ? *map : empty;

@@ -46,11 +46,16 @@ public:
     std::int32_t asInt(std::int32_t fallback = 0) const;
     double asDouble(double fallback = 0) const;
     bool asBool(bool fallback = false) const;
-    /// Empty for any type but text.
-    const std::string& asString() const;
-    const Vector& asVector() const;
-    const Map& asMap() const;
-    const IntKeyMap& asIntKeyMap() const;
+    /// Empty for any type but text. On a temporary these give copies, so that `for (auto& v : get().asVector())`
+    /// does not walk a vector that is already gone.
+    const std::string& asString() const&;
+    const Vector& asVector() const&;
+    const Map& asMap() const&;
+    const IntKeyMap& asIntKeyMap() const&;
+    std::string asString() && { return asString(); }
+    Vector asVector() && { return asVector(); }
+    Map asMap() && { return asMap(); }
+    IntKeyMap asIntKeyMap() && { return asIntKeyMap(); }
 
     Vector* vector() { return std::get_if<7>(&m_data); }
     Map* map() { return std::get_if<8>(&m_data); }

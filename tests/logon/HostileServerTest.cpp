@@ -137,6 +137,17 @@ TEST_F(HostileServer, SizeEdgesOfTheReplies) {
     EXPECT_EQ(m_pages.count("showTransRecord"), 0);
 }
 
+TEST_F(HostileServer, OnLineCountsAreBoundedByTheMessage) {
+    tagGameServer room;
+    room.serverId = 9;
+    CServerListData::shared()->InsertGameServer(&room);
+    EXPECT_TRUE(m_logon.OnSocketServerOnline(std::vector<std::uint8_t>{1, 0, 9, 0, 44, 0, 0, 0}));
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(9)->m_GameServer.onLineCount, 44u);
+    EXPECT_FALSE(m_logon.OnSocketServerOnline(std::vector<std::uint8_t>{2, 0, 9, 0, 45, 0, 0, 0}));
+    EXPECT_FALSE(m_logon.OnSocketServerOnline({}));
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(9)->m_GameServer.onLineCount, 44u);
+}
+
 TEST_F(HostileServer, AnUnlistedSubIsIgnoredAndLeavesTheConnectionOpen) {
     answer({{{3, 999}, {1, 2, 3}}});
     m_sink.applyLottery(m_user.userId);
@@ -244,6 +255,42 @@ TEST_F(VanishingServer, TheLogOnServerMayGoAwayAfterAnyReply) {
     ASSERT_EQ(m_sink.applySaveScore(42, 1), 1);
     ASSERT_TRUE(pumpUntil([&] { return !connected(); }));
     EXPECT_TRUE(m_lobby.dialogs.empty()); // a plain close shows nothing
+}
+
+TEST_F(VanishingServer, AListOrAChainCutShortEndsQuietly) {
+    useScripted();
+    PageRecorder pages;
+    pages.registerAll(m_sink);
+    m_user.userId = 5;
+    // Ranking entries, then the server goes before the list's end: the entries are kept, the page is not told.
+    std::vector<std::uint8_t> entry(408, 0);
+    entry[0] = 1;
+    m_scripted.reply = [&](standin::Connection& connection, TCP_Command, std::span<const std::uint8_t>) {
+        connection.send({200, 214}, entry);
+        connection.closeAfterSending();
+    };
+    m_user.ranking.clear();
+    ASSERT_EQ(m_sink.applyRankInfo(30), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !connected(); }));
+    EXPECT_EQ(m_user.ranking.size(), 1u);
+    EXPECT_EQ(pages.count("onRankCheckSuccess"), 0);
+
+    // A successful welfare claim, and the server goes before answering the query the claim chains.
+    std::vector<std::uint8_t> claim(276, 0);
+    claim[12] = 100; // the new gold
+    m_scripted.reply = [&](standin::Connection& connection, TCP_Command command, std::span<const std::uint8_t>) {
+        if (command.subCommand == 451) {
+            connection.send({3, 237}, claim);
+        } else {
+            connection.close();
+        }
+    };
+    ASSERT_EQ(m_sink.applyGetWelfare(5, "digest"), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !connected(); }));
+    EXPECT_EQ(m_user.gold, 100);
+    EXPECT_EQ(pages.count("OnGetWelfareSuccess"), 1);
+    EXPECT_EQ(pages.count("OnQueryWelfareSuccess"), 0);
+    EXPECT_EQ(m_scripted.received.back().command, (TCP_Command{3, 450}));
 }
 
 TEST_F(VanishingServer, AReconnectRightAfterAnAbruptCloseWorks) {

@@ -104,12 +104,18 @@ TEST_F(LogonFlow, RegistrationLogsOnAndRemembersTheAccountsMostRecentLast) {
 
     for (const char* account : {"demo", "second"}) {
         m_memory.account = account;
+        m_memory.password = account == std::string("demo") ? kDemoPassword : "pw2";
         m_sink.setMissLogon(MissionSink_AccountLogon);
         ASSERT_EQ(m_logon.LoginAccount_Mut(account, account == std::string("demo") ? kDemoPassword : "pw2"), 1);
         const int entered = m_lobby.lobbyEntered;
         ASSERT_TRUE(pumpUntil([&] { return m_lobby.lobbyEntered == entered + 1 && !connected(); }));
     }
     EXPECT_EQ(rememberedAccounts(m_memory.store), (std::vector<std::string>{"demo", "second"}));
+    // A password that was handed over unsealed is sealed before it is stored.
+    const UDValue accounts = m_memory.store.getValueByKey(kCfgRememberedAccounts);
+    const std::string stored = getMapValue(accounts.asVector()[1].asMap(), kRememberedPasswordKey).asString();
+    EXPECT_NE(stored, "pw2");
+    EXPECT_EQ(m_memory.store.openSecret(stored), "pw2");
 
     // The name is taken now.
     ASSERT_EQ(m_sink.RegisterAccount("second", "other", "", "", "", ""), 1);

@@ -33,6 +33,10 @@ TEST(PrivateData, EveryTypeWritesAndReadsBackEqual) {
     EXPECT_EQ(getMapValue(accounts[0].asMap(), "logonCount").asString(), "second");
     EXPECT_EQ(getMapValue(accounts[1].asMap(), "logonCount").asString(), "first");
     EXPECT_TRUE(getMapValue(accounts[1].asMap(), "missing").isNull());
+    std::size_t walked = 0;
+    for (const UDValue& entry : reread.getValueByKey(1).asVector())
+        walked += entry.asMap().size(); // a temporary
+    EXPECT_EQ(walked, 4u);
     const auto mixed = reread.getValueByKey(2).asVector();
     ASSERT_EQ(mixed.size(), 8u);
     EXPECT_EQ(mixed[0].getType(), UDValue::Type::Byte);

@@ -3,7 +3,9 @@
 #include "tests/logon/LogonFixture.h"
 
 #include "libQuenmarix/Storage/GlobalUnits.h"
+#include "libQuenmarix/Storage/ServerListData.h"
 #include "libQuenmarix/Wire/Md5.h"
+#include "tests/logon/PageRecorder.h"
 
 namespace logon_test {
 namespace {
@@ -256,6 +258,122 @@ TEST_F(RequestBytes, AFailedConnectSaysSoExceptForTheVersionCheck) {
     EXPECT_EQ(m_sink.applySendPlatformVersion(1), 0);
     EXPECT_EQ(m_logon.LoginAccount_Mut("a", "b"), 0);
     EXPECT_EQ(m_lobby.dialogs.size(), 2u);
+}
+
+} // namespace
+} // namespace logon_test
+
+namespace logon_test {
+namespace {
+
+/// The replies whose layouts the client and the stand-in share, read from bytes written out by hand.
+class ReplyBytes : public RequestBytes {
+protected:
+    void deliver(std::uint16_t main, std::uint16_t sub, const Bytes& body) {
+        m_scripted.reply = [main, sub, body](standin::Connection& connection, TCP_Command,
+                                             std::span<const std::uint8_t>) {
+            connection.send({main, sub}, body.v);
+        };
+        m_sink.applyLottery(kUserId);
+        pumpUntil([&] { return !connected(); }, 20000);
+        settle();
+        m_logon.conclueMission();
+    }
+};
+
+TEST_F(ReplyBytes, LogOnSuccessAndRoomRecord) {
+    Bytes success;
+    success.u16(7).u8(1).u32(0xAABBCCDD).u32(1001).u32(100001).u32(55).u32(66).text("acct", 32).text("nick", 32);
+    success.text(kDynamic, 33).i64(10).i64(20).i64(30).i64(40).u8(9).u16(0).u16(0).u8(3);
+    for (std::uint32_t i = 0; i < 8; ++i)
+        success.u32(0x10000 + i);
+    ASSERT_EQ(success.v.size(), 287u);
+    m_logon.setKeptDigest(md5("pw"));
+    deliver(100, 100, success);
+    EXPECT_EQ(m_user.faceId, 7);
+    EXPECT_EQ(m_user.gender, 1);
+    EXPECT_EQ(m_user.userId, 1001u);
+    EXPECT_EQ(m_user.gameId, 100001u);
+    EXPECT_EQ(m_user.experience, 55u);
+    EXPECT_EQ(m_user.charm, 66u);
+    EXPECT_EQ(m_user.account, "acct");
+    EXPECT_EQ(m_user.nickName, "nick");
+    EXPECT_EQ(m_user.dynamicPassword, kDynamic);
+    EXPECT_EQ(m_user.passwordDigest, md5("pw"));
+    EXPECT_EQ(m_user.gold, 10);
+    EXPECT_EQ(m_user.secondScore, 20);
+    EXPECT_EQ(m_user.bankGold, 30);
+    EXPECT_EQ(m_user.fourthScore, 40);
+    EXPECT_EQ(m_user.logonByte, 9);
+    EXPECT_EQ(m_user.memberOrder, 3);
+    EXPECT_EQ(m_user.keptLogonWords[7], 7); // the low half of each
+
+    Bytes room;
+    room.u16(200).u16(0).u16(3).u16(12).u16(2).u16(1).u16(0).u16(4321).i64(5).i64(500).u32(0x40).u32(17).u32(0).u32(
+        300);
+    room.text("10.0.0.9", 32).text("Room A", 32).u32(0xFFFFFFFF);
+    ASSERT_EQ(room.v.size(), 180u);
+    deliver(101, 101, room + room);
+    const CGameServerItem* item = CServerListData::shared()->SearchGameServer(12);
+    ASSERT_NE(item, nullptr);
+    const tagGameServer& server = item->m_GameServer;
+    EXPECT_EQ(server.kindId, 200);
+    EXPECT_EQ(server.sortId, 3);
+    EXPECT_EQ(server.serverKind, 2);
+    EXPECT_EQ(server.serverType, 1);
+    EXPECT_EQ(server.serverPort, 4321);
+    EXPECT_EQ(server.cellScore, 5);
+    EXPECT_EQ(server.enterScore, 500);
+    EXPECT_EQ(server.serverRule, 0x40u);
+    EXPECT_EQ(server.onLineCount, 17u);
+    EXPECT_EQ(server.fullCount, 300u);
+    EXPECT_EQ(server.serverAddr, "10.0.0.9");
+    EXPECT_EQ(server.serverName, "Room A");
+}
+
+TEST_F(ReplyBytes, BankTransferRankingAndGoods) {
+    m_user.gameId = 100001;
+    Bytes bank;
+    bank.u8(0).u16(1).u16(2).u16(0).u16(3).i64(111).i64(222).zeros(20).u16(9).zeros(4).text("x", 33);
+    ASSERT_EQ(bank.v.size(), 117u);
+    deliver(3, 164, bank);
+    EXPECT_EQ(m_user.bankValues, (std::array<std::uint16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(m_user.gold, 111);
+    EXPECT_EQ(m_user.bankGold, 222);
+    EXPECT_EQ(m_user.charmExchangeCount, 9);
+    EXPECT_EQ(m_user.bankPassword[0], u'x');
+
+    PageRecorder pages;
+    m_sink.SetTransRecordSink(&pages);
+    Bytes record;
+    record.u32(0).u32(0).u32(100001).text("from", 32).text("to", 32).i64(900);
+    record.u16(2026).u16(3).u16(4).u16(15).u16(10).u16(11).u16(12).u16(13).i64(1).i64(50).u32(0);
+    ASSERT_EQ(record.v.size(), 184u);
+    deliver(3, 176, record);
+    EXPECT_EQ(pages.transfers, (std::vector<std::string>{"2026-3-15 from to 转入 900 850"}));
+
+    m_user.ranking.clear();
+    Bytes rank;
+    rank.u32(1).u16(4).zeros(6).u32(70).u32(80).u32(90).zeros(64).text("top", 32).zeros(256);
+    ASSERT_EQ(rank.v.size(), 408u);
+    deliver(200, 214, rank);
+    ASSERT_EQ(m_user.ranking.size(), 1u);
+    EXPECT_EQ(m_user.ranking[0].rank, 4);
+    EXPECT_EQ(m_user.ranking[0].value, 70u);
+    EXPECT_EQ(m_user.ranking[0].third, 90u);
+    EXPECT_EQ(m_user.ranking[0].nickName, "top");
+
+    m_user.scoreGoods.clear();
+    Bytes goods;
+    goods.u32(1).u32(8).i64(6).i64(60000).i64(100).text("offer", 128);
+    ASSERT_EQ(goods.v.size(), 288u);
+    deliver(200, 219, goods + Bytes().zeros(288));
+    ASSERT_EQ(m_user.scoreGoods.size(), 1u);
+    EXPECT_EQ(m_user.scoreGoods[0].goodsId, 8u);
+    EXPECT_EQ(m_user.scoreGoods[0].price, 6);
+    EXPECT_EQ(m_user.scoreGoods[0].gold, 60000);
+    EXPECT_EQ(m_user.scoreGoods[0].giftAmount, 100);
+    EXPECT_EQ(m_user.scoreGoods[0].text, "offer");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
 
     std::string lastDialog() const { return m_lobby.dialogs.empty() ? std::string() : m_lobby.dialogs.back(); }
 
-    /// A second account, logged on and back to the demo account, so that it exists with a session.
+    /// A second account, logged on and back to the demo account, so that it exists and has logged on once.
     std::uint32_t registerOther(const char* name) {
         const std::uint32_t demoUser = m_user.userId;
         m_sink.RegisterAccount(name, "pw", "", "", "", "");
