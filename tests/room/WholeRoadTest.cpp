@@ -3,12 +3,7 @@
 #include "libQuenmarix/Logon/MissionLogon.h"
 #include "libQuenmarix/Storage/ServerListData.h"
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
-#include "standin/core/Ledger.h"
-#include "standin/core/Server.h"
-#include "standin/core/StandinData.h"
-#include "standin/logon/LogonServer.h"
-#include "standin/room/RoomServer.h"
-#include "standin/room/TableGames.h"
+#include "standin/Standin.h"
 #include "support/RoomFixture.h"
 
 namespace test {
@@ -33,28 +28,18 @@ struct LogonProgress final : IMissionLogonSink {
 
 class WholeRoad : public RoomFixture {
 protected:
-    WholeRoad() : m_ledger({}, {.cheapHashing = true}), m_server(11) {
+    WholeRoad() {
         std::string error;
-        auto data = standin::StandinData::load(standin::StandinData::defaultFile(), error);
-        EXPECT_TRUE(data) << error;
-        if (!data) data.emplace();
-        standin::ensureDemoAccount(m_ledger, *data);
-        m_logonServer = std::make_unique<standin::LogonServer>(m_server, m_ledger, std::move(*data));
-        m_logonPort = m_logonServer->listen();
-        standin::RoomEntry& entry = m_logonServer->rooms().front();
-        standin::TableGameKind kind = standin::TableGames::shared().find(entry.kindId);
-        m_roomServer = std::make_unique<standin::RoomServer>(
-            m_server, m_ledger, [this](std::uint32_t id) { return m_logonServer->dynamicPassword(id); }, entry,
-            kind.make, kind.options);
-        m_roomServer->listen();
-        m_lobby.kind = entry.kindId;
+        m_standin = standin::Standin::start({.seed = 11, .cheapHashing = true}, error);
+        EXPECT_TRUE(m_standin) << error;
+        m_lobby.kind = m_standin->logon().rooms().front().kindId;
     }
     ~WholeRoad() override { CGPlazaCenter::purge(); }
 
     bool run(const std::function<bool()>& done, double seconds = 0) {
         m_now += seconds;
         for (int round = 0; round < 4000; ++round) {
-            m_server.poll(m_now);
+            m_standin->poll(m_now);
             center().HeartBeat(1 / 60.f);
             if (done()) return true;
             CSocketDataQueue::GetInstance().waitForEvents(1, std::chrono::milliseconds(2));
@@ -62,25 +47,23 @@ protected:
         return false;
     }
 
-    standin::Ledger m_ledger;
-    standin::Server m_server;
-    std::unique_ptr<standin::LogonServer> m_logonServer;
-    std::unique_ptr<standin::RoomServer> m_roomServer;
-    std::uint16_t m_logonPort = 0;
+    std::unique_ptr<standin::Standin> m_standin;
     LogonProgress m_progress;
     double m_now = 0;
 };
 
 TEST_F(WholeRoad, LogOnEnterARoomFromTheListSitPlayStandAndAgain) {
     center().userInfo()->dynamicPassword.clear();
-    ASSERT_TRUE(center().setLoginServerIP("127.0.0.1", m_logonPort));
+    ASSERT_TRUE(m_standin);
+    ASSERT_TRUE(center().setLoginServerIP("127.0.0.1", m_standin->logon().port()));
     ASSERT_TRUE(center().setLoginServerSink(&m_progress));
     ASSERT_EQ(center().applyMoreGameLoginAccouts("demo", "demo123"), 1);
     ASSERT_TRUE(run([&] { return m_progress.listed == 1; }));
     EXPECT_EQ(m_progress.succeeded, 1);
     EXPECT_EQ(center().userInfo()->dynamicPassword.size(), 32u);
 
-    const standin::RoomEntry& entry = m_logonServer->rooms().front();
+    const standin::RoomEntry& entry = m_standin->logon().rooms().front();
+    standin::RoomServer& roomServer = *m_standin->rooms().front();
     CGameServerItem* item = CServerListData::shared()->SearchGameServer(entry.serverId);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->m_GameServer.serverPort, entry.port) << "the list carries the room server's own port";
@@ -95,7 +78,7 @@ TEST_F(WholeRoad, LogOnEnterARoomFromTheListSitPlayStandAndAgain) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(room().PerformQuickSitDown());
         ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
-        EXPECT_EQ(m_roomServer->seatOf(self)->table, 0);
+        EXPECT_EQ(roomServer.seatOf(self)->table, 0);
         game()->SendUserReady(nullptr, 0);
         ASSERT_TRUE(run([&] { return room().GetMeUserItem()->GetUserStatus() == US_PLAYING; }, 1));
         ASSERT_TRUE(run([&] { return room().GetMeUserItem()->GetUserStatus() == US_SIT; }, 3));
@@ -104,7 +87,7 @@ TEST_F(WholeRoad, LogOnEnterARoomFromTheListSitPlayStandAndAgain) {
         center().closeGameClient();
     }
     center().closeGameRoom();
-    EXPECT_TRUE(run([&] { return !m_roomServer->seatOf(self); }));
+    EXPECT_TRUE(run([&] { return !roomServer.seatOf(self); }));
 }
 
 } // namespace
