@@ -183,6 +183,18 @@ TEST_F(RoomClient, ChatTextsAreCheckedBeforeTheyGo) {
     EXPECT_FALSE(room().EfficacyUserChat("又来", kOtherID)) << "too soon after the last";
 }
 
+TEST_F(RoomClient, ADislikedUserSittingAtTheOwnTableIsAskedAway) {
+    connect();
+    finishLogon();
+    CParameterGlobal::shared()->m_bLimitDetest = 1;
+    room().SearchUserByUserID(kThirdID)->SetUserCompanion(CP_DETEST);
+    sitAndStart(4, 1);
+    m_peer->send(kMainUser, kSubUserStatus, userStatus(kThirdID, 4, 0, 2));
+    sync();
+    EXPECT_EQ(expectRequest(kMainUser, kSubUserRepulseSit).payload,
+              ByteWriter().u16(4).u16(0).u32(kUserID).u32(kThirdID).take());
+}
+
 TEST_F(RoomClient, ReturningToAGameInProgressStartsItAtLogonFinish) {
     connect();
     finishLogon(5, 3, 5);
