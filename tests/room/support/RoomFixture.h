@@ -48,7 +48,7 @@ public:
     int shutdowns = 0;
 };
 
-/// One signed-in user, one room on loopback, and helpers that walk the room's conversation in the server's order.
+/// One signed-in user, one room on loopback, and steps that walk the room's conversation in the server's order.
 class RoomFixture : public testing::Test {
 protected:
     static constexpr std::uint32_t kUserID = 1001;
