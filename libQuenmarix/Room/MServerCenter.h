@@ -93,6 +93,8 @@ public:
     bool OnGameProcessCreate(bool keepSocket);
     bool OnGameProcessClose(bool standUp);
 
+    /// The room's tables, which the lobby's table view shows and focuses.
+    CTableViewFrame& GetTableViewFrame() { return m_tableFrame; }
     const CTableViewFrame& GetTableViewFrame() const { return m_tableFrame; }
     const tagMatchDesc& GetMatchDesc() const { return m_matchDesc; }
     std::uint16_t GetPendingTable() const { return m_pendingTable; }
