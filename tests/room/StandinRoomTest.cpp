@@ -4,7 +4,10 @@
 #include "standin/core/Server.h"
 #include "standin/room/RoomServer.h"
 #include "standin/room/TableGames.h"
+
 #include "support/RoomFixture.h"
+#include <array>
+#include <random>
 
 namespace test {
 namespace {
@@ -148,6 +151,28 @@ TEST_F(StandinRoom, AKindWithoutItsClassPlaysRoundsThatChangeNothing) {
     ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
     ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 3));
     EXPECT_EQ(m_account->gold, 5000);
+}
+
+TEST_F(StandinRoom, RandomRequestsLeaveTheRoomSound) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    std::mt19937 random(29);
+    const std::array<std::uint16_t, 5> mains = {1, 3, 100, 200, 9};
+    const std::array<std::uint16_t, 8> subs = {1, 2, 3, 4, 9, 10, 100, 300};
+    for (int round = 0; round < 200 && room().GetServiceStatus() == ServiceStatus_ServiceIng; ++round) {
+        Bytes payload(random() % 80);
+        for (std::uint8_t& byte : payload)
+            byte = static_cast<std::uint8_t>(random());
+        room().SendSocketData(mains[random() % mains.size()], subs[random() % subs.size()], payload.data(),
+                              payload.size());
+        run([] { return true; });
+    }
+    // Whatever happened, a fresh entry still works.
+    center().closeGameRoom();
+    ASSERT_TRUE(run([&] { return !m_rooms.seatOf(self()); }));
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 2; }));
+    EXPECT_TRUE(m_rooms.seatOf(self()));
 }
 
 } // namespace
