@@ -3,6 +3,7 @@
 #include "Classes/Services/GameCatalogue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
@@ -14,27 +15,24 @@
 
 namespace {
 
-std::unique_ptr<CGSceneHelper> s_navigator;
-
 constexpr float kHeartBeatInterval = 1.0f / 60;
 constexpr float kFadeSeconds = 0.35f;
 
 } // namespace
 
 CGSceneHelper* CGSceneHelper::getInstance() {
-    if (!s_navigator) {
-        s_navigator.reset(new CGSceneHelper());
-        s_navigator->m_logonSink->init();
-    }
-    return s_navigator.get();
+    if (CGSceneHelper* navigator = engine::existingSingleton<CGSceneHelper>()) return navigator;
+    CGSceneHelper& navigator = engine::singleton<CGSceneHelper>();
+    navigator.m_logonSink->init();
+    return &navigator;
 }
 
 CGSceneHelper* CGSceneHelper::existing() {
-    return s_navigator.get();
+    return engine::existingSingleton<CGSceneHelper>();
 }
 
 void CGSceneHelper::destroyInstance() {
-    s_navigator.reset();
+    engine::destroySingleton<CGSceneHelper>();
 }
 
 CGSceneHelper::CGSceneHelper() : m_logonSink(std::make_unique<CMissionLogonSink>()) {

@@ -1,5 +1,7 @@
 #include "Classes/Services/GameCatalogue.h"
 
+#include "engine/core/Singleton.h"
+
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include <algorithm>
@@ -7,8 +9,7 @@
 #include <utility>
 
 GameCatalogue& GameCatalogue::instance() {
-    static GameCatalogue catalogue;
-    return catalogue;
+    return engine::singleton<GameCatalogue>();
 }
 
 GameKindEntry* GameCatalogue::findMutable(int kindID) {
