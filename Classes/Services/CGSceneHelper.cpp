@@ -10,7 +10,6 @@
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/MissionServerSink.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
-#include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/ServerListData.h"
 
 namespace {
@@ -92,10 +91,9 @@ void CGSceneHelper::connectServer(CGameServerItem* item, IPlazaSink* lobby) {
 
 void CGSceneHelper::releaseServerSink() {
     if (!m_serverSink) return;
-    // The room must not call a receiver that is gone: it hears nothing until the next room is entered.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) {
-        center->currentRoom()->SetServerItemSink(nullptr);
-    }
+    // The room and the facade keep the receiver to the room's end, so a room still open is left first; a room
+    // without its receiver could not go on anyway.
+    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) center->closeGameRoom();
     m_serverSink = nullptr;
 }
 
