@@ -44,8 +44,9 @@ Ref<SkeletonData> SkeletonCache::read(std::string_view file) {
 }
 
 void SkeletonCache::insert(std::string_view file, Ref<SkeletonData> data) {
-    m_files[std::string(file)] = data->name();
-    m_skeletons[data->name()] = std::move(data);
+    const std::string name = data->name();
+    m_files[std::string(file)] = name;
+    m_skeletons[name] = std::move(data);
 }
 
 bool SkeletonCache::addFile(std::string_view file) {
