@@ -60,6 +60,8 @@ void RenderTexture::end() {
 void RenderTexture::render(Node* node) {
     if (!node || !m_drawing) return;
     node->visit(renderer(), Transform{});
+    // Handed to GL now, so that the node and its textures may go before `end`.
+    renderer().flush();
 }
 
 void RenderTexture::clear(Color color) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// A texture that nodes are drawn into, shown through a sprite of its own (a child, so that it places and fades like
-/// any sprite). Drawing happens at once, between `begin` and `end`, inside or outside the frame's drawing; without a
-/// GL context nothing is drawn.
+/// any sprite). Drawing happens at once, between `begin` and `end`, inside or outside the frame's drawing once the
+/// renderer has drawn a frame in the present GL context; without one nothing is drawn.
 class RenderTexture : public Node {
 public:
     /// `size` in design units; `pixelsPerUnit` above 1 keeps it sharp on a window larger than the design. Null for
@@ -22,7 +22,8 @@ public:
     /// Starts drawing over what the texture holds.
     void beginWithoutClear();
     void end();
-    /// Draws a node and its subtree at its own position, as if the texture were its parent.
+    /// Draws a node and its subtree at its own position, as if the texture were its parent. It is drawn at once, so
+    /// the node may go right after.
     void render(Node* node);
     /// Empties the texture to one colour.
     void clear(Color color);
