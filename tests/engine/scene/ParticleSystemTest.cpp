@@ -1,5 +1,7 @@
 #include "engine/scene/ParticleSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,56 @@ TEST_F(ParticleSystemTest, AMissingOrDamagedFileIsReportedOnceAndEmitsNothing) {
     EXPECT_TRUE(files().missing().contains("effects/none.plist"));
     EXPECT_TRUE(files().missing().contains("effects/broken.plist"));
     EXPECT_TRUE(files().missing().contains("absent.png"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine;
+
+constexpr Color kRed{255, 0, 0};
+
+/// Particles on a real context, through the director, one design unit a pixel.
+class ParticleDrawTest : public test::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        engine::clock().useSteppedTime(Clock::WallTime{});
+        director().setDesignSize({kWidth, kHeight});
+        director().setWindowSize(kWidth, kHeight);
+    }
+
+    Image frame() {
+        director().frame(kEighth, true);
+        return renderer().readScreen();
+    }
+
+    static Color at(const Image& image, int x, int y) { return test::pixelAt(image, x, kHeight - 1 - y); }
+};
+
+TEST_F(ParticleDrawTest, FreeParticlesStayWhereTheyLeftAndGroupedOnesFollow) {
+    for (const auto type : {ParticlePositionType::Free, ParticlePositionType::Grouped}) {
+        ParticleConfig config = steadyConfig();
+        config.maxParticles = 1;
+        config.life = 100;
+        config.startSize = 6;
+        config.startColor = config.endColor = {1, 0, 0, 1};
+        config.positionType = type;
+        const auto scene = Scene::create();
+        const auto system = ParticleSystem::create(config);
+        system->setPosition(10, 24);
+        scene->addChild(system);
+        director().replaceScene(scene);
+        frame();
+        frame();
+        ASSERT_EQ(system->getParticleCount(), 1u);
+        system->setPosition(40, 24);
+        const Image screen = frame();
+        const bool free = type == ParticlePositionType::Free;
+        EXPECT_EQ(at(screen, 10, 24), free ? kRed : kBlack) << (free ? "free" : "grouped");
+        EXPECT_EQ(at(screen, 40, 24), free ? kBlack : kRed) << (free ? "free" : "grouped");
+    }
 }
 
 } // namespace
