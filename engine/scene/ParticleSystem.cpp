@@ -96,10 +96,8 @@ Ref<ParticleSystem> ParticleSystem::create(std::string_view file) {
         system->m_active = false;
         return system;
     }
-    ParticleConfig config = ParticleConfig::fromValue(value);
-    const std::string texture = std::move(config.texture);
-    system->setConfig(config);
-    system->m_config.texture = texture;
+    system->setConfig(ParticleConfig::fromValue(value));
+    const std::string& texture = system->m_config.texture;
     if (texture.empty()) return system;
     if (spriteFrameCache().hasSpriteFrame(texture)) {
         system->setSpriteFrame(spriteFrameCache().getSpriteFrameByName(texture));
@@ -110,7 +108,10 @@ Ref<ParticleSystem> ParticleSystem::create(std::string_view file) {
     const std::string beside = (folder / texture).generic_string();
     system->setTexture(textures().load(!folder.empty() && files().exists(beside) ? beside : texture));
     // A missing picture is reported; the system then draws nothing rather than squares.
-    if (!system->m_texture) system->m_broken = true;
+    if (!system->m_texture) {
+        system->m_broken = true;
+        system->m_active = false;
+    }
     return system;
 }
 
@@ -196,7 +197,7 @@ void ParticleSystem::emit() {
     p.life = std::max(vary(c.life, c.lifeVariance), 0.0f);
     if (p.life <= 0) return;
     p.position = {vary(0, c.positionVariance.x), vary(0, c.positionVariance.y)};
-    if (c.positionType == ParticlePositionType::Free) p.emittedAt = getNodeToWorldTransform().apply({0, 0});
+    p.emittedAt = m_emitOrigin;
 
     const auto varyColour = [&](const ColorF& base, const ColorF& spread) {
         return ColorF{std::clamp(vary(base.r, spread.r), 0.0f, 1.0f), std::clamp(vary(base.g, spread.g), 0.0f, 1.0f),
@@ -272,6 +273,8 @@ void ParticleSystem::update(float elapsed) {
         if (rate > 0 && m_particles.size() < limit) {
             m_emitDebt += elapsed;
             const float interval = 1 / rate;
+            if (m_config.positionType == ParticlePositionType::Free)
+                m_emitOrigin = getNodeToWorldTransform().apply({0, 0});
             while (m_particles.size() < limit && m_emitDebt >= interval) {
                 emit();
                 m_emitDebt -= interval;

@@ -164,6 +164,8 @@ private:
     std::vector<Particle> m_particles;
     std::vector<Quad> m_quads;
     std::minstd_rand m_random;
+    /// Where the emitter's origin is in the world, while it emits free particles.
+    Vec2 m_emitOrigin;
     float m_elapsed = 0;
     float m_emitDebt = 0;
     bool m_active = true;
