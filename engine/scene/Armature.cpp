@@ -26,12 +26,13 @@ Ref<Armature> Armature::create(std::string_view name) {
     return armature;
 }
 
-Ref<Armature> Armature::createFromFile(std::string_view file) {
+Ref<Armature> Armature::createFromFile(std::string_view file, std::string_view movement) {
     auto armature = make<Armature>();
     skeletons().addFile(file);
     const SkeletonData* data = skeletons().findByFile(file);
     armature->m_name = data ? data->name() : std::string(file);
     armature->setData(data);
+    if (data && !movement.empty()) armature->m_animation.play(movement);
     return armature;
 }
 

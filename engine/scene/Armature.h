@@ -20,8 +20,9 @@ public:
     /// The skeleton of that name, from a file loaded before. A missing one is reported once; the armature is then
     /// empty and plays nothing.
     static Ref<Armature> create(std::string_view name);
-    /// Loads the file if need be and makes the skeleton that it holds.
-    static Ref<Armature> createFromFile(std::string_view file);
+    /// Loads the file if need be and makes the skeleton that it holds, playing `movement` when one is named (as a
+    /// layout's skeleton node asks).
+    static Ref<Armature> createFromFile(std::string_view file, std::string_view movement = {});
     Armature();
 
     ArmatureAnimation* getAnimation() { return &m_animation; }

@@ -292,8 +292,9 @@ TEST_F(SkeletonTest, BadFilesAndNamesAreReportedOnceAndNeverCrash) {
     EXPECT_EQ(files().missing().size(), 9u);
 
     // A file made from its path, as layouts make them.
-    const auto fromFile = Armature::createFromFile("hero/hero.ExportJson");
+    const auto fromFile = Armature::createFromFile("hero/hero.ExportJson", "bow");
     EXPECT_EQ(fromFile->getArmatureName(), "hero");
+    EXPECT_EQ(fromFile->getAnimation()->getCurrentMovementID(), "bow");
     EXPECT_EQ(Armature::createFromFile("bad/ease.ExportJson")->getData(), nullptr);
 }
 
