@@ -8,7 +8,9 @@
 namespace engine {
 
 /// Shows part of a sprite's picture: a sector swept clockwise from twelve o'clock, or a bar that grows from a
-/// midpoint. The sprite is the timer's own (not a child); the timer takes its content size.
+/// midpoint. The sprite is the timer's own (not a child); the timer takes its content size. A sweep's angle is
+/// measured on the picture as if it were square, so that each corner is reached at an eighth of the way round
+/// whatever the picture's shape.
 class ProgressTimer : public Node {
 public:
     enum class Type { Radial, Bar };
