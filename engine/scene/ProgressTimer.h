@@ -9,8 +9,8 @@ namespace engine {
 
 /// Shows part of a sprite's picture: a sector swept clockwise from twelve o'clock, or a bar that grows from a
 /// midpoint. The sprite is the timer's own (not a child); the timer takes its content size. A sweep's angle is
-/// measured on the picture as if it were square, so that each corner is reached at an eighth of the way round
-/// whatever the picture's shape.
+/// measured on the picture as if it were square: about the centre, the corners are reached at 12.5, 37.5, 62.5 and
+/// 87.5 percent whatever the picture's shape.
 class ProgressTimer : public Node {
 public:
     enum class Type { Radial, Bar };
