@@ -83,6 +83,8 @@ ParticleConfig ParticleConfig::fromValue(const Value& v) {
     c.endRadiusVariance = number(v, "endRadiusVariance", c.endRadiusVariance);
     c.rotatePerSecond = number(v, "rotatePerSecond", c.rotatePerSecond);
     c.rotatePerSecondVariance = number(v, "rotatePerSecondVariance", c.rotatePerSecondVariance);
+    // Fixed by the file's own figures, so that code which shortens the life later keeps the file's rate.
+    if (c.emissionRate == 0 && c.life > 0) c.emissionRate = static_cast<float>(c.maxParticles) / c.life;
     c.texture = v["texture"].asString();
     return c;
 }

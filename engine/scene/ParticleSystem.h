@@ -64,7 +64,8 @@ struct ParticleConfig {
     /// A frame name or a picture; empty draws squares of the colour alone.
     std::string texture;
 
-    /// Reads the keys that docs/particles.md lists; absent keys keep the values above.
+    /// Reads the keys that docs/particles.md lists; absent keys keep the values above, but for an absent emission
+    /// rate, which becomes `maxParticles / life` of the file.
     static ParticleConfig fromValue(const Value& value);
 };
 

@@ -179,6 +179,12 @@ TEST_F(ParticleSystemTest, FilesInJsonOrPropertyListsGiveTheSameSystem) {
     plist->setLife(plist->getLife() / (1.5f * 4));
     EXPECT_FLOAT_EQ(plist->getSpeed(), 480);
     EXPECT_FLOAT_EQ(plist->getLife(), 2 / 6.0f);
+    // Without a rate the file's figures fix one that keeps it full, and shortening the life later keeps it.
+    m_pack.write("effects/full.particle.json", R"({"maxParticles": 30, "life": 3})");
+    const auto full = ParticleSystem::create("effects/full.particle.json");
+    EXPECT_FLOAT_EQ(full->getEmissionRate(), 10);
+    full->setLife(1);
+    EXPECT_FLOAT_EQ(full->getEmissionRate(), 10);
     EXPECT_TRUE(files().missing().empty());
 }
 
