@@ -147,6 +147,8 @@ void ArmatureAnimation::advance(float seconds) {
     const float length = static_cast<float>(m_clip->frames);
     float from = m_position;
     float to = m_position + std::max(seconds, 0.0f) * m_armature.getData()->fps() * m_speed;
+    // A long stall passes whole rounds at once rather than firing every one of them.
+    if (m_loop && to > 4 * length) to = length + std::fmod(to - length, length);
     while (to >= length) {
         if (!fireEvents(from, length, inclusive)) return;
         if (!m_loop) {

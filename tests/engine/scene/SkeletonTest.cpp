@@ -139,6 +139,11 @@ TEST_F(SkeletonTest, EventsFireInFrameOrderAndLoopsCompleteEachRound) {
     armature->getAnimation()->play("bow", true);
     frames(4);
     EXPECT_THAT(m_log, ElementsAre("bow:start", "down", "bow:loop", "down", "bow:loop"));
+
+    // A long stall passes its whole rounds at once.
+    m_log.clear();
+    step(1, 1000);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "bow:loop"), 1);
 }
 
 TEST_F(SkeletonTest, ACallbackMayStartTheNextMovement) {
