@@ -119,15 +119,18 @@ int Audio::playEffect(std::string_view name, bool loop, float volume) {
     if (m_device) {
         Mix_Chunk* chunk = decode(name, *path);
         if (!chunk) return kInvalidId;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        // The channel is chosen first so that the effect starts at its own volume.
+        int channel = Mix_GroupAvailable(-1);
         if (channel < 0) {
             // Every channel is taken: the oldest effect gives way.
-            const auto oldest = std::ranges::min_element(
-                m_sounds, {}, [](const auto& entry) { return entry.second.music ? UINT64_MAX : entry.second.started; });
+            const auto oldest = std::ranges::min_element(m_sounds, {}, [](const auto& entry) {
+                return entry.second.music ? std::numeric_limits<std::uint64_t>::max() : entry.second.started;
+            });
             if (oldest != m_sounds.end() && !oldest->second.music) stop(oldest->first);
-            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            channel = Mix_GroupAvailable(-1);
         }
-        if (channel < 0) {
+        if (channel >= 0) Mix_Volume(channel, mixerVolume(volume, m_effectsVolume));
+        if (channel < 0 || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             log::warning("Effect {} cannot play: {}", name, Mix_GetError());
             return kInvalidId;
         }
@@ -137,7 +140,6 @@ int Audio::playEffect(std::string_view name, bool loop, float volume) {
             m_out->channels[channel] = id;
         }
         sound.channel = channel;
-        Mix_Volume(channel, mixerVolume(volume, m_effectsVolume));
         if (m_allPaused) Mix_Pause(channel);
     } else if (!loop) {
         return id; // over at once

@@ -52,7 +52,13 @@ void Files::addSearchPath(std::string path, bool inFront) {
 }
 
 void Files::removeSearchPath(std::string_view path) {
-    std::erase(m_searchPaths, path);
+    // "PlazaResources/" and "PlazaResources" are one entry.
+    const auto bare = [](std::string_view entry) {
+        while (entry.size() > 1 && entry.back() == '/')
+            entry.remove_suffix(1);
+        return entry;
+    };
+    std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); });
 }
 
 std::optional<fs::path> Files::resolve(std::string_view name) const {
@@ -60,7 +66,7 @@ std::optional<fs::path> Files::resolve(std::string_view name) const {
     // A candidate in the writable directory that is absent there is looked for at the same place in the pack.
     const auto tryPath = [&](const fs::path& candidate) -> std::optional<fs::path> {
         if (isFile(candidate)) return candidate;
-        if (const auto relative = below(m_writable, candidate)) {
+        if (const auto relative = below(m_writable, candidate); relative && !m_pack.empty()) {
             if (const fs::path shipped = m_pack / *relative; isFile(shipped)) return shipped;
         }
         return std::nullopt;
@@ -68,10 +74,13 @@ std::optional<fs::path> Files::resolve(std::string_view name) const {
 
     const fs::path path(name);
     if (path.is_absolute()) return tryPath(path);
+    // Without a pack, relative places are nowhere, rather than wherever the process happens to run.
     for (const std::string& searchPath : m_searchPaths) {
         const fs::path base(searchPath);
+        if (!base.is_absolute() && m_pack.empty()) continue;
         if (auto found = tryPath((base.is_absolute() ? base : m_pack / base) / path)) return found;
     }
+    if (m_pack.empty()) return std::nullopt;
     return tryPath(m_pack / path);
 }
 

@@ -46,7 +46,6 @@ void Director::setWindowSize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == m_windowWidth && pixelHeight == m_windowHeight) return;
     m_windowWidth = std::max(pixelWidth, 0);
     m_windowHeight = std::max(pixelHeight, 0);
-    ++m_windowGeneration;
     updateViewport();
 }
 

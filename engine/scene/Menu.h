@@ -12,7 +12,7 @@ class MenuItem;
 
 using MenuCallback = std::function<void(MenuItem*)>;
 
-/// Something in a menu that can be pressed.
+/// Something in a menu that can be pressed. Its opacity and colour cascade to its images.
 class MenuItem : public Node {
 public:
     static Ref<MenuItem> create(MenuCallback callback = {}) { return make<MenuItem>(std::move(callback)); }

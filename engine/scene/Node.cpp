@@ -39,7 +39,11 @@ Node::~Node() {
 // --- the tree ---
 
 void Node::addChild(Node* child, int z) {
-    if (!child || child == this) return;
+    if (!child) return;
+    if (child->isAncestorOf(this)) {
+        log::error("a node cannot be added below itself");
+        return;
+    }
     if (child->m_parent) {
         log::warning("a node that has a parent was added again; it is moved");
         const Ref<Node> keep = child;

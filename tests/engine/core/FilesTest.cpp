@@ -42,9 +42,9 @@ TEST_F(FilesTest, SearchPathsComeBeforeThePackRoot) {
     EXPECT_EQ(resolved("new.png"), "downloaded");
     EXPECT_EQ(resolved("lobby.png"), "shipped lobby");
     EXPECT_EQ(resolved("a.png"), "flash a");
-    files.addSearchPath("FlashScene", true); // moves, does not duplicate
+    files.addSearchPath("FlashScene/", true); // moves, does not duplicate
     EXPECT_EQ(files.searchPaths().size(), 2u);
-    EXPECT_EQ(files.searchPaths().front(), "FlashScene");
+    EXPECT_EQ(files.searchPaths().front(), "FlashScene/");
     files.removeSearchPath("FlashScene");
     EXPECT_EQ(resolved("a.png"), "pack a");
     EXPECT_EQ(resolved("nothing.png"), "<none>");
@@ -65,6 +65,16 @@ TEST_F(FilesTest, WritablePathsFallBackToThePack) {
     EXPECT_FALSE(files.read("ghost.png"));
     EXPECT_EQ(files.read("a.png"), "pack a");
     EXPECT_EQ(files.missing().size(), 1u);
+}
+
+TEST(Files, WithoutAPackOnlyAbsolutePathsResolve) {
+    const test::TempDir dir;
+    const auto file = dir.write("a.png", "a");
+    engine::Files files;
+    files.setSearchPaths({"."});
+    EXPECT_FALSE(files.resolve("a.png"));
+    EXPECT_FALSE(files.resolve(fs::relative(file).string())) << "not against the working directory";
+    EXPECT_TRUE(files.resolve(file.string()));
 }
 
 TEST(WriteFileAtomically, ReplacesWholeFilesAndSetsAccess) {

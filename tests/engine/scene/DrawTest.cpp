@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -81,6 +82,28 @@ TEST_F(DrawTest, SpritesTakeTheirRectangleWithYDownAndFlip) {
     image = frame();
     EXPECT_TRUE(near(image, 4, 4, kGreen));
     EXPECT_TRUE(near(image, 12, 4, kBlack)) << "only the rectangle is drawn";
+}
+
+TEST_F(DrawTest, ACharacterMapLabelDrawsEachCharactersCell) {
+    // Cells of 2 x 2 pixels: '0' red, '1' green, '2' blue; the picture is written to the pack.
+    Image strip = test::solidImage(6, 2, kRed);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 6; ++x) {
+            const Color c = x < 4 ? kGreen : kBlue;
+            std::copy_n(std::array{c.r, c.g, c.b, c.a}.begin(), 4, strip.pixels.begin() + (y * 6 + x) * 4);
+        }
+    ASSERT_TRUE(strip.savePng(m_pack.path() / "digits.png"));
+    auto scene = Scene::create();
+    const auto label = LabelAtlas::create("20:1", "digits.png", 2, 2, '0');
+    label->setScale(8);
+    scene->addChild(label);
+    director().runWithScene(scene);
+    textures().find("digits.png")->setSmooth(false);
+    const auto image = frame();
+    EXPECT_TRUE(near(image, 8, 8, kBlue));
+    EXPECT_TRUE(near(image, 24, 8, kRed));
+    EXPECT_TRUE(near(image, 40, 8, kBlack)) << "a character beyond the strip leaves its cell empty";
+    EXPECT_TRUE(near(image, 56, 8, kGreen));
 }
 
 TEST_F(DrawTest, AFadeGoesThroughItsColourAndAPageTurnShowsBothScenes) {

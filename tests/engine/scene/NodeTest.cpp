@@ -72,6 +72,8 @@ TEST_F(NodeTest, TagsAndNamesFindDirectChildrenFirst) {
     parent->addChild(Node::create(), 0, 8);
 
     EXPECT_EQ(parent->getChildByName("x"), direct.get());
+    deep->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr) << "no node goes below itself";
     EXPECT_EQ(first->getChildByName("x"), deep.get());
     EXPECT_EQ(parent->getChildByTag(7), nullptr);
     EXPECT_EQ(parent->getChildByTag(8), twin.get());

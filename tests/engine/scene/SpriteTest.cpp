@@ -121,10 +121,12 @@ TEST_F(SpriteTest, ANewPictureFrameOrRectangleResetsTheContentSize) {
     addPicture("big.png", 30, 20);
     const auto sprite = Sprite::create("big.png");
     EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
+    EXPECT_EQ(sprite->getFileName(), "big.png");
     sprite->setTextureRect({0, 0, 10, 5});
     EXPECT_EQ(sprite->getContentSize(), Size(10, 5));
     sprite->setSpriteFrame("b.png");
     EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+    EXPECT_EQ(sprite->getFileName(), "b.png");
     sprite->setTexture("big.png");
     EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
     EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 30, 20));

@@ -70,6 +70,9 @@ TEST_F(WidgetsTest, AMenuPressesTheItemUnderTheTouchAndSwallowsIt) {
     tap({10, 10});
     EXPECT_THAT(log, ElementsAre("below"));
 
+    menu->setOpacity(128);
+    EXPECT_EQ(normal->getDisplayedOpacity(), 128) << "a menu fades as a whole";
+
     log.clear();
     item->setEnabled(false);
     tap({420, 250});

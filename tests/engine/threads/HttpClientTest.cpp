@@ -5,6 +5,8 @@
 #include "tests/support/TempDir.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,53 @@ TEST_F(HttpClientTest, DownloadsIntoAFileThatOnlyAWholeBodyReplaces) {
     ASSERT_TRUE(blocked);
     EXPECT_FALSE(blocked->succeeded);
     EXPECT_NE(blocked->error.find("cannot write"), std::string::npos) << blocked->error;
+}
+
+/// A certificate for 127.0.0.1 that nobody vouches for.
+struct SelfSigned {
+    SelfSigned() {
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509_sign(cert, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+    SelfSigned(const SelfSigned&) = delete;
+    SelfSigned& operator=(const SelfSigned&) = delete;
+
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+};
+
+TEST_F(HttpClientTest, RefusesACertificateThatIsNotTrusted) {
+    const SelfSigned identity;
+    httplib::SSLServer secure(identity.cert, identity.key);
+    secure.set_keep_alive_max_count(1);
+    bool answered = false;
+    secure.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        answered = true;
+        response.set_content("secret", "text/plain");
+    });
+    const int securePort = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { secure.listen_after_bind(); });
+
+    const auto refused = fetch({.url = fmt::format("https://127.0.0.1:{}/", securePort)});
+    secure.stop();
+    serving.join();
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->succeeded);
+    EXPECT_TRUE(refused->body.empty());
+    EXPECT_FALSE(refused->error.empty());
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(HttpClientTest, TimesOut) {
