@@ -26,17 +26,33 @@ Ref<Scale9Sprite> Scale9Sprite::create(Texture* texture, Rect rect, Insets inset
     return sprite;
 }
 
+Ref<Scale9Sprite> Scale9Sprite::create(SpriteFrame* frame, Insets insets) {
+    Ref<Scale9Sprite> sprite = create();
+    sprite->setSpriteFrame(frame);
+    sprite->setInsets(insets);
+    return sprite;
+}
+
+Ref<Scale9Sprite> Scale9Sprite::create(std::string_view picture, Insets insets) {
+    SpriteFrameCache& frames = spriteFrameCache();
+    if (frames.hasSpriteFrame(picture)) return create(frames.getSpriteFrameByName(picture), insets);
+    return create(textures().load(picture).get(), {}, insets);
+}
+
 void Scale9Sprite::setTexture(Texture* texture, Rect rect) {
     m_texture = texture;
-    if (texture && rect.isEmpty()) rect = Rect(0, 0, texture->pixelWidth(), texture->pixelHeight());
+    if (texture && rect.isEmpty()) rect = Rect({0, 0}, texture->size());
     m_rect = texture ? rect : Rect{};
     setContentSize(getOriginalSize());
 }
 
+void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return setTexture(nullptr);
+    setTexture(frame->getTexture(), frame->getRect());
+}
+
 Size Scale9Sprite::getOriginalSize() const {
-    if (!m_texture) return {};
-    const float density = m_texture->pixelsPerUnit() > 0 ? m_texture->pixelsPerUnit() : 1;
-    return {m_rect.width / density, m_rect.height / density};
+    return m_texture ? m_rect.size() : Size{};
 }
 
 std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
@@ -44,9 +60,10 @@ std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
     const Size size = getContentSize();
     if (!m_texture || m_rect.isEmpty() || size.width <= 0 || size.height <= 0) return quads;
 
-    const float density = m_texture->pixelsPerUnit() > 0 ? m_texture->pixelsPerUnit() : 1;
-    const float texW = std::max(1, m_texture->pixelWidth());
-    const float texH = std::max(1, m_texture->pixelHeight());
+    // Texture coordinates from the texture's design units.
+    const Size whole = m_texture->size();
+    const float texW = whole.width > 0 ? whole.width : 1;
+    const float texH = whole.height > 0 ? whole.height : 1;
     const Size original = getOriginalSize();
     Insets in = m_scale9 ? m_insets : Insets{};
     // Borders wider than the picture itself are cut to it.
@@ -58,10 +75,10 @@ std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
     const auto xs = splitDestination(size.width, in.left, in.right);
     const auto ys = splitDestination(size.height, in.bottom, in.top);
     // Texture columns left to right, rows bottom to top (v grows downward, so bottom has the larger v).
-    const std::array<float, 4> us = {m_rect.x / texW, (m_rect.x + in.left * density) / texW,
-                                     (m_rect.right() - in.right * density) / texW, m_rect.right() / texW};
-    const std::array<float, 4> vs = {m_rect.top() / texH, (m_rect.top() - in.bottom * density) / texH,
-                                     (m_rect.y + in.top * density) / texH, m_rect.y / texH};
+    const std::array<float, 4> us = {m_rect.x / texW, (m_rect.x + in.left) / texW, (m_rect.right() - in.right) / texW,
+                                     m_rect.right() / texW};
+    const std::array<float, 4> vs = {m_rect.top() / texH, (m_rect.top() - in.bottom) / texH, (m_rect.y + in.top) / texH,
+                                     m_rect.y / texH};
     const Color color = displayedVertexColor();
 
     for (int row = 0; row < 3; ++row) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 
@@ -19,13 +20,18 @@ struct Insets {
 class Scale9Sprite : public Node {
 public:
     static Ref<Scale9Sprite> create() { return make<Scale9Sprite>(); }
-    /// `rect` is the picture's rectangle in the texture, in pixels with y down; an empty one means all of it.
+    /// `rect` is the picture's rectangle in the texture, in its design units with y down; an empty one means all.
     static Ref<Scale9Sprite> create(Texture* texture, Rect rect = {}, Insets insets = {});
+    static Ref<Scale9Sprite> create(SpriteFrame* frame, Insets insets = {});
+    /// A frame of a loaded atlas, else a picture of the pack; a missing one is reported and draws nothing.
+    static Ref<Scale9Sprite> create(std::string_view picture, Insets insets = {});
 
     /// A new picture resets the content size to the picture's size in design units.
     void setTexture(Texture* texture, Rect rect = {});
+    /// A trimmed frame is drawn from its trimmed rectangle over the whole size.
+    void setSpriteFrame(SpriteFrame* frame);
     Texture* getTexture() const { return m_texture; }
-    /// In pixels of the texture, y down.
+    /// In the texture's design units, y down.
     const Rect& getTextureRect() const { return m_rect; }
     /// The picture's own size in design units.
     Size getOriginalSize() const;

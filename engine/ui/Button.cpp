@@ -12,23 +12,22 @@ Ref<Button> Button::create(std::string_view normal, std::string_view pressed, st
 
 Button::Button()
     : m_normal(Scale9Sprite::create()), m_pressed(Scale9Sprite::create()), m_disabled(Scale9Sprite::create()),
-      m_title(TextNode::create()) {
+      m_title(make<Label>()) {
     for (Scale9Sprite* sprite : {m_normal.get(), m_pressed.get(), m_disabled.get()}) {
         sprite->setAnchorPoint({0.5f, 0.5f});
         sprite->setScale9Enabled(false);
         addChild(sprite, -2);
     }
-    m_title->setAnchorPoint({0.5f, 0.5f});
-    m_title->setHorizontalAlignment(HAlign::Centre);
+    m_title->setAlignment(HAlign::Centre);
     addChild(m_title, -1);
     setTouchEnabled(true);
     updatePressState();
 }
 
 void Button::loadInto(Scale9Sprite& sprite, std::string_view name, bool& loaded) {
-    const Picture picture = findPicture(name);
+    const Ref<SpriteFrame> picture = findPicture(name);
     showPicture(sprite, picture, false);
-    loaded = static_cast<bool>(picture);
+    loaded = picture != nullptr;
 }
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
@@ -55,15 +54,17 @@ void Button::loadTextureDisabled(std::string_view name) {
 
 void Button::setScale9Enabled(bool enabled) {
     m_scale9 = enabled;
-    for (Scale9Sprite* sprite : {m_normal.get(), m_pressed.get(), m_disabled.get()}) sprite->setScale9Enabled(enabled);
+    for (Scale9Sprite* sprite : {m_normal.get(), m_pressed.get(), m_disabled.get()})
+        sprite->setScale9Enabled(enabled);
 }
 
 void Button::setCapInsets(Insets insets) {
-    for (Scale9Sprite* sprite : {m_normal.get(), m_pressed.get(), m_disabled.get()}) sprite->setInsets(insets);
+    for (Scale9Sprite* sprite : {m_normal.get(), m_pressed.get(), m_disabled.get()})
+        sprite->setInsets(insets);
 }
 
 void Button::setTitleText(std::string_view text) {
-    m_title->setText(text);
+    m_title->setString(text);
 }
 
 void Button::setZoomScale(float delta) {

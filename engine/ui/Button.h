@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/ui/TextNode.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -25,14 +25,14 @@ public:
     void setCapInsets(Insets insets);
 
     void setTitleText(std::string_view text);
-    const std::string& getTitleText() const { return m_title->getText(); }
-    void setTitleFontName(std::string_view font) { m_title->setFontName(font); }
+    const std::string& getTitleText() const { return m_title->getString(); }
+    void setTitleFontName(std::string_view font) { m_title->setFont(font); }
     void setTitleFontSize(float size) { m_title->setFontSize(size); }
     float getTitleFontSize() const { return m_title->getStyle().size; }
     void setTitleColor(Color color) { m_title->setTextColor(color); }
     Color getTitleColor() const { return m_title->getStyle().color; }
     void enableTitleOutline(Color color, float width) { m_title->enableOutline(color, width); }
-    TextNode* getTitleRenderer() const { return m_title; }
+    Label* getTitleRenderer() const { return m_title; }
 
     /// A delta on the scale while pressed.
     void setZoomScale(float delta);
@@ -55,7 +55,7 @@ private:
     Ref<Scale9Sprite> m_normal;
     Ref<Scale9Sprite> m_pressed;
     Ref<Scale9Sprite> m_disabled;
-    Ref<TextNode> m_title;
+    Ref<Label> m_title;
     bool m_hasNormal = false;
     bool m_hasPressed = false;
     bool m_hasDisabled = false;

@@ -62,19 +62,22 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
 
 std::size_t length(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i)) ++count;
+    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i))
+        ++count;
     return count;
 }
 
 std::string_view prefix(std::string_view text, std::size_t count) {
     std::size_t i = 0;
-    for (; i < text.size() && count > 0; --count) i += sequenceLength(text, i);
+    for (; i < text.size() && count > 0; --count)
+        i += sequenceLength(text, i);
     return text.substr(0, i);
 }
 
 std::string_view dropLast(std::string_view text) {
     std::size_t last = 0;
-    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i)) last = i;
+    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i))
+        last = i;
     return text.substr(0, last);
 }
 

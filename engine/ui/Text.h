@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/ui/TextNode.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
-/// A text as a widget. Without a size it is as large as its text, on one line; with one (`setTextAreaSize`, or a
-/// layout's size with wrapping) it wraps within the width and aligns within the box. It takes touches only when
-/// told to.
+/// A text as a widget. Without a size it is as large as its text. With one it wraps within the width (unless
+/// wrapping is off, when its lines keep their length) and aligns within the box. It takes touches only when told.
 class Text : public Widget {
 public:
     static Ref<Text> create() { return make<Text>(); }
@@ -15,33 +14,39 @@ public:
     Text();
 
     void setString(std::string_view text);
-    const std::string& getString() const { return m_label->getText(); }
-    void setFontName(std::string_view font) { m_label->setFontName(font); refreshSize(); }
+    const std::string& getString() const { return m_label->getString(); }
+    void setFontName(std::string_view font);
     const std::string& getFontName() const { return m_label->getStyle().font; }
-    void setFontSize(float size) { m_label->setFontSize(size); refreshSize(); }
-    float getFontSize() const { return m_label->getStyle().size; }
+    void setFontSize(float size);
+    float getFontSize() const { return m_label->getFontSize(); }
     void setTextColor(Color color) { m_label->setTextColor(color); }
-    Color getTextColor() const { return m_label->getStyle().color; }
-    void enableOutline(Color color, float width) { m_label->enableOutline(color, width); refreshSize(); }
-    void disableEffect() { m_label->disableOutline(); refreshSize(); }
-    void setTextHorizontalAlignment(HAlign align) { m_label->setHorizontalAlignment(align); }
-    void setTextVerticalAlignment(VAlign align) { m_label->setVerticalAlignment(align); }
-    /// With a set size, whether the text wraps within its width (the default) or keeps to its lines.
-    void setWrap(bool wrap) { m_label->setWrap(wrap); }
-    /// Wraps within the area's width; a zero height grows with the text.
+    Color getTextColor() const { return m_label->getTextColor(); }
+    void enableOutline(Color color, float width);
+    void disableEffect();
+    void setTextHorizontalAlignment(HAlign align);
+    void setTextVerticalAlignment(VAlign align);
+    HAlign getTextHorizontalAlignment() const { return m_hAlign; }
+    VAlign getTextVerticalAlignment() const { return m_vAlign; }
+    /// With a set size, whether the text wraps within its width.
+    void setWrap(bool wrap);
+    bool isWrap() const { return m_wrap; }
+    /// A box to wrap and align in; a zero height grows with the text.
     void setTextAreaSize(Size size);
-    Size getTextAreaSize() const { return m_label->getDimensions(); }
     /// The laid-out text's own size.
-    Size getAutoRenderSize() const { return m_label->getTextSize(); }
-    TextNode* getVirtualRenderer() const { return m_label; }
+    Size getAutoRenderSize() const;
+    Label* getVirtualRenderer() const { return m_label; }
 
 protected:
     void onSizeChanged() override;
 
 private:
-    void refreshSize();
+    void placeLabel();
 
-    Ref<TextNode> m_label;
+    Ref<Label> m_label;
+    HAlign m_hAlign = HAlign::Left;
+    VAlign m_vAlign = VAlign::Top;
+    bool m_wrap = true;
+    bool m_growHeight = false;
 };
 
 } // namespace engine::ui

@@ -26,21 +26,22 @@ void TextAtlas::setString(std::string_view text) {
 
 void TextAtlas::draw(Renderer& renderer, const Transform& nodeToWorld) {
     if (!m_picture || m_itemWidth <= 0 || m_itemHeight <= 0 || m_text.empty()) return;
-    Texture* texture = m_picture.texture;
-    const float density = texture->pixelsPerUnit() > 0 ? texture->pixelsPerUnit() : 1;
-    const float cellW = m_itemWidth * density, cellH = m_itemHeight * density;
-    const int columns = static_cast<int>(m_picture.rect.width / cellW);
-    const int rows = static_cast<int>(m_picture.rect.height / cellH);
+    Texture* texture = m_picture->getTexture();
+    const Rect strip = m_picture->getRect();
+    const int columns = static_cast<int>(strip.width / m_itemWidth + 0.001f);
+    const int rows = static_cast<int>(strip.height / m_itemHeight + 0.001f);
     if (columns <= 0 || rows <= 0) return;
-    const float texW = static_cast<float>(texture->pixelWidth()), texH = static_cast<float>(texture->pixelHeight());
+    const Size whole = texture->size();
+    const float texW = whole.width > 0 ? whole.width : 1, texH = whole.height > 0 ? whole.height : 1;
+    const float cellW = m_itemWidth, cellH = m_itemHeight;
     const Color color = displayedVertexColor();
 
     m_quads.clear();
     for (std::size_t i = 0; i < m_text.size(); ++i) {
         const int index = static_cast<unsigned char>(m_text[i]) - static_cast<unsigned char>(m_startChar);
         if (index < 0 || index >= columns * rows) continue;
-        const float u0 = (m_picture.rect.x + static_cast<float>(index % columns) * cellW) / texW;
-        const float v0 = (m_picture.rect.y + static_cast<float>(index / columns) * cellH) / texH;
+        const float u0 = (strip.x + static_cast<float>(index % columns) * cellW) / texW;
+        const float v0 = (strip.y + static_cast<float>(index / columns) * cellH) / texH;
         const float u1 = u0 + cellW / texW, v1 = v0 + cellH / texH;
         const float x0 = m_itemWidth * static_cast<float>(i), x1 = x0 + m_itemWidth;
         const Vec2 bl = nodeToWorld.apply({x0, 0}), br = nodeToWorld.apply({x1, 0});

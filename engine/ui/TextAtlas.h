@@ -23,7 +23,7 @@ public:
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
 private:
-    Picture m_picture;
+    Ref<SpriteFrame> m_picture;
     std::string m_text;
     float m_itemWidth = 0;
     float m_itemHeight = 0;

@@ -10,9 +10,7 @@ Ref<TextField> TextField::create(std::string_view placeholder, std::string_view 
     return field;
 }
 
-TextField::TextField() : m_label(TextNode::create()) {
-    m_label->setAnchorPoint({0.5f, 0.5f});
-    m_label->setWrap(false);
+TextField::TextField() : m_label(make<Label>()) {
     addChild(m_label, -1);
     setTouchEnabled(true);
     refresh();
@@ -53,24 +51,32 @@ void TextField::setPasswordEnabled(bool enabled) {
 void TextField::refresh() {
     if (m_text.empty()) {
         m_label->setTextColor(m_placeholderColor);
-        m_label->setText(m_placeholder);
+        m_label->setString(m_placeholder);
     } else if (m_password) {
         std::string bullets;
-        for (std::size_t i = utf8::length(m_text); i > 0; --i) bullets += kBullet;
+        for (std::size_t i = utf8::length(m_text); i > 0; --i)
+            bullets += kBullet;
         m_label->setTextColor(m_textColor);
-        m_label->setText(bullets);
+        m_label->setString(bullets);
     } else {
         m_label->setTextColor(m_textColor);
-        m_label->setText(m_text);
+        m_label->setString(m_text);
     }
-    setNaturalSize(m_label->getTextSize());
+    setNaturalSize(m_label->getContentSize());
+    onSizeChanged();
+}
+
+void TextField::setTextHorizontalAlignment(HAlign align) {
+    m_align = align;
     onSizeChanged();
 }
 
 void TextField::onSizeChanged() {
+    // One line, kept to its side of the box and centred in its height.
     const Size size = getContentSize();
-    m_label->setDimensions(isIgnoreContentAdaptWithSize() ? Size{} : size);
-    m_label->setPosition(size.centre());
+    const float ax = m_align == HAlign::Left ? 0 : m_align == HAlign::Centre ? 0.5f : 1;
+    m_label->setAnchorPoint({ax, 0.5f});
+    m_label->setPosition(size.width * ax, size.height / 2);
 }
 
 void TextField::attachWithIME() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/ui/InputMethod.h"
-#include "engine/ui/TextNode.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -28,18 +28,26 @@ public:
     const std::string& getPlaceHolder() const { return m_placeholder; }
     void setPlaceHolderColor(Color color);
     void setTextColor(Color color);
-    void setFontName(std::string_view font) { m_label->setFontName(font); refresh(); }
-    void setFontSize(float size) { m_label->setFontSize(size); refresh(); }
-    float getFontSize() const { return m_label->getStyle().size; }
-    void setTextHorizontalAlignment(HAlign align) { m_label->setHorizontalAlignment(align); }
+    void setFontName(std::string_view font) {
+        m_label->setFont(font);
+        refresh();
+    }
+    void setFontSize(float size) {
+        m_label->setFontSize(size);
+        refresh();
+    }
+    float getFontSize() const { return m_label->getFontSize(); }
+    void setTextHorizontalAlignment(HAlign align);
     /// Zero means no limit.
     void setMaxLength(std::size_t characters);
     std::size_t getMaxLength() const { return m_maxLength; }
-    void setMaxLengthEnabled(bool enabled) { if (!enabled) setMaxLength(0); }
+    void setMaxLengthEnabled(bool enabled) {
+        if (!enabled) setMaxLength(0);
+    }
     void setPasswordEnabled(bool enabled);
     bool isPasswordEnabled() const { return m_password; }
     /// What is shown: the text, its bullets or the placeholder.
-    const std::string& getShownText() const { return m_label->getText(); }
+    const std::string& getShownText() const { return m_label->getString(); }
 
     void attachWithIME();
     void detachWithIME();
@@ -61,12 +69,13 @@ protected:
     virtual void onTextChanged() {}
     virtual void onAttached() {}
     virtual void onDetached() {}
-    TextNode* label() const { return m_label; }
+    Label* label() const { return m_label; }
 
 private:
     void refresh();
 
-    Ref<TextNode> m_label;
+    Ref<Label> m_label;
+    HAlign m_align = HAlign::Left;
     std::string m_text;
     std::string m_placeholder;
     Color m_textColor = kWhite;

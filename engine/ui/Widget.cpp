@@ -50,9 +50,12 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 void Widget::updatePressState() {
-    if (!m_bright) onPressStateChangedToDisabled();
-    else if (m_highlighted) onPressStateChangedToPressed();
-    else onPressStateChangedToNormal();
+    if (!m_bright)
+        onPressStateChangedToDisabled();
+    else if (m_highlighted)
+        onPressStateChangedToPressed();
+    else
+        onPressStateChangedToNormal();
 }
 
 Widget* Widget::getWidgetParent() const {
@@ -171,7 +174,7 @@ void Widget::ignoreContentAdaptWithSize(bool ignore) {
 
 void Widget::setNaturalSize(Size size) {
     m_naturalSize = size;
-    if (m_customSize) return;
+    if (m_customSize || size == getContentSize()) return;
     Node::setContentSize(size);
     onSizeChanged();
 }
