@@ -101,6 +101,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
     m_touchCancelled = false;
     m_touchBegan = m_touchMoved = m_touchEnded = touch.location;
     setHighlighted(true);
+    handleTouch(TouchEventType::Began, touch);
     fireTouchEvent(TouchEventType::Began);
     if (m_propagate) propagateTouchEvent(TouchEventType::Began, this, touch);
     return true;
@@ -112,6 +113,7 @@ void Widget::onTouchMoved(const Touch& touch) {
     if (m_propagate) propagateTouchEvent(TouchEventType::Moved, this, touch);
     if (m_touchCancelled) return;
     setHighlighted(hitTest(touch.location));
+    handleTouch(TouchEventType::Moved, touch);
     fireTouchEvent(TouchEventType::Moved);
 }
 
@@ -126,6 +128,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     }
     const bool inside = m_highlighted;
     setHighlighted(false);
+    handleTouch(TouchEventType::Ended, touch);
     if (inside) {
         fireTouchEvent(TouchEventType::Ended);
         releaseUpEvent();
@@ -143,6 +146,7 @@ void Widget::onTouchCancelled(const Touch& touch) {
         return;
     }
     setHighlighted(false);
+    handleTouch(TouchEventType::Canceled, touch);
     fireTouchEvent(TouchEventType::Canceled);
 }
 

@@ -91,6 +91,8 @@ protected:
     /// Called whenever the content size changes, so that the parts inside are placed again.
     virtual void onSizeChanged() {}
     void fireTouchEvent(TouchEventType type);
+    /// The widget's own part in a touch it took, before its callback hears of it; not called once taken over.
+    virtual void handleTouch(TouchEventType, const Touch&) {}
     /// A press released inside; the default fires the click callback.
     virtual void releaseUpEvent();
     /// Whether a press may begin here; scroll views refine it.
