@@ -128,6 +128,10 @@ void ScrollView::drag(Vec2 delta) {
                    axis(position.y, delta.y, low.y, view.height * kMaxOvershoot)});
 }
 
+void ScrollView::cancelTouch() {
+    if (!m_forwarding) Widget::cancelTouch();
+}
+
 void ScrollView::handleTouch(TouchEventType type, const Touch& touch) {
     process(type, this, touch);
 }

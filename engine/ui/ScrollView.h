@@ -40,7 +40,7 @@ public:
     static Ref<ScrollView> create() { return make<ScrollView>(); }
     ScrollView();
 
-    void setDirection(ScrollDirection direction) { m_direction = direction; }
+    virtual void setDirection(ScrollDirection direction) { m_direction = direction; }
     ScrollDirection getDirection() const { return m_direction; }
     Layout* getInnerContainer() const { return m_inner; }
     /// Never smaller than the view; the distance of its top from the view's top is kept.
@@ -89,6 +89,8 @@ public:
     void addEventListener(EventCallback callback) { m_eventCallback = std::move(callback); }
 
     void update(float elapsed) override;
+    /// A view that has handed its drag to the view around it goes on feeding it instead.
+    void cancelTouch() override;
 
 protected:
     void onSizeChanged() override;

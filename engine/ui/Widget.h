@@ -58,7 +58,7 @@ public:
     Widget* getWidgetParent() const;
 
     /// Ends the touch under way with "cancelled" and ignores the rest of it; the events still reach the ancestors.
-    void cancelTouch();
+    virtual void cancelTouch();
     /// Whether this widget clips its children (panels and scroll views may).
     virtual bool isClippingEnabled() const { return false; }
 
