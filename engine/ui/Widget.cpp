@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/Singleton.h"
+
 namespace engine::ui {
 
 Widget::Widget() {
@@ -9,7 +11,8 @@ Widget::Widget() {
 }
 
 Widget::~Widget() {
-    if (m_listener) eventDispatcher().removeListener(m_listener);
+    if (EventDispatcher* dispatcher = existingSingleton<EventDispatcher>(); dispatcher && m_listener)
+        dispatcher->removeListener(m_listener);
 }
 
 void Widget::setTouchEnabled(bool enabled) {
