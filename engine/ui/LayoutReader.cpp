@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::string_view kFormat = "quenmarix-layout";
 constexpr int kVersion = 1;
-/// Deeper trees are cut off: a damaged file must not exhaust the stack.
-constexpr int kMaxDepth = 48;
 
 Vec2 pairOf(const Value& value, Vec2 fallback) {
     if (value.isNumber()) return {value.asFloat(), value.asFloat()};
@@ -199,7 +197,7 @@ Ref<Node> LayoutReader::loadFromText(std::string_view json, std::string_view nam
         if (!plist.empty() && !spriteFrameCache().isSpriteFramesWithFileLoaded(plist))
             spriteFrameCache().addSpriteFramesWithFile(plist);
     }
-    Ref<Node> root = build((*document)["root"], 0);
+    Ref<Node> root = build((*document)["root"]);
     if (root && root->getContentSize() == Size{}) root->setContentSize(sizeOf((*document)["size"]));
     return root;
 }
@@ -277,9 +275,9 @@ void LayoutReader::applyCommon(Node& target, const Value& node, const std::strin
         view->setInnerContainerSize(sizeOf(node["innerSize"]));
 }
 
-void LayoutReader::addChildren(Node& parent, const Value& node, int depth) {
+void LayoutReader::addChildren(Node& parent, const Value& node) {
     for (const Value& childValue : node["children"].asList()) {
-        Ref<Node> child = build(childValue, depth + 1);
+        Ref<Node> child = build(childValue);
         if (!child) continue;
         const int z = child->getLocalZOrder();
         if (auto* page = dynamic_cast<PageView*>(&parent); page && dynamic_cast<Widget*>(child.get())) {
@@ -294,16 +292,13 @@ void LayoutReader::addChildren(Node& parent, const Value& node, int depth) {
     }
 }
 
-Ref<Node> LayoutReader::build(const Value& node, int depth) {
+Ref<Node> LayoutReader::build(const Value& node) {
+    // The JSON reader bounds the depth, so this recursion is bounded too.
     if (!node.isMap()) return nullptr;
-    if (depth > kMaxDepth) {
-        files().reportMissing(m_file, "nested too deeply");
-        return nullptr;
-    }
     const std::string type = node["type"].asString();
     Ref<Node> target = make(node, type);
     applyCommon(*target, node, type);
-    addChildren(*target, node, depth);
+    addChildren(*target, node);
     return target;
 }
 

@@ -28,10 +28,10 @@ public:
     void setSkeletonFactory(SkeletonFactory factory) { m_skeletons = std::move(factory); }
 
 private:
-    Ref<Node> build(const Value& node, int depth);
+    Ref<Node> build(const Value& node);
     Ref<Node> make(const Value& node, const std::string& type);
     void applyCommon(Node& target, const Value& node, const std::string& type);
-    void addChildren(Node& parent, const Value& node, int depth);
+    void addChildren(Node& parent, const Value& node);
     void reportUnknown(std::string_view what);
 
     SkeletonFactory m_skeletons;
