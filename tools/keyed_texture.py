@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes keyed textures (.pvr.ccz), the format that docs/keyed-textures.md describes.
 
     keyed_texture.py IN.png OUT.pvr.ccz --key KEY [--density N]

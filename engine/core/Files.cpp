@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +52,13 @@ void Files::addSearchPath(std::string path, bool inFront) {
 }
 
 void Files::removeSearchPath(std::string_view path) {
-    std::erase(m_searchPaths, path);
+    // "PlazaResources/" and "PlazaResources" are one entry.
+    const auto bare = [](std::string_view entry) {
+        while (entry.size() > 1 && entry.back() == '/')
+            entry.remove_suffix(1);
+        return entry;
+    };
+    std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); });
 }
 
 std::optional<fs::path> Files::resolve(std::string_view name) const {
@@ -62,7 +66,7 @@ std::optional<fs::path> Files::resolve(std::string_view name) const {
     // A candidate in the writable directory that is absent there is looked for at the same place in the pack.
     const auto tryPath = [&](const fs::path& candidate) -> std::optional<fs::path> {
         if (isFile(candidate)) return candidate;
-        if (const auto relative = below(m_writable, candidate)) {
+        if (const auto relative = below(m_writable, candidate); relative && !m_pack.empty()) {
             if (const fs::path shipped = m_pack / *relative; isFile(shipped)) return shipped;
         }
         return std::nullopt;
@@ -70,10 +74,13 @@ std::optional<fs::path> Files::resolve(std::string_view name) const {
 
     const fs::path path(name);
     if (path.is_absolute()) return tryPath(path);
+    // Without a pack, relative places are nowhere, rather than wherever the process happens to run.
     for (const std::string& searchPath : m_searchPaths) {
         const fs::path base(searchPath);
+        if (!base.is_absolute() && m_pack.empty()) continue;
         if (auto found = tryPath((base.is_absolute() ? base : m_pack / base) / path)) return found;
     }
+    if (m_pack.empty()) return std::nullopt;
     return tryPath(m_pack / path);
 }
 
@@ -99,10 +106,23 @@ Files& files() {
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.emplace();
+        content->reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) content.reset();
+            if (n <= 0) break;
+            content->append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
     return content;
 }
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Finds resources. A relative name is tried in each search path and then at the pack's root; a relative search path
-/// lies in the pack. Main thread only: workers are given resolved paths.
+/// lies in the pack, an absolute one (such as a download folder in the writable directory) where it says. Only
+/// regular files are found. Main thread only: workers are given resolved paths.
 class Files {
 public:
     void setRoots(std::filesystem::path pack, std::filesystem::path writable);

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -41,14 +42,17 @@ struct Jobs::State {
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
-    std::deque<Posted> posted;
+    std::vector<Posted> posted;
     std::deque<Work> work;
     /// Loads handed to the loader and not yet posted back, and marks not yet dropped.
     int underWay = 0;
     bool stopping = false;
     std::thread loader;
 
-    // Main thread only.
+    // Main thread only. What a drain runs is swapped out into a list that keeps its storage, so that a steady
+    // frame allocates nothing.
+    std::vector<Posted> draining;
+    bool isDraining = false;
     std::uint64_t nextLoad = 0;
     std::map<std::uint64_t, Pending> pending;
 
@@ -97,6 +101,11 @@ Jobs::~Jobs() {
         m_state->changed.notify_all();
     }
     m_state->loader.join();
+    // A busy mark may keep the state alive on another thread; what may hold a `Ref` goes here, on the main thread.
+    m_state->pending.clear();
+    m_state->posted.clear();
+    m_state->draining.clear();
+    m_state->work.clear();
 }
 
 void Jobs::post(Lifetime owner, std::function<void()> task) {
@@ -133,23 +142,29 @@ void Jobs::waitWhileBusy() const {
 }
 
 void Jobs::drain() {
-    std::deque<State::Posted> due;
+    State& state = *m_state;
+    // A task that drains again runs nothing more: what it would run waits for the frame loop's next call.
+    if (state.isDraining) return;
     {
-        const std::scoped_lock lock(m_state->mutex);
-        due.swap(m_state->posted);
+        const std::scoped_lock lock(state.mutex);
+        state.draining.swap(state.posted);
     }
-    for (auto& item : due) {
+    state.isDraining = true;
+    for (auto& item : state.draining) {
         if (item.load) {
-            const auto found = m_state->pending.find(item.load);
-            if (found == m_state->pending.end()) continue;
+            const auto found = state.pending.find(item.load);
+            if (found == state.pending.end()) continue;
             // Taken out first, so that `done` may start another load; destroyed here, on the main thread.
             State::Pending pending = std::move(found->second);
-            m_state->pending.erase(found);
+            state.pending.erase(found);
             if (!ownerGone(pending.owner) && pending.done) pending.done();
         } else if (!ownerGone(item.owner) && item.task) {
             item.task();
         }
+        item.task = nullptr;
     }
+    state.draining.clear();
+    state.isDraining = false;
 }
 
 Jobs& jobs() {

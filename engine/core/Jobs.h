@@ -19,13 +19,13 @@ public:
     /// Any thread: `task` runs on the main thread in a later `drain`, unless its owner is gone by then. An empty
     /// lifetime means no owner.
     void post(Lifetime owner, std::function<void()> task);
-    /// Runs `work` on the loader thread, then `done` on the main thread. Completions keep the order of the calls,
-    /// also those with no `work`, so that a cached result does not overtake one still loading.
-    /// `done` is also destroyed on the main thread, so it may hold a `Ref`; `work` may not.
+    /// Main thread: runs `work` on the loader thread, then `done` on the main thread. Completions keep the order of the
+    /// calls, also those with no `work`, so that a cached result does not overtake one still loading. `done` is also
+    /// destroyed on the main thread, so it may hold a `Ref`; `work` may not.
     void load(const Owner& owner, std::function<void()> work, std::function<void()> done);
 
-    /// Marks work that some other thread has under way, for as long as the result is kept. Any thread may drop it;
-    /// whoever posts a result drops the mark after posting it.
+    /// Marks work that another thread has under way, until the handle is dropped, on any thread. Whoever posts a
+    /// result drops the handle after posting it, so that whoever waits finds the result.
     std::shared_ptr<void> markBusy();
     /// Whether a load or other marked work is under way, or a result waits for `drain`. Stepped time waits for it,
     /// so that runs repeat exactly.
@@ -34,7 +34,7 @@ public:
     /// work that waits for the main thread must not be marked.
     void waitWhileBusy() const;
 
-    /// Runs what was posted before this call. The frame loop calls it.
+    /// Runs what was posted before this call; called again from such a task, it does nothing. The frame loop calls it.
     void drain();
 
 private:

@@ -59,7 +59,9 @@ private:
     }
     bool open(Value container) {
         if (m_open.size() >= kMaxDepth) return false;
-        m_open.push_back({std::move(container), std::move(m_key)});
+        Open& opened = m_open.emplace_back();
+        opened.value = std::move(container);
+        opened.key = std::move(m_key);
         return true;
     }
     bool close() {

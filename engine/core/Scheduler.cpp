@@ -3,6 +3,7 @@
 #include "engine/core/Singleton.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,8 @@ struct Scheduler::State {
         std::string key;
         Timing timing;
         Callback callback;
+        /// Seconds towards the next firing; an uneven frame's excess counts towards the one after.
+        double phase = 0;
         /// Seconds since the last firing, or since scheduling before the first.
         double since = 0;
         bool fired = false;
@@ -28,40 +31,66 @@ struct Scheduler::State {
         bool cancelled = false;
 
         bool isLive() const { return !cancelled && !alive.expired(); }
-        bool belongsTo(const Owner& o) const { return owner == &o && isLive(); }
     };
 
+    /// In the order of scheduling, which is the order of firing.
     std::vector<std::shared_ptr<Entry>> entries;
+    /// The same entries by owner, so that finding one does not walk them all. An owner that is gone may leave
+    /// entries under an address that a new owner takes; they are not live, so they are never found.
+    std::unordered_map<const Owner*, std::vector<Entry*>> byOwner;
+    /// Entries cancelled and not yet dropped.
+    std::size_t dead = 0;
     int ticking = 0;
 
-    std::shared_ptr<Entry> find(const Owner& owner, std::string_view key) const {
-        for (const auto& entry : entries) {
-            if (entry->belongsTo(owner) && entry->key == key) return entry;
+    Entry* find(const Owner& owner, std::string_view key) const {
+        const auto found = byOwner.find(&owner);
+        if (found == byOwner.end()) return nullptr;
+        for (Entry* entry : found->second) {
+            if (entry->isLive() && entry->key == key) return entry;
         }
         return nullptr;
     }
 
-    /// Drops cancelled entries, and those whose owner is gone; not while a tick walks the list.
-    void purge() {
-        if (ticking == 0) std::erase_if(entries, [](const auto& entry) { return !entry->isLive(); });
+    void cancel(Entry& entry) {
+        if (entry.cancelled) return;
+        entry.cancelled = true;
+        ++dead;
     }
 
-    static void fire(Entry& entry, float elapsed);
+    /// Drops what is not live; not while a tick walks the list. Outside a tick only once the dead are many, so
+    /// that removing one owner after another costs no walk each.
+    void purge(bool always) {
+        if (ticking > 0 || dead == 0 || (!always && dead * 2 < entries.size())) return;
+        std::erase_if(entries, [this](const std::shared_ptr<Entry>& entry) {
+            if (entry->isLive()) return false;
+            const auto found = byOwner.find(entry->owner);
+            if (found != byOwner.end()) {
+                std::erase(found->second, entry.get());
+                if (found->second.empty()) byOwner.erase(found);
+            }
+            return true;
+        });
+        dead = 0;
+    }
+
+    void fire(Entry& entry, float elapsed);
 };
 
 void Scheduler::State::fire(Entry& entry, float elapsed) {
+    entry.phase += elapsed;
     entry.since += elapsed;
     const Timing& timing = entry.timing;
     const double due = !entry.fired && timing.delay > 0 ? timing.delay : timing.interval;
-    if (entry.since + kTolerance < due) return;
+    if (entry.phase + kTolerance < due) return;
 
     const auto since = static_cast<float>(entry.since);
+    entry.since = 0;
     // An interval that a frame covers fires once a frame; a longer one keeps its phase across uneven frames.
-    entry.since = due <= elapsed ? 0 : std::clamp(entry.since - due, 0.0, double(std::max(timing.interval, 0.f)));
+    entry.phase = due <= elapsed ? 0 : std::clamp(entry.phase - due, 0.0, double(std::max(timing.interval, 0.f)));
     entry.fired = true;
-    if (entry.left > 0 && --entry.left == 0) entry.cancelled = true;
+    if (entry.left > 0 && --entry.left == 0) cancel(entry);
     // The caller holds the entry, and a callback is never replaced, so it may cancel or reschedule itself.
-    entry.callback(since);
+    if (entry.callback) entry.callback(since);
 }
 
 Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
@@ -69,11 +98,11 @@ Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(const Owner& owner, std::string_view key, Timing timing, Callback callback) {
-    if (const auto live = m_state->find(owner, key)) {
+    if (State::Entry* live = m_state->find(owner, key)) {
         live->timing.interval = timing.interval;
         return;
     }
-    m_state->purge();
+    m_state->purge(false);
     auto entry = std::make_shared<State::Entry>();
     entry->owner = &owner;
     entry->alive = owner.lifetime();
@@ -81,25 +110,27 @@ void Scheduler::schedule(const Owner& owner, std::string_view key, Timing timing
     entry->timing = timing;
     entry->callback = std::move(callback);
     entry->left = timing.repeats < 0 ? -1 : timing.repeats + 1;
+    m_state->byOwner[&owner].push_back(entry.get());
     m_state->entries.push_back(std::move(entry));
 }
 
 void Scheduler::unschedule(const Owner& owner, std::string_view key) {
-    if (const auto live = m_state->find(owner, key)) live->cancelled = true;
-    m_state->purge();
+    if (State::Entry* live = m_state->find(owner, key)) m_state->cancel(*live);
+    m_state->purge(false);
 }
 
 void Scheduler::unscheduleAll(const Owner& owner) {
-    for (const auto& entry : m_state->entries) {
-        if (entry->owner == &owner) entry->cancelled = true;
+    if (const auto found = m_state->byOwner.find(&owner); found != m_state->byOwner.end()) {
+        for (State::Entry* entry : found->second)
+            m_state->cancel(*entry);
     }
-    m_state->purge();
+    m_state->purge(false);
 }
 
 void Scheduler::clear() {
     for (const auto& entry : m_state->entries)
-        entry->cancelled = true;
-    m_state->purge();
+        m_state->cancel(*entry);
+    m_state->purge(true);
 }
 
 bool Scheduler::isScheduled(const Owner& owner, std::string_view key) const {
@@ -107,16 +138,20 @@ bool Scheduler::isScheduled(const Owner& owner, std::string_view key) const {
 }
 
 void Scheduler::tick(float elapsed) {
-    ++m_state->ticking;
+    State& state = *m_state;
+    ++state.ticking;
     // What a callback schedules waits for the next tick.
-    const std::size_t count = m_state->entries.size();
+    const std::size_t count = state.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<State::Entry> entry = m_state->entries[i];
-        if (!entry->isLive() || entry->owner->isPaused()) continue;
-        State::fire(*entry, elapsed);
+        const std::shared_ptr<State::Entry> entry = state.entries[i];
+        if (!entry->isLive()) {
+            state.cancel(*entry); // counts an owner that went without saying so
+            continue;
+        }
+        if (!entry->owner->isPaused()) state.fire(*entry, elapsed);
     }
-    --m_state->ticking;
-    m_state->purge();
+    --state.ticking;
+    state.purge(true);
 }
 
 Scheduler& scheduler() {

@@ -39,7 +39,13 @@ void Settings::load() {
     std::error_code error;
     if (!fs::exists(m_file, error)) return;
     const auto content = readFile(m_file);
-    auto parsed = content ? parseJson(*content) : std::nullopt;
+    if (!content) {
+        // Nothing is known of what it holds, so it is neither set aside nor written over in this run.
+        log::error("Settings file {} cannot be read; settings are not stored in this run", m_file.string());
+        m_file.clear();
+        return;
+    }
+    auto parsed = parseJson(*content);
     if (parsed && parsed->isMap()) {
         m_values = std::move(parsed->makeMap());
         return;

@@ -170,13 +170,17 @@ bool Value::operator==(const Value& other) const {
     return m_data == other.m_data;
 }
 
+std::optional<Value> parseValue(std::string_view text) {
+    // A property list is XML, whatever the file is called.
+    const auto start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    const bool xml = start != std::string_view::npos && text[start] == '<';
+    return xml ? parsePropertyList(text) : parseJson(text);
+}
+
 Value loadValue(std::string_view name) {
     const auto content = files().read(name);
     if (!content) return {};
-    // Chosen by content: a property list is XML, whatever the file is called.
-    const auto start = content->find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    const bool xml = start != std::string::npos && (*content)[start] == '<';
-    auto value = xml ? parsePropertyList(*content) : parseJson(*content);
+    auto value = parseValue(*content);
     if (!value) {
         files().reportMissing(name, "damaged");
         return {};

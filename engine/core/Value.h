@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,11 +22,24 @@ public:
 
     Value() = default;
     Value(bool value) : m_data(value) {}
-    Value(int value) : m_data(std::int64_t{value}) {}
-    Value(std::int64_t value) : m_data(value) {}
-    Value(double value) : m_data(value) {}
+    /// Any integer; an unsigned one past the signed range is kept as a double.
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) Value(T value) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+            if (value > static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
+                m_data = static_cast<double>(value);
+                return;
+            }
+        }
+        m_data = static_cast<std::int64_t>(value);
+    }
+    template <std::floating_point T> Value(T value) : m_data(static_cast<double>(value)) {}
+    /// An enumeration by its number, never as a boolean.
+    template <class T>
+    requires std::is_enum_v<T> Value(T value) : Value(static_cast<std::underlying_type_t<T>>(value)) {}
     Value(const char* value) : m_data(std::string(value)) {}
     Value(std::string value) : m_data(std::move(value)) {}
+    Value(std::string_view value) : m_data(std::string(value)) {}
     Value(List value) : m_data(std::move(value)) {}
     Value(Map value) : m_data(std::move(value)) {}
 
@@ -65,6 +81,9 @@ private:
 std::optional<Value> parseJson(std::string_view text);
 std::optional<Value> parsePropertyList(std::string_view xml);
 std::string toJson(const Value& value);
+
+/// JSON or an XML property list, told apart by content. Any thread, so a loader may parse what it has read.
+std::optional<Value> parseValue(std::string_view text);
 
 /// Reads a resource that holds JSON or an XML property list. A missing or damaged one is reported and gives null.
 Value loadValue(std::string_view name);

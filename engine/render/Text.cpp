@@ -40,7 +40,7 @@ bool canBreakBefore(const std::u32string& text, std::size_t i) {
 }
 
 struct Line {
-    std::size_t begin = 0, end = 0;
+    std::size_t begin = 0, end = 0, visibleEnd = 0;
     int width = 0;
 };
 
@@ -69,11 +69,10 @@ std::vector<Line> breakLines(const std::u32string& text, const std::vector<int>&
             }
             width += advances[i];
         }
-        Line line{start, end, 0};
-        std::size_t visible = end;
-        while (visible > start && isSpace(text[visible - 1]))
-            --visible;
-        for (std::size_t i = start; i < visible; ++i)
+        Line line{start, end, end, 0};
+        while (line.visibleEnd > start && isSpace(text[line.visibleEnd - 1]))
+            --line.visibleEnd;
+        for (std::size_t i = start; i < line.visibleEnd; ++i)
             line.width += advances[i];
         lines.push_back(line);
         if (wrapped)
@@ -187,7 +186,6 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     const float boxWidth = style.maxWidth > 0 ? style.maxWidth : widest / density;
     const auto count = static_cast<float>(lines.size());
     layout.size = {boxWidth, count * lineHeight + (count - 1) * style.lineSpacing};
-    layout.lineCount = lines.size();
 
     RunSet outlines, fillRuns;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -199,6 +197,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
         if (style.align == HAlign::Right) pen = std::floor(room);
         const float top = layout.size.height - float(l) * (lineHeight + style.lineSpacing);
         const float baseline = std::round(top * density - ascender);
+        layout.lines.push_back({line.visibleEnd - line.begin, baseline / density, (pen + float(line.width)) / density});
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Glyph* fill = fills[i];
             if (!fill) continue;

@@ -39,7 +39,15 @@ struct TextLayout {
         std::vector<Quad> quads;
     };
     std::vector<Run> runs;
-    std::size_t lineCount = 0;
+    /// From the top.
+    struct Line {
+        /// Characters on the line, the spaces at its end left out.
+        std::size_t characters = 0;
+        /// Design units from the box's bottom, and from its left to the line's end.
+        float baseline = 0;
+        float width = 0;
+    };
+    std::vector<Line> lines;
 
     /// Draws the runs, moved by `transform`.
     void draw(Renderer& renderer, const Transform& transform = {}) const;

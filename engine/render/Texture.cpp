@@ -76,6 +76,15 @@ void Texture::update(int x, int y, const Image& region) {
 
 // --- the cache ---
 
+namespace {
+
+/// Two spellings of one file share an entry.
+std::string cacheKey(const std::filesystem::path& resolved) {
+    return resolved.lexically_normal().string();
+}
+
+} // namespace
+
 Texture* TextureCache::insert(const std::string& path, const Image& image) {
     Ref<Texture> texture = Texture::fromImage(image, image.pixelsPerUnit);
     if (!texture) return nullptr;
@@ -89,7 +98,7 @@ Ref<Texture> TextureCache::load(std::string_view name) {
         files().reportMissing(name);
         return nullptr;
     }
-    const std::string key = path->string();
+    const std::string key = cacheKey(*path);
     if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
     const auto bytes = readFile(*path);
     if (!bytes) {
@@ -104,7 +113,7 @@ Ref<Texture> TextureCache::load(std::string_view name) {
 
 void TextureCache::loadAsync(const Owner& owner, std::string_view name, std::function<void(Texture*)> done) {
     const auto path = files().resolve(name);
-    std::string key = path ? path->string() : std::string();
+    std::string key = path ? cacheKey(*path) : std::string();
     if (!path || m_textures.contains(key)) {
         // Through the loader all the same, so that this completes after the requests before it.
         jobs().load(
@@ -121,6 +130,8 @@ void TextureCache::loadAsync(const Owner& owner, std::string_view name, std::fun
         owner,
         [decoded, file = *path] {
             if (const auto bytes = readFile(file)) *decoded = Image::decode(*bytes);
+            // SDL keeps an error text for each thread that it never frees on threads it did not start.
+            SDL_TLSCleanup();
         },
         [decoded, name = std::string(name), key = std::move(key), done = std::move(done)] {
             // The cache is named afresh: the one that asked may have been replaced since.
@@ -139,7 +150,7 @@ Texture* TextureCache::find(std::string_view name) const {
     if (const auto found = m_textures.find(name); found != m_textures.end()) return found->second;
     const auto path = files().resolve(name);
     if (!path) return nullptr;
-    const auto found = m_textures.find(path->string());
+    const auto found = m_textures.find(cacheKey(*path));
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
@@ -149,7 +160,7 @@ void TextureCache::remove(std::string_view name) {
         return;
     }
     if (const auto path = files().resolve(name)) {
-        if (const auto found = m_textures.find(path->string()); found != m_textures.end()) m_textures.erase(found);
+        if (const auto found = m_textures.find(cacheKey(*path)); found != m_textures.end()) m_textures.erase(found);
     }
 }
 

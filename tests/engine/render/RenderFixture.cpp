@@ -28,6 +28,9 @@ void PackTest::addFonts() {
 
 void GlTest::SetUp() {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // Held once for the whole process, so that closing the last window does not unload the driver.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    ASSERT_TRUE(loaded) << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -47,7 +50,8 @@ void GlTest::TearDown() {
     engine::destroySingletons();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays, and the GL driver with it: what the driver keeps until exit is then reported
+    // under its library's name, which the leak suppressions know.
 }
 
 void GlTest::beginFrame(engine::Color background) {
