@@ -121,7 +121,8 @@ void RichText::addText(const RichElementText& element, std::vector<Line>& lines)
             const bool lineHasSomething = used > 0 || !piece.empty();
             if (lineHasSomething && used + widthOf(candidate, style) > m_wrapWidth) {
                 // The space before a break is dropped with it.
-                while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                while (!piece.empty() && piece.back() == ' ')
+                    piece.pop_back();
                 flush();
                 lines.emplace_back();
                 // A space that breaks a line is not carried to the next.
