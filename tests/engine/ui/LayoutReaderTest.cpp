@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextField.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -19,6 +20,7 @@ namespace {
 class LayoutReaderTest : public test::UiTest {
 protected:
     LayoutReaderTest() {
+        picture("digits.png", 100, 14);
         // An atlas of two frames side by side, 20 x 10 each.
         picture("ui.png", 40, 10);
         m_pack.write("ui.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -53,6 +55,8 @@ constexpr std::string_view kScreen = R"({"format": "quenmarix-layout", "version"
     {"type": "Text", "name": "Text_title", "tag": 5, "position": [480, 600], "size": [400, 60], "text": "大厅",
      "color": [255, 220, 0], "align": "centre", "valign": "middle", "touch": true},
     {"type": "Image", "name": "Image_logo", "image": "frame.png", "position": [10, 10], "visible": false},
+    {"type": "TextAtlas", "name": "AtlasLabel_gold", "text": "1234", "image": "digits.png", "itemWidth": 10,
+     "itemHeight": 14, "startChar": "0"},
     {"type": "TextField", "name": "TextField_account", "placeholder": "账号", "maxLength": 8, "password": true,
      "size": [300, 40]},
     {"type": "ListView", "name": "ListView_rooms", "size": [200, 100], "innerSize": [200, 100], "gap": 5,
@@ -94,6 +98,12 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_TRUE(title->isTouchEnabled());
     EXPECT_FALSE(inner->isTouchEnabled());
     EXPECT_FALSE(root->getChildByName("Image_logo")->isVisible());
+
+    auto* gold = root->getChildByName<TextAtlas>("AtlasLabel_gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getContentSize(), (Size{40, 14}));
+    gold->setString("56");
+    EXPECT_EQ(gold->getContentSize(), (Size{20, 14}));
 
     auto* field = root->getChildByName<TextField>("TextField_account");
     ASSERT_NE(field, nullptr);
