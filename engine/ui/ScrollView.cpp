@@ -163,7 +163,8 @@ void ScrollView::process(TouchEventType type, Widget* sender, const Touch& touch
             const bool mine =
                 m_direction == ScrollDirection::Both ||
                 (across ? m_direction == ScrollDirection::Horizontal : m_direction == ScrollDirection::Vertical);
-            if (!mine && getWidgetParent()) {
+            // A drag the other way is not this view's: the view around it, if any, may take it.
+            if (!mine) {
                 m_forwarding = true;
                 return propagateTouchEvent(type, sender, touch);
             }

@@ -2,6 +2,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +184,50 @@ TEST_F(ScrollTest, AListPlacesItsItemsFromTheTopWithGaps) {
     EXPECT_EQ(list->getInnerContainerPosition().y, 100 - 140);
     list->jumpToItem(3);
     EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "as far as the edge allows";
+}
+
+TEST_F(ScrollTest, AGlideIntoAnEdgeOvershootsAndSpringsBack) {
+    m_view->jumpToPercentVertical(95);
+    drag({150, 120}, {150, 180}, 3);
+    float furthest = y();
+    for (int i = 0; i < 180; ++i) {
+        step(kFrame);
+        furthest = std::max(furthest, y());
+    }
+    EXPECT_GT(furthest, 0) << "it went past the bottom edge";
+    EXPECT_LT(furthest, 200 * 0.5f);
+    EXPECT_EQ(y(), 0);
+    EXPECT_EQ(count(ScrollEvent::BounceBottom), 1);
+
+    m_view->setBounceEnabled(false);
+    m_view->jumpToPercentVertical(95);
+    drag({150, 120}, {150, 180}, 3);
+    for (int i = 0; i < 180; ++i) {
+        step(kFrame);
+        ASSERT_LE(y(), 0);
+    }
+    EXPECT_EQ(y(), 0);
+}
+
+TEST_F(ScrollTest, AWidgetScrolledOutOfSightTakesNoTouch) {
+    // The button's centre sits 100 units above the view's top once the container is at the middle.
+    m_view->jumpToPercentVertical(50);
+    const Vec2 button = m_button->convertToWorldSpace(m_button->getContentSize().centre());
+    ASSERT_GT(button.y, 300);
+    tap(button);
+    EXPECT_EQ(m_clicks, 0);
+    EXPECT_TRUE(m_buttonEvents.empty());
+}
+
+TEST_F(ScrollTest, ADragAcrossAVerticalViewStaysWithTheSliderInIt) {
+    Ref<Slider> slider =
+        Slider::create(picture("track.png", 150, 20), picture("fill.png", 150, 20), picture("thumb.png", 20, 20));
+    slider->setAnchorPoint({0, 0.5f});
+    slider->setPosition(25, 700);
+    m_view->addChild(slider);
+    m_view->jumpToPercentVertical(25);
+    // The track spans 125-275 across and sits at 200 in the world.
+    drag({130, 200}, {250, 203}, 6, 0.5f);
+    EXPECT_GT(slider->getPercent(), 80);
+    EXPECT_EQ(y(), -600) << "the view stayed put";
 }
