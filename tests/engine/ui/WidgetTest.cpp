@@ -221,3 +221,28 @@ TEST_F(WidgetTest, CodeSetsCheckBoxesAndSlidersWithoutEvents) {
     touch(TouchPhase::Ended, {600, 100});
     EXPECT_EQ(percents, (std::vector{25, 75, 100}));
 }
+
+TEST_F(WidgetTest, ATextWrapsInItsBoxOrKeepsItsLineAlignedInIt) {
+    addFonts();
+    Ref<Text> text = Text::create("一二三四五六七八九十", "body", 20);
+    const Size natural = text->getContentSize();
+    EXPECT_GT(natural.width, 180);
+    EXPECT_LT(natural.height, 40);
+
+    text->setContentSize({100, 80});
+    EXPECT_EQ(text->getContentSize(), (Size{100, 80}));
+    EXPECT_GE(text->getVirtualRenderer()->getLineCount(), 2u);
+
+    text->setWrap(false);
+    text->setTextHorizontalAlignment(HAlign::Right);
+    text->setTextVerticalAlignment(VAlign::Bottom);
+    Label* label = text->getVirtualRenderer();
+    EXPECT_EQ(label->getLineCount(), 1u);
+    EXPECT_EQ(label->getAnchorPoint(), (Vec2{1, 0}));
+    EXPECT_EQ(label->getPosition(), (Vec2{100, 0}));
+    text->setString("短");
+    EXPECT_EQ(text->getContentSize(), (Size{100, 80})) << "a set size stays";
+
+    text->ignoreContentAdaptWithSize(true);
+    EXPECT_LT(text->getContentSize().width, 40) << "until the text may decide again";
+}
