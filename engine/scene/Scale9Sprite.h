@@ -42,7 +42,7 @@ public:
     bool isScale9Enabled() const { return m_scale9; }
     void setBlend(Blend blend) { m_blend = blend; }
 
-    /// The quads that `draw` gives the renderer, in the node's own space (tests and batching helpers use it).
+    /// The quads that `draw` gives the renderer, mapped by `nodeToWorld`.
     std::vector<Quad> buildQuads(const Transform& nodeToWorld) const;
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
