@@ -119,3 +119,17 @@ TEST_F(NineSliceAndClippingTest, ClipsToARectangleOrToAStencilAboveItsThreshold)
     image = draw(*byStencil);
     EXPECT_TRUE(sameRgb(at(image, 35, 20), kBlack)) << "a hidden stencil shows nothing";
 }
+
+TEST_F(NineSliceTest, ATrimmedFrameKeepsItsUntrimmedSizeAndItsPlaceInIt) {
+    Ref<Texture> texture = Texture::fromImage(test::solidImage(10, 10, kWhiteOpaque));
+    // Cut from a picture of 20 x 20 whose top-right quarter alone was drawn.
+    Ref<SpriteFrame> frame = SpriteFrame::create(texture, {0, 0, 10, 10}, {5, 5}, {20, 20});
+    Ref<Scale9Sprite> sprite = Scale9Sprite::create(frame);
+    sprite->setScale9Enabled(false);
+    EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+    sprite->setContentSize({40, 40});
+    const std::vector<Quad> quads = sprite->buildQuads(Transform{});
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ((Vec2{quads[0][0].x, quads[0][0].y}), (Vec2{20, 20}));
+    EXPECT_EQ((Vec2{quads[0][3].x, quads[0][3].y}), (Vec2{40, 40}));
+}
