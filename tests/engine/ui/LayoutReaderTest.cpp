@@ -3,6 +3,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -113,6 +114,14 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getItemCount(), 2u);
     EXPECT_EQ(list->getInnerContainerSize().height, 100) << "two rows of 10 and a gap fit";
+
+    // What a driver reads off the screen.
+    EXPECT_EQ(shownText(*outer), "取消");
+    EXPECT_EQ(shownText(*title), "大厅");
+    EXPECT_EQ(shownText(*field), "账号");
+    EXPECT_EQ(shownText(*root), std::nullopt);
+    EXPECT_EQ(shownPicture(*root->getChildByName("Image_logo")), "frame.png");
+    EXPECT_EQ(shownPicture(*outer), "ok.png");
 
     // Every node of a layout cascades: the root's opacity reaches the deepest button's title.
     EXPECT_EQ(innerButton->getTitleRenderer()->getDisplayedOpacity(), 128);
