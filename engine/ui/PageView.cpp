@@ -94,6 +94,12 @@ void PageView::onDragReleased(Vec2 velocity) {
             target = m_current + 1;
         else if (velocity.x > 0 && m_current > 0)
             target = m_current - 1;
+    } else if (m_threshold > 0) {
+        const float dragged = (shown - static_cast<float>(m_current)) * width;
+        if (dragged > m_threshold && m_current + 1 < m_pages.size())
+            target = m_current + 1;
+        else if (dragged < -m_threshold && m_current > 0)
+            target = m_current - 1;
     } else {
         target = static_cast<std::size_t>(std::clamp(std::lround(shown), 0L, long(m_pages.size() - 1)));
     }

@@ -10,7 +10,8 @@ namespace engine::ui {
 enum class PageViewEvent { Turning = 0 };
 
 /// Pages side by side, each as large as the view. Released after a drag, it settles on a page: the next or the
-/// previous one when flicked faster than `kFlickSpeed`, else the one that shows most. The turn event fires when it
+/// previous one when flicked faster than `kFlickSpeed`, else the one that shows most (or, with a custom threshold,
+/// the next one in the drag's direction when it went further than that). The turn event fires when it
 /// has settled after a drag or a `scrollToPage`, with the current page already set, so the callback may set or
 /// scroll to another page. Setting the page from code jumps and fires nothing.
 class PageView : public ScrollView {
@@ -36,6 +37,9 @@ public:
     void setCurrentPageIndex(std::size_t index);
     void scrollToPage(std::size_t index, float seconds = kTurnSeconds);
     void scrollToItem(std::size_t index) { scrollToPage(index); }
+    /// A slow drag longer than this many units turns one page; zero (the default) means half a page.
+    void setCustomScrollThreshold(float units) { m_threshold = units; }
+    float getCustomScrollThreshold() const { return m_threshold; }
     void addEventListener(EventCallback callback) { m_pageCallback = std::move(callback); }
     using ScrollView::addEventListener;
 
@@ -51,6 +55,7 @@ private:
     std::vector<Ref<Widget>> m_pages;
     std::size_t m_current = 0;
     std::size_t m_target = 0;
+    float m_threshold = 0;
     EventCallback m_pageCallback;
     bool m_turning = false;
 };

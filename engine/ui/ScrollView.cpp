@@ -137,6 +137,8 @@ void ScrollView::handleTouch(TouchEventType type, const Touch& touch) {
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) {
+    // A view that takes no touches does not take drags over from what is in it either.
+    if (!isTouchEnabled()) return propagateTouchEvent(type, sender, touch);
     process(type, sender, touch);
 }
 
