@@ -71,12 +71,18 @@ void TextField::setTextHorizontalAlignment(HAlign align) {
     onSizeChanged();
 }
 
+void TextField::setTextVerticalAlignment(VAlign align) {
+    m_vAlign = align;
+    onSizeChanged();
+}
+
 void TextField::onSizeChanged() {
-    // One line, kept to its side of the box and centred in its height.
+    // One line, kept to its sides of the box.
     const Size size = getContentSize();
     const float ax = m_align == HAlign::Left ? 0 : m_align == HAlign::Centre ? 0.5f : 1;
-    m_label->setAnchorPoint({ax, 0.5f});
-    m_label->setPosition(size.width * ax, size.height / 2);
+    const float ay = m_vAlign == VAlign::Bottom ? 0 : m_vAlign == VAlign::Middle ? 0.5f : 1;
+    m_label->setAnchorPoint({ax, ay});
+    m_label->setPosition(size.width * ax, size.height * ay);
 }
 
 void TextField::attachWithIME() {

@@ -38,6 +38,8 @@ public:
     }
     float getFontSize() const { return m_label->getFontSize(); }
     void setTextHorizontalAlignment(HAlign align);
+    /// Vertically centred unless told otherwise.
+    void setTextVerticalAlignment(VAlign align);
     /// Zero means no limit.
     void setMaxLength(std::size_t characters);
     std::size_t getMaxLength() const { return m_maxLength; }
@@ -76,6 +78,7 @@ private:
 
     Ref<Label> m_label;
     HAlign m_align = HAlign::Left;
+    VAlign m_vAlign = VAlign::Middle;
     std::string m_text;
     std::string m_placeholder;
     Color m_textColor = kWhite;
