@@ -29,6 +29,10 @@ void Widget::setTouchEnabled(bool enabled) {
     } else if (m_listener) {
         eventDispatcher().removeListener(m_listener);
         m_listener = nullptr;
+        // The rest of a touch under way will not arrive: let go of its look now.
+        m_touchId = -1;
+        m_touchCancelled = false;
+        setHighlighted(false);
     }
 }
 

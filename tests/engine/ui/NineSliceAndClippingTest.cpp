@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +134,30 @@ TEST_F(NineSliceTest, ATrimmedFrameKeepsItsUntrimmedSizeAndItsPlaceInIt) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ((Vec2{quads[0][0].x, quads[0][0].y}), (Vec2{20, 20}));
     EXPECT_EQ((Vec2{quads[0][3].x, quads[0][3].y}), (Vec2{40, 40}));
+}
+
+TEST_F(NineSliceAndClippingTest, APanelDrawsItsColourAndClipsItsChildren) {
+    const Image white = test::solidImage(40, 40, kWhiteOpaque);
+    ASSERT_TRUE(white.savePng(m_pack.path() / "white.png"));
+    Ref<ui::Layout> panel = ui::Layout::create();
+    panel->setContentSize({20, 20});
+    panel->setPosition(10, 10);
+    panel->setBackGroundColor(kRed);
+    panel->setBackGroundColorOpacity(255);
+    Ref<ui::ImageView> image = ui::ImageView::create("white.png");
+    image->setPosition(25, 10);
+    panel->addChild(image);
+    Image shot = draw(*panel);
+    EXPECT_TRUE(sameRgb(at(shot, 12, 15), kRed)) << "the colour shows where the picture does not reach";
+    EXPECT_TRUE(sameRgb(at(shot, 40, 15), kWhiteOpaque)) << "without clipping the picture spills over";
+
+    panel->setClippingEnabled(true);
+    shot = draw(*panel);
+    EXPECT_TRUE(sameRgb(at(shot, 12, 15), kRed));
+    EXPECT_TRUE(sameRgb(at(shot, 25, 15), kWhiteOpaque));
+    EXPECT_TRUE(sameRgb(at(shot, 40, 15), kBlack));
+
+    panel->setOpacity(0);
+    shot = draw(*panel);
+    EXPECT_TRUE(sameRgb(at(shot, 25, 15), kBlack)) << "the panel's opacity reaches its picture";
 }
