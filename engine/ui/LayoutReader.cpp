@@ -158,7 +158,7 @@ Ref<Node> makeScrolling(const Value& node, const std::string& type) {
         view = PageView::create();
     else
         view = ScrollView::create();
-    if (type != "PageView") view->setDirection(directionOf(node["direction"], view->getDirection()));
+    view->setDirection(directionOf(node["direction"], view->getDirection()));
     view->setBounceEnabled(node["bounce"].asBool(true));
     if (auto* list = dynamic_cast<ListView*>(view.get())) list->setItemsMargin(node["gap"].asFloat(0));
     return view;

@@ -9,11 +9,11 @@ namespace engine::ui {
 
 enum class PageViewEvent { Turning = 0 };
 
-/// Pages side by side, each as large as the view. Released after a drag, it settles on a page: the next or the
-/// previous one when flicked faster than `kFlickSpeed`, else the one that shows most (or, with a custom threshold,
-/// the next one in the drag's direction when it went further than that). The turn event fires when it
-/// has settled after a drag or a `scrollToPage`, with the current page already set, so the callback may set or
-/// scroll to another page. Setting the page from code jumps and fires nothing.
+/// Pages side by side (from the left) or one above the other (from the top), each as large as the view. Released after
+/// a drag, it settles on a page: the next or the previous one when flicked faster than `kFlickSpeed`, else the one that
+/// shows most (or, with a custom threshold, the next one in the drag's direction when it went further than that). The
+/// turn event fires when it has settled after a drag or a `scrollToPage`, with the current page already set, so the
+/// callback may set or scroll to another page. Setting the page from code jumps and fires nothing.
 class PageView : public ScrollView {
 public:
     using EventCallback = std::function<void(Widget* sender, PageViewEvent event)>;
@@ -42,6 +42,8 @@ public:
     float getCustomScrollThreshold() const { return m_threshold; }
     void addEventListener(EventCallback callback) { m_pageCallback = std::move(callback); }
     using ScrollView::addEventListener;
+    /// Horizontal or vertical.
+    void setDirection(ScrollDirection direction) override;
 
 protected:
     void onSizeChanged() override;
@@ -51,6 +53,9 @@ protected:
 private:
     void placePages();
     Vec2 pagePosition(std::size_t index) const;
+    bool vertical() const { return getDirection() == ScrollDirection::Vertical; }
+    /// Which page shows, as a fraction, from where the container is.
+    float shownPage() const;
 
     std::vector<Ref<Widget>> m_pages;
     std::size_t m_current = 0;

@@ -116,3 +116,17 @@ TEST_F(PageViewTest, ACustomThresholdDecidesSlowDragsAndATouchlessViewIgnoresThe
     tap({150, 150});
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(PageViewTest, UprightPagesRunFromTheTop) {
+    m_pages->setDirection(ScrollDirection::Vertical);
+    EXPECT_EQ(m_pages->getInnerContainerSize(), (Size{100, 300}));
+    EXPECT_EQ(m_pages->getPage(0)->getPositionY(), 200);
+    EXPECT_EQ(m_pages->getInnerContainerPosition().y, -200) << "the first page shows";
+    drag({150, 120}, {150, 180}, 6, 0.5f);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(m_pages->getInnerContainerPosition().y, -100);
+    drag({150, 150}, {150, 130}, 2);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 0u) << "a flick down goes back";
+}
