@@ -231,3 +231,21 @@ TEST_F(ScrollTest, ADragAcrossAVerticalViewStaysWithTheSliderInIt) {
     EXPECT_GT(slider->getPercent(), 80);
     EXPECT_EQ(y(), -600) << "the view stayed put";
 }
+
+TEST_F(ScrollTest, AnAcrossListPlacesItsItemsFromTheLeft) {
+    Ref<ListView> list = ListView::create();
+    list->setDirection(ScrollDirection::Horizontal);
+    list->setContentSize({100, 60});
+    list->setItemsMargin(4);
+    std::vector<Ref<Layout>> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(Layout::create());
+        items.back()->setContentSize({50, 20});
+        list->pushBackCustomItem(items.back());
+    }
+    EXPECT_EQ(list->getInnerContainerSize(), (Size{158, 60}));
+    EXPECT_EQ(items[0]->getPosition(), (Vec2{0, 20}));
+    EXPECT_EQ(items[2]->getPosition(), (Vec2{108, 20}));
+    list->jumpToItem(1);
+    EXPECT_EQ(list->getInnerContainerPosition().x, -54);
+}
