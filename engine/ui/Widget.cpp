@@ -103,6 +103,8 @@ void Widget::releaseUpEvent() {
 bool Widget::onTouchBegan(const Touch& touch) {
     if (!m_touchEnabled || !m_enabled || !isRunning() || !isVisibleInTree()) return false;
     if (!acceptsTouchAt(touch.location)) return false;
+    // One finger at a time: a second one while the first is down is not this widget's.
+    if (m_touchId >= 0) return false;
     const Ref<Widget> keep(this);
     m_touchId = touch.id;
     m_touchCancelled = false;

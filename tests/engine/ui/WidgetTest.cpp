@@ -140,6 +140,9 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedInside) {
     events.clear();
     touch(TouchPhase::Began, {200, 200});
     EXPECT_TRUE(button->isHighlighted());
+    touch(TouchPhase::Began, {200, 200}, 1);
+    touch(TouchPhase::Ended, {200, 200}, 1);
+    EXPECT_EQ(events.size(), 1u) << "a second finger is not the button's";
     touch(TouchPhase::Moved, {400, 200});
     EXPECT_FALSE(button->isHighlighted());
     touch(TouchPhase::Ended, {400, 200});
