@@ -195,8 +195,8 @@ void ScrollView::process(TouchEventType type, Widget* sender, const Touch& touch
         m_touching = m_dragging = false;
         if (dragged)
             onDragReleased(type == TouchEventType::Ended ? releaseVelocity() : Vec2{});
-        else if (isOutOfBounds())
-            onDragReleased({});
+        else
+            onReleasedWithoutDrag();
         return;
     }
     }
@@ -215,6 +215,11 @@ Vec2 ScrollView::releaseVelocity() const {
     if (seconds <= 0 || distance == Vec2{}) return {};
     seconds = std::max(seconds, 1.0 / 120);
     return distance / static_cast<float>(seconds);
+}
+
+void ScrollView::onReleasedWithoutDrag() {
+    // A press stopped the container where it was; past an edge it must not stay.
+    if (isOutOfBounds()) onDragReleased({});
 }
 
 void ScrollView::onDragReleased(Vec2 velocity) {
