@@ -55,7 +55,8 @@ constexpr std::string_view kScreen = R"({"format": "quenmarix-layout", "version"
      "scale9": [5, 3, 5, 3], "text": "取消"},
     {"type": "Text", "name": "Text_title", "tag": 5, "position": [480, 600], "size": [400, 60], "text": "大厅",
      "color": [255, 220, 0], "align": "centre", "valign": "middle", "touch": true},
-    {"type": "Image", "name": "Image_logo", "image": "frame.png", "position": [10, 10], "visible": false},
+    {"type": "Image", "name": "Image_logo", "image": "frame.png", "size": [20, 10], "position": [10, 10],
+     "visible": false},
     {"type": "TextAtlas", "name": "AtlasLabel_gold", "text": "1234", "image": "digits.png", "itemWidth": 10,
      "itemHeight": 14, "startChar": "0"},
     {"type": "TextField", "name": "TextField_account", "placeholder": "账号", "maxLength": 8, "password": true,
@@ -98,7 +99,11 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_EQ(title->getColor(), kWhite) << "a text's colour is its text's, not a tint";
     EXPECT_TRUE(title->isTouchEnabled());
     EXPECT_FALSE(inner->isTouchEnabled());
-    EXPECT_FALSE(root->getChildByName("Image_logo")->isVisible());
+    auto* logo = root->getChildByName<ImageView>("Image_logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->isVisible());
+    logo->loadTexture("digits.png");
+    EXPECT_EQ(logo->getContentSize(), (Size{100, 14})) << "a size that only repeated the picture's does not stick";
 
     auto* gold = root->getChildByName<TextAtlas>("AtlasLabel_gold");
     ASSERT_NE(gold, nullptr);
