@@ -125,7 +125,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_EQ(shownText(*title), "大厅");
     EXPECT_EQ(shownText(*field), "账号");
     EXPECT_EQ(shownText(*root), std::nullopt);
-    EXPECT_EQ(shownPicture(*root->getChildByName("Image_logo")), "frame.png");
+    EXPECT_EQ(shownPicture(*logo), "digits.png");
     EXPECT_EQ(shownPicture(*outer), "ok.png");
 
     // Every node of a layout cascades: the root's opacity reaches the deepest button's title.
