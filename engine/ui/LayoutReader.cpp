@@ -270,9 +270,9 @@ void LayoutReader::applyCommon(Node& target, const Value& node, const std::strin
         if (const auto color = colorOf(node["color"])) target.setColor(*color);
     }
     target.setLocalZOrder(node["z"].asInt(0));
-    // Taking touches is what buttons and their kin do anyway; the flag lets panels, texts and pictures take them.
-    if (auto* widget = dynamic_cast<Widget*>(&target); widget && node["touch"].asBool(false))
-        widget->setTouchEnabled(true);
+    // Without the flag a widget keeps its own way: buttons and their kin take touches, panels, texts and pictures not.
+    if (auto* widget = dynamic_cast<Widget*>(&target); widget && node.has("touch"))
+        widget->setTouchEnabled(node["touch"].asBool(false));
     if (auto* view = dynamic_cast<ScrollView*>(&target); view && node.has("innerSize"))
         view->setInnerContainerSize(sizeOf(node["innerSize"]));
 }

@@ -53,6 +53,7 @@ constexpr std::string_view kScreen = R"({"format": "quenmarix-layout", "version"
         "zoom": -0.05}]},
     {"type": "Button", "name": "Button_ok", "tag": 6, "position": [500, 100], "size": [200, 80], "normal": "ok.png",
      "scale9": [5, 3, 5, 3], "text": "取消"},
+    {"type": "Button", "name": "Button_dead", "normal": "ok.png", "touch": false},
     {"type": "Text", "name": "Text_title", "tag": 5, "position": [480, 600], "size": [400, 60], "text": "大厅",
      "color": [255, 220, 0], "align": "centre", "valign": "middle", "touch": true},
     {"type": "Image", "name": "Image_logo", "image": "frame.png", "size": [20, 10], "position": [10, 10],
@@ -99,6 +100,8 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_EQ(title->getColor(), kWhite) << "a text's colour is its text's, not a tint";
     EXPECT_TRUE(title->isTouchEnabled());
     EXPECT_FALSE(inner->isTouchEnabled());
+    EXPECT_TRUE(outer->isTouchEnabled()) << "without the flag a button takes touches";
+    EXPECT_FALSE(root->getChildByName<Button>("Button_dead")->isTouchEnabled());
     auto* logo = root->getChildByName<ImageView>("Image_logo");
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->isVisible());
