@@ -144,12 +144,20 @@ TEST_F(LayoutReaderTest, BadInputIsReportedOnceByNameAndNeverCrashes) {
         {"type": "Gizmo", "name": "odd2"},
         {"type": "Image", "name": "Image_a", "image": "nowhere.png"},
         {"type": "Button", "name": "Button_b", "normal": "nowhere.png"},
-        {"type": "Text", "name": "Text_c", "fontSize": "big", "align": 3, "children": 5}]}})");
+        {"type": "Text", "name": "Text_c", "fontSize": "big", "align": 3, "children": 5},
+        {"type": "Slider", "track": "nowhere.png", "fill": "", "thumb": "nowhere.png", "percent": 900},
+        {"type": "CheckBox", "off": "nowhere.png", "on": "nowhere.png", "selected": "yes"},
+        {"type": "TextAtlas", "text": "12", "image": "nowhere.png", "itemWidth": 0, "startChar": ""},
+        {"type": "LoadingBar", "image": "nowhere.png", "percent": -5, "direction": "up"},
+        {"type": "PageView", "size": [10, 10], "children": [{"type": "Sprite", "image": "nowhere.png"}, 7]},
+        {"type": "ListView", "size": [-10, 1e30], "innerSize": "wide", "gap": -3, "children": [{}]},
+        {"type": "Panel", "background": {"image": "nowhere.png", "scale9": [1, 2]}, "clip": 1}]}})");
     ASSERT_TRUE(root);
     EXPECT_NE(root->getChildByName("odd"), nullptr) << "an unknown type still holds its place and children";
     EXPECT_NE(root->getChildByName("kept"), nullptr);
     EXPECT_NE(root->getChildByName("Image_a"), nullptr);
-    EXPECT_EQ(files().missing(), (std::set<std::string, std::less<>>{"Gizmo in screen.csb", "nowhere.png"}));
+    EXPECT_EQ(files().missing(), (std::set<std::string, std::less<>>{
+                                     "Gizmo in screen.csb", "a node without a type in screen.csb", "nowhere.png"}));
 
     const struct {
         const char* what;
@@ -167,5 +175,5 @@ TEST_F(LayoutReaderTest, BadInputIsReportedOnceByNameAndNeverCrashes) {
     EXPECT_EQ(loadLayout("absent.csb"), nullptr);
     EXPECT_TRUE(files().missing().contains("bad.csb"));
     EXPECT_TRUE(files().missing().contains("absent.csb"));
-    EXPECT_EQ(files().missing().size(), 4u);
+    EXPECT_EQ(files().missing().size(), 5u);
 }
