@@ -82,13 +82,12 @@ Sequence::Sequence(const Actions& actions) : ActionInterval(totalDuration(action
     for (const auto& action : m_actions)
         m_ends.push_back(end += action->getDuration());
     m_started.assign(m_actions.size(), 0);
-    m_finished.assign(m_actions.size(), 0);
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     std::fill(m_started.begin(), m_started.end(), 0);
-    std::fill(m_finished.begin(), m_finished.end(), 0);
+    m_last = 0;
 }
 
 void Sequence::stop() {
@@ -102,40 +101,52 @@ void Sequence::update(float progress) {
     if (m_actions.empty()) return;
     Node* const target = getTarget();
     const float at = progress * m_duration;
-    // The child that holds `at`; those before it are brought to their end first, once each.
+    // The child that holds `at`. Moving forward, those passed are brought to their end; an easing that goes back
+    // replays the child it goes back to, and passes the others again later. Instant children act once a run.
     std::size_t current = m_actions.size() - 1;
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (at < m_ends[i] && m_actions[i]->getDuration() > 0) {
-            current = i;
-            break;
+    if (progress < 1) {
+        for (std::size_t i = 0; i < m_actions.size(); ++i) {
+            if (at < m_ends[i] && m_actions[i]->getDuration() > 0) {
+                current = i;
+                break;
+            }
         }
     }
-    if (progress >= 1) current = m_actions.size() - 1;
-    for (std::size_t i = 0; i <= current; ++i) {
+    const auto begin = [&](std::size_t i) {
+        if (m_started[i]) return;
+        m_started[i] = 1;
+        m_actions[i]->startWithTarget(target);
+    };
+    for (std::size_t i = std::min(m_last, current); i < current; ++i) {
+        begin(i);
+        m_actions[i]->update(1);
         // A call-back in the sequence may stop it.
         if (getTarget() != target) return;
-        auto& action = m_actions[i];
-        if (!m_started[i]) {
-            m_started[i] = 1;
-            action->startWithTarget(target);
-        }
-        if (i < current) {
-            if (!m_finished[i]) {
-                m_finished[i] = 1;
-                action->update(1);
-            }
-            continue;
-        }
-        const float start = m_ends[i] - action->getDuration();
-        const float local = action->getDuration() > 0 ? (at - start) / action->getDuration() : 1;
-        action->update(local);
-        if (local >= 1) m_finished[i] = 1;
     }
+    m_last = current;
+    begin(current);
+    const auto& action = m_actions[current];
+    const float start = m_ends[current] - action->getDuration();
+    action->update(action->getDuration() > 0 ? (at - start) / action->getDuration() : 1);
+}
+
+Ref<FiniteTimeAction> Sequence::reverse() const {
+    Actions reversed;
+    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it)
+        reversed.push_back((*it)->reverse());
+    return create(reversed);
 }
 
 // --- spawn ---
 
 Spawn::Spawn(const Actions& actions) : ActionInterval(longestDuration(actions)), m_actions(copies(actions)) {}
+
+Ref<FiniteTimeAction> Spawn::reverse() const {
+    Actions reversed;
+    for (const auto& action : m_actions)
+        reversed.push_back(action->reverse());
+    return create(reversed);
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

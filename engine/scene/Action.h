@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <concepts>
 #include <initializer_list>
 #include <vector>
 
@@ -45,6 +46,9 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
     Ref<FiniteTimeAction> cloneFinite() const;
+    /// The action that undoes this one over the same time, for those that are relative; others give a copy of
+    /// themselves.
+    virtual Ref<FiniteTimeAction> reverse() const { return cloneFinite(); }
 
 protected:
     explicit FiniteTimeAction(float duration) : m_duration(duration > 0 ? duration : 0) {}
@@ -99,12 +103,15 @@ public:
 class Sequence : public ActionInterval {
 public:
     static Ref<Sequence> create(const Actions& actions) { return make<Sequence>(actions); }
-    template <class... A> static Ref<Sequence> create(A&&... actions) {
+    template <class... A>
+    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Sequence> create(A&&... actions) {
         return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
     }
     explicit Sequence(const Actions& actions);
 
     Ref<Action> clone() const override { return create(m_actions); }
+    /// The children reversed, last first.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -113,19 +120,22 @@ private:
     Actions m_actions;
     std::vector<float> m_ends;
     std::vector<char> m_started;
-    std::vector<char> m_finished;
+    /// The child that the last update was in.
+    std::size_t m_last = 0;
 };
 
 /// All at once; it lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
     static Ref<Spawn> create(const Actions& actions) { return make<Spawn>(actions); }
-    template <class... A> static Ref<Spawn> create(A&&... actions) {
+    template <class... A>
+    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Spawn> create(A&&... actions) {
         return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
     }
     explicit Spawn(const Actions& actions);
 
     Ref<Action> clone() const override { return create(m_actions); }
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -141,6 +151,7 @@ public:
     Repeat(const Ref<FiniteTimeAction>& action, unsigned times);
 
     Ref<Action> clone() const override { return create(m_inner, m_times); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_inner ? m_inner->reverse() : nullptr, m_times); }
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;

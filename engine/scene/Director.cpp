@@ -46,21 +46,25 @@ void Director::setWindowSize(int pixelWidth, int pixelHeight) {
     if (pixelWidth == m_windowWidth && pixelHeight == m_windowHeight) return;
     m_windowWidth = std::max(pixelWidth, 0);
     m_windowHeight = std::max(pixelHeight, 0);
-    ++m_windowGeneration;
     updateViewport();
 }
 
 void Director::updateViewport() {
     m_visibleSize = m_designSize;
     m_visibleOrigin = {};
-    // Only cropping changes what part of the design area shows; the other policies show all of it.
-    if (m_policy != FitPolicy::NoBorder || m_windowWidth <= 0 || m_windowHeight <= 0) return;
-    const float scale = std::max(static_cast<float>(m_windowWidth) / m_designSize.width,
-                                 static_cast<float>(m_windowHeight) / m_designSize.height);
-    m_visibleSize = {std::min(m_windowWidth / scale, m_designSize.width),
-                     std::min(m_windowHeight / scale, m_designSize.height)};
-    m_visibleOrigin = {(m_designSize.width - m_visibleSize.width) / 2,
-                       (m_designSize.height - m_visibleSize.height) / 2};
+    m_windowArea = Rect({0, 0}, m_designSize);
+    if (m_policy == FitPolicy::ExactFit || m_windowWidth <= 0 || m_windowHeight <= 0) return;
+    // One scale for both axes: cropping takes the larger, bordering the smaller. The window shows the design area
+    // centred, and bordering leaves room round it.
+    const float scaleX = static_cast<float>(m_windowWidth) / m_designSize.width;
+    const float scaleY = static_cast<float>(m_windowHeight) / m_designSize.height;
+    const float scale = m_policy == FitPolicy::NoBorder ? std::max(scaleX, scaleY) : std::min(scaleX, scaleY);
+    const Size shown{m_windowWidth / scale, m_windowHeight / scale};
+    m_windowArea = Rect({(m_designSize.width - shown.width) / 2, (m_designSize.height - shown.height) / 2}, shown);
+    if (m_policy == FitPolicy::NoBorder) {
+        m_visibleSize = shown;
+        m_visibleOrigin = m_windowArea.origin();
+    }
 }
 
 void Director::resizeScenes() {
@@ -75,7 +79,7 @@ Vec2 Director::toDesign(Vec2 windowPixel) const {
     if (m_windowWidth <= 0 || m_windowHeight <= 0) return windowPixel;
     const float fx = windowPixel.x / static_cast<float>(m_windowWidth);
     const float fy = 1 - windowPixel.y / static_cast<float>(m_windowHeight);
-    return {m_visibleOrigin.x + fx * m_visibleSize.width, m_visibleOrigin.y + fy * m_visibleSize.height};
+    return {m_windowArea.x + fx * m_windowArea.width, m_windowArea.y + fy * m_windowArea.height};
 }
 
 // --- the loop ---
@@ -141,7 +145,7 @@ void Director::frame(float elapsed, bool draw) {
 }
 
 void Director::draw(Renderer& renderer) {
-    renderer.beginFrame(Rect(m_visibleOrigin, m_visibleSize), m_windowWidth, m_windowHeight, kBlack);
+    renderer.beginFrame(m_windowArea, m_windowWidth, m_windowHeight, kBlack);
     if (m_running) m_running->visit(renderer, Transform{});
     renderer.endFrame();
 }
@@ -250,9 +254,11 @@ void Director::applySceneChanges() {
         if (scene != next && !handedOver && !scene->isRunning()) scene->cleanup();
     }
     const bool changed = next != old;
-    leaving.clear();
     pending.clear();
     old = nullptr;
+    // The top first.
+    while (!leaving.empty())
+        leaving.pop_back();
 
     if (!changed || !next || swap) return;
     next->onEnter();

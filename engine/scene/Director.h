@@ -85,11 +85,9 @@ public:
     void frame(float elapsed, bool draw = true);
     /// Frames run since start, drawn or not.
     std::uint64_t frameCount() const;
-    /// Where the window's pixels go, for the host's window size; drawing never happens without a window size.
+    /// The window in pixels, as the host last gave it; frames are drawn only once it has a size.
     int windowWidth() const { return m_windowWidth; }
     int windowHeight() const { return m_windowHeight; }
-    /// Counts changes of the window's size, so that text laid out at the old density is laid out again.
-    std::uint64_t windowGeneration() const { return m_windowGeneration; }
     /// Draws the running scene now, for a screenshot or a test.
     void draw(Renderer& renderer);
 
@@ -108,9 +106,11 @@ private:
     FitPolicy m_policy = FitPolicy::ExactFit;
     Size m_visibleSize{960, 640};
     Vec2 m_visibleOrigin;
+    /// The part of the design space that the window shows: the visible area, or more of it round the design area
+    /// when bordering.
+    Rect m_windowArea{0, 0, 960, 640};
     int m_windowWidth = 0;
     int m_windowHeight = 0;
-    std::uint64_t m_windowGeneration = 0;
     double m_frameInterval = 1.0 / 60;
     bool m_loopRunning = true;
     bool m_quitting = false;

@@ -80,6 +80,26 @@ Ease::Ease(EaseCurve curve, const Ref<FiniteTimeAction>& action, float parameter
     : ActionInterval(action ? action->getDuration() : 0), m_curve(curve),
       m_inner(action ? action->cloneFinite() : nullptr), m_parameter(parameter) {}
 
+Ref<FiniteTimeAction> Ease::reverse() const {
+    EaseCurve mirrored = m_curve;
+    switch (m_curve) {
+    case EaseCurve::In: mirrored = EaseCurve::Out; break;
+    case EaseCurve::Out: mirrored = EaseCurve::In; break;
+    case EaseCurve::SineIn: mirrored = EaseCurve::SineOut; break;
+    case EaseCurve::SineOut: mirrored = EaseCurve::SineIn; break;
+    case EaseCurve::ExponentialIn: mirrored = EaseCurve::ExponentialOut; break;
+    case EaseCurve::ExponentialOut: mirrored = EaseCurve::ExponentialIn; break;
+    case EaseCurve::ElasticIn: mirrored = EaseCurve::ElasticOut; break;
+    case EaseCurve::ElasticOut: mirrored = EaseCurve::ElasticIn; break;
+    case EaseCurve::BounceIn: mirrored = EaseCurve::BounceOut; break;
+    case EaseCurve::BounceOut: mirrored = EaseCurve::BounceIn; break;
+    case EaseCurve::BackIn: mirrored = EaseCurve::BackOut; break;
+    case EaseCurve::BackOut: mirrored = EaseCurve::BackIn; break;
+    default: break;
+    }
+    return create(mirrored, m_inner ? m_inner->reverse() : nullptr, m_parameter);
+}
+
 void Ease::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (m_inner) m_inner->startWithTarget(target);

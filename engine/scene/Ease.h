@@ -39,6 +39,8 @@ public:
     Ease(EaseCurve curve, const Ref<FiniteTimeAction>& action, float parameter);
 
     Ref<Action> clone() const override { return create(m_curve, m_inner, m_parameter); }
+    /// The reversed action on the mirrored curve, so that the way back looks like the way there.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;

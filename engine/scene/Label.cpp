@@ -100,7 +100,7 @@ void Label::setLineSpacing(float spacing) {
 }
 
 std::size_t Label::getLineCount() {
-    return m_layout.lineCount;
+    return m_layout.lines.size();
 }
 
 void Label::draw(Renderer& renderer, const Transform& nodeToWorld) {

@@ -10,6 +10,8 @@ namespace engine {
 
 MenuItem::MenuItem(MenuCallback callback) : m_callback(std::move(callback)) {
     setAnchorPoint({0.5f, 0.5f});
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
 }
 
 void MenuItem::activate() {
@@ -94,6 +96,9 @@ Ref<Menu> Menu::create(std::initializer_list<Ref<MenuItem>> items) {
 
 Menu::Menu() : m_listener(TouchListener::create()) {
     setPosition(director().visibleOrigin() + director().visibleSize().centre());
+    // Like widgets, a menu fades and tints as a whole.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     m_listener->setSwallowTouches(true);
     m_listener->onTouchBegan = [this](const Touch& touch) { return began(touch); };
     m_listener->onTouchMoved = [this](const Touch& touch) { moved(touch); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
@@ -8,12 +9,10 @@
 namespace engine {
 
 class MenuItem;
-class TouchListener;
-struct Touch;
 
 using MenuCallback = std::function<void(MenuItem*)>;
 
-/// Something in a menu that can be pressed.
+/// Something in a menu that can be pressed. Its opacity and colour cascade to its images.
 class MenuItem : public Node {
 public:
     static Ref<MenuItem> create(MenuCallback callback = {}) { return make<MenuItem>(std::move(callback)); }

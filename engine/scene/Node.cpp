@@ -39,7 +39,11 @@ Node::~Node() {
 // --- the tree ---
 
 void Node::addChild(Node* child, int z) {
-    if (!child || child == this) return;
+    if (!child) return;
+    if (child->isAncestorOf(this)) {
+        log::error("a node cannot be added below itself");
+        return;
+    }
     if (child->m_parent) {
         log::warning("a node that has a parent was added again; it is moved");
         const Ref<Node> keep = child;
@@ -231,7 +235,8 @@ Transform Node::getNodeToParentTransform() const {
     if (m_ignoreAnchor) position += anchor;
     // Clockwise in a y-up space.
     const float radians = toRadians(m_rotation);
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float cosine = m_rotation == 0 ? 1 : std::cos(radians);
+    const float sine = m_rotation == 0 ? 0 : std::sin(radians);
     Transform t;
     t.a = cosine * m_scaleX;
     t.b = -sine * m_scaleX;

@@ -34,11 +34,16 @@ void MoveTo::update(float progress) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
+    m_start = m_previous = target->getPosition();
 }
 
 void MoveBy::update(float progress) {
-    if (auto* node = getTarget()) node->setPosition(m_start + m_offset * progress);
+    auto* node = getTarget();
+    if (!node) return;
+    // Whatever else moved the node since the last step is kept, so that offsets add up.
+    m_start += node->getPosition() - m_previous;
+    m_previous = m_start + m_offset * progress;
+    node->setPosition(m_previous);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -51,6 +56,11 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float progress) {
     if (auto* node = getTarget()) node->setScale(lerp(m_startX, m_toX, progress), lerp(m_startY, m_toY, progress));
+}
+
+Ref<FiniteTimeAction> ScaleTo::reverse() const {
+    if (!m_relative || m_endX == 0 || m_endY == 0) return cloneFinite();
+    return make<ScaleTo>(m_duration, 1 / m_endX, 1 / m_endY, true);
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -81,6 +91,11 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float progress) {
     if (auto* node = getTarget()) node->setOpacity(toByte(lerp(m_start, m_end, progress)));
+}
+
+Ref<FiniteTimeAction> TintTo::reverse() const {
+    if (!m_relative) return cloneFinite();
+    return make<TintTo>(m_duration, std::array<float, 3>{-m_to[0], -m_to[1], -m_to[2]}, true);
 }
 
 void TintTo::startWithTarget(Node* target) {
@@ -117,6 +132,11 @@ void Blink::update(float progress) {
     }
     const float slice = 1.0f / static_cast<float>(m_times);
     node->setVisible(std::fmod(progress, slice) > slice / 2);
+}
+
+Ref<FiniteTimeAction> JumpTo::reverse() const {
+    if (!m_relative) return cloneFinite();
+    return make<JumpTo>(m_duration, -m_to, m_height, m_jumps, true);
 }
 
 void JumpTo::startWithTarget(Node* target) {

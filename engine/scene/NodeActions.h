@@ -22,17 +22,19 @@ private:
     Vec2 m_end;
 };
 
-/// Moves the node by an offset.
+/// Moves the node by an offset. Several at once add up.
 class MoveBy : public ActionInterval {
 public:
     static Ref<MoveBy> create(float duration, Vec2 offset) { return make<MoveBy>(duration, offset); }
     MoveBy(float duration, Vec2 offset) : ActionInterval(duration), m_offset(offset) {}
     Ref<Action> clone() const override { return create(m_duration, m_offset); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_offset); }
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
 private:
     Vec2 m_start;
+    Vec2 m_previous;
     Vec2 m_offset;
 };
 
@@ -44,6 +46,8 @@ public:
     ScaleTo(float duration, float x, float y, bool relative = false)
         : ActionInterval(duration), m_endX(x), m_endY(y), m_relative(relative) {}
     Ref<Action> clone() const override { return make<ScaleTo>(m_duration, m_endX, m_endY, m_relative); }
+    /// A relative scale by the inverse factors.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
@@ -81,6 +85,7 @@ public:
     static Ref<RotateBy> create(float duration, float degrees) { return make<RotateBy>(duration, degrees); }
     RotateBy(float duration, float degrees) : ActionInterval(duration), m_delta(degrees) {}
     Ref<Action> clone() const override { return create(m_duration, m_delta); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_delta); }
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
@@ -122,6 +127,8 @@ public:
     TintTo(float duration, std::array<float, 3> to, bool relative)
         : ActionInterval(duration), m_to(to), m_relative(relative) {}
     Ref<Action> clone() const override { return make<TintTo>(m_duration, m_to, m_relative); }
+    /// Relative tints go back by their offsets.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
@@ -163,6 +170,8 @@ public:
     JumpTo(float duration, Vec2 to, float height, unsigned jumps, bool relative)
         : ActionInterval(duration), m_to(to), m_height(height), m_jumps(jumps), m_relative(relative) {}
     Ref<Action> clone() const override { return make<JumpTo>(m_duration, m_to, m_height, m_jumps, m_relative); }
+    /// A relative jump back.
+    Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 

@@ -35,7 +35,9 @@ Ref<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Ref<Sprite> Sprite::createWithSpriteFrameName(std::string_view name) {
-    return createWithSpriteFrame(spriteFrameCache().getSpriteFrameByName(name));
+    auto sprite = make<Sprite>();
+    sprite->setSpriteFrame(name);
+    return sprite;
 }
 
 Sprite::Sprite() {
@@ -63,11 +65,13 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (m_frame) m_file.clear();
     m_frame = nullptr;
     showTexture(m_texture, rect, {}, rect.size());
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    m_file.clear();
     if (!frame) {
         m_frame = nullptr;
         showTexture(nullptr, {}, {}, {});
@@ -80,6 +84,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(std::string_view name) {
     setSpriteFrame(spriteFrameCache().getSpriteFrameByName(name));
+    m_file = name;
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {

@@ -42,7 +42,7 @@ public:
     void setFlipY(bool flipped) { setFlippedY(flipped); }
     void setBlend(Blend blend) { m_blend = blend; }
     Blend getBlend() const { return m_blend; }
-    /// The file it was made from, if any.
+    /// The picture's file or frame name, when it was given one by name: what a test or a tree dump calls it.
     const std::string& getFileName() const { return m_file; }
 
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;

@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Value.h"
@@ -28,18 +29,46 @@ SpriteFrameCache& spriteFrameCache() {
     return SpriteFrameCache::getInstance();
 }
 
+/// The atlas's content, or null when it is missing or is no atlas.
+Value SpriteFrameCache::readAtlas(std::string_view plist) {
+    Value atlas = loadValue(plist);
+    if (atlas.isNull()) return atlas;
+    if (atlas["texture"].asString().empty() || !atlas["frames"].isMap()) {
+        files().reportMissing(plist, "not an atlas");
+        return {};
+    }
+    return atlas;
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist) {
     if (m_atlases.contains(plist)) return true;
-    const Value atlas = loadValue(plist);
+    const Value atlas = readAtlas(plist);
     if (atlas.isNull()) return false;
-    const std::string textureName = atlas["texture"].asString();
-    if (textureName.empty() || !atlas["frames"].isMap()) {
-        files().reportMissing(plist, "not an atlas");
-        return false;
-    }
-    const Ref<Texture> texture = textures().load(texturePath(plist, textureName));
+    const Ref<Texture> texture = textures().load(texturePath(plist, atlas["texture"].asString()));
     if (!texture) return false;
+    addFrames(plist, atlas, texture);
+    return true;
+}
 
+void SpriteFrameCache::addSpriteFramesWithFileAsync(const Owner& owner, std::string_view plist,
+                                                    std::function<void(bool)> done) {
+    auto atlas = std::make_shared<Value>(m_atlases.contains(plist) ? Value() : readAtlas(plist));
+    if (atlas->isNull()) {
+        // Through the loader all the same, so that the order of completions is the order of requests.
+        jobs().load(
+            owner, [] {}, [loaded = m_atlases.contains(plist), done = std::move(done)] { done(loaded); });
+        return;
+    }
+    const std::string texture = texturePath(plist, (*atlas)["texture"].asString());
+    textures().loadAsync(owner, texture, [plist = std::string(plist), atlas, done = std::move(done)](Texture* loaded) {
+        // The cache is named afresh: the one that asked may be gone.
+        SpriteFrameCache& cache = spriteFrameCache();
+        if (loaded && !cache.m_atlases.contains(plist)) cache.addFrames(plist, *atlas, loaded);
+        done(loaded != nullptr);
+    });
+}
+
+void SpriteFrameCache::addFrames(std::string_view plist, const Value& atlas, Texture* texture) {
     const float density = texture->pixelsPerUnit();
     const Size textureSize{texture->pixelWidth(), texture->pixelHeight()};
     auto& names = m_atlases[std::string(plist)];
@@ -58,7 +87,6 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist) {
             Vec2{frame["ox"].asInt(), frame["oy"].asInt()} / density, original * (1 / density));
         names.insert(name);
     }
-    return true;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view plist) const {

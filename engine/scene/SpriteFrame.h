@@ -4,12 +4,15 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Value;
 
 /// A rectangle of a texture, perhaps trimmed from a larger picture. All in design units (the texture's pixels
 /// divided by its density): `rect` lies in the texture with y down; `offset` is how far the trimmed centre lies from
@@ -47,6 +50,9 @@ public:
 
     /// Loads an atlas once; false, reported once, when it or its picture is missing or damaged.
     bool addSpriteFramesWithFile(std::string_view plist);
+    /// The same, with the picture decoded on the loader. `done` runs on the main thread, in the order of the
+    /// requests among all asynchronous loads, for atlases already loaded and missing ones too.
+    void addSpriteFramesWithFileAsync(const Owner& owner, std::string_view plist, std::function<void(bool)> done);
     bool isSpriteFramesWithFileLoaded(std::string_view plist) const;
     void addSpriteFrame(Ref<SpriteFrame> frame, std::string_view name);
     /// Null, reported as missing, when there is no such frame.
@@ -59,6 +65,9 @@ public:
     std::size_t size() const { return m_frames.size(); }
 
 private:
+    static Value readAtlas(std::string_view plist);
+    void addFrames(std::string_view plist, const Value& atlas, Texture* texture);
+
     std::map<std::string, Ref<SpriteFrame>, std::less<>> m_frames;
     /// Which frames each atlas brought.
     std::map<std::string, std::set<std::string>, std::less<>> m_atlases;
