@@ -43,16 +43,30 @@ void Scale9Sprite::setTexture(Texture* texture, Rect rect) {
     m_texture = texture;
     if (texture && rect.isEmpty()) rect = Rect({0, 0}, texture->size());
     m_rect = texture ? rect : Rect{};
+    m_original = m_rect.size();
+    m_offset = {};
     setContentSize(getOriginalSize());
 }
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return setTexture(nullptr);
     setTexture(frame->getTexture(), frame->getRect());
+    m_original = frame->getOriginalSize();
+    m_offset = frame->getOffset();
+    setContentSize(getOriginalSize());
 }
 
 Size Scale9Sprite::getOriginalSize() const {
-    return m_texture ? m_rect.size() : Size{};
+    return m_texture ? m_original : Size{};
+}
+
+Rect Scale9Sprite::trimmedBox(Size size) const {
+    // Where the trimmed picture lies in the untrimmed one, scaled to the size shown.
+    if (m_original.width <= 0 || m_original.height <= 0) return Rect({0, 0}, size);
+    const float kx = size.width / m_original.width, ky = size.height / m_original.height;
+    const float x = (m_original.width - m_rect.width) / 2 + m_offset.x;
+    const float y = (m_original.height - m_rect.height) / 2 + m_offset.y;
+    return {x * kx, y * ky, m_rect.width * kx, m_rect.height * ky};
 }
 
 std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
@@ -64,7 +78,7 @@ std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
     const Size whole = m_texture->size();
     const float texW = whole.width > 0 ? whole.width : 1;
     const float texH = whole.height > 0 ? whole.height : 1;
-    const Size original = getOriginalSize();
+    const Size original = m_rect.size();
     Insets in = m_scale9 ? m_insets : Insets{};
     // Borders wider than the picture itself are cut to it.
     in.left = std::clamp(in.left, 0.f, original.width);
@@ -72,8 +86,15 @@ std::vector<Quad> Scale9Sprite::buildQuads(const Transform& nodeToWorld) const {
     in.bottom = std::clamp(in.bottom, 0.f, original.height);
     in.top = std::clamp(in.top, 0.f, original.height - in.bottom);
 
-    const auto xs = splitDestination(size.width, in.left, in.right);
-    const auto ys = splitDestination(size.height, in.bottom, in.top);
+    // Without borders the picture is one quad, placed as its trim says; nine-slice pictures are never trimmed.
+    const bool sliced = m_scale9 && !in.isZero();
+    const Rect box = sliced ? Rect({0, 0}, size) : trimmedBox(size);
+    auto xs = splitDestination(box.width, in.left, in.right);
+    auto ys = splitDestination(box.height, in.bottom, in.top);
+    for (float& x : xs)
+        x += box.x;
+    for (float& y : ys)
+        y += box.y;
     // Texture columns left to right, rows bottom to top (v grows downward, so bottom has the larger v).
     const std::array<float, 4> us = {m_rect.x / texW, (m_rect.x + in.left) / texW, (m_rect.right() - in.right) / texW,
                                      m_rect.right() / texW};

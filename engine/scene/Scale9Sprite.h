@@ -28,12 +28,12 @@ public:
 
     /// A new picture resets the content size to the picture's size in design units.
     void setTexture(Texture* texture, Rect rect = {});
-    /// A trimmed frame is drawn from its trimmed rectangle over the whole size.
+    /// A trimmed frame keeps its untrimmed size, and its picture its place within it.
     void setSpriteFrame(SpriteFrame* frame);
     Texture* getTexture() const { return m_texture; }
     /// In the texture's design units, y down.
     const Rect& getTextureRect() const { return m_rect; }
-    /// The picture's own size in design units.
+    /// The picture's own size in design units, untrimmed.
     Size getOriginalSize() const;
 
     void setInsets(Insets insets) { m_insets = insets; }
@@ -42,13 +42,17 @@ public:
     bool isScale9Enabled() const { return m_scale9; }
     void setBlend(Blend blend) { m_blend = blend; }
 
-    /// The quads that `draw` gives the renderer, in the node's own space (tests and batching helpers use it).
+    /// The quads that `draw` gives the renderer, mapped by `nodeToWorld`.
     std::vector<Quad> buildQuads(const Transform& nodeToWorld) const;
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
 private:
+    Rect trimmedBox(Size size) const;
+
     Ref<Texture> m_texture;
     Rect m_rect;
+    Size m_original;
+    Vec2 m_offset;
     Insets m_insets;
     bool m_scale9 = true;
     Blend m_blend = Blend::Normal;

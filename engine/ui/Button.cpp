@@ -37,6 +37,7 @@ void Button::loadTextures(std::string_view normal, std::string_view pressed, std
 }
 
 void Button::loadTextureNormal(std::string_view name) {
+    m_normalName = name;
     loadInto(*m_normal, name, m_hasNormal);
     setNaturalSize(m_normal->getOriginalSize());
     onSizeChanged();

@@ -38,6 +38,8 @@ public:
     void setZoomScale(float delta);
     float getZoomScale() const { return m_zoom; }
 
+    /// The name the normal picture was loaded by.
+    const std::string& getNormalPictureName() const { return m_normalName; }
     Scale9Sprite* getRendererNormal() const { return m_normal; }
     Scale9Sprite* getRendererClicked() const { return m_pressed; }
     Scale9Sprite* getRendererDisabled() const { return m_disabled; }
@@ -56,6 +58,7 @@ private:
     Ref<Scale9Sprite> m_pressed;
     Ref<Scale9Sprite> m_disabled;
     Ref<Label> m_title;
+    std::string m_normalName;
     bool m_hasNormal = false;
     bool m_hasPressed = false;
     bool m_hasDisabled = false;

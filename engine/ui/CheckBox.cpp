@@ -22,6 +22,8 @@ CheckBox::CheckBox() : m_off(Scale9Sprite::create()), m_on(Scale9Sprite::create(
 }
 
 void CheckBox::loadTextures(std::string_view off, std::string_view on) {
+    m_offName = off;
+    m_onName = on;
     showPicture(*m_off, findPicture(off), false);
     showPicture(*m_on, findPicture(on), false);
     setNaturalSize(m_off->getTexture() ? m_off->getOriginalSize() : m_on->getOriginalSize());

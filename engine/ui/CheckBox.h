@@ -20,6 +20,8 @@ public:
     void loadTextures(std::string_view off, std::string_view on);
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
+    /// The name of the picture shown on top: "on" when selected, else "off".
+    const std::string& getShownPictureName() const { return m_selected && !m_onName.empty() ? m_onName : m_offName; }
     void addEventListener(EventCallback callback) { m_eventCallback = std::move(callback); }
 
 protected:
@@ -29,6 +31,8 @@ protected:
 private:
     Ref<Scale9Sprite> m_off;
     Ref<Scale9Sprite> m_on;
+    std::string m_offName;
+    std::string m_onName;
     bool m_selected = false;
     EventCallback m_eventCallback;
 };

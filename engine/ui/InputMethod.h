@@ -46,7 +46,7 @@ private:
 
 InputMethod& inputMethod();
 
-/// UTF-8 helpers for text entry.
+/// Counting and cutting UTF-8 text by characters.
 namespace utf8 {
 /// Code points; a stray byte counts as one.
 std::size_t length(std::string_view text);

@@ -5,9 +5,9 @@
 namespace engine::ui {
 namespace {
 
+/// The room an item takes. Its scale is left out, so that rows that pop in from nothing keep their places.
 Size boxOf(const Node* item) {
-    const Size size = item->getContentSize();
-    return {size.width * std::abs(item->getScaleX()), size.height * std::abs(item->getScaleY())};
+    return item->getContentSize();
 }
 
 } // namespace

@@ -10,6 +10,11 @@ PageView::PageView() {
     setInertiaScrollEnabled(false);
 }
 
+void PageView::setDirection(ScrollDirection direction) {
+    ScrollView::setDirection(direction == ScrollDirection::Vertical ? direction : ScrollDirection::Horizontal);
+    placePages();
+}
+
 void PageView::addPage(Widget* page) {
     insertPage(page, m_pages.size());
 }
@@ -54,19 +59,39 @@ void PageView::onSizeChanged() {
 
 void PageView::placePages() {
     const Size view = getContentSize();
+    const std::size_t count = std::max<std::size_t>(1, m_pages.size());
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         Widget* page = m_pages[i];
         page->setContentSize(view);
         const Vec2 anchor = page->getAnchorPoint();
-        page->setPosition(view.width * (static_cast<float>(i) + anchor.x), view.height * anchor.y);
+        // Across, the first page is at the left; upright, at the top.
+        const Vec2 slot = vertical() ? Vec2{0.f, view.height * static_cast<float>(count - 1 - i)}
+                                     : Vec2{view.width * static_cast<float>(i), 0.f};
+        page->setPosition(slot + Vec2{view.width * anchor.x, view.height * anchor.y});
     }
-    setInnerContainerSize({view.width * static_cast<float>(std::max<std::size_t>(1, m_pages.size())), view.height});
+    const float n = static_cast<float>(count);
+    setInnerContainerSize(vertical() ? Size{view.width, view.height * n} : Size{view.width * n, view.height});
     stopAutoScroll();
     moveContainer(pagePosition(m_current));
 }
 
 Vec2 PageView::pagePosition(std::size_t index) const {
-    return clampPosition({-getContentSize().width * static_cast<float>(index), 0});
+    const Size view = getContentSize();
+    if (vertical()) {
+        const std::size_t count = std::max<std::size_t>(1, m_pages.size());
+        return clampPosition({0, -view.height * static_cast<float>(count - 1 - std::min(index, count - 1))});
+    }
+    return clampPosition({-view.width * static_cast<float>(index), 0});
+}
+
+float PageView::shownPage() const {
+    const Size view = getContentSize();
+    const Vec2 position = getInnerContainerPosition();
+    if (vertical()) {
+        if (view.height <= 0) return 0;
+        return static_cast<float>(std::max<std::size_t>(1, m_pages.size()) - 1) + position.y / view.height;
+    }
+    return view.width > 0 ? -position.x / view.width : 0;
 }
 
 void PageView::setCurrentPageIndex(std::size_t index) {
@@ -85,19 +110,32 @@ void PageView::scrollToPage(std::size_t index, float seconds) {
 
 void PageView::onDragReleased(Vec2 velocity) {
     if (m_pages.empty()) return ScrollView::onDragReleased({});
-    const float width = getContentSize().width;
-    const float shown = width > 0 ? -getInnerContainerPosition().x / width : 0;
+    const float length = vertical() ? getContentSize().height : getContentSize().width;
+    const float shown = shownPage();
+    // Towards the later pages: leftwards across, upwards upright.
+    const float forward = vertical() ? velocity.y : -velocity.x;
     std::size_t target = m_current;
-    if (std::abs(velocity.x) > kFlickSpeed) {
+    if (std::abs(forward) > kFlickSpeed) {
         // A flick turns one page from the one the drag began on, the way it went.
-        if (velocity.x < 0 && m_current + 1 < m_pages.size())
+        if (forward > 0 && m_current + 1 < m_pages.size())
             target = m_current + 1;
-        else if (velocity.x > 0 && m_current > 0)
+        else if (forward < 0 && m_current > 0)
+            target = m_current - 1;
+    } else if (m_threshold > 0) {
+        const float dragged = (shown - static_cast<float>(m_current)) * length;
+        if (dragged > m_threshold && m_current + 1 < m_pages.size())
+            target = m_current + 1;
+        else if (dragged < -m_threshold && m_current > 0)
             target = m_current - 1;
     } else {
         target = static_cast<std::size_t>(std::clamp(std::lround(shown), 0L, long(m_pages.size() - 1)));
     }
     scrollToPage(target);
+}
+
+void PageView::onReleasedWithoutDrag() {
+    // A press that caught a turn halfway finishes it on the page that shows most.
+    if (!m_pages.empty() && getInnerContainerPosition() != pagePosition(m_current)) onDragReleased({});
 }
 
 void PageView::onAutoScrollEnded() {

@@ -120,6 +120,9 @@ void RichText::addText(const RichElementText& element, std::vector<Line>& lines)
             const std::string candidate = piece + std::string(token);
             const bool lineHasSomething = used > 0 || !piece.empty();
             if (lineHasSomething && used + widthOf(candidate, style) > m_wrapWidth) {
+                // The space before a break is dropped with it.
+                while (!piece.empty() && piece.back() == ' ')
+                    piece.pop_back();
                 flush();
                 lines.emplace_back();
                 // A space that breaks a line is not carried to the next.

@@ -71,17 +71,30 @@ void TextField::setTextHorizontalAlignment(HAlign align) {
     onSizeChanged();
 }
 
+void TextField::setTextVerticalAlignment(VAlign align) {
+    m_vAlign = align;
+    onSizeChanged();
+}
+
 void TextField::onSizeChanged() {
-    // One line, kept to its side of the box and centred in its height.
+    // One line, kept to its sides of the box.
     const Size size = getContentSize();
     const float ax = m_align == HAlign::Left ? 0 : m_align == HAlign::Centre ? 0.5f : 1;
-    m_label->setAnchorPoint({ax, 0.5f});
-    m_label->setPosition(size.width * ax, size.height / 2);
+    const float ay = m_vAlign == VAlign::Bottom ? 0 : m_vAlign == VAlign::Middle ? 0.5f : 1;
+    m_label->setAnchorPoint({ax, ay});
+    m_label->setPosition(size.width * ax, size.height * ay);
 }
 
 void TextField::attachWithIME() {
+    if (isAttached()) return;
     inputMethod().attach(this);
     if (!isAttached()) return;
+    m_outside = TouchListener::create();
+    m_outside->onTouchBegan = [this](const Touch& touch) {
+        if (!hitTest(touch.location)) detachWithIME();
+        return false;
+    };
+    eventDispatcher().addListener(m_outside, *this, -1);
     const Ref<TextField> keep(this);
     onAttached();
     fireEvent(TextFieldEvent::AttachWithIme);
@@ -92,6 +105,7 @@ void TextField::detachWithIME() {
 }
 
 void TextField::detachedFromInputMethod() {
+    if (m_outside) eventDispatcher().removeListener(std::exchange(m_outside, nullptr));
     const Ref<TextField> keep(this);
     onDetached();
     fireEvent(TextFieldEvent::DetachWithIme);

@@ -29,6 +29,10 @@ void Widget::setTouchEnabled(bool enabled) {
     } else if (m_listener) {
         eventDispatcher().removeListener(m_listener);
         m_listener = nullptr;
+        // The rest of a touch under way will not arrive: let go of its look now.
+        m_touchId = -1;
+        m_touchCancelled = false;
+        setHighlighted(false);
     }
 }
 
@@ -99,6 +103,8 @@ void Widget::releaseUpEvent() {
 bool Widget::onTouchBegan(const Touch& touch) {
     if (!m_touchEnabled || !m_enabled || !isRunning() || !isVisibleInTree()) return false;
     if (!acceptsTouchAt(touch.location)) return false;
+    // One finger at a time: a second one while the first is down is not this widget's.
+    if (m_touchId >= 0) return false;
     const Ref<Widget> keep(this);
     m_touchId = touch.id;
     m_touchCancelled = false;

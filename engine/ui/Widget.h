@@ -16,7 +16,7 @@ enum class TouchEventType { Began = 0, Moved = 1, Ended = 2, Canceled = 3 };
 ///   unless told otherwise.
 /// - "Enabled" says whether it takes touches; "bright" says whether it looks usable. Neither changes the other.
 /// - Opacity and colour cascade to the children.
-/// - Touch events go to the widget's callback and then, unless propagation is off, to its widget ancestors'
+/// - Touch events go to the widget's callback and, unless propagation is off, to its widget ancestors'
 ///   `interceptTouchEvent`, which is how a scroll view takes over a drag that began on a button.
 class Widget : public Node {
 public:

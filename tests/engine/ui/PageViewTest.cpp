@@ -1,4 +1,5 @@
 #include "engine/ui/PageView.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,14 @@ TEST_F(PageViewTest, CodeSetsThePageWithoutAnEventAndScrollsWithOne) {
     step(PageView::kTurnSeconds + 0.1f);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(m_turns, std::vector<std::size_t>{0});
+
+    // A tap that catches a turn halfway stops it, and the release settles on a page all the same.
+    m_pages->scrollToPage(1);
+    step(PageView::kTurnSeconds / 3);
+    tap({150, 150});
+    step(1);
+    EXPECT_EQ(x(), -100);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
 }
 
 TEST_F(PageViewTest, SettingThePageInsideTheTurnEventIsSafe) {
@@ -90,4 +99,42 @@ TEST_F(PageViewTest, SettingThePageInsideTheTurnEventIsSafe) {
     EXPECT_EQ(m_turns.size(), 2u);
     EXPECT_EQ(m_pages->getCurrentPageIndex(), 0u);
     EXPECT_EQ(x(), 0);
+}
+
+TEST_F(PageViewTest, ACustomThresholdDecidesSlowDragsAndATouchlessViewIgnoresThem) {
+    m_pages->setCustomScrollThreshold(70);
+    drag({150, 150}, {85, 150}, 6, 0.5f);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 0u) << "65 units are short of 70";
+    drag({150, 150}, {75, 150}, 6, 0.5f);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
+
+    // Drags that begin on a button of a page view that takes no touches leave the pages alone.
+    Ref<Button> button = Button::create(picture("b.png", 80, 80));
+    button->setPosition(50, 50);
+    m_pages->getPage(1)->addChild(button);
+    m_pages->setTouchEnabled(false);
+    int clicks = 0;
+    button->addClickEventListener([&](Widget*) { ++clicks; });
+    drag({150, 150}, {60, 150}, 6, 0.5f);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(x(), -100);
+    tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PageViewTest, UprightPagesRunFromTheTop) {
+    m_pages->setDirection(ScrollDirection::Vertical);
+    EXPECT_EQ(m_pages->getInnerContainerSize(), (Size{100, 300}));
+    EXPECT_EQ(m_pages->getPage(0)->getPositionY(), 200);
+    EXPECT_EQ(m_pages->getInnerContainerPosition().y, -200) << "the first page shows";
+    drag({150, 120}, {150, 180}, 6, 0.5f);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(m_pages->getInnerContainerPosition().y, -100);
+    drag({150, 150}, {150, 130}, 2);
+    step(1);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 0u) << "a flick down goes back";
 }

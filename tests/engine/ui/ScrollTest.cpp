@@ -2,6 +2,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,25 @@ TEST_F(ScrollTest, AFlickGlidesOnAndSlowsDown) {
     EXPECT_GT(steps[30], steps[60]);
     EXPECT_EQ(steps.back(), 0) << "and it comes to rest";
     EXPECT_EQ(count(ScrollEvent::ScrollingEnded), 1);
+
+    // A tap on a button while the list still glides only stops it.
+    Ref<Button> lower = Button::create(picture("b.png", 100, 40));
+    lower->setPosition(100, 700);
+    m_view->addChild(lower);
+    int lowerClicks = 0;
+    lower->addClickEventListener([&](Widget*) { ++lowerClicks; });
+    m_view->jumpToTop();
+    drag({150, 120}, {150, 180}, 3);
+    step(0.1f);
+    const Vec2 button = lower->convertToWorldSpace(lower->getContentSize().centre());
+    ASSERT_TRUE(Rect(100, 100, 200, 200).contains(button));
+    tap(button);
+    const float stopped = y();
+    step(0.5f);
+    EXPECT_EQ(y(), stopped);
+    EXPECT_EQ(lowerClicks, 0);
+    tap(button);
+    EXPECT_EQ(lowerClicks, 1) << "once it rests, a tap is a tap";
 }
 
 TEST_F(ScrollTest, ADragPastAnEdgeGivesWayAndSpringsBack) {
@@ -183,4 +203,68 @@ TEST_F(ScrollTest, AListPlacesItsItemsFromTheTopWithGaps) {
     EXPECT_EQ(list->getInnerContainerPosition().y, 100 - 140);
     list->jumpToItem(3);
     EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "as far as the edge allows";
+}
+
+TEST_F(ScrollTest, AGlideIntoAnEdgeOvershootsAndSpringsBack) {
+    m_view->jumpToPercentVertical(95);
+    drag({150, 120}, {150, 180}, 3);
+    float furthest = y();
+    for (int i = 0; i < 180; ++i) {
+        step(kFrame);
+        furthest = std::max(furthest, y());
+    }
+    EXPECT_GT(furthest, 0) << "it went past the bottom edge";
+    EXPECT_LT(furthest, 200 * 0.5f);
+    EXPECT_EQ(y(), 0);
+    EXPECT_EQ(count(ScrollEvent::BounceBottom), 1);
+
+    m_view->setBounceEnabled(false);
+    m_view->jumpToPercentVertical(95);
+    drag({150, 120}, {150, 180}, 3);
+    for (int i = 0; i < 180; ++i) {
+        step(kFrame);
+        ASSERT_LE(y(), 0);
+    }
+    EXPECT_EQ(y(), 0);
+}
+
+TEST_F(ScrollTest, AWidgetScrolledOutOfSightTakesNoTouch) {
+    // The button's centre sits 100 units above the view's top once the container is at the middle.
+    m_view->jumpToPercentVertical(50);
+    const Vec2 button = m_button->convertToWorldSpace(m_button->getContentSize().centre());
+    ASSERT_GT(button.y, 300);
+    tap(button);
+    EXPECT_EQ(m_clicks, 0);
+    EXPECT_TRUE(m_buttonEvents.empty());
+}
+
+TEST_F(ScrollTest, ADragAcrossAVerticalViewStaysWithTheSliderInIt) {
+    Ref<Slider> slider =
+        Slider::create(picture("track.png", 150, 20), picture("fill.png", 150, 20), picture("thumb.png", 20, 20));
+    slider->setAnchorPoint({0, 0.5f});
+    slider->setPosition(25, 700);
+    m_view->addChild(slider);
+    m_view->jumpToPercentVertical(25);
+    // The track spans 125-275 across and sits at 200 in the world.
+    drag({130, 200}, {250, 203}, 6, 0.5f);
+    EXPECT_GT(slider->getPercent(), 80);
+    EXPECT_EQ(y(), -600) << "the view stayed put";
+}
+
+TEST_F(ScrollTest, AnAcrossListPlacesItsItemsFromTheLeft) {
+    Ref<ListView> list = ListView::create();
+    list->setDirection(ScrollDirection::Horizontal);
+    list->setContentSize({100, 60});
+    list->setItemsMargin(4);
+    std::vector<Ref<Layout>> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(Layout::create());
+        items.back()->setContentSize({50, 20});
+        list->pushBackCustomItem(items.back());
+    }
+    EXPECT_EQ(list->getInnerContainerSize(), (Size{158, 60}));
+    EXPECT_EQ(items[0]->getPosition(), (Vec2{0, 20}));
+    EXPECT_EQ(items[2]->getPosition(), (Vec2{108, 20}));
+    list->jumpToItem(1);
+    EXPECT_EQ(list->getInnerContainerPosition().x, -54);
 }

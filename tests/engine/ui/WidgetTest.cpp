@@ -3,6 +3,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -140,6 +141,9 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedInside) {
     events.clear();
     touch(TouchPhase::Began, {200, 200});
     EXPECT_TRUE(button->isHighlighted());
+    touch(TouchPhase::Began, {200, 200}, 1);
+    touch(TouchPhase::Ended, {200, 200}, 1);
+    EXPECT_EQ(events.size(), 1u) << "a second finger is not the button's";
     touch(TouchPhase::Moved, {400, 200});
     EXPECT_FALSE(button->isHighlighted());
     touch(TouchPhase::Ended, {400, 200});
@@ -220,4 +224,47 @@ TEST_F(WidgetTest, CodeSetsCheckBoxesAndSlidersWithoutEvents) {
     touch(TouchPhase::Moved, {600, 100});
     touch(TouchPhase::Ended, {600, 100});
     EXPECT_EQ(percents, (std::vector{25, 75, 100}));
+}
+
+TEST_F(WidgetTest, ATextWrapsInItsBoxOrKeepsItsLineAlignedInIt) {
+    addFonts();
+    Ref<Text> text = Text::create("一二三四五六七八九十", "body", 20);
+    const Size natural = text->getContentSize();
+    EXPECT_GT(natural.width, 180);
+    EXPECT_LT(natural.height, 40);
+
+    text->setContentSize({100, 80});
+    EXPECT_EQ(text->getContentSize(), (Size{100, 80}));
+    EXPECT_GE(text->getVirtualRenderer()->getLineCount(), 2u);
+
+    text->setWrap(false);
+    text->setTextHorizontalAlignment(HAlign::Right);
+    text->setTextVerticalAlignment(VAlign::Bottom);
+    Label* label = text->getVirtualRenderer();
+    EXPECT_EQ(label->getLineCount(), 1u);
+    EXPECT_EQ(label->getAnchorPoint(), (Vec2{1, 0}));
+    EXPECT_EQ(label->getPosition(), (Vec2{100, 0}));
+    text->setString("短");
+    EXPECT_EQ(text->getContentSize(), (Size{100, 80})) << "a set size stays";
+
+    text->ignoreContentAdaptWithSize(true);
+    EXPECT_LT(text->getContentSize().width, 40) << "until the text may decide again";
+}
+
+TEST_F(WidgetTest, ALoadingBarShowsItsShareFromEitherSide) {
+    Ref<LoadingBar> bar = LoadingBar::create(picture("bar.png", 100, 10), 25);
+    Scale9Sprite* shown = bar->getRenderer();
+    EXPECT_EQ(bar->getContentSize(), (Size{100, 10}));
+    EXPECT_EQ(shown->getContentSize(), (Size{25, 10}));
+    EXPECT_EQ(shown->getTextureRect(), (Rect{0, 0, 25, 10})) << "the picture is cut, not squeezed";
+    EXPECT_EQ(shown->getBoundingBox().x, 0);
+
+    bar->setDirection(LoadingBar::Direction::Right);
+    EXPECT_EQ(shown->getTextureRect(), (Rect{75, 0, 25, 10}));
+    EXPECT_EQ(shown->getBoundingBox().x, 75);
+
+    bar->setPercent(150);
+    EXPECT_EQ(bar->getPercent(), 100);
+    bar->setPercent(0);
+    EXPECT_FALSE(shown->isVisible()) << "an empty bar draws nothing";
 }
