@@ -63,7 +63,7 @@ TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
     EXPECT_EQ(CGSceneHelper::existing()->getCurFlag(), GScene_Flash);
 
     // The lower floors reach the lobby through the installed ports, and the catalogue knows the lobby's names.
-    EXPECT_EQ(ILobbyServices::installed(), static_cast<ILobbyServices*>(&app.ports()));
+    EXPECT_EQ(ILobbyServices::installed(), &app.ports().room);
     EXPECT_EQ(GameCatalogue::instance().nameOf(14), "wenzhoutwo");
     EXPECT_EQ(m_share.registrations, 1);
     EXPECT_EQ(m_share.appKey, "app-key");
