@@ -5,9 +5,11 @@
 #include "Classes/App/ShareConfig.h"
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/GameCatalogue.h"
+#include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -46,10 +48,12 @@ TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
         layer->setName("flash");
         return engine::Ref<engine::Node>(layer);
     });
+    engine::setDeployment(engine::Value::Map{{"texture_key", "0x1 2 0x30 4000000000"}});
     AppDelegate app{BackgroundCheck::Wait{}};
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frame();
 
+    EXPECT_EQ(engine::textureKey(), (engine::TextureKey{1, 2, 0x30, 4000000000u}));
     EXPECT_DOUBLE_EQ(engine::director().frameInterval(), 1.0 / 60);
     EXPECT_EQ(engine::director().designSize().width, 1920);
     EXPECT_EQ(engine::director().designSize().height, 1080);
