@@ -22,7 +22,9 @@ constexpr float kFadeSeconds = 0.35f;
 CGSceneHelper* CGSceneHelper::getInstance() {
     if (CGSceneHelper* navigator = engine::existingSingleton<CGSceneHelper>()) return navigator;
     CGSceneHelper& navigator = engine::singleton<CGSceneHelper>();
-    navigator.m_logonSink->init();
+    // The receiver reads the server's address and the process constants; the facade and its log-on client are made
+    // here, since the receiver's floor stands below the facade.
+    navigator.m_logonSink->init(CGPlazaCenter::share()->getMissionLogon());
     return &navigator;
 }
 
