@@ -41,10 +41,9 @@ CGSceneHelper::CGSceneHelper() : m_logonSink(std::make_unique<CMissionLogonSink>
                                  [this](float dt) { HeartBeat(dt); });
 }
 
+// The log-on receiver takes itself off the log-on client as it goes.
 CGSceneHelper::~CGSceneHelper() {
     releaseServerSink();
-    // The log-on client outlives the navigator; it must not call a receiver that is gone.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing()) center->setLoginServerSink(nullptr);
 }
 
 void CGSceneHelper::HeartBeat(float dt) {
