@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/LobbyServices.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
 
@@ -80,6 +81,7 @@ TEST_F(Startup, TheTeardownStopsTheHeartBeatAndTakesThePortsAway) {
     }
     EXPECT_EQ(CGSceneHelper::existing(), nullptr);
     EXPECT_EQ(ILobbyServices::installed(), nullptr);
+    EXPECT_EQ(CGPlazaCenter::existing(), nullptr);
 }
 
 TEST_F(Startup, AMalformedShareFileIsLoggedWithTheParserCodeAndTheApplicationStillStarts) {
