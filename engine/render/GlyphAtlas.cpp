@@ -1,6 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "engine/core/Singleton.h"
+#include "engine/render/Gl.h"
 
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -65,6 +66,13 @@ bool GlyphAtlas::place(int width, int height, Glyph& glyph) {
 }
 
 const Glyph* GlyphAtlas::glyph(FT_Face face, int pixelSize, int outline, std::uint32_t glyphIndex) {
+    // Glyphs rasterised before this context have no pixels in it: they are made again.
+    if (!m_pages.empty() && m_pages.front().texture->isResident() != (gl::currentContext() != nullptr)) {
+        for (Page& page : m_pages)
+            m_retired.push_back(std::move(page.texture));
+        m_pages.clear();
+        m_glyphs.clear();
+    }
     const auto key = std::make_tuple(face, pixelSize, outline, glyphIndex);
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return &found->second;
     if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;

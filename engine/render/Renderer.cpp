@@ -74,7 +74,7 @@ struct Renderer::State {
     void* context = nullptr;
     GLuint quadProgram = 0, maskProgram = 0;
     GLint quadMap = -1, maskMap = -1, maskThreshold = -1;
-    GLuint vertexBuffer = 0, indexBuffer = 0, white = 0;
+    GLuint vertexBuffer = 0, indexBuffer = 0, white = 0, clear = 0;
     bool packedDepthStencil = false;
 
     std::vector<Vertex> vertices;
@@ -118,7 +118,8 @@ Renderer::~Renderer() {
     glDeleteProgram(s.maskProgram);
     const std::array buffers{s.vertexBuffer, s.indexBuffer};
     glDeleteBuffers(2, buffers.data());
-    glDeleteTextures(1, &s.white);
+    const std::array pixels{s.white, s.clear};
+    glDeleteTextures(2, pixels.data());
 }
 
 bool Renderer::hasContext() const {
@@ -128,7 +129,7 @@ bool Renderer::hasContext() const {
 void Renderer::forgetContext() {
     auto& s = *m_state;
     s.context = nullptr;
-    s.quadProgram = s.maskProgram = s.vertexBuffer = s.indexBuffer = s.white = 0;
+    s.quadProgram = s.maskProgram = s.vertexBuffer = s.indexBuffer = s.white = s.clear = 0;
 }
 
 namespace {
@@ -165,12 +166,17 @@ void makeGlObjects(auto& s) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
 
-    constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
-    glGenTextures(1, &s.white);
-    glBindTexture(GL_TEXTURE_2D, s.white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhitePixel.data());
+    const auto onePixel = [](std::array<std::uint8_t, 4> rgba) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return name;
+    };
+    s.white = onePixel({255, 255, 255, 255});
+    s.clear = onePixel({0, 0, 0, 0});
 
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     s.packedDepthStencil = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
@@ -298,8 +304,8 @@ void Renderer::beginBatch(Texture* texture, Blend blend) {
     s.batchOpen = true;
     s.batchTexture = texture;
     s.batchBlend = blend;
-    // A texture from another context (or none) cannot be bound here; it draws as its colour alone.
-    s.batchName = texture && texture->m_name && texture->m_context == s.context ? texture->m_name : s.white;
+    // A texture made without this context has no pixels here: it draws nothing rather than a box of colour.
+    s.batchName = !texture ? s.white : texture->isResident() ? texture->m_name : s.clear;
 }
 
 void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {

@@ -211,6 +211,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
             pen += float(fill->advance);
         }
     }
+    layout.lineCount = layout.lines.size();
     layout.runs = std::move(outlines.runs);
     for (auto& run : fillRuns.runs)
         layout.runs.push_back(std::move(run));

@@ -48,6 +48,8 @@ struct TextLayout {
         float width = 0;
     };
     std::vector<Line> lines;
+    /// `lines.size()`, kept for those who need the count alone.
+    std::size_t lineCount = 0;
 
     /// Draws the runs, moved by `transform`.
     void draw(Renderer& renderer, const Transform& transform = {}) const;

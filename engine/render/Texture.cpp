@@ -55,6 +55,10 @@ Texture::~Texture() {
     }
 }
 
+bool Texture::isResident() const {
+    return m_name && m_context && m_context == gl::currentContext();
+}
+
 void Texture::setSmooth(bool smooth) {
     m_smooth = smooth;
     if (!m_name || m_context != gl::currentContext()) return;

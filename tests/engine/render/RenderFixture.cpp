@@ -63,6 +63,12 @@ engine::Image GlTest::endFrame() {
     return engine::renderer().readScreen();
 }
 
+void GlTest::withoutContext(const std::function<void()>& work) {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), nullptr);
+    work();
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), m_context);
+}
+
 engine::Quad quadOver(const engine::Rect& r, engine::Color color) {
     return {engine::Vertex{r.x, r.y, 0, 1, color}, engine::Vertex{r.right(), r.y, 1, 1, color},
             engine::Vertex{r.x, r.top(), 0, 0, color}, engine::Vertex{r.right(), r.top(), 1, 0, color}};

@@ -35,6 +35,8 @@ protected:
     void beginFrame(engine::Color background = {0, 0, 0, 255});
     /// Ends the frame and reads it back.
     engine::Image endFrame();
+    /// Runs `work` with no GL context current, as code that runs before the window exists.
+    void withoutContext(const std::function<void()>& work);
 
     void* m_window = nullptr;
     void* m_context = nullptr;
