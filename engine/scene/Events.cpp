@@ -216,6 +216,12 @@ bool EventDispatcher::hasTouchListenerWithin(const Node* root) const {
     });
 }
 
+bool EventDispatcher::hasTouchListenerOn(const Node* node) const {
+    return node && std::any_of(m_entries.begin(), m_entries.end(), [node](const auto& entry) {
+               return entry->isLive() && entry->touch && entry->node == node;
+           });
+}
+
 EventDispatcher& eventDispatcher() {
     return singleton<EventDispatcher>();
 }

@@ -99,6 +99,8 @@ public:
     std::vector<TouchTaker> takersOf(int id) const;
     /// Whether `root` or a node under it has a live touch listener.
     bool hasTouchListenerWithin(const Node* root) const;
+    /// Whether the node itself has one.
+    bool hasTouchListenerOn(const Node* node) const;
 
 private:
     struct Entry;

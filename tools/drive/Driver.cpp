@@ -214,16 +214,28 @@ Reply Driver::tapTarget(std::string_view word) {
 
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    // Whatever order is wanted is the one before the touch: "began" may change the tree.
-    const auto order = drawingOrder(shownRoots().front());
-    const bool listens = engine::eventDispatcher().hasTouchListenerWithin(node);
+    const auto& dispatcher = engine::eventDispatcher();
+    // Who ought to take the touch: the target or something in it; for a target that takes no touches itself, such
+    // as a menu's item or a button's label, the nearest ancestor that does; else nobody in particular.
+    const bool listens = dispatcher.hasTouchListenerWithin(node);
+    const engine::Node* holder = nullptr;
+    if (!listens)
+        for (const engine::Node* up = node->getParent(); up && !holder; up = up->getParent())
+            if (dispatcher.hasTouchListenerOn(up)) holder = up;
+    // Taken before the touch, since "began" may change the tree. During a transition, its incoming scene (the
+    // second root) is the one that takes touches.
+    const auto roots = shownRoots();
+    const auto order = drawingOrder(roots.size() > 1 ? roots[1] : roots.front());
+
     sendTouch(engine::TouchPhase::Began, centre);
     m_touchDown = false;
-    const auto takers = engine::eventDispatcher().takersOf(kTouchId);
+    const auto takers = dispatcher.takersOf(kTouchId);
 
-    const auto within = [&](const engine::TouchTaker& t) { return t.node && node->isAncestorOf(t.node); };
-    // In front of the target: a node drawn after it that does not hold it, or a swallowing listener that hears
-    // touches before the scene graph does.
+    const auto rightful = [&](const engine::TouchTaker& t) {
+        return t.node && (node->isAncestorOf(t.node) || t.node == holder);
+    };
+    // In front of the target: a node drawn after it that is not one of its ancestors, or a swallowing listener
+    // that hears touches before the scene graph does.
     const auto targetOrder = order.find(node.get());
     const auto inFront = [&](const engine::TouchTaker& t) {
         if (!t.node) return t.fixedPriority < 0 && t.swallows;
@@ -231,11 +243,9 @@ Reply Driver::tapTarget(std::string_view word) {
         const auto at = order.find(t.node);
         return at != order.end() && targetOrder != order.end() && at->second > targetOrder->second;
     };
-    const bool taken = std::any_of(takers.begin(), takers.end(), within);
     const auto cover = std::find_if(takers.begin(), takers.end(), inFront);
-    // A target that takes no touches itself, such as a button's label, is tapped when the touch reaches what lies
-    // under it rather than something above it.
-    if (taken || (!listens && cover == takers.end())) {
+    const bool taken = listens || holder ? std::any_of(takers.begin(), takers.end(), rightful) : cover == takers.end();
+    if (taken) {
         sendTouch(engine::TouchPhase::Ended, centre);
         return Reply::success();
     }
