@@ -7,7 +7,8 @@ constexpr int kMouseTouch = 0;
 
 } // namespace
 
-Input::Input(const Window& window, engine::Application& application) : m_window(window), m_application(application) {}
+Input::Input(const engine::GlWindow& window, engine::Application& application)
+    : m_window(window), m_application(application) {}
 
 void Input::touch(int id, engine::TouchPhase phase, float x, float y) {
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled)

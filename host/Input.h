@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
-#include "host/Window.h"
 
 #include <SDL.h>
 
@@ -13,7 +13,7 @@ namespace host {
 /// back key, minimised or hidden is the background, and closing the window quits.
 class Input {
 public:
-    Input(const Window& window, engine::Application& application);
+    Input(const engine::GlWindow& window, engine::Application& application);
 
     /// Handles one event. False when the window was closed.
     bool handle(const SDL_Event& event);
@@ -25,7 +25,7 @@ private:
     void enterBackground();
     void enterForeground();
 
-    const Window& m_window;
+    const engine::GlWindow& m_window;
     engine::Application& m_application;
     /// The mouse is touch 0 while a button is down; fingers get the ids after it.
     bool m_mouseDown = false;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kUsage = "usage: quenmarix [--config FILE] [--home DIR]";
 
 OptionError usage(std::string_view why) {
-    return {fmt::format("quenmarix: {}\n{}", why, kUsage)};
+    return {fmt::format("quenmarix: {} ({})", why, kUsage)};
 }
 
 } // namespace

@@ -27,7 +27,7 @@ std::optional<std::string> prepareHome(const std::filesystem::path& home) {
     return std::nullopt;
 }
 
-void followDensity(const Window& window) {
+void followDensity(const engine::GlWindow& window) {
     int width = 0, height = 0;
     window.pixelSize(width, height);
     const engine::Size visible = engine::director().visibleSize();

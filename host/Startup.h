@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Window.h"
+#include "engine/render/GlWindow.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +16,6 @@ std::optional<std::string> prepareHome(const std::filesystem::path& home);
 
 /// Pixels per design unit, so that glyphs are rasterised as sharp as the window shows them. Called before each
 /// frame, since a resize or a new design size changes it.
-void followDensity(const Window& window);
+void followDensity(const engine::GlWindow& window);
 
 } // namespace host

@@ -4,13 +4,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "host/ApplicationFactory.h"
 #include "host/FramePacer.h"
 #include "host/Input.h"
 #include "host/Options.h"
 #include "host/Startup.h"
-#include "host/Window.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -47,13 +47,13 @@ int run(const host::Options& options) {
         fmt::print(stderr, "{}\n", kNoDisplay);
         return 1;
     }
-    auto opened = host::Window::open("Quenmarix", kWindowWidth, kWindowHeight);
+    auto opened = engine::GlWindow::open({.title = "Quenmarix", .width = kWindowWidth, .height = kWindowHeight});
     if (auto* why = std::get_if<std::string>(&opened)) {
         fmt::print(stderr, "quenmarix: {}\n", *why);
         SDL_Quit();
         return 1;
     }
-    const std::unique_ptr<host::Window> window = std::move(std::get<std::unique_ptr<host::Window>>(opened));
+    const std::unique_ptr<engine::GlWindow> window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
     engine::log::info("window on the {} video driver", SDL_GetCurrentVideoDriver());
     int width = 0, height = 0;
     window->pixelSize(width, height);

@@ -101,10 +101,9 @@ const Glyph* GlyphAtlas::glyph(FT_Face face, int pixelSize, int outline, std::ui
     glyph.top = bitmap->top;
     glyph.width = static_cast<int>(bitmap->bitmap.width);
     glyph.height = static_cast<int>(bitmap->bitmap.rows);
-    if (glyph.width > 0 && glyph.height > 0) {
-        if (!place(glyph.width, glyph.height, glyph)) return nullptr;
+    // One too large for a page still advances the pen; it just shows nothing.
+    if (glyph.width > 0 && glyph.height > 0 && place(glyph.width, glyph.height, glyph))
         glyph.page->update(glyph.x, glyph.y, imageOf(bitmap->bitmap));
-    }
     return &(m_glyphs[key] = glyph);
 }
 

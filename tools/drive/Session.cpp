@@ -77,9 +77,9 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
     // is reported under its own name.
     static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     if (!glLoaded) return fmt::format("no GL library: {}", SDL_GetError());
-    auto opened = host::Window::open("Quenmarix", kWindowWidth, kWindowHeight);
+    auto opened = engine::GlWindow::open({.width = kWindowWidth, .height = kWindowHeight, .hidden = true});
     if (auto* why = std::get_if<std::string>(&opened)) return *why;
-    session->m_window = std::move(std::get<std::unique_ptr<host::Window>>(opened));
+    session->m_window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
     int width = 0, height = 0;
     session->m_window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
@@ -88,7 +88,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
     session->m_application = makeApplication();
     if (!session->m_application || !session->m_application->applicationDidFinishLaunching())
         return std::string("the application did not start");
-    host::Window* window = session->m_window.get();
+    engine::GlWindow* window = session->m_window.get();
     session->m_driver = std::make_unique<Driver>(*session->m_application, pacing, session->m_servers.get(), [window] {
         pumpEvents();
         host::followDensity(*window);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
-#include "host/Window.h"
 #include "tools/drive/DriveOptions.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServers.h"
@@ -44,7 +44,7 @@ private:
     std::filesystem::path m_home;
     bool m_ownsHome = false;
     std::unique_ptr<LocalServers> m_servers;
-    std::unique_ptr<host::Window> m_window;
+    std::unique_ptr<engine::GlWindow> m_window;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<Driver> m_driver;
 };
