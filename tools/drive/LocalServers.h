@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace drive {
 
@@ -19,7 +20,8 @@ public:
     virtual engine::Value clientSettings() const = 0;
 };
 
-/// The servers of this build, keeping their files under `home`; null when the build has none.
-std::unique_ptr<LocalServers> startLocalServers(const std::filesystem::path& home, std::uint64_t seed);
+/// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.
+std::unique_ptr<LocalServers> startLocalServers(const std::filesystem::path& home, std::uint64_t seed,
+                                                std::string& error);
 
 } // namespace drive

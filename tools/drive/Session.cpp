@@ -65,9 +65,10 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
     } else {
         engine::clock().useSteppedTime(
             std::chrono::time_point_cast<std::chrono::seconds>(engine::Clock::WallTime::clock::now()));
-        session->m_servers = startLocalServers(session->m_home / "standin", options.seed);
-        engine::setDeployment(session->m_servers ? session->m_servers->clientSettings()
-                                                 : engine::Value(engine::Value::Map{}));
+        std::string error;
+        session->m_servers = startLocalServers(session->m_home / "standin", options.seed, error);
+        if (!session->m_servers) return fmt::format("the local servers do not start: {}", error);
+        engine::setDeployment(session->m_servers->clientSettings());
     }
     engine::files().setRoots(pack ? *pack : host::packBeside(host::executableFolder()), session->m_home);
 
