@@ -114,4 +114,29 @@ Image Renderer::readScreen() const {
     return image;
 }
 
+Image Renderer::readTexture(Texture* texture) const {
+    Image image;
+    if (!texture || !texture->m_name || texture->m_context != gl::currentContext()) return image;
+    image.width = texture->m_width;
+    image.height = texture->m_height;
+    image.pixelsPerUnit = texture->m_pixelsPerUnit;
+    image.pixels.resize(std::size_t(image.width) * image.height * 4);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->m_name, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Targets are drawn upside down, so that GL's first row is the picture's top: no flip here.
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    } else {
+        image = {};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
 } // namespace engine
