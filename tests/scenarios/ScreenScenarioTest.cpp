@@ -9,6 +9,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NodeActions.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/scenarios/support/ScenarioFixture.h"
 
@@ -84,6 +85,9 @@ TEST_F(ScreenScenarioTest, TreeHoldsTheShownNodesWithTheirTextPictureAndBox) {
         digits->setName("Score");
         digits->setPosition(300, 10);
         red->addChild(digits);
+        auto bar = engine::ProgressTimer::create(engine::Sprite::create("pictures/red.png"));
+        bar->setName("Bar");
+        panel->addChild(bar);
         auto hidden = engine::Sprite::create("pictures/red.png");
         hidden->setName("Hidden");
         hidden->setVisible(false);
@@ -99,7 +103,8 @@ TEST_F(ScreenScenarioTest, TreeHoldsTheShownNodesWithTheirTextPictureAndBox) {
     const engine::Value& panel = (*tree)["children"][0];
     EXPECT_EQ(panel["name"].asString(), "Panel");
     EXPECT_EQ(panel["tag"].asInt(), 7);
-    ASSERT_EQ(panel["children"].asList().size(), 1u) << "the hidden sprite is left out";
+    ASSERT_EQ(panel["children"].asList().size(), 2u) << "the hidden sprite is left out";
+    EXPECT_EQ(panel["children"][1]["picture"].asString(), "pictures/red.png") << "a progress timer shows its sprite's";
     const engine::Value& red = panel["children"][0];
     EXPECT_EQ(red["picture"].asString(), "pictures/red.png");
     EXPECT_FALSE(red.has("text"));
