@@ -110,7 +110,9 @@ std::optional<Reply> Driver::execute(std::string_view text) {
     }
     if (!reply.ok) {
         m_failed = true;
-        engine::log::warning("{}: {}", text, reply.text);
+        // What is typed may be a password: the log names the command alone.
+        const bool typed = line && line->command == "type";
+        engine::log::warning("{}: {}", typed ? std::string_view("type") : text, reply.text);
     }
     return reply;
 }
