@@ -11,6 +11,7 @@
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
 #include "tests/scenarios/support/ScenarioFixture.h"
 
 namespace test {
@@ -60,6 +61,34 @@ TEST_F(ScreenScenarioTest, WaitAndGoneRunFramesOnTheSteppedClockUntilTheTargetCh
                      "error soon is no number of seconds", "error x is no number of seconds"}));
     // Each wait ran frames only as long as it had to: the banner went at 5 s.
     EXPECT_NEAR(engine::clock().seconds() - started, 5, 0.05);
+}
+
+TEST_F(ScreenScenarioTest, BothScenesOfATransitionAreShownUntilItEnds) {
+    start([](engine::Scene& scene) {
+        auto old = engine::Label::createWithTTF("旧", "", 24);
+        old->setName("Old");
+        scene.addChild(old);
+        // At 1 s a fade of 1 s to a scene with "New".
+        scene.runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([] {
+                                                     auto next = engine::Scene::create();
+                                                     auto label = engine::Label::createWithTTF("新", "", 24);
+                                                     label->setName("New");
+                                                     next->addChild(label);
+                                                     engine::director().replaceScene(
+                                                         engine::TransitionFade::create(1, next));
+                                                 })));
+    });
+    const double started = engine::clock().seconds();
+    EXPECT_EQ(run(R"(
+        wait New 0.5
+        wait New
+        gone Old 0.5
+        gone Old
+        wait New 0
+    )"),
+              (Lines{"error New is not shown after 0.5 s", "ok", "error Old is still shown after 0.5 s", "ok", "ok"}));
+    EXPECT_NEAR(engine::clock().seconds() - started, 2, 0.05);
+    EXPECT_EQ(run("tree")[0].find("Old"), std::string::npos);
 }
 
 TEST_F(ScreenScenarioTest, StepRunsFramesOfTheDirectorsInterval) {
