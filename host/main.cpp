@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "host/ApplicationFactory.h"
 #include "host/FramePacer.h"
 #include "host/Input.h"
@@ -61,6 +62,9 @@ int run(const host::Options& options) {
     engine::director().setUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "quenmarix: cannot open {}: {}\n", url, SDL_GetError());
     });
+    // Desktop SDL takes text from the start; here only a text field that has the input method does.
+    SDL_StopTextInput();
+    engine::ui::inputMethod().setSystemInput(&host::Input::startTextInput);
 
     int status = 0;
     {

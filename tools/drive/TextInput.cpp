@@ -1,10 +1,14 @@
 #include "tools/drive/TextInput.h"
 
+#include "engine/ui/InputMethod.h"
+
 namespace drive {
 
-// The engine has no input method yet; typing arrives with the widgets.
-std::optional<std::string> typeText(std::string_view) {
-    return "not available yet";
+std::optional<std::string> typeText(std::string_view text) {
+    auto& input = engine::ui::inputMethod();
+    if (!input.isActive()) return "no text field takes typing";
+    input.commitText(text);
+    return std::nullopt;
 }
 
 } // namespace drive
