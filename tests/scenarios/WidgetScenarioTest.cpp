@@ -4,7 +4,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "host/Input.h"
 #include "tests/scenarios/support/ScenarioFixture.h"
+
+#include <cstdio>
 
 namespace test {
 namespace {
@@ -72,6 +75,30 @@ TEST_F(WidgetScenarioTest, TypedTextReachesTheFieldThatWasTappedAndTheButtonRead
     )"),
               (Lines{"error no text field takes typing", R"(ok "请输入账号")", "ok", "ok", "ok", "ok", R"(ok "demo01")",
                      R"(ok "●●●●●●●●")", "ok", R"(ok "账号:demo01")", "error Button_off does not take the touch"}));
+}
+
+TEST_F(WidgetScenarioTest, TheWindowsTypingAndEditingKeysReachTheFieldThatHasTheInputMethod) {
+    host::Input input(session().window(), session().application());
+    const auto key = [&](SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        input.handle(event);
+    };
+    const auto typed = [&](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+        input.handle(event);
+    };
+    typed("lost");
+    EXPECT_EQ(run("tap Field_account"), Lines{"ok"});
+    typed("玩家");
+    typed("ab");
+    key(SDLK_BACKSPACE);
+    key(SDLK_RETURN);
+    typed("after");
+    EXPECT_EQ(run("text Field_account"), Lines{R"(ok "玩家a")"}) << "return lets the field go";
 }
 
 TEST_F(WidgetScenarioTest, TreeNamesTheWidgetsTextAndPictureButNeverAPassword) {

@@ -36,6 +36,8 @@ public:
     int run(std::istream& in, std::ostream& out);
 
     Driver& driver() { return *m_driver; }
+    engine::Application& application() { return *m_application; }
+    const engine::GlWindow& window() const { return *m_window; }
     const std::filesystem::path& home() const { return m_home; }
 
 private:

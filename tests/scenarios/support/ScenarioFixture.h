@@ -34,6 +34,7 @@ protected:
     int finish();
 
     TestApplication& application() { return *m_application; }
+    drive::Session& session() { return *m_session; }
 
     TempDir m_pack;
     TempDir m_home;
