@@ -18,11 +18,13 @@ struct Outcome {
     std::string out;
 };
 
-/// Runs the program with `arguments` (already quoted for the shell), its standard error to a file.
-Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir) {
+/// Runs the program with `arguments` (already quoted for the shell) and any `environment` assignments, its standard
+/// error to a file.
+Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir,
+                   const std::string& environment = {}) {
     const auto script = dir.write("input.txt", input);
-    const std::string command = fmt::format("'{}' {} < '{}' 2> '{}'", QUENMARIX_DRIVE_PROGRAM, arguments,
-                                            script.string(), (dir.path() / "log.txt").string());
+    const std::string command = fmt::format("{} '{}' {} < '{}' 2> '{}'", environment, QUENMARIX_DRIVE_PROGRAM,
+                                            arguments, script.string(), (dir.path() / "log.txt").string());
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -52,6 +54,15 @@ TEST(ProgramTest, ReadsAScriptFileAndKeepsAGivenHome) {
     EXPECT_EQ(outcome.status, 0) << dir.read("log.txt");
     EXPECT_TRUE(outcome.out.starts_with("ok\nok {")) << outcome.out;
     EXPECT_TRUE(std::filesystem::is_directory(home));
+}
+
+TEST(ProgramTest, WithoutAHomeItUsesAFreshTemporaryOneAndRemovesIt) {
+    TempDir dir;
+    const auto temporary = dir.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const auto outcome = runProgram("--seed 2", "step 0.1\n", dir, fmt::format("TMPDIR='{}'", temporary.string()));
+    EXPECT_EQ(outcome.status, 0) << dir.read("log.txt");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
 TEST(ProgramTest, RefusesBadArgumentsAndSettings) {
