@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> makeTemporaryHome() {
     return std::filesystem::path(pattern);
 }
 
-/// What the window's own events ask of a program without a screen: only closing it (or an interrupt) matters.
+/// What the window's own events ask of a program without a screen: only a request to quit matters.
 void pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -72,6 +72,8 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
     }
     engine::files().setRoots(pack ? *pack : host::packBeside(host::executableFolder()), session->m_home);
 
+    // SDL would turn an interrupt into an event that nobody reads while the driver waits for its next line.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fmt::format("no offscreen video: {}", SDL_GetError());
     // Held until the process ends, so that the GL driver stays loaded after the window closes and what it keeps

@@ -7,9 +7,21 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
+
+namespace {
+
+/// An interrupt ends the input, so that the run ends as at the end of a script: answered lines stay answered and a
+/// temporary home is removed.
+void endInput(int) {
+    close(STDIN_FILENO);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = drive::parseDriveOptions(argc, argv);
@@ -27,6 +39,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    struct sigaction interrupt = {};
+    interrupt.sa_handler = endInput;
+    sigaction(SIGINT, &interrupt, nullptr);
+    sigaction(SIGTERM, &interrupt, nullptr);
     auto opened = drive::Session::open(options, [] { return makeApplication(); });
     if (const auto* why = std::get_if<std::string>(&opened)) {
         fmt::print(stderr, "quenmarix-drive: {}\n", *why);
