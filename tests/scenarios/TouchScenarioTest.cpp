@@ -131,6 +131,32 @@ TEST_F(TouchScenarioTest, TapFailsOnTargetsThatAreHiddenAbsentOrTakeNoTouch) {
                      "ok", R"(ok "0")"}));
 }
 
+/// Places are design units whatever the fit: an 800 x 480 design in the 1280 x 720 window is bordered, cropped or
+/// stretched.
+class FitScenarioTest : public TouchScenarioTest, public testing::WithParamInterface<engine::FitPolicy> {};
+
+TEST_P(FitScenarioTest, TouchesLandWhereTheDesignSays) {
+    start([](engine::Scene& scene) {
+        engine::director().setDesignSize({800, 480}, GetParam());
+        ButtonScene{}(scene);
+    });
+    // The button spans 140-260 across and 75-125 up; the touches just inside its corners and just outside them.
+    EXPECT_EQ(run(R"(
+        tap 142 77
+        tap 258 123
+        tap 138 77
+        tap 142 73
+        tap 262 123
+        tap 258 127
+        text Label_count
+    )"),
+              (Lines{"ok", "ok", "ok", "ok", "ok", "ok", R"(ok "2")"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, FitScenarioTest,
+                         testing::Values(engine::FitPolicy::ExactFit, engine::FitPolicy::ShowAll,
+                                         engine::FitPolicy::NoBorder));
+
 TEST_F(TouchScenarioTest, TouchesInFlightEndCancelledInTheBackgroundAndTheApplicationHearsOfIt) {
     std::vector<engine::TouchPhase> phases;
     start([&](engine::Scene& scene) {
