@@ -78,7 +78,7 @@ TEST_F(WidgetScenarioTest, TypedTextReachesTheFieldThatWasTappedAndTheButtonRead
 }
 
 TEST_F(WidgetScenarioTest, TheWindowsTypingAndEditingKeysReachTheFieldThatHasTheInputMethod) {
-    host::Input input(session().window(), session().application());
+    host::Input input(client().window(), client().application());
     const auto key = [&](SDL_Keycode code) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;

@@ -3,7 +3,7 @@
 
 #include "host/ApplicationFactory.h"
 #include "tools/drive/DriveOptions.h"
-#include "tools/drive/Session.h"
+#include "tools/drive/HeadlessClient.h"
 
 #include <fmt/format.h>
 
@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
     interrupt.sa_handler = endInput;
     sigaction(SIGINT, &interrupt, nullptr);
     sigaction(SIGTERM, &interrupt, nullptr);
-    auto opened = drive::Session::open(options, [] { return makeApplication(); });
+    auto opened = drive::HeadlessClient::open(options, [] { return makeApplication(); });
     if (const auto* why = std::get_if<std::string>(&opened)) {
         fmt::print(stderr, "quenmarix-drive: {}\n", *why);
         return 1;
     }
-    const auto session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    return session->run(options.script ? static_cast<std::istream&>(script) : std::cin, std::cout);
+    const auto client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
+    return client->run(options.script ? static_cast<std::istream&>(script) : std::cin, std::cout);
 }

@@ -7,7 +7,7 @@
 namespace test {
 
 ScenarioTest::~ScenarioTest() {
-    m_session.reset();
+    m_client.reset();
 }
 
 void ScenarioTest::addPicture(std::string_view name, int width, int height, engine::Color color) {
@@ -33,7 +33,7 @@ void ScenarioTest::addFonts() {
 void ScenarioTest::start(TestApplication::SceneBuilder build) {
     drive::DriveOptions options;
     options.home = m_home.path();
-    auto opened = drive::Session::open(
+    auto opened = drive::HeadlessClient::open(
         options,
         [&]() -> std::unique_ptr<engine::Application> {
             auto application = std::make_unique<TestApplication>(std::move(build));
@@ -42,23 +42,23 @@ void ScenarioTest::start(TestApplication::SceneBuilder build) {
         },
         m_pack.path());
     if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
-    m_session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
+    m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
 }
 
 std::vector<std::string> ScenarioTest::run(std::string_view script) {
     std::vector<std::string> replies;
-    if (!m_session) return replies;
+    if (!m_client) return replies;
     std::istringstream lines{std::string(script)};
     std::string line;
     while (std::getline(lines, line))
-        if (const auto reply = m_session->driver().execute(line)) replies.push_back(reply->line());
+        if (const auto reply = m_client->driver().execute(line)) replies.push_back(reply->line());
     return replies;
 }
 
 int ScenarioTest::finish() {
     std::istringstream none;
     std::ostringstream out;
-    return m_session ? m_session->run(none, out) : -1;
+    return m_client ? m_client->run(none, out) : -1;
 }
 
 } // namespace test

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/scenarios/support/TestApplication.h"
 #include "tests/support/TempDir.h"
-#include "tools/drive/Session.h"
+#include "tools/drive/HeadlessClient.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,13 @@ protected:
     int finish();
 
     TestApplication& application() { return *m_application; }
-    drive::Session& session() { return *m_session; }
+    drive::HeadlessClient& client() { return *m_client; }
 
     TempDir m_pack;
     TempDir m_home;
 
 private:
-    std::unique_ptr<drive::Session> m_session;
+    std::unique_ptr<drive::HeadlessClient> m_client;
     TestApplication* m_application = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "tools/drive/Session.h"
+#include "tools/drive/HeadlessClient.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Deployment.h"
@@ -38,22 +38,22 @@ void pumpEvents() {
 
 } // namespace
 
-std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOptions& options,
-                                                                  const ApplicationMaker& makeApplication,
-                                                                  std::optional<std::filesystem::path> pack) {
+std::variant<std::unique_ptr<HeadlessClient>, std::string>
+HeadlessClient::open(const DriveOptions& options, const ApplicationMaker& makeApplication,
+                     std::optional<std::filesystem::path> pack) {
     // No display is ever used, whatever the environment says.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    std::unique_ptr<Session> session(new Session);
+    std::unique_ptr<HeadlessClient> client(new HeadlessClient);
     if (options.home) {
         if (auto why = host::prepareHome(*options.home)) return *why;
-        session->m_home = *options.home;
+        client->m_home = *options.home;
     } else {
         const auto home = makeTemporaryHome();
         if (!home) return std::string("cannot make a temporary home directory");
-        session->m_home = *home;
-        session->m_ownsHome = true;
+        client->m_home = *home;
+        client->m_ownsHome = true;
     }
 
     Pacing pacing = Pacing::Stepped;
@@ -66,11 +66,11 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
         engine::clock().useSteppedTime(
             std::chrono::time_point_cast<std::chrono::seconds>(engine::Clock::WallTime::clock::now()));
         std::string error;
-        session->m_servers = startLocalServers(session->m_home / "standin", options.seed, error);
-        if (!session->m_servers) return fmt::format("the local servers do not start: {}", error);
-        engine::setDeployment(session->m_servers->clientSettings());
+        client->m_servers = startLocalServers(client->m_home / "standin", options.seed, error);
+        if (!client->m_servers) return fmt::format("the local servers do not start: {}", error);
+        engine::setDeployment(client->m_servers->clientSettings());
     }
-    engine::files().setRoots(pack ? *pack : host::packBeside(host::executableFolder()), session->m_home);
+    engine::files().setRoots(pack ? *pack : host::packBeside(host::executableFolder()), client->m_home);
 
     // SDL would turn an interrupt into an event that nobody reads while the driver waits for its next line.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -82,26 +82,26 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const DriveOpt
     if (!glLoaded) return fmt::format("no GL library: {}", SDL_GetError());
     auto opened = engine::GlWindow::open({.width = kWindowWidth, .height = kWindowHeight, .hidden = true});
     if (auto* why = std::get_if<std::string>(&opened)) return *why;
-    session->m_window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
+    client->m_window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
     int width = 0, height = 0;
-    session->m_window->pixelSize(width, height);
+    client->m_window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
     engine::director().setUrlOpener([](const std::string& url) { engine::log::info("would open {}", url); });
 
-    session->m_application = makeApplication();
-    if (!session->m_application || !session->m_application->applicationDidFinishLaunching())
+    client->m_application = makeApplication();
+    if (!client->m_application || !client->m_application->applicationDidFinishLaunching())
         return std::string("the application did not start");
-    engine::GlWindow* window = session->m_window.get();
-    session->m_driver = std::make_unique<Driver>(*session->m_application, pacing, session->m_servers.get(), [window] {
+    engine::GlWindow* window = client->m_window.get();
+    client->m_driver = std::make_unique<Driver>(*client->m_application, pacing, client->m_servers.get(), [window] {
         pumpEvents();
         host::followDensity(*window);
     });
     // The first frame enters the first scene, as the host's first frame does.
-    session->m_driver->runFrame();
-    return session;
+    client->m_driver->runFrame();
+    return client;
 }
 
-Session::~Session() {
+HeadlessClient::~HeadlessClient() {
     m_driver.reset();
     m_application.reset();
     // The GL objects go while their context is still current.
@@ -114,7 +114,7 @@ Session::~Session() {
     }
 }
 
-int Session::run(std::istream& in, std::ostream& out) {
+int HeadlessClient::run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!engine::director().isQuitting() && std::getline(in, line)) {
         if (const auto reply = m_driver->execute(line)) out << reply->line() << std::endl;

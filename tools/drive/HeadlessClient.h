@@ -18,18 +18,18 @@ namespace drive {
 
 /// The whole client in this process without a display: the offscreen video driver with a real GLES 2 context,
 /// silent audio, the application, and the driver that runs script lines against it. One at a time.
-class Session {
+class HeadlessClient {
 public:
     using ApplicationMaker = std::function<std::unique_ptr<engine::Application>()>;
 
     /// Starts the client; the reason, for one line on standard error, when it cannot. `pack` defaults to the one
     /// beside the program.
-    static std::variant<std::unique_ptr<Session>, std::string>
+    static std::variant<std::unique_ptr<HeadlessClient>, std::string>
     open(const DriveOptions& options, const ApplicationMaker& makeApplication,
          std::optional<std::filesystem::path> pack = std::nullopt);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    ~HeadlessClient();
+    HeadlessClient(const HeadlessClient&) = delete;
+    HeadlessClient& operator=(const HeadlessClient&) = delete;
 
     /// Answers each line of `in` on `out`, flushed, until the input ends or the application quits. The exit
     /// status: 1 when a line failed or a resource was missing, else 0.
@@ -41,7 +41,7 @@ public:
     const std::filesystem::path& home() const { return m_home; }
 
 private:
-    Session() = default;
+    HeadlessClient() = default;
 
     std::filesystem::path m_home;
     bool m_ownsHome = false;
