@@ -1,0 +1,6 @@
+#include "Classes/Games/Landlord/GameLogic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+}
