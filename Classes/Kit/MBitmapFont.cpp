@@ -27,7 +27,8 @@ void MBitmapFont::setString(std::string_view text) {
     }
     for (std::size_t i = 0; i < m_count; ++i) {
         const auto k = m_charset.find(text[i]);
-        if (k != std::string::npos) m_glyphs[i]->setTextureRect({float(k) * m_glyphWidth, 0, m_glyphWidth, m_glyphHeight});
+        if (k != std::string::npos)
+            m_glyphs[i]->setTextureRect({float(k) * m_glyphWidth, 0, m_glyphWidth, m_glyphHeight});
     }
     for (const auto& glyph : m_glyphs)
         glyph->setVisible(false);

@@ -46,7 +46,9 @@ void MClock::shakeClock() {
     m_shaking = true;
     showFace(m_shakeName);
     const engine::Vec2 rest = getPosition();
-    const auto to = [&](float seconds, float dx) { return engine::MoveTo::create(seconds, rest + engine::Vec2{dx, 0}); };
+    const auto to = [&](float seconds, float dx) {
+        return engine::MoveTo::create(seconds, rest + engine::Vec2{dx, 0});
+    };
     runAction(engine::RepeatForever::create(engine::Sequence::create(to(0.05f, -10), to(0.1f, 10), to(0.1f, -10),
                                                                      to(0.1f, 10), to(0.1f, -10), to(0.05f, 0),
                                                                      engine::DelayTime::create(0.5f))));

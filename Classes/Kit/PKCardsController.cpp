@@ -292,8 +292,7 @@ bool CPKCardsController::CardsViewTouchMoved(engine::Vec2 point) {
 bool CPKCardsController::CardsViewTouchEnded(engine::Vec2 point) {
     if (!m_view->getIsHandleTouch() || !m_touchStart) return false;
     if (m_dragging) {
-        const bool played =
-            m_selfOut && m_delegate && m_delegate->controllerCanOutCards(m_dragged);
+        const bool played = m_selfOut && m_delegate && m_delegate->controllerCanOutCards(m_dragged);
         if (!played) {
             const CardList back = std::exchange(m_dragged, {});
             m_view->cleanupDragCards();

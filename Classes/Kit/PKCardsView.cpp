@@ -195,10 +195,10 @@ void CPKCardsView::showAbandonCards(std::span<const CardByte> cards, const std::
         sprite->setIsSelected(false);
         sprite->clearCardMask();
         sprite->setRestPoint(positions[i]);
-        sprite->runAction(engine::EaseOut::create(
-            engine::Spawn::create(engine::MoveTo::create(kPlayTime, positions[i]),
-                                  engine::ScaleBy::create(kPlayTime, handlayout::kPlayedScale)),
-            3));
+        sprite->runAction(
+            engine::EaseOut::create(engine::Spawn::create(engine::MoveTo::create(kPlayTime, positions[i]),
+                                                          engine::ScaleBy::create(kPlayTime, handlayout::kPlayedScale)),
+                                    3));
         m_played.push_back(sprite);
         m_history.push_back(sprite);
     }

@@ -42,10 +42,12 @@ void TurnClock::tick() {
         if (m_seconds == m_look.shakeAt) {
             m_face->setTexture(m_look.shakeFace);
             const engine::Vec2 rest = getPosition();
-            const auto to = [&](float time, float dx) { return engine::MoveTo::create(time, rest + engine::Vec2{dx, 0}); };
-            runAction(engine::RepeatForever::create(engine::Sequence::create(
-                to(0.05f, -10), to(0.1f, 10), to(0.1f, -10), to(0.1f, 10), to(0.1f, -10), to(0.05f, 0),
-                engine::DelayTime::create(0.5f))));
+            const auto to = [&](float time, float dx) {
+                return engine::MoveTo::create(time, rest + engine::Vec2{dx, 0});
+            };
+            runAction(engine::RepeatForever::create(
+                engine::Sequence::create(to(0.05f, -10), to(0.1f, 10), to(0.1f, -10), to(0.1f, 10), to(0.1f, -10),
+                                         to(0.05f, 0), engine::DelayTime::create(0.5f))));
         }
     }
     // The tick that finds nothing left, or leaves nothing, ends the clock: a clock of 0 s ends at its first.

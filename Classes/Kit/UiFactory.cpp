@@ -42,8 +42,8 @@ engine::Ref<engine::Sprite> createSprite(std::string_view name, int tag) {
     return sprite;
 }
 
-engine::Ref<engine::Sprite> createSprite(std::string_view name, engine::Vec2 position, float scale,
-                                         engine::Vec2 anchor, int tag) {
+engine::Ref<engine::Sprite> createSprite(std::string_view name, engine::Vec2 position, float scale, engine::Vec2 anchor,
+                                         int tag) {
     auto sprite = spriteOf(name);
     if (!sprite) return nullptr;
     sprite->setScale(scale);
@@ -70,8 +70,8 @@ engine::Ref<engine::Label> createLabelTTF(std::string_view text, engine::Vec2 po
 }
 
 engine::Ref<engine::Label> createLabelTTF(std::string_view text, engine::Vec2 position, float fontSize,
-                                          engine::Size dimensions, engine::HAlign align, engine::Color colour,
-                                          int tag, engine::Vec2 anchor, std::string_view font) {
+                                          engine::Size dimensions, engine::HAlign align, engine::Color colour, int tag,
+                                          engine::Vec2 anchor, std::string_view font) {
     auto label = engine::Label::createWithSystemFont(text, font, fontSize, dimensions, align, engine::VAlign::Top);
     label->setPosition(position);
     label->setAnchorPoint(anchor);

@@ -16,7 +16,8 @@ protected:
     }
 
     static bool partsHidden(const CPKCard& c) {
-        return !c.numberPicture()->isVisible() && !c.smallSuitPicture()->isVisible() && !c.bigSuitPicture()->isVisible();
+        return !c.numberPicture()->isVisible() && !c.smallSuitPicture()->isVisible() &&
+               !c.bigSuitPicture()->isVisible();
     }
 };
 

@@ -286,9 +286,8 @@ TEST_F(HandTest, SideSeatBadgeCountsTheDealAndLightsOnce) {
     EXPECT_EQ(side->getHandCardsNum(), 17u);
 
     const auto lights = [&] {
-        return std::count_if(side->view()->getChildren().begin(), side->view()->getChildren().end(), [](const auto& c) {
-            return c->getLocalZOrder() == 11;
-        });
+        return std::count_if(side->view()->getChildren().begin(), side->view()->getChildren().end(),
+                             [](const auto& c) { return c->getLocalZOrder() == 11; });
     };
     side->showAbandonCards(CardList(14, 0x05));
     EXPECT_EQ(side->getHandCardsNum(), 3u);

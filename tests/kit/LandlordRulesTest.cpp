@@ -49,7 +49,11 @@ std::string ranks(std::span<const CardByte> cards) {
         else if (card == LANDLORD::kBigJoker)
             text += "bj";
         else
-            text += value == 1 ? "A" : value == 11 ? "J" : value == 12 ? "Q" : value == 13 ? "K" : std::to_string(value);
+            text += value == 1    ? "A"
+                    : value == 11 ? "J"
+                    : value == 12 ? "Q"
+                    : value == 13 ? "K"
+                                  : std::to_string(value);
     }
     return text;
 }
@@ -134,14 +138,21 @@ TEST(LandlordRules, WhoBeatsWhom) {
         const char* next;
         bool beats;
     } cases[] = {
-        {"9", "10", true},         {"10", "9", false},          {"A", "2", true},
-        {"2", "sj", true},         {"sj", "bj", true},          {"K K", "A A", true},
-        {"K K", "A", false},       {"3 4 5 6 7", "4 5 6 7 8", true},
+        {"9", "10", true},
+        {"10", "9", false},
+        {"A", "2", true},
+        {"2", "sj", true},
+        {"sj", "bj", true},
+        {"K K", "A A", true},
+        {"K K", "A", false},
+        {"3 4 5 6 7", "4 5 6 7 8", true},
         // A straight beats only one of its own length.
         {"3 4 5 6 7 8", "9 10 J Q K", false},
         {"3 3 3 4 4 4", "5 5 5 5", true}, // a bomb beats a triple straight
-        {"5 5 5 5", "6 6 6 6", true},     {"6 6 6 6", "5 5 5 5", false},
-        {"2 2 2 2", "bj sj", true},       {"bj sj", "2 2 2 2", false},
+        {"5 5 5 5", "6 6 6 6", true},
+        {"6 6 6 6", "5 5 5 5", false},
+        {"2 2 2 2", "bj sj", true},
+        {"bj sj", "2 2 2 2", false},
         {"bj sj", "2", false},
         {"8 8 8 3", "9 9 9 3", true}, // the triple decides, not the wing
         {"8 8 8 K", "7 7 7 A", false},

@@ -143,15 +143,9 @@ void CGameLogic::analysebCardData(std::span<const CardByte> cards, tagAnalyseRes
         const auto run = cards.subspan(i, same);
         switch (same) {
         case 1: result.singleCards[result.singleCount++] = run[0]; break;
-        case 2:
-            std::copy(run.begin(), run.end(), result.pairCards.begin() + result.pairCount++ * 2);
-            break;
-        case 3:
-            std::copy(run.begin(), run.end(), result.threeCards.begin() + result.threeCount++ * 3);
-            break;
-        case 4:
-            std::copy(run.begin(), run.end(), result.fourCards.begin() + result.fourCount++ * 4);
-            break;
+        case 2: std::copy(run.begin(), run.end(), result.pairCards.begin() + result.pairCount++ * 2); break;
+        case 3: std::copy(run.begin(), run.end(), result.threeCards.begin() + result.threeCount++ * 3); break;
+        case 4: std::copy(run.begin(), run.end(), result.fourCards.begin() + result.fourCount++ * 4); break;
         default: break; // no deck has five of a rank
         }
         i += same;
@@ -246,8 +240,7 @@ bool CGameLogic::compareCard(std::span<const CardByte> first, std::span<const Ca
         analysebCardData(first, a);
         analysebCardData(next, b);
         const bool byFour = nextType == CardType::FourWithTwo || nextType == CardType::FourWithTwoPairs;
-        return byFour ? logic(b.fourCards[0]) > logic(a.fourCards[0])
-                      : logic(b.threeCards[0]) > logic(a.threeCards[0]);
+        return byFour ? logic(b.fourCards[0]) > logic(a.fourCards[0]) : logic(b.threeCards[0]) > logic(a.threeCards[0]);
     }
     default: return logic(next[0]) > logic(first[0]);
     }
@@ -359,8 +352,7 @@ bool CGameLogic::searchNoBomb(std::span<const CardByte> hand, std::span<const Ca
     }
 }
 
-bool CGameLogic::searchBomb(std::span<const CardByte> hand, std::span<const CardByte> turn,
-                            tagOutCardResult& result) {
+bool CGameLogic::searchBomb(std::span<const CardByte> hand, std::span<const CardByte> turn, tagOutCardResult& result) {
     result = {};
     if (hand.size() > kMaxCount || turn.size() > kMaxCount) return false;
     const Cards cards = sortedCopy(hand);
@@ -421,10 +413,9 @@ std::size_t CGameLogic::searchOutCard(std::span<const CardByte> hand, std::span<
         for (int outer = 0; outer < 1001; ++outer) {
             const Cards kept = work;
             for (int inner = 0; inner < 1001 && searchNoBomb(work.span(), turn, found); ++inner) {
-                const bool known = std::any_of(results.begin(), results.begin() + std::ptrdiff_t(count),
-                                               [&](const tagOutCardResult& hint) {
-                                                   return compareCardValue(hint.cards(), found.cards());
-                                               });
+                const bool known = std::any_of(
+                    results.begin(), results.begin() + std::ptrdiff_t(count),
+                    [&](const tagOutCardResult& hint) { return compareCardValue(hint.cards(), found.cards()); });
                 if (!known && getSortedCopyType(found.cards()) != CardType::Bomb && append(found)) return count;
                 // Drop the wing, so that the next search takes another.
                 const CardByte wing = found.cardData[found.cardCount - 1];
@@ -451,7 +442,8 @@ std::size_t CGameLogic::searchOutCard(std::span<const CardByte> hand, std::span<
             if (append(found)) return count;
             const auto bomb = found.cards();
             work.eraseIf([&](CardByte card) {
-                return std::any_of(bomb.begin(), bomb.end(), [card](CardByte b) { return (b & 0x0F) == (card & 0x0F); });
+                return std::any_of(bomb.begin(), bomb.end(),
+                                   [card](CardByte b) { return (b & 0x0F) == (card & 0x0F); });
             });
         }
     }
