@@ -4,6 +4,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <string>
 
@@ -140,65 +140,94 @@ void rendererFrame(benchmark::State& state) {
 }
 
 /// The same quads, built once, drawn by one call with the renderer's own shaders: the floor for a frame.
-void bareFrame(benchmark::State& state) {
-    std::vector<engine::Vertex> vertices;
-    vertices.reserve(kQuads * 4);
-    g_scene->build(
-        [&](engine::Texture*, const engine::Quad& quad) { vertices.insert(vertices.end(), quad.begin(), quad.end()); });
-    std::vector<GLushort> indices;
-    for (int i = 0; i < kQuads; ++i) {
-        const auto first = static_cast<GLushort>(i * 4);
-        indices.insert(indices.end(), {first, GLushort(first + 1), GLushort(first + 2), GLushort(first + 2),
-                                       GLushort(first + 1), GLushort(first + 3)});
+class BareDraw {
+public:
+    BareDraw() {
+        m_vertices.reserve(kQuads * 4);
+        g_scene->build([&](engine::Texture*, const engine::Quad& quad) {
+            m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
+        });
+        std::vector<GLushort> indices;
+        for (int i = 0; i < kQuads; ++i) {
+            const auto first = static_cast<GLushort>(i * 4);
+            indices.insert(indices.end(), {first, GLushort(first + 1), GLushort(first + 2), GLushort(first + 2),
+                                           GLushort(first + 1), GLushort(first + 3)});
+        }
+        m_indexCount = GLsizei(indices.size());
+        m_program = engine::gl::makeProgram(engine::gl::kQuadVertexShader, engine::gl::kQuadFragmentShader);
+        glGenBuffers(2, m_buffers.data());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
+        glUseProgram(m_program);
+        glUniform4f(glGetUniformLocation(m_program, "u_map"), 2.0f / kWidth, 2.0f / kHeight, -1, -1);
+        glUniform1i(glGetUniformLocation(m_program, "u_texture"), 0);
     }
-    const GLuint program = engine::gl::makeProgram(engine::gl::kQuadVertexShader, engine::gl::kQuadFragmentShader);
-    std::array<GLuint, 2> buffers{};
-    glGenBuffers(2, buffers.data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
-    glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "u_map"), 2.0f / kWidth, 2.0f / kHeight, -1, -1);
-    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), reinterpret_cast<void*>(8));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::Vertex), reinterpret_cast<void*>(16));
-    for (GLuint a = 0; a < 3; ++a)
-        glEnableVertexAttribArray(a);
-    glBindTexture(GL_TEXTURE_2D, g_scene->atlas()->glName());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glViewport(0, 0, kWidth, kHeight);
-    for (auto _ : state) {
+    ~BareDraw() {
+        glDeleteBuffers(2, m_buffers.data());
+        glDeleteProgram(m_program);
+    }
+
+    /// The state is set each frame, as the renderer sets its own in `beginFrame`.
+    void frame() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glUseProgram(m_program);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), reinterpret_cast<void*>(8));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::Vertex), reinterpret_cast<void*>(16));
+        for (GLuint a = 0; a < 3; ++a)
+            glEnableVertexAttribArray(a);
+        glBindTexture(GL_TEXTURE_2D, g_scene->atlas()->glName());
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glViewport(0, 0, kWidth, kHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(engine::Vertex)), vertices.data(),
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(engine::Vertex)), m_vertices.data(),
                      GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_SHORT, nullptr);
         glFinish();
     }
-    glDeleteBuffers(2, buffers.data());
-    glDeleteProgram(program);
-    engine::renderer().restoreState();
+
+private:
+    std::vector<engine::Vertex> m_vertices;
+    GLsizei m_indexCount = 0;
+    GLuint m_program = 0;
+    std::array<GLuint, 2> m_buffers{};
+};
+
+BareDraw* g_bare = nullptr;
+
+void bareFrame(benchmark::State& state) {
+    for (auto _ : state)
+        g_bare->frame();
 }
 
-} // namespace
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-namespace {
-
-/// Keeps each run's time per iteration, to compare the two in the same run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.iterations > 0) seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
+/// The two frames taken in turns, so that whatever else the machine does weighs on both alike.
+std::pair<double, double> interleavedMedians(int pairs) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ours, bare;
+    ours.reserve(std::size_t(pairs));
+    bare.reserve(std::size_t(pairs));
+    for (int i = 0; i < pairs; ++i) {
+        auto start = Clock::now();
+        frame();
+        ours.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        start = Clock::now();
+        g_bare->frame();
+        bare.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    std::map<std::string, double> seconds;
-};
+    return {median(ours), median(bare)};
+}
 
 } // namespace
 
@@ -208,30 +237,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_bench: no video: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "render_bench: no GLES 2 context: %s\n", SDL_GetError());
+    auto opened = engine::GlWindow::open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true});
+    if (auto* why = std::get_if<std::string>(&opened)) {
+        std::fprintf(stderr, "render_bench: %s\n", why->c_str());
         return 1;
     }
+    std::unique_ptr<engine::GlWindow> window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     int status = 0;
     {
         Scene scene;
         g_scene = &scene;
+        BareDraw bareDraw;
+        g_bare = &bareDraw;
         benchmark::RegisterBenchmark("renderer_frame", rendererFrame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("bare_gl_frame", bareFrame)->Unit(benchmark::kMillisecond);
         benchmark::Initialize(&argc, argv);
-        Reporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        const double ours = reporter.seconds["renderer_frame"], bare = reporter.seconds["bare_gl_frame"];
+        benchmark::RunSpecifiedBenchmarks();
         const double build = g_buildSeconds * 1000 / double(std::max(1L, g_buildFrames));
+        const auto [ours, bare] = interleavedMedians(300);
         const double ratio = bare > 0 ? ours / bare : 0;
         const auto verdict = [&](bool ok) {
             status |= ok ? 0 : 1;
@@ -242,13 +267,14 @@ int main(int argc, char** argv) {
         std::printf("  allocations in 10 frames %ld  (none: %s)\n", g_steadyAllocations,
                     verdict(g_steadyAllocations == 0));
         std::printf("  vertex building          %.3f ms  (at most 1 ms: %s)\n", build, verdict(build <= 1.0));
-        std::printf("  frame / bare GL frame    %.3f / %.3f ms = %.2f  (at most 1.25: %s)\n", ours * 1000, bare * 1000,
-                    ratio, verdict(ratio > 0 && ratio <= 1.25));
-        engine::destroySingletons();
+        std::printf("  frame / bare GL frame    %.3f / %.3f ms = %.2f, medians of 300 frames each, taken in turns "
+                    "(at most 1.25: %s)\n",
+                    ours * 1000, bare * 1000, ratio, verdict(ratio > 0 && ratio <= 1.25));
+        g_bare = nullptr;
         g_scene = nullptr;
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    engine::destroySingletons();
+    window.reset();
     SDL_Quit();
     return status;
 }

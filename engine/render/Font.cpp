@@ -78,8 +78,8 @@ FT_Face FontLibrary::face(std::string_view name) {
     if (const auto alias = m_aliases.find(name); alias != m_aliases.end()) family = alias->second;
     if (const auto found = m_families.find(family); found != m_families.end()) {
         if (FT_Face face = open(found->second)) return face;
-    } else if (isFontFile(name) && files().exists(name)) {
-        if (FT_Face face = open({std::string(name), 0})) return face;
+    } else if (isFontFile(family) && files().exists(family)) {
+        if (FT_Face face = open({std::string(family), 0})) return face;
     }
     const auto fallback = m_families.find(m_default);
     return fallback == m_families.end() ? nullptr : open(fallback->second);

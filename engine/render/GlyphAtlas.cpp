@@ -1,6 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "engine/core/Singleton.h"
+#include "engine/render/Gl.h"
 
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -65,6 +66,13 @@ bool GlyphAtlas::place(int width, int height, Glyph& glyph) {
 }
 
 const Glyph* GlyphAtlas::glyph(FT_Face face, int pixelSize, int outline, std::uint32_t glyphIndex) {
+    // Glyphs rasterised before this context have no pixels in it: they are made again.
+    if (!m_pages.empty() && m_pages.front().texture->isResident() != (gl::currentContext() != nullptr)) {
+        for (Page& page : m_pages)
+            m_retired.push_back(std::move(page.texture));
+        m_pages.clear();
+        m_glyphs.clear();
+    }
     const auto key = std::make_tuple(face, pixelSize, outline, glyphIndex);
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return &found->second;
     if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
@@ -93,10 +101,9 @@ const Glyph* GlyphAtlas::glyph(FT_Face face, int pixelSize, int outline, std::ui
     glyph.top = bitmap->top;
     glyph.width = static_cast<int>(bitmap->bitmap.width);
     glyph.height = static_cast<int>(bitmap->bitmap.rows);
-    if (glyph.width > 0 && glyph.height > 0) {
-        if (!place(glyph.width, glyph.height, glyph)) return nullptr;
+    // One too large for a page still advances the pen; it just shows nothing.
+    if (glyph.width > 0 && glyph.height > 0 && place(glyph.width, glyph.height, glyph))
         glyph.page->update(glyph.x, glyph.y, imageOf(bitmap->bitmap));
-    }
     return &(m_glyphs[key] = glyph);
 }
 

@@ -37,6 +37,8 @@ private:
     };
     bool place(int width, int height, Glyph& glyph);
 
+    /// Pages of a GL context that has gone, kept for the layouts that still point at them.
+    std::vector<Ref<Texture>> m_retired;
     std::vector<Page> m_pages;
     std::map<std::tuple<FT_Face, int, int, std::uint32_t>, Glyph> m_glyphs;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -78,6 +79,9 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
     return image;
 }
 
+/// SDL_image notes which decoders it has started on every call, unguarded; its calls take turns.
+std::mutex g_imageLibrary;
+
 SDL_RWops* memoryOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -87,11 +91,19 @@ SDL_RWops* memoryOf(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.size() > std::size_t(INT32_MAX)) return std::nullopt;
     if (bytes.starts_with(kPngSignature)) {
-        auto image = fromSurface(IMG_LoadTyped_RW(memoryOf(bytes), 1, "PNG"));
+        std::unique_lock lock(g_imageLibrary);
+        SDL_Surface* surface = IMG_LoadTyped_RW(memoryOf(bytes), 1, "PNG");
+        lock.unlock();
+        auto image = fromSurface(surface);
         if (image) image->pixelsPerUnit = pngDensity(bytes);
         return image;
     }
-    if (bytes.starts_with(kJpegSignature)) return fromSurface(IMG_LoadTyped_RW(memoryOf(bytes), 1, "JPG"));
+    if (bytes.starts_with(kJpegSignature)) {
+        std::unique_lock lock(g_imageLibrary);
+        SDL_Surface* surface = IMG_LoadTyped_RW(memoryOf(bytes), 1, "JPG");
+        lock.unlock();
+        return fromSurface(surface);
+    }
     if (isKeyedTexture(bytes)) return decodeKeyedTexture(bytes, textureKey());
     return std::nullopt;
 }
@@ -108,6 +120,7 @@ bool Image::savePng(const std::filesystem::path& path) const {
     }
     const SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const std::scoped_lock lock(g_imageLibrary);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

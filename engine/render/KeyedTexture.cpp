@@ -148,6 +148,8 @@ std::optional<Image> decodeKeyedTexture(std::string_view bytes, const TextureKey
     const std::uint32_t crc = readLittleEndian32(bytes, 24);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
     if (length != bytes.size() - kHeaderSize) return std::nullopt;
+    // zlib packs at most about 1,032 bytes into one, so a larger claim is a damaged header, not a picture.
+    if (std::uint64_t(width) * height * 4 > std::uint64_t(length) * 1032 + 64) return std::nullopt;
 
     std::vector<std::uint8_t> compressed(bytes.begin() + kHeaderSize, bytes.end());
     KeyStream(key).apply(compressed);

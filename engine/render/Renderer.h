@@ -84,6 +84,9 @@ public:
     /// The window's pixels, rows from the top, as the last frame left the back buffer: after `endFrame`, before the
     /// host swaps (under the offscreen driver, at any time). Empty without a context.
     Image readScreen() const;
+    /// A texture's pixels, rows from the top, as drawing into it left them. Empty without a context, or for a
+    /// texture of another context.
+    Image readTexture(Texture* texture) const;
 
     /// Draw calls of the last frame ended.
     int drawCalls() const { return m_lastDrawCalls; }

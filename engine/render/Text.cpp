@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+/// Glyphs larger than this would not fit an atlas page with their outline.
+constexpr int kLargestPixelSize = 480;
+constexpr float kWidestOutline = 32;
 float g_density = 1;
 
 bool isCjk(char32_t c) {
@@ -159,7 +162,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
     FT_Face face = fontLibrary().face(style.font);
     const float density = g_density;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * density)), 1, 1024);
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * density)), 1, kLargestPixelSize);
     if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return layout;
     const auto& metrics = face->size->metrics;
     const float ascender = static_cast<float>(metrics.ascender >> 6);
@@ -167,7 +170,9 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
 
     std::u32string text = decodeUtf8(utf8);
     std::erase(text, U'\r');
-    const int outline = style.outlineWidth > 0 ? static_cast<int>(std::lround(style.outlineWidth * density * 64)) : 0;
+    const int outline = style.outlineWidth > 0
+                            ? static_cast<int>(std::lround(std::min(style.outlineWidth * density, kWidestOutline) * 64))
+                            : 0;
     GlyphAtlas& atlas = glyphAtlas();
     std::vector<const Glyph*> fills(text.size(), nullptr);
     std::vector<int> advances(text.size(), 0);
@@ -211,6 +216,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
             pen += float(fill->advance);
         }
     }
+    layout.lineCount = layout.lines.size();
     layout.runs = std::move(outlines.runs);
     for (auto& run : fillRuns.runs)
         layout.runs.push_back(std::move(run));

@@ -43,11 +43,14 @@ struct TextLayout {
     struct Line {
         /// Characters on the line, the spaces at its end left out.
         std::size_t characters = 0;
-        /// Design units from the box's bottom, and from its left to the line's end.
+        /// Of the baseline, in design units above the box's bottom.
         float baseline = 0;
+        /// From the box's left edge to the line's end, in design units, alignment included.
         float width = 0;
     };
     std::vector<Line> lines;
+    /// The same as `lines.size()`.
+    std::size_t lineCount = 0;
 
     /// Draws the runs, moved by `transform`.
     void draw(Renderer& renderer, const Transform& transform = {}) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Gl.h"
 
@@ -23,6 +24,13 @@ Ref<Texture> Texture::create(int width, int height, float pixelsPerUnit, const s
     texture->m_pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     texture->m_context = gl::currentContext();
     if (!texture->m_context) return texture;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > largest || height > largest) {
+        log::warning("render: a texture of {} x {} exceeds the driver's {} pixels; it draws nothing", width, height,
+                     largest);
+        return texture;
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     texture->m_name = name;
@@ -53,6 +61,10 @@ Texture::~Texture() {
         const GLuint name = m_name;
         glDeleteTextures(1, &name);
     }
+}
+
+bool Texture::isResident() const {
+    return m_name && m_context && m_context == gl::currentContext();
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -24,6 +24,8 @@ public:
     ~Texture() override;
 
     std::uint32_t glName() const { return m_name; }
+    /// Whether its pixels are in the current GL context; one made before (or without) it draws nothing.
+    bool isResident() const;
     int pixelWidth() const { return m_width; }
     int pixelHeight() const { return m_height; }
     /// How many pixels make one design unit; the pack says so for pictures drawn at a higher density.

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 namespace test {
@@ -31,25 +32,16 @@ void GlTest::SetUp() {
     // Held once for the whole process, so that closing the last window does not unload the driver.
     static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     ASSERT_TRUE(loaded) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    m_window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(m_window, nullptr) << SDL_GetError();
-    m_context = SDL_GL_CreateContext(static_cast<SDL_Window*>(m_window));
-    ASSERT_NE(m_context, nullptr) << SDL_GetError();
-    ASSERT_EQ(SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), m_context), 0);
+    auto opened = engine::GlWindow::open({.title = "test", .width = kWidth, .height = kHeight, .hidden = true});
+    auto* window = std::get_if<std::unique_ptr<engine::GlWindow>>(&opened);
+    ASSERT_TRUE(window) << std::get<std::string>(opened);
+    m_window = std::move(*window);
 }
 
 void GlTest::TearDown() {
     // The GL objects go while their context is still current.
     engine::destroySingletons();
-    if (m_context) SDL_GL_DeleteContext(m_context);
-    if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+    m_window.reset();
     // The video subsystem stays, and the GL driver with it: what the driver keeps until exit is then reported
     // under its library's name, which the leak suppressions know.
 }
@@ -60,7 +52,15 @@ void GlTest::beginFrame(engine::Color background) {
 
 engine::Image GlTest::endFrame() {
     engine::renderer().endFrame();
-    return engine::renderer().readScreen();
+    engine::Image screen = engine::renderer().readScreen();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "the frame made a GL error";
+    return screen;
+}
+
+void GlTest::withoutContext(const std::function<void()>& work) {
+    SDL_GL_MakeCurrent(m_window->handle(), nullptr);
+    work();
+    m_window->makeCurrent();
 }
 
 engine::Quad quadOver(const engine::Rect& r, engine::Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GlWindow.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/TempDir.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace test {
 
@@ -35,9 +37,10 @@ protected:
     void beginFrame(engine::Color background = {0, 0, 0, 255});
     /// Ends the frame and reads it back.
     engine::Image endFrame();
+    /// Runs `work` with no GL context current, as code that runs before the window exists.
+    void withoutContext(const std::function<void()>& work);
 
-    void* m_window = nullptr;
-    void* m_context = nullptr;
+    std::unique_ptr<engine::GlWindow> m_window;
 };
 
 /// A quad of one colour over a rectangle, with the whole texture on it.

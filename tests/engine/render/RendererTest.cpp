@@ -144,6 +144,29 @@ TEST_F(Drawing, QuadsLandWithYUpAndPremultipliedBlending) {
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
+TEST_F(Drawing, ATextureMadeWithoutTheContextDrawsNothing) {
+    engine::Ref<engine::Texture> early;
+    withoutContext([&] { early = engine::Texture::fromImage(test::solidImage(2, 2, kRed)); });
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(early->isResident());
+    beginFrame();
+    renderer().drawQuad(early, quadOver({0, 0, 10, 10}));
+    EXPECT_EQ(pixelAt(endFrame(), 5, kHeight - 5), kBackground);
+}
+
+TEST_F(Drawing, ATextureBeyondTheDriversLimitTakesAndDrawsNothing) {
+    const auto huge = engine::Texture::blank(1 << 17, 2);
+    ASSERT_TRUE(huge);
+    EXPECT_FALSE(huge->isResident());
+    beginFrame();
+    renderer().beginTarget(huge, kRed);
+    renderer().drawQuad(nullptr, quadOver({0, 0, 10, 10}, kGreen));
+    renderer().endTarget();
+    renderer().drawQuad(huge, quadOver({0, 0, 10, 10}));
+    const engine::Image screen = endFrame();
+    EXPECT_EQ(pixelAt(screen, 5, kHeight - 5), kBackground);
+}
+
 TEST_F(Drawing, ClipRectanglesNestAsTheirIntersection) {
     beginFrame();
     renderer().pushClipRect({0, 0, 32, 48});

@@ -153,6 +153,8 @@ TEST_F(TextOnScreen, GlyphsReachTheScreenInTheirColour) {
     TextStyle s;
     s.size = 40;
     s.color = {0, 255, 0, 255};
+    // Glyphs laid out before the context existed are rasterised again for it.
+    withoutContext([&] { layoutText("田", s); });
     const TextLayout layout = layoutText("田", s);
     beginFrame();
     layout.draw(engine::renderer(), {1, 0, 0, 1, 4, 4});

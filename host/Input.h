@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/GlWindow.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace host {
+
+/// What the window's events mean to the program: the mouse and fingers are touches in window pixels, Escape is the
+/// back key, minimised or hidden is the background, and closing the window quits.
+class Input {
+public:
+    Input(const engine::GlWindow& window, engine::Application& application);
+
+    /// Handles one event. False when the window was closed.
+    bool handle(const SDL_Event& event);
+    bool isInBackground() const { return m_background; }
+
+private:
+    void touch(int id, engine::TouchPhase phase, float x, float y);
+    void cancelTouches();
+    void enterBackground();
+    void enterForeground();
+
+    const engine::GlWindow& m_window;
+    engine::Application& m_application;
+    /// The mouse is touch 0 while a button is down; fingers get the ids after it.
+    bool m_mouseDown = false;
+    std::map<SDL_FingerID, int> m_fingers;
+    std::map<int, engine::Vec2> m_lastPositions;
+    int m_nextFinger = 1;
+    bool m_background = false;
+};
+
+} // namespace host

@@ -1,0 +1,138 @@
+// quenmarix [--config FILE] [--home DIR]: the client in a desktop window.
+
+#include "engine/core/Deployment.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Director.h"
+#include "host/ApplicationFactory.h"
+#include "host/FramePacer.h"
+#include "host/Input.h"
+#include "host/Options.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+
+/// Pixels per design unit, so that glyphs are rasterised as sharp as the window shows them.
+void followDensity(const engine::GlWindow& window) {
+    int width = 0, height = 0;
+    window.pixelSize(width, height);
+    const engine::Size visible = engine::director().visibleSize();
+    if (width <= 0 || height <= 0 || visible.width <= 0 || visible.height <= 0) return;
+    const float density = std::max(float(width) / visible.width, float(height) / visible.height);
+    if (density != engine::textDensity()) engine::setTextDensity(density);
+}
+
+std::filesystem::path executableFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::filesystem::current_path();
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+int run(const host::Options& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.home, error);
+    if (error || !std::filesystem::is_directory(options.home)) {
+        fmt::print(stderr, "quenmarix: cannot use {} as the home directory: {}\n", options.home.string(),
+                   error ? error.message() : "not a directory");
+        return 1;
+    }
+    engine::files().setRoots(host::packBeside(executableFolder()), options.home);
+
+    // SDL falls back to drawing off screen when there is no display; that must be asked for, not happen unseen.
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreenWanted = wanted && std::string_view(wanted) == "offscreen";
+    constexpr std::string_view kNoDisplay =
+        "quenmarix: no display to open a window on (SDL_VIDEODRIVER=offscreen runs without one)";
+    if (!wanted && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        fmt::print(stderr, "{}\n", kNoDisplay);
+        return 1;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fmt::print(stderr, "quenmarix: no usable display: {}\n", SDL_GetError());
+        return 1;
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !offscreenWanted) {
+        fmt::print(stderr, "{}\n", kNoDisplay);
+        return 1;
+    }
+    auto opened = engine::GlWindow::open({.title = "Quenmarix", .width = kWindowWidth, .height = kWindowHeight});
+    if (auto* why = std::get_if<std::string>(&opened)) {
+        fmt::print(stderr, "quenmarix: {}\n", *why);
+        SDL_Quit();
+        return 1;
+    }
+    const std::unique_ptr<engine::GlWindow> window = std::move(std::get<std::unique_ptr<engine::GlWindow>>(opened));
+    engine::log::info("window on the {} video driver", SDL_GetCurrentVideoDriver());
+    int width = 0, height = 0;
+    window->pixelSize(width, height);
+    engine::director().setWindowSize(width, height);
+    engine::director().setUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "quenmarix: cannot open {}: {}\n", url, SDL_GetError());
+    });
+
+    int status = 0;
+    {
+        std::unique_ptr<engine::Application> application = makeApplication();
+        if (!application->applicationDidFinishLaunching()) {
+            fmt::print(stderr, "quenmarix: the application did not start\n");
+            status = 1;
+        } else {
+            host::Input input(*window, *application);
+            host::FramePacer pacer;
+            const auto started = std::chrono::steady_clock::now();
+            bool open = true;
+            while (open && !engine::director().isQuitting()) {
+                SDL_Event event;
+                while (open && SDL_PollEvent(&event))
+                    open = input.handle(event);
+                if (!open) break;
+                const double elapsed = pacer.waitForFrame(engine::director().frameInterval());
+                followDensity(*window);
+                // A minimised window still runs its schedules, but draws nothing.
+                const bool draw = !input.isInBackground();
+                engine::director().frame(static_cast<float>(elapsed), draw);
+                if (draw && engine::director().isLoopRunning()) window->swap();
+            }
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            engine::log::info("{} frames in {:.2f} s", engine::director().frameCount(), seconds);
+        }
+    }
+    // The GL objects go while their context is still current.
+    engine::destroySingletons();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        host::parseOptions(argc, argv, [](const char* name) -> const char* { return std::getenv(name); });
+    if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
+        const bool help = error->message.starts_with("usage:");
+        fmt::print(help ? stdout : stderr, "{}\n", error->message);
+        return help ? 0 : 2;
+    }
+    const auto& options = std::get<host::Options>(parsed);
+    auto deployment = host::loadDeployment(options.config);
+    if (const auto* error = std::get_if<host::OptionError>(&deployment)) {
+        fmt::print(stderr, "{}\n", error->message);
+        return 1;
+    }
+    engine::setDeployment(std::move(std::get<engine::Value>(deployment)));
+    const int status = run(options);
+    SDL_Quit();
+    return status;
+}

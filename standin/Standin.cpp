@@ -1,0 +1,21 @@
+#include "standin/Standin.h"
+
+namespace standin {
+
+std::unique_ptr<Standin> Standin::start(const Options& options, std::string& error) {
+    auto data = StandinData::load(options.dataFile, error);
+    if (!data) return nullptr;
+    return std::unique_ptr<Standin>(new Standin(options, std::move(*data)));
+}
+
+Standin::Standin(const Options& options, StandinData data)
+    : m_server(options.seed), m_ledger(options.home.empty() ? std::filesystem::path() : options.home / "ledger.json",
+                                       {.cheapHashing = options.cheapHashing}) {
+    ensureDemoAccount(m_ledger, data);
+    m_logon = std::make_unique<LogonServer>(m_server, m_ledger, std::move(data));
+    const std::uint16_t port = m_logon->listen();
+    m_settings.set("logon_host", std::string("127.0.0.1"));
+    m_settings.set("logon_port", std::int64_t{port});
+}
+
+} // namespace standin
