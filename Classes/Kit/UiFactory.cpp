@@ -6,6 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 
+#include <cmath>
+
 namespace {
 
 /// The picture of a name as a texture and the rectangle that holds it (design units, y down).
@@ -78,6 +80,42 @@ engine::Ref<engine::Label> createLabelTTF(std::string_view text, engine::Vec2 po
     label->setTag(tag);
     label->setColor(colour);
     return label;
+}
+
+engine::Ref<engine::Scale9Sprite> createScale9Sprite(std::string_view file, engine::Size size, engine::Rect rect,
+                                                     engine::Insets insets) {
+    auto texture = engine::textures().load(file);
+    if (!texture) return nullptr;
+    auto sprite = engine::Scale9Sprite::create(texture, rect, insets);
+    sprite->setContentSize(size);
+    return sprite;
+}
+
+engine::Ref<engine::RenderTexture> createStroke(engine::Label* label, float width, engine::Color colour) {
+    if (!label) return nullptr;
+    const engine::Size size = label->getContentSize();
+    auto texture =
+        engine::RenderTexture::create({std::floor(size.width + 2 * width), std::floor(size.height + 2 * width)});
+    if (!texture) return nullptr;
+    const engine::Vec2 position = label->getPosition();
+    const engine::Color colourBefore = label->getColor();
+    const engine::Vec2 anchorBefore = label->getAnchorPoint();
+    label->setColor(colour);
+    label->setAnchorPoint({0.5f, 0.5f});
+    const engine::Vec2 centre{size.width / 2 + width, size.height / 2 + width};
+    texture->begin();
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float radians = engine::toRadians(float(degrees));
+        label->setPosition(centre.x + std::sin(radians) * width, centre.y + std::cos(radians) * width);
+        texture->render(label);
+    }
+    label->setPosition(centre);
+    texture->end();
+    label->setColor(colourBefore);
+    label->setAnchorPoint(anchorBefore);
+    label->setPosition(position);
+    texture->setPosition(position);
+    return texture;
 }
 
 engine::Ref<engine::LayerColor> createMaskLayer() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 
 #include <initializer_list>
@@ -30,6 +32,10 @@ engine::Ref<engine::Label> createLabelTTF(std::string_view text, engine::Vec2 po
                                           engine::Color colour = engine::kWhite, int tag = engine::Node::kNoTag,
                                           engine::Vec2 anchor = {0.5f, 0.5f}, std::string_view font = {});
 
+/// A nine-slice picture of a file: `rect` of it (empty for all) with the insets, at `size`.
+engine::Ref<engine::Scale9Sprite> createScale9Sprite(std::string_view file, engine::Size size, engine::Rect rect,
+                                                     engine::Insets insets);
+
 /// Black at 100 of 255 over the whole screen.
 engine::Ref<engine::LayerColor> createMaskLayer();
 
@@ -37,6 +43,10 @@ engine::Ref<engine::LayerColor> createMaskLayer();
 /// as it is. An inset of 0 or less means half the frame. Null for an empty name or size.
 engine::Ref<engine::Sprite> CreateStretchingSprite(std::string_view frame, engine::Size size, float insetX,
                                                    float insetY);
+
+/// The outline of a label, `width` wide in `colour`: the label drawn round a circle into a texture that is placed
+/// where the label stands, for the caller to add behind it.
+engine::Ref<engine::RenderTexture> createStroke(engine::Label* label, float width, engine::Color colour);
 
 /// An item showing the picture, pressed in the tint (180, 180, 10). Null when there is neither frame nor file.
 engine::Ref<engine::MenuItemSprite> createMenuItemSpriteWithNormalFile(std::string_view name,

@@ -38,6 +38,10 @@ TEST_F(FactoryTest, SpritesComeFromFramesOrFiles) {
     EXPECT_NE(createSprite("rule_aux_clock.png"), nullptr);
     EXPECT_EQ(createSprite("no_such_picture.png"), nullptr);
     EXPECT_EQ(createMaskLayer()->getOpacity(), 100);
+    const auto nine = createScale9Sprite("rule_aux_clock.png", {300, 90}, {}, {10, 10, 10, 10});
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getContentSize(), (engine::Size{300, 90}));
+    EXPECT_EQ(createScale9Sprite("no_such_picture.png", {300, 90}, {}, {}), nullptr);
 }
 
 TEST_F(FactoryTest, StretchingKeepsCornersAndStretchesTheMiddle) {
