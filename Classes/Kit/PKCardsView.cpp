@@ -83,6 +83,7 @@ void CPKCardsView::setHandCards(std::span<const CardByte> cards) {
 
 void CPKCardsView::setHandCount(int count) {
     m_handCount = std::clamp(count, 0, int(handlayout::kMaxCards));
+    if (m_handCount > 0) m_dealDuration = float(m_handCount - 1) * 0.1f;
     if (m_seat == SeatPosition::Own) return;
     removeBadge();
     if (!m_backdrop) {
