@@ -89,8 +89,7 @@ bool CPKCardsController::addHandCards(std::span<const CardByte> cards, bool pop)
     if (m_hand.empty() && m_seat != SeatPosition::Own) {
         const int count = int(m_view->getHandCardsNum());
         if (count + int(cards.size()) > int(handlayout::kMaxCards)) return false;
-        m_view->setHandCount(count + int(cards.size()));
-        m_view->showHandCardsNum(count + int(cards.size()));
+        m_view->growHandCount(int(cards.size()));
         return true;
     }
     // The hand's lists hold 20 cards: an addition that would pass them is refused whole.

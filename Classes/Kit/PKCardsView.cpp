@@ -96,6 +96,11 @@ void CPKCardsView::setHandCount(int count) {
     if (m_backdrop) m_backdrop->setVisible(false);
 }
 
+void CPKCardsView::growHandCount(int added) {
+    m_handCount = std::clamp(m_handCount + added, 0, int(handlayout::kMaxCards));
+    showHandCardsNum(m_handCount);
+}
+
 void CPKCardsView::removeBadge() {
     while (getChildByTag(kBadgeBackTag))
         removeChildByTag(kBadgeBackTag);

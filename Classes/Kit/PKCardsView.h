@@ -33,6 +33,8 @@ public:
 
     void setHandCards(std::span<const CardByte> cards);
     void setHandCount(int count);
+    /// A side seat takes more cards: its count grows and the badge shows it.
+    void growHandCount(int added);
     /// `positions`: where each new card stands in the merged hand; `rects`: the merged hand's row.
     void addHandCards(std::span<const CardByte> cards, std::span<const std::size_t> positions,
                       const std::vector<engine::Rect>& rects, bool pop);
