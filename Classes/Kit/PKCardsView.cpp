@@ -186,7 +186,6 @@ void CPKCardsView::showAbandonCards(std::span<const CardByte> cards, const std::
             sprite->setAbsolutePoint(positions[i]);
             m_batch->addChild(sprite, int(i));
             m_played.push_back(sprite);
-            m_history.push_back(sprite);
         }
         m_handCount = std::max(0, m_handCount - int(cards.size()));
         showHandCardsNum(m_handCount);
@@ -206,7 +205,6 @@ void CPKCardsView::showAbandonCards(std::span<const CardByte> cards, const std::
                                                           engine::ScaleBy::create(kPlayTime, handlayout::kPlayedScale)),
                                     3));
         m_played.push_back(sprite);
-        m_history.push_back(sprite);
     }
     renumber();
     placeRow(rects);
@@ -244,7 +242,6 @@ void CPKCardsView::outDragCards(const std::vector<engine::Vec2>& positions) {
         }
         m_batch->reorderChild(sprite, int(i));
         m_played.push_back(sprite);
-        m_history.push_back(sprite);
     }
     m_drag.clear();
 }
@@ -449,7 +446,6 @@ void CPKCardsView::clearCardsData() {
     for (const auto& sprite : m_hand)
         sprite->removeFromParent();
     m_hand.clear();
-    m_history.clear();
     m_handCount = 0;
     m_dealing = false;
 }

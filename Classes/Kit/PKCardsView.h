@@ -104,7 +104,6 @@ private:
 
     std::vector<engine::Ref<CPKCard>> m_hand;
     std::vector<engine::Ref<CPKCard>> m_played;
-    std::vector<engine::Ref<CPKCard>> m_history;
     std::vector<engine::Ref<CPKCard>> m_drag;
     CardByte m_wild = 0;
     int m_handCount = 0;
