@@ -1,9 +1,9 @@
 #include "Classes/Kit/PKCardsView.h"
 
-#include "Classes/Kit/KitServices.h"
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/PKCardsController.h"
 #include "Classes/Kit/UiFactory.h"
+#include "Classes/Services/AudioHelper.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Ease.h"
@@ -388,7 +388,7 @@ void CPKCardsView::AssignAnim() {
         else
             m_hand[j]->setAbsolutePoint(to);
     }
-    if (m_animate) kitPlayEffect("ddz_deal.mp3");
+    if (m_animate) CGAudioHelper::getInstance()->playVoice("ddz_deal.mp3");
     ++m_dealIndex;
     scheduleOnce(kAssignKey, step, [this] { AssignAnim(); });
 }

@@ -1,6 +1,6 @@
 #include "Classes/Kit/TurnClock.h"
 
-#include "Classes/Kit/KitServices.h"
+#include "Classes/Services/AudioHelper.h"
 #include "engine/scene/NodeActions.h"
 
 namespace {
@@ -38,7 +38,8 @@ void TurnClock::tick() {
         --m_seconds;
         m_face->setVisible(true);
         m_digits->setString(std::to_string(m_seconds));
-        if (!m_look.warning.empty() && m_seconds <= m_look.warnFrom) kitPlayEffect(m_look.warning);
+        if (!m_look.warning.empty() && m_seconds <= m_look.warnFrom)
+            CGAudioHelper::getInstance()->playVoice(m_look.warning);
         if (m_seconds == m_look.shakeAt) {
             m_face->setTexture(m_look.shakeFace);
             const engine::Vec2 rest = getPosition();

@@ -1,6 +1,6 @@
 #include "Classes/Kit/UiFactory.h"
 
-#include "Classes/Kit/KitServices.h"
+#include "Classes/Services/MaskHelper.h"
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -199,7 +199,7 @@ engine::Ref<engine::MenuItemSprite> createMenuItemSpriteWithNormalFile(std::stri
 
 engine::Ref<engine::MenuItemSprite> createMenuItemSpriteWithFile(std::string_view name, int states,
                                                                  engine::MenuCallback callback, float scale) {
-    kitShowInputMask(kMenuItemMaskSeconds);
+    CGMaskHelper::getInstance()->show(kMenuItemMaskSeconds);
     if (states != 2 && states != 3) return nullptr;
     const auto source = findPicture(name);
     if (!source) return nullptr;

@@ -1,7 +1,7 @@
-#include "Classes/Kit/KitServices.h"
 #include "Classes/Kit/ObjectManager.h"
 #include "Classes/Kit/PKCard.h"
 #include "Classes/Kit/UiFactory.h"
+#include "Classes/Services/Overlay.h"
 #include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,9 @@ using test::KitTest;
 
 class FactoryTest : public KitTest {
 protected:
-    FactoryTest() {
-        CPKCard::loadCardTextrue();
-        setKitServices({.showInputMask = [this](float seconds) { m_masks.push_back(seconds); }, .playEffect = {}});
-    }
-    ~FactoryTest() override { setKitServices({}); }
+    FactoryTest() { CPKCard::loadCardTextrue(); }
+
+    bool masked() const { return m_scene->getChildByTag(services::kMaskTag) != nullptr; }
 
     /// The corner and edge pieces of a stretched picture, by where they stand.
     static std::vector<engine::Vec2> piecePositions(const engine::Sprite& stretched) {
@@ -25,8 +23,6 @@ protected:
             out.push_back(child->getPosition());
         return out;
     }
-
-    std::vector<float> m_masks;
 };
 
 TEST_F(FactoryTest, SpritesComeFromFramesOrFiles) {
@@ -69,14 +65,17 @@ TEST_F(FactoryTest, StretchingKeepsCornersAndStretchesTheMiddle) {
 
 TEST_F(FactoryTest, MenuItemsFromStripsMaskInputEvenWhenTheyFail) {
     EXPECT_EQ(createMenuItemSpriteWithFile("rule_aux_clock_num.png", 4, {}), nullptr);
-    ASSERT_EQ(m_masks.size(), 1u);
-    EXPECT_FLOAT_EQ(m_masks[0], 0.4f);
+    EXPECT_TRUE(masked());
+    run(0.35f);
+    EXPECT_TRUE(masked());
+    run(0.1f);
+    EXPECT_FALSE(masked());
 
     const auto strip = engine::textures().load("rule_aux_clock_num.png");
     const float cell = strip->size().width / 2;
     const auto item = createMenuItemSpriteWithFile("rule_aux_clock_num.png", 2, {}, 1.5f);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(m_masks.size(), 2u);
+    EXPECT_TRUE(masked());
     const auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
     const auto* pressed = dynamic_cast<engine::Sprite*>(item->getSelectedImage());
     ASSERT_TRUE(normal && pressed);
