@@ -1,8 +1,10 @@
 #include "Classes/Kit/PKCardsController.h"
 
 #include "Classes/Kit/PKCardsView.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "libQuenmarix/Wire/Utilities.h"
 
 #include <algorithm>
 
@@ -57,6 +59,14 @@ void CPKCardsController::relayout() {
 
 void CPKCardsController::sortHandCards(std::span<CardByte> cards) const {
     if (m_delegate) m_delegate->controllerSortCards(cards, 0);
+}
+
+void CPKCardsController::shuffleHandCards(std::span<CardByte> cards) {
+    if (cards.empty()) return;
+    const auto now = std::chrono::system_clock::to_time_t(engine::clock().wallTime());
+    seedRandom(long(now));
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        std::swap(cards[i], cards[std::size_t(getRandom()) % cards.size()]);
 }
 
 void CPKCardsController::setHandCards(std::span<const CardByte> cards) {

@@ -94,6 +94,8 @@ public:
     bool CardsViewTouchEnded(engine::Vec2 point);
 
     void sortHandCards(std::span<CardByte> cards) const;
+    /// Shuffles in place with the shared generator, seeded afresh from the clock's seconds.
+    static void shuffleHandCards(std::span<CardByte> cards);
 
     const CardList& handCards() const { return m_hand; }
     const CardList& selectedCards() const { return m_selected; }

@@ -4,6 +4,7 @@
 #include "Classes/Kit/PKTwoFacedCard.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/scene/NodeActions.h"
+#include "libQuenmarix/Wire/Utilities.h"
 
 #include <cmath>
 
@@ -178,11 +179,10 @@ void CPKDealAnimator::startWildCardAnim(CardByte card) {
 
 void CPKDealAnimator::swapWildSlots() {
     ++m_wildShuffles;
-    std::uniform_int_distribution<int> slot(0, 4);
     int a = 0, c = 0;
     do {
-        a = slot(m_random);
-        c = slot(m_random);
+        a = getRandom(0, 5);
+        c = getRandom(0, 5);
     } while (a == c || std::abs(a - c) == m_lastDistance);
     m_lastDistance = std::abs(a - c);
     engine::Node* first = m_batch->getChildByTag(kDeckTag + a);
@@ -200,7 +200,7 @@ void CPKDealAnimator::swapWildSlots() {
 }
 
 void CPKDealAnimator::revealWildCard() {
-    const int r = std::uniform_int_distribution<int>(0, 4)(m_random);
+    const int r = getRandom(0, 5);
     auto* wild = getChildByTag<CPKTwoFacedCard>(kWildCardTag);
     if (!wild) return;
     wild->setPosition(kSlots[std::size_t(r)]);

@@ -5,7 +5,6 @@
 #include "engine/scene/Sprite.h"
 
 #include <array>
-#include <random>
 #include <span>
 
 /// Hears how the table-centre show of a deal goes on.
@@ -76,6 +75,5 @@ private:
     int m_lastDistance = 0;
     engine::Node* m_batch = nullptr;
     CPKDealAnimListener* m_listener;
-    std::minstd_rand m_random{std::random_device{}()};
     static constexpr std::array<engine::Vec2, 5> kSlots{{{300, 330}, {400, 330}, {500, 330}, {200, 330}, {600, 330}}};
 };

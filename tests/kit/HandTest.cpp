@@ -128,6 +128,13 @@ TEST_F(HandTest, RowIsSpacedToTheUsableWidthAndCentred) {
     EXPECT_EQ(m_hand->handCards()[0], 0x4F);
 }
 
+TEST_F(HandTest, ShuffleKeepsTheCards) {
+    CardList cards = seventeen();
+    CPKCardsController::shuffleHandCards(cards);
+    EXPECT_TRUE(std::is_permutation(cards.begin(), cards.end(), seventeen().begin()));
+    EXPECT_NE(cards, seventeen());
+}
+
 TEST_F(HandTest, TapsPickTheCardWhoseStripIsTouched) {
     dealOwn(seventeen());
     tap(onCard(4, 3));
