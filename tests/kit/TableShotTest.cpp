@@ -101,6 +101,8 @@ TEST_F(TableShotTest, FannedHandWithRaisedCardsAndPlayedSets) {
     right.setHandCount(17);
     right.showAbandonCards(CardList{0x38, 0x29, 0x1A, 0x0B, 0x3C, 0x2D, 0x11, 0x22, 0x33});
     run(0.3f);
+    // A sweep under way greys the cards it covers.
+    own.view()->setCardsMask(std::array<std::uint8_t, 3>{10, 11, 12});
     const engine::Image image = shoot("table-hand.png");
     ASSERT_EQ(image.width, kWidth);
 
@@ -110,6 +112,7 @@ TEST_F(TableShotTest, FannedHandWithRaisedCardsAndPlayedSets) {
     EXPECT_TRUE(isCardWhite(at(image, {rects[6].x + 10, above})));
     EXPECT_FALSE(isCardWhite(at(image, {rects[3].x + 10, above})));
     EXPECT_TRUE(isCardWhite(at(image, {rects[3].x + 10, 100})));
+    EXPECT_FALSE(isCardWhite(at(image, {rects[11].x + 10, 100})));
     // The played sets lie white on the table.
     const engine::Vec2 played = left.view()->playedSprites()[0]->getPosition();
     EXPECT_TRUE(isCardWhite(at(image, played + engine::Vec2{20, 40})));
