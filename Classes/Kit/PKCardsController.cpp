@@ -301,7 +301,9 @@ bool CPKCardsController::CardsViewTouchMoved(engine::Vec2 point) {
 bool CPKCardsController::CardsViewTouchEnded(engine::Vec2 point) {
     if (!m_view->getIsHandleTouch() || !m_touchStart) return false;
     if (m_dragging) {
-        const bool played = m_selfOut && m_delegate && m_delegate->controllerCanOutCards(m_dragged);
+        // The game may take the dragged list while it answers, so it is asked about a copy.
+        const CardList offered = m_dragged;
+        const bool played = m_selfOut && m_delegate && m_delegate->controllerCanOutCards(offered);
         if (!played) {
             const CardList back = std::exchange(m_dragged, {});
             m_view->cleanupDragCards();
