@@ -26,13 +26,16 @@ TEST_F(Facade, EnteringASecondRoomClosesTheFirstBeforeConnecting) {
     EXPECT_EQ(room().GetServiceStatus(), ServiceStatus_Validate);
 }
 
-TEST_F(Facade, ARoomReceiverThatIsAlreadyGoneIsNotCalledOnLeaving) {
-    auto gone = engine::make<CMissionServerSink>();
-    EXPECT_TRUE(center().applyEnterGameRoom(&m_item, gone.get(), nullptr));
+TEST_F(Facade, ARoomReceiverThatTheLobbyDroppedLivesUntilTheRoomIsLeft) {
+    auto dropped = engine::make<CMissionServerSink>();
+    EXPECT_TRUE(center().applyEnterGameRoom(&m_item, dropped.get(), nullptr));
     m_peer = m_listener.accept();
-    gone = nullptr; // the navigator dropped its receiver, as entering a password room does
+    CMissionServerSink* receiver = dropped.get();
+    dropped = nullptr; // the navigator let go of its receiver, as entering a password room does
+    EXPECT_EQ(receiver->useCount(), 1) << "the facade holds it";
     EXPECT_TRUE(center().closeGameRoom());
     EXPECT_EQ(center().currentRoom(), nullptr);
+    center().HeartBeat(0); // it goes now
 }
 
 TEST_F(Facade, ARoomMayBeLeftFromInsideItsOwnEvent) {
