@@ -38,6 +38,16 @@ TEST_F(Facade, ARoomReceiverThatTheLobbyDroppedLivesUntilTheRoomIsLeft) {
     center().HeartBeat(0); // it goes now
 }
 
+TEST_F(Facade, ConnectingTheSameRoomAgainClosesItsEarlierConnection) {
+    connect();
+    std::unique_ptr<RoomPeer> first = std::move(m_peer);
+    ASSERT_TRUE(room().ConnectServer(&m_item));
+    EXPECT_TRUE(first->closedByClient());
+    m_peer = m_listener.accept();
+    ASSERT_TRUE(m_peer);
+    EXPECT_EQ(m_peer->receiveRequest()->command, (TCP_Command{kMainLogon, kSubLogonUser}));
+}
+
 TEST_F(Facade, ARoomMayBeLeftFromInsideItsOwnEvent) {
     connect();
     finishLogon();
