@@ -256,18 +256,17 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
         const TableId table = reader.read2Byte();
         const ChairId chair = reader.read2Byte();
         if (payload.size() != kSitDownSize || reader.failed()) return requestFailure(user, "请求无效");
+        // No table named (as a grouping room asks): the room picks the seat.
+        if (table == kNoTable) return seatAnywhere(user);
+        if (chair == kNoChair && table < m_tables.size()) {
+            const auto& chairs = m_tables[table]->chairs;
+            const auto free = std::find(chairs.begin(), chairs.end(), nullptr);
+            if (free == chairs.end()) return requestFailure(user, "此桌已满，请换一张桌子！");
+            return sitDown(user, table, static_cast<ChairId>(free - chairs.begin()));
+        }
         return sitDown(user, table, chair);
     }
-    case kSubUserChairRequest: {
-        // A table with robots first, so that a round starts.
-        for (const auto& table : m_tables) {
-            if (table->playing) continue;
-            for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
-                if (table->chairs[chair] == nullptr && table->index != user.table)
-                    return sitDown(user, table->index, chair);
-        }
-        return requestFailure(user, "暂时没有空位，请稍后再试！");
-    }
+    case kSubUserChairRequest: return seatAnywhere(user);
     case kSubUserStandUp: return standUp(user);
     case kSubUserInfoRequest: {
         // The client heard of a user it does not know: it gets the record.
@@ -279,6 +278,16 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
     }
     default: return;
     }
+}
+
+void RoomServer::seatAnywhere(User& user) {
+    // The tables in order, and the robots sit on the first ones, so that a round starts.
+    for (const auto& table : m_tables) {
+        if (table->playing || table->index == user.table) continue;
+        for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
+            if (table->chairs[chair] == nullptr) return sitDown(user, table->index, chair);
+    }
+    requestFailure(user, "暂时没有空位，请稍后再试！");
 }
 
 void RoomServer::requestFailure(User& user, std::string_view text) {

@@ -64,6 +64,7 @@ private:
     void onUser(User& user, std::uint16_t sub, Payload payload);
     void onFrameMessage(User& user, std::uint16_t sub, Payload payload);
     void sitDown(User& user, TableId table, ChairId chair);
+    void seatAnywhere(User& user);
     void standUp(User& user);
     void setStatus(User& user, TableId table, ChairId chair, std::uint8_t status);
     void requestFailure(User& user, std::string_view text);

@@ -153,6 +153,15 @@ TEST_F(StandinRoom, AKindWithoutItsClassPlaysRoundsThatChangeNothing) {
     EXPECT_EQ(m_account->gold, 5000);
 }
 
+TEST_F(StandinRoom, ASeatWithNoTableNamedIsChosenByTheRoom) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformSitDownAction(kInvalidTable, kInvalidChair, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr; }));
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    EXPECT_EQ(m_rooms.seatOf(self())->chair, 3) << "the free chair beside the robots";
+}
+
 TEST_F(StandinRoom, RandomRequestsLeaveTheRoomSound) {
     ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
     ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
