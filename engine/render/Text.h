@@ -13,21 +13,24 @@ enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-    /// A font file in the pack, or a family name; an unknown one means the default font.
+    /// A family or alias of `fonts/fonts.json`, or a font file in the pack; an unknown one means the default font.
     std::string font;
     /// In design units.
     float size = 24;
     Color color = kWhite;
     float outlineWidth = 0;
     Color outlineColor = kBlack;
-    /// Zero means no wrapping; lines break at spaces, and anywhere between Chinese characters.
+    /// Zero means no wrapping; lines break at spaces, and anywhere between Chinese characters (but not before a
+    /// closing mark such as "，"). A word longer than a line breaks where it must.
     float maxWidth = 0;
     HAlign align = HAlign::Left;
+    /// Added between lines, in design units.
     float lineSpacing = 0;
 };
 
 /// Text laid out into glyph quads, with its origin at the lower left of its box. Glyphs are rasterised at the
-/// window's pixel density, so text stays sharp at any window size.
+/// window's pixel density, so text stays sharp at any window size. The box is `maxWidth` wide when that is set,
+/// else as wide as the longest line, and as high as the lines; an outline may reach past it.
 struct TextLayout {
     Size size;
     /// Quads of one atlas page each, outline quads before fill quads.
@@ -36,6 +39,18 @@ struct TextLayout {
         std::vector<Quad> quads;
     };
     std::vector<Run> runs;
+    /// From the top.
+    struct Line {
+        /// Characters on the line, the spaces at its end left out.
+        std::size_t characters = 0;
+        /// Design units from the box's bottom, and from its left to the line's end.
+        float baseline = 0;
+        float width = 0;
+    };
+    std::vector<Line> lines;
+
+    /// Draws the runs, moved by `transform`.
+    void draw(Renderer& renderer, const Transform& transform = {}) const;
 };
 
 /// Lays out UTF-8 text; invalid bytes become a replacement glyph. Main thread only.
@@ -43,5 +58,9 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style);
 
 /// Glyph rasterisation follows the density: the host sets pixels per design unit when the window's size changes.
 void setTextDensity(float pixelsPerUnit);
+float textDensity();
+
+/// Decodes UTF-8, each invalid or cut-off sequence giving one U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
 
 } // namespace engine

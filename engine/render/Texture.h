@@ -7,18 +7,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-/// A picture on the GPU. Main thread only.
+/// A picture on the GPU, alpha premultiplied. Main thread only.
 class Texture : public Counted {
 public:
-    /// Null when there is no GL context (a test that never draws still gets a texture of the right size).
+    /// Without a GL context the texture still has its size and density but no GL name, so that a test that never
+    /// draws lays out and counts as it would on a screen. Null for an empty image.
     static Ref<Texture> fromImage(const Image& image, float pixelsPerUnit = 1);
-    /// An empty texture to draw into.
-    static Ref<Texture> blank(int width, int height);
+    /// An empty texture to draw into, transparent black.
+    static Ref<Texture> blank(int width, int height, float pixelsPerUnit = 1);
     ~Texture() override;
 
     std::uint32_t glName() const { return m_name; }
@@ -32,37 +34,49 @@ public:
     /// Where the cache keeps it; empty for textures made in code.
     const std::string& path() const { return m_path; }
 
-    /// Smooth or nearest-pixel sampling.
+    /// Smooth (the default) or nearest-pixel sampling.
     void setSmooth(bool smooth);
-    /// Replaces a region's pixels (used by the glyph atlas).
+    bool isSmooth() const { return m_smooth; }
+    /// Replaces a region's pixels (used by the glyph atlas). A region that does not fit is ignored.
     void update(int x, int y, const Image& region);
 
 private:
     friend class TextureCache;
+    friend class Renderer;
     Texture() = default;
+    static Ref<Texture> create(int width, int height, float pixelsPerUnit, const std::uint8_t* pixels);
 
     std::uint32_t m_name = 0;
+    /// The context that made the GL name, which only it may delete.
+    void* m_context = nullptr;
     int m_width = 0;
     int m_height = 0;
     float m_pixelsPerUnit = 1;
+    bool m_smooth = true;
     std::string m_path;
 };
 
-/// Textures by resolved path. Emptying it leaves live sprites intact, since they hold their textures.
+/// Textures by resolved path, so that two names of one file share a texture. Emptying it leaves live sprites intact,
+/// since they hold their textures.
 class TextureCache {
 public:
     /// Null, reported once as missing, when the picture is absent or damaged.
     Ref<Texture> load(std::string_view name);
-    /// Decodes on a worker and completes on the main thread in request order, for cached and missing files too.
+    /// Decodes on the loader and completes on the main thread in request order, for cached and missing files too.
+    /// `done` gets null for a missing or damaged picture.
     void loadAsync(const Owner& owner, std::string_view name, std::function<void(Texture*)> done);
+    /// The cached texture of a name, without loading it or reporting a miss.
     Texture* find(std::string_view name) const;
     void remove(std::string_view name);
     /// Forgets every texture that nothing else holds.
     void removeUnused();
     void clear();
+    std::size_t count() const { return m_textures.size(); }
     std::size_t byteSize() const;
 
 private:
+    Texture* insert(const std::string& path, const Image& image);
+
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
 };
 

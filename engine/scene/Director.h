@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace engine {
 
 class Scene;
+class TransitionScene;
+class Renderer;
 
 enum class TouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
@@ -32,6 +35,9 @@ enum class FitPolicy { ExactFit, ShowAll, NoBorder };
 /// The scene stack and the frame loop. Scene changes take effect at the end of the frame, never inside the call.
 class Director {
 public:
+    Director();
+    ~Director();
+
     // --- the program's side ---
     void setDesignSize(Size size, FitPolicy policy = FitPolicy::ExactFit);
     Size designSize() const;
@@ -46,13 +52,20 @@ public:
     void startLoop();
     bool isLoopRunning() const;
 
+    /// Scene changes are recorded and applied at the end of the frame, in order; only the scene on top then is
+    /// entered. The one that was running exits, and scenes that leave the stack are released before the new top's
+    /// `onEnter`. A transition scene is given the one that was running as its outgoing scene.
     void runWithScene(Ref<Scene> scene);
     void replaceScene(Ref<Scene> scene);
     void pushScene(Ref<Scene> scene);
+    /// Popping the last scene does nothing: the program ends through `quit`.
     void popScene();
+    /// At the root it does nothing.
     void popToRootScene();
     Scene* runningScene() const;
     std::size_t sceneCount() const;
+    /// Called by a transition at its end; the swap to its incoming scene happens at the end of the frame.
+    void finishTransition(TransitionScene* transition);
 
     /// Ends the program after this frame.
     void quit();
@@ -67,10 +80,46 @@ public:
     Vec2 toDesign(Vec2 windowPixel) const;
     void touch(int id, TouchPhase phase, Vec2 windowPixel);
     void key(KeyCode code, bool released);
-    /// Advances the clock's frame: jobs, schedules, actions, scene changes, and drawing when `draw`.
+    /// Advances the clock's frame: jobs, schedules, actions, scene changes, and drawing when `draw`. A stepped
+    /// clock is advanced by `elapsed` first.
     void frame(float elapsed, bool draw = true);
-    /// Frames drawn since start.
+    /// Frames run since start, drawn or not.
     std::uint64_t frameCount() const;
+    /// The window in pixels, as the host last gave it; frames are drawn only once it has a size.
+    int windowWidth() const { return m_windowWidth; }
+    int windowHeight() const { return m_windowHeight; }
+    /// Draws the running scene now, for a screenshot or a test.
+    void draw(Renderer& renderer);
+
+private:
+    enum class Change { Run, Replace, Push, Pop, PopToRoot, FinishTransition };
+    struct PendingChange {
+        Change change;
+        Ref<Scene> scene;
+    };
+
+    void updateViewport();
+    void applySceneChanges();
+    void resizeScenes();
+
+    Size m_designSize{960, 640};
+    FitPolicy m_policy = FitPolicy::ExactFit;
+    Size m_visibleSize{960, 640};
+    Vec2 m_visibleOrigin;
+    /// The part of the design space that the window shows: the visible area, or more of it round the design area
+    /// when bordering.
+    Rect m_windowArea{0, 0, 960, 640};
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+    double m_frameInterval = 1.0 / 60;
+    bool m_loopRunning = true;
+    bool m_quitting = false;
+    std::function<void(const std::string&)> m_urlOpener;
+
+    std::vector<Ref<Scene>> m_stack;
+    Ref<Scene> m_running;
+    std::vector<PendingChange> m_pending;
+    std::uint64_t m_frames = 0;
 };
 
 Director& director();
