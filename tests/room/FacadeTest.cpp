@@ -17,6 +17,13 @@ TEST_F(Facade, NothingIsSentWithoutALogonClientOrAnEngine) {
     EXPECT_FALSE(center().applyEnterGameRoom(nullptr, m_roomSink.get(), nullptr));
 }
 
+TEST_F(Facade, WithoutAnAddressResourceTheLogonServerIsTheDefault) {
+    setLoginInfo();
+    EXPECT_EQ(getIP(), "127.0.0.1");
+    EXPECT_EQ(getPort(), 3100);
+    EXPECT_EQ(getGameVersion(), 0x01000105u);
+}
+
 TEST_F(Facade, EnteringASecondRoomClosesTheFirstBeforeConnecting) {
     connect();
     finishLogon();

@@ -223,6 +223,18 @@ TEST_F(Kernel, MessagesReachTheGameOnlyWhileStarted) {
     EXPECT_EQ(m_engine->scenes.size(), 1u);
 }
 
+TEST(KernelSink, BeforeTheStartEveryRelayedMessageIsSwallowed) {
+    ClientKernelSink sink;
+    TestGameEngine engine;
+    engine.setClientKernelSink(&sink);
+    const Bytes status = ByteWriter().u16(100).u16(frame_cmd::kSubGameStatus).u8(3).u8(1).take();
+    const Bytes message = ByteWriter().u16(200).u16(4).u8(9).take();
+    EXPECT_TRUE(sink.kernel()->OnProcessControlData(kMainSocket, kSubSocketPackage, status.data(), status.size()));
+    EXPECT_TRUE(sink.kernel()->OnProcessControlData(kMainSocket, kSubSocketPackage, message.data(), message.size()));
+    EXPECT_EQ(sink.kernel()->GetGameStatus(), 0);
+    EXPECT_TRUE(engine.messages.empty());
+}
+
 TEST_F(Kernel, ReadyChatAndExpressionAsBytes) {
     seat(1);
     relay(room_cmd::kMainGameFrame, frame_cmd::kSubUserReady);
