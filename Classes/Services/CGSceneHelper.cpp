@@ -92,9 +92,9 @@ void CGSceneHelper::connectServer(CGameServerItem* item, IPlazaSink* lobby) {
 
 void CGSceneHelper::releaseServerSink() {
     if (!m_serverSink) return;
-    // The room and the facade keep the receiver to the room's end, so a room still open is left first; a room
-    // without its receiver could not go on anyway.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) center->closeGameRoom();
+    // A room still open keeps its receiver alive until it is left; from now on that receiver reaches no lobby, which
+    // may be gone.
+    m_serverSink->setPlazaSink(nullptr);
     m_serverSink = nullptr;
 }
 
