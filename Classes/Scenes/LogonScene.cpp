@@ -11,8 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Events.h"
-#include "libQuenmarix/Logon/MissionLogonSink.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+#include "libQuenmarix/Logon/MissionLogonSink.h"
 
 namespace {
 
@@ -71,13 +72,8 @@ bool CLogonScene::init() {
         version->setString(engine::settings().get("version").asString());
 
     constexpr std::array<float, 3> kPopDelays{0.3f, 0.2f, 0.3f};
-    for (std::size_t i = 0; i < m_mainButtons.size(); ++i) {
-        engine::ui::Button* button = m_mainButtons[i];
-        button->setScale(0);
-        button->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kPopDelays[i]), engine::ScaleTo::create(0.1f, 1.1f),
-            engine::ScaleTo::create(0.1f, 0.95f), engine::ScaleTo::create(0.1f, 1.0f)));
-    }
+    for (std::size_t i = 0; i < m_mainButtons.size(); ++i)
+        popInAfter(m_mainButtons[i], kPopDelays[i]);
     if (auto* title = root->getChildByName("logon_title"))
         G::g_runWalkHorseLightByNode(title, kTitleGlintInterval, kTitlePicture, {0, 0});
 
@@ -93,9 +89,8 @@ bool CLogonScene::findWidgets(engine::Node* root) {
     m_logonBackground = m_logonPanel->getChildByName("logonView_bg");
     m_registerBackground = m_registerPanel->getChildByName("regist_view_bg");
 
-    constexpr std::array<std::pair<const char*, int>, 3> kMain{{{"btnVisitor", kVisitor},
-                                                                 {"btnCount", kAccount},
-                                                                 {"btnWetChat", kWeChat}}};
+    constexpr std::array<std::pair<const char*, int>, 3> kMain{
+        {{"btnVisitor", kVisitor}, {"btnCount", kAccount}, {"btnWetChat", kWeChat}}};
     for (std::size_t i = 0; i < kMain.size(); ++i) {
         m_mainButtons[i] = root->getChildByName<engine::ui::Button>(kMain[i].first);
         if (m_mainButtons[i] == nullptr) return false;
@@ -113,9 +108,8 @@ bool CLogonScene::findWidgets(engine::Node* root) {
     m_savePass->addEventListener(
         [this](engine::ui::Widget* sender, engine::ui::CheckBoxEvent event) { checkBoxSelectedEvent(sender, event); });
 
-    const std::array<std::pair<const char*, int>, 3> kLogonButtons{{{"Button_logon", kLogon},
-                                                                    {"Button_register", kOpenRegister},
-                                                                    {"btnClose", kCloseLogon}}};
+    const std::array<std::pair<const char*, int>, 3> kLogonButtons{
+        {{"Button_logon", kLogon}, {"Button_register", kOpenRegister}, {"btnClose", kCloseLogon}}};
     for (const auto& [name, tag] : kLogonButtons) {
         auto* button = m_logonPanel->getChildByName<engine::ui::Button>(name);
         if (button == nullptr) return false;
@@ -133,9 +127,8 @@ bool CLogonScene::findWidgets(engine::Node* root) {
     m_register[kNewPassword]->setPasswordEnabled(true);
     m_accountHint = m_registerPanel->getChildByName("Text_ZhanhaoTip");
     m_passwordHint = m_registerPanel->getChildByName("Text_PasswordTip");
-    const std::array<std::pair<const char*, int>, 3> kRegisterButtons{{{"Button_register", kRegister},
-                                                                       {"btnReset", kReset},
-                                                                       {"btnClose", kCloseRegister}}};
+    const std::array<std::pair<const char*, int>, 3> kRegisterButtons{
+        {{"Button_register", kRegister}, {"btnReset", kReset}, {"btnClose", kCloseRegister}}};
     for (const auto& [name, tag] : kRegisterButtons) {
         auto* button = m_registerPanel->getChildByName<engine::ui::Button>(name);
         if (button == nullptr) return false;
@@ -194,8 +187,8 @@ void CLogonScene::onEnterTransitionDidFinish() {
 }
 
 void CLogonScene::onExit() {
-    for (engine::ui::TextField* field : {m_account, m_password, m_register[kNewAccount], m_register[kNewPassword],
-                                         m_register[kInvitation]}) {
+    for (engine::ui::TextField* field :
+         {m_account, m_password, m_register[kNewAccount], m_register[kNewPassword], m_register[kInvitation]}) {
         if (field) field->detachWithIME();
     }
     engine::Layer::onExit();
@@ -298,17 +291,15 @@ void CLogonScene::logOnWeChat() {
     CWaitingHelper::getInstance()->show(kWeChatWaiting);
     if (!sdk.hasAuthorized(IShareSdk::WeChat)) return authorize();
     engine::Weak<CLogonScene> self(this);
-    CDialogHelper::getInstance()->show("是否使用上次记住的微信号登陆?",
-                                       [self](engine::ui::Widget* button, engine::ui::TouchEventType type) {
-                                           CLogonScene* scene = self.get();
-                                           if (scene == nullptr || button == nullptr ||
-                                               type != engine::ui::TouchEventType::Ended)
-                                               return;
-                                           if (button->getTag() == CDialogHelper::kOkTag)
-                                               scene->requestUserInfo();
-                                           else
-                                               scene->authorize();
-                                       });
+    CDialogHelper::getInstance()->show(
+        "是否使用上次记住的微信号登陆?", [self](engine::ui::Widget* button, engine::ui::TouchEventType type) {
+            CLogonScene* scene = self.get();
+            if (scene == nullptr || button == nullptr || type != engine::ui::TouchEventType::Ended) return;
+            if (button->getTag() == CDialogHelper::kOkTag)
+                scene->requestUserInfo();
+            else
+                scene->authorize();
+        });
 }
 
 void CLogonScene::authorize() {

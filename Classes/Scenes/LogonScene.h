@@ -48,8 +48,7 @@ public:
     void textfieldEvent(engine::ui::Widget* sender, engine::ui::TextFieldEvent event);
     void checkBoxSelectedEvent(engine::ui::Widget* sender, engine::ui::CheckBoxEvent event);
     void authResultHandler(int requestId, IShareSdk::State state, int platform, const IShareSdk::Dictionary& data);
-    void getUserResultHandler(int requestId, IShareSdk::State state, int platform,
-                              const IShareSdk::Dictionary& data);
+    void getUserResultHandler(int requestId, IShareSdk::State state, int platform, const IShareSdk::Dictionary& data);
 
 private:
     /// The fields of the registration panel, in the order of their tags 11 to 17.

@@ -26,9 +26,8 @@ bool RememberedAccountList::bind(engine::Node* logonPanel, Chosen chosen, Delete
     m_initialSize = m_list->getContentSize();
     m_chosen = std::move(chosen);
     m_deleted = std::move(deleted);
-    m_list->addEventListener([this](engine::ui::Widget* sender, engine::ui::ListViewEvent event) {
-        selectItemCallBack(sender, event);
-    });
+    m_list->addEventListener(
+        [this](engine::ui::Widget* sender, engine::ui::ListViewEvent event) { selectItemCallBack(sender, event); });
     m_panel->setVisible(false);
     return true;
 }

@@ -59,10 +59,10 @@ void g_runWalkHorseLightByNode(engine::Node* node, float interval, std::string_v
         const engine::Vec2 start{size.width, kSparkHeight};
         spark->setPosition(start);
         clip->addChild(spark, 2);
-        spark->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::DelayTime::create(interval - kShortestInterval),
-            engine::MoveTo::create(kSweepSeconds, {-size.width, kSparkHeight}), engine::Place::create(start),
-            engine::DelayTime::create(interval))));
+        spark->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::DelayTime::create(interval - kShortestInterval),
+                                     engine::MoveTo::create(kSweepSeconds, {-size.width, kSparkHeight}),
+                                     engine::Place::create(start), engine::DelayTime::create(interval))));
     }
 
     for (int i = 0; i < kStars; ++i) {
@@ -84,5 +84,6 @@ void popInAfter(engine::Node* node, float delay) {
     if (node == nullptr) return;
     node->setScale(0);
     node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0.1f, 1.1f),
-                                             engine::ScaleTo::create(0.1f, 0.95f), engine::ScaleTo::create(0.1f, 1.0f)));
+                                             engine::ScaleTo::create(0.1f, 0.95f),
+                                             engine::ScaleTo::create(0.1f, 1.0f)));
 }

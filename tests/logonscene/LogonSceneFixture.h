@@ -24,7 +24,9 @@ public:
     void registerAppAndSetPlatformConfig(std::string_view, const PlatformTable&) override {}
     bool isClientInstalled(int) const override { return installed; }
     bool hasAuthorized(int) const override { return authorized; }
-    void authorize(int platform, ResultHandler handler) override { pending.push_back({"authorize", platform, handler}); }
+    void authorize(int platform, ResultHandler handler) override {
+        pending.push_back({"authorize", platform, handler});
+    }
     void getUserInfo(int platform, ResultHandler handler) override {
         pending.push_back({"userInfo", platform, handler});
     }
@@ -94,6 +96,7 @@ protected:
     engine::Image screenshot(std::string_view name);
 
     std::string settingText(std::string_view key) const;
+    static bool rememberedAccountsEmpty();
     std::filesystem::path home() const { return m_home.path(); }
 
     test::TempDir m_home;

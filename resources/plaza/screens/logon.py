@@ -100,7 +100,7 @@ def _logon_panel(buttons):
     for child in frame.children:
         if child.name == "btnClose":
             child.set(tag=5)
-    return compose.dim("Panel_logon", frame, visible=False)
+    return compose.dim("Panel_logon", frame).set(visible=False)
 
 
 def _register_panel(buttons):
@@ -135,7 +135,7 @@ def _register_panel(buttons):
     for child in frame.children:
         if child.name == "btnClose":
             child.set(tag=8)
-    return compose.dim("Panel_register", frame, visible=False)
+    return compose.dim("Panel_register", frame).set(visible=False)
 
 
 def declare(pack):
@@ -160,7 +160,7 @@ def declare(pack):
     }
 
     pack.picture("imgLogonScene/logon_bg.jpg", _background())
-    pack.picture("imgLogonScene/logon_title.png", title("欢乐游戏大厅", 150, glow=GOLD))
+    pack.picture("imgLogonScene/logon_title.png", title("欢乐游戏大厅", 150))
     pack.picture("imgCommon/effect/effectSpark.png", _glint_spark())
     pack.picture("imgCommon/effect/effectStart.png", sparkle(48))
 
