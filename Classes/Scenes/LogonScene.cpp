@@ -181,9 +181,11 @@ void CLogonScene::fillRemembered() {
 
 void CLogonScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    auto keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    engine::eventDispatcher().addListener(keys, this);
+    // Once: the scene may be covered and uncovered, and the listener lives as long as the layer.
+    if (m_keys) return;
+    m_keys = engine::KeyListener::create();
+    m_keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    engine::eventDispatcher().addListener(m_keys, this);
 }
 
 void CLogonScene::onExit() {

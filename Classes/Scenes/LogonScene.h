@@ -3,6 +3,7 @@
 #include "Classes/Scenes/RememberedAccountList.h"
 #include "Classes/Services/ShareSdk.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -78,6 +79,7 @@ private:
     engine::Node* m_accountHint = nullptr;
     engine::Node* m_passwordHint = nullptr;
     RememberedAccountList m_remembered;
+    engine::Ref<engine::KeyListener> m_keys;
 
     bool m_savePassFlag = false;
     std::string m_currentAccount;
