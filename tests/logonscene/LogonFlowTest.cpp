@@ -127,6 +127,7 @@ TEST_F(LogonSceneTest, TheListShowsFiveRowsAtMostAndAChosenRowFillsTheFields) {
     const float row = list->getItem(0)->getContentSize().height;
     EXPECT_FLOAT_EQ(list->getContentSize().height, 5 * row);
 
+    screenshot("logon-list");
     tap("Panel_logon/mListView/LogonItem");
     EXPECT_EQ(field(find("Panel_logon/TextField_account"))->getString(), "player0");
     EXPECT_EQ(field(find("Panel_logon/TextField_password"))->getString(), "secret0");
@@ -138,10 +139,16 @@ TEST_F(LogonSceneTest, TheScreensHaveTheKitsFinish) {
     tap("btnCount");
     step(0.6f);
     const engine::Image logon = screenshot("logon-panel");
+    tap("Panel_logon/btnSelect");
+    step(0.6f);
+    const engine::Image empty = screenshot("logon-list-empty");
+    EXPECT_TRUE(find("Panel_logon/tip")->isVisible());
+    tap("Panel_logon/btnSelect");
+    step(0.3f);
     tap("Panel_logon/Button_register");
     step(0.6f);
     const engine::Image registration = screenshot("logon-register");
-    for (const engine::Image* image : {&start, &logon, &registration}) {
+    for (const engine::Image* image : {&start, &logon, &empty, &registration}) {
         ASSERT_FALSE(image->isEmpty());
         EXPECT_EQ(image->width, 1280);
     }

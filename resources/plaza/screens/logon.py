@@ -46,6 +46,16 @@ def _down_arrow(state):
     return Art(72, 72, draw)
 
 
+def _list_back(width=200, height=200, radius=20):
+    """The drop-down's ground: opaque, so that the form below does not show through its rows."""
+    def draw(p):
+        p.box(1.5, 1.5, width - 3, height - 3, radius, vertical(0, height, "#2a2166", "#120c3a"),
+              solid(GOLD, 0.7), 2)
+
+    inset = radius + 2
+    return Art(width, height, draw, scale9=(inset,) * 4, trim=False)
+
+
 def _background():
     base = night(lights=90, seed=6)
 
@@ -79,7 +89,7 @@ def _logon_panel(buttons):
     rows = ListView("mListView", size=(FIELD_W - 20, 5 * 96), position=(FIELD_W / 2, 5 * 96 + 10), anchor=(0.5, 1),
                     bounce=True)
     remembered = Panel("Panel",
-                       Image("Panel_bg", image="base_panel.png", size=(FIELD_W, 5 * 96 + 20),
+                       Image("Panel_bg", image="logon_list_bg.png", size=(FIELD_W, 5 * 96 + 20),
                              position=(FIELD_W / 2, (5 * 96 + 20) / 2)),
                        rows,
                        Text("tip", text="暂无记住的账号", font_size=36, color=PALE_GOLD, size=(FIELD_W - 40, 80),
@@ -147,6 +157,7 @@ def declare(pack):
         ui.add(f"logon_wechat{suffix}.png", _way_in("微信登录", "💬", "green", state))
         ui.add(f"logon_select{suffix}.png", _down_arrow(state))
     ui.add("logon_item_bg.png", panel_box(FIELD_W - 40, 88, 18, 0.35))
+    ui.add("logon_list_bg.png", _list_back())
     ui.add("logon_item_close.png", icon_button("close", "red", 26))
     ui.add("logon_item_close_pressed.png", icon_button("close", "red", 26, state="pressed"))
 
