@@ -24,6 +24,7 @@ bool RememberedAccountList::bind(engine::Node* logonPanel, Chosen chosen, Delete
     m_tip = m_panel->getChildByName("tip");
     if (m_list == nullptr || m_tip == nullptr) return false;
     m_initialSize = m_list->getContentSize();
+    m_ground = m_panel->getChildByName("Panel_bg");
     m_chosen = std::move(chosen);
     m_deleted = std::move(deleted);
     m_list->addEventListener(
@@ -57,7 +58,7 @@ void RememberedAccountList::showCountList() {
     const std::vector<RememberedAccount> accounts = rememberedAccounts();
     if (accounts.empty()) {
         m_list->removeAllItems();
-        m_list->setContentSize(m_initialSize);
+        fitRows(0);
         m_tip->setVisible(true);
         m_tip->setOpacity(0);
         m_tip->runAction(engine::FadeIn::create(0.3f));
@@ -87,11 +88,21 @@ void RememberedAccountList::showCountList() {
 }
 
 void RememberedAccountList::fitRows(std::size_t rows) {
-    if (rows == 0) {
-        m_list->setContentSize(m_initialSize);
-        return;
-    }
-    m_list->setContentSize({m_initialSize.width, static_cast<float>(rows) * m_rowHeight});
+    const engine::Size size =
+        rows == 0 ? m_initialSize : engine::Size{m_initialSize.width, static_cast<float>(rows) * m_rowHeight};
+    m_list->setContentSize(size);
+    fitGround();
+}
+
+void RememberedAccountList::fitGround() {
+    // The ground under the rows, when the layout has one, ends with them; the list hangs from the panel's top.
+    if (m_ground == nullptr) return;
+    const float top = m_list->getPositionY() + (1 - m_list->getAnchorPoint().y) * m_list->getContentSize().height;
+    const float bottom = m_list->getPositionY() - m_list->getAnchorPoint().y * m_list->getContentSize().height;
+    const float margin = m_panel->getContentSize().height - top;
+    const float height = m_panel->getContentSize().height - bottom + margin;
+    m_ground->setContentSize({m_ground->getContentSize().width, height});
+    m_ground->setPositionY(m_panel->getContentSize().height - height / 2);
 }
 
 void RememberedAccountList::selectItemCallBack(engine::ui::Widget*, engine::ui::ListViewEvent event) {

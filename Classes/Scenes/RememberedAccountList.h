@@ -35,10 +35,12 @@ private:
     void itemSelectCloseCallBack(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void deleteCountList(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void fitRows(std::size_t rows);
+    void fitGround();
 
     engine::Node* m_panel = nullptr;
     engine::ui::ListView* m_list = nullptr;
     engine::Node* m_tip = nullptr;
+    engine::Node* m_ground = nullptr;
     engine::ui::Button* m_select = nullptr;
     Chosen m_chosen;
     Deleted m_deleted;

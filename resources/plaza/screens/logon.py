@@ -86,14 +86,15 @@ def _logon_panel(buttons):
                           max_length=32)
     select = Button("btnSelect", normal="logon_select.png", pressed="logon_select_pressed.png",
                     disabled="logon_select_pressed.png", tag=18, position=(left + FIELD_W - 46, 470), touch=True)
-    rows = ListView("mListView", size=(FIELD_W - 20, 5 * 96), position=(FIELD_W / 2, 5 * 96 + 10), anchor=(0.5, 1),
+    # One row high until rows are added; the scene grows it to five rows at most, and the ground with it.
+    rows = ListView("mListView", size=(FIELD_W - 20, 96), position=(FIELD_W / 2, 5 * 96 + 10), anchor=(0.5, 1),
                     bounce=True)
     remembered = Panel("Panel",
                        Image("Panel_bg", image="logon_list_bg.png", size=(FIELD_W, 5 * 96 + 20),
                              position=(FIELD_W / 2, (5 * 96 + 20) / 2)),
                        rows,
                        Text("tip", text="暂无记住的账号", font_size=36, color=PALE_GOLD, size=(FIELD_W - 40, 80),
-                            position=(FIELD_W / 2, 5 * 96 - 40)),
+                            position=(FIELD_W / 2, 5 * 96 + 20 - 58)),
                        size=(FIELD_W, 5 * 96 + 20), anchor=(0.5, 1), position=(left + FIELD_W / 2, 470 - 46), z=5,
                        touch=True)
     frame = compose.framed(
