@@ -77,6 +77,8 @@ void RememberedAccountList::showCountList() {
         if (m_rowHeight <= 0) m_rowHeight = item->getContentSize().height;
         if (auto* button = item->deleteButton()) {
             button->setTouchEnabled(true);
+            // A press on the delete button is not a choice of its row: the list stays open while it asks.
+            button->setPropagateTouchEvents(false);
             button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
                 itemSelectCloseCallBack(sender, type);
             });

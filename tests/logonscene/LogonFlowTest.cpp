@@ -94,6 +94,7 @@ TEST_F(LogonSceneTest, ARememberedAccountIsThereAfterARestartAndItsPasswordIsSea
     // Deleting the account that is filled in empties both fields; with no row left the toggle is bright again.
     tap("Panel_logon/mListView/btnClose");
     EXPECT_EQ(dialogText(), "您确定要删除这个账号吗？");
+    EXPECT_TRUE(find("Panel_logon/Panel")->isVisible()) << "the delete button is not a choice of its row";
     step(0.6f);
     tap("DialogScene/Button_ok");
     EXPECT_EQ(list->getItemCount(), 0u);
