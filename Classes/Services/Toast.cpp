@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kBackground = "showTextBg.jpg";
 constexpr std::string_view kToastFont = "PlazaResources/imgCommon/fonts/fzcyt.ttf";
 constexpr engine::Size kPadding{80, 30};
+/// The plate's round corners keep their shape however long the text is.
+constexpr engine::Insets kBackgroundInsets{21, 21, 21, 21};
 
 struct ToastLook {
     std::string_view font;
@@ -29,7 +31,8 @@ struct ToastLook {
 void showToast(std::string_view text, const ToastLook& look) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) return;
-    const auto plate = engine::Scale9Sprite::create(kBackground);
+    const auto plate = engine::Scale9Sprite::create(kBackground, kBackgroundInsets);
+    plate->setAnchorPoint({0.5f, 0.5f});
     const auto label = engine::ui::Text::create(text, look.font, look.fontSize);
     label->setTextColor(engine::kWhite);
     const engine::Size textSize = label->getContentSize();

@@ -254,9 +254,11 @@ void LayoutReader::applyCommon(Node& target, const Value& node, const std::strin
     target.setCascadeOpacityEnabled(true);
     target.setCascadeColorEnabled(true);
     if (node.has("anchor")) target.setAnchorPoint(pairOf(node["anchor"], {0.5f, 0.5f}));
-    // A sprite's size is its picture's; elsewhere a zero size means the content's own.
+    // A sprite's size is its picture's; elsewhere a zero size means the content's own, and so does a size that only
+    // repeats it, so that a widget given another picture later takes that picture's size.
     const Size size = sizeOf(node["size"]);
-    if (type != "Sprite" && type != "Skeleton" && size.width > 0 && size.height > 0) target.setContentSize(size);
+    if (type != "Sprite" && type != "Skeleton" && size.width > 0 && size.height > 0 && size != target.getContentSize())
+        target.setContentSize(size);
     target.setPosition(pairOf(node["position"], {}));
     const Vec2 scale = pairOf(node["scale"], {1, 1});
     target.setScale(scale.x, scale.y);
@@ -268,9 +270,9 @@ void LayoutReader::applyCommon(Node& target, const Value& node, const std::strin
         if (const auto color = colorOf(node["color"])) target.setColor(*color);
     }
     target.setLocalZOrder(node["z"].asInt(0));
-    // Taking touches is what buttons and their kin do anyway; the flag lets panels, texts and pictures take them.
-    if (auto* widget = dynamic_cast<Widget*>(&target); widget && node["touch"].asBool(false))
-        widget->setTouchEnabled(true);
+    // Without the flag a widget keeps its own way: buttons and their kin take touches, panels, texts and pictures not.
+    if (auto* widget = dynamic_cast<Widget*>(&target); widget && node.has("touch"))
+        widget->setTouchEnabled(node["touch"].asBool(false));
     if (auto* view = dynamic_cast<ScrollView*>(&target); view && node.has("innerSize"))
         view->setInnerContainerSize(sizeOf(node["innerSize"]));
 }

@@ -133,6 +133,11 @@ void PageView::onDragReleased(Vec2 velocity) {
     scrollToPage(target);
 }
 
+void PageView::onReleasedWithoutDrag() {
+    // A press that caught a turn halfway finishes it on the page that shows most.
+    if (!m_pages.empty() && getInnerContainerPosition() != pagePosition(m_current)) onDragReleased({});
+}
+
 void PageView::onAutoScrollEnded() {
     m_current = m_target;
     ScrollView::onAutoScrollEnded();

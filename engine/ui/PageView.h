@@ -48,6 +48,7 @@ public:
 protected:
     void onSizeChanged() override;
     void onDragReleased(Vec2 velocity) override;
+    void onReleasedWithoutDrag() override;
     void onAutoScrollEnded() override;
 
 private:

@@ -145,8 +145,12 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, const 
 void ScrollView::process(TouchEventType type, Widget* sender, const Touch& touch) {
     const Ref<ScrollView> keep(this);
     switch (type) {
-    case TouchEventType::Began:
+    case TouchEventType::Began: {
+        // A press that catches the container still gliding from a throw only stops it, as a finger on a moving
+        // list does; scrolls set off by code do not swallow presses.
+        const bool thrown = m_gliding || (m_auto && m_auto->bounceBack);
         stopAutoScroll();
+        if (thrown && sender != this) sender->cancelTouch();
         m_touching = true;
         m_dragging = m_forwarding = false;
         m_start = touch.location;
@@ -155,6 +159,7 @@ void ScrollView::process(TouchEventType type, Widget* sender, const Touch& touch
         // The views around hear of it too, in case the drag turns out to be theirs.
         propagateTouchEvent(type, sender, touch);
         return;
+    }
     case TouchEventType::Moved: {
         if (m_forwarding) return propagateTouchEvent(type, sender, touch);
         if (!m_touching) return;
@@ -195,8 +200,8 @@ void ScrollView::process(TouchEventType type, Widget* sender, const Touch& touch
         m_touching = m_dragging = false;
         if (dragged)
             onDragReleased(type == TouchEventType::Ended ? releaseVelocity() : Vec2{});
-        else if (isOutOfBounds())
-            onDragReleased({});
+        else
+            onReleasedWithoutDrag();
         return;
     }
     }
@@ -215,6 +220,11 @@ Vec2 ScrollView::releaseVelocity() const {
     if (seconds <= 0 || distance == Vec2{}) return {};
     seconds = std::max(seconds, 1.0 / 120);
     return distance / static_cast<float>(seconds);
+}
+
+void ScrollView::onReleasedWithoutDrag() {
+    // A press stopped the container where it was; past an edge it must not stay.
+    if (isOutOfBounds()) onDragReleased({});
 }
 
 void ScrollView::onDragReleased(Vec2 velocity) {

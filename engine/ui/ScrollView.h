@@ -99,6 +99,8 @@ protected:
 
     /// The finger let go after a drag, at `velocity`. The default glides or springs back.
     virtual void onDragReleased(Vec2 velocity);
+    /// The finger let go without dragging; the press may have stopped a glide or a scroll halfway.
+    virtual void onReleasedWithoutDrag();
     /// After every move of the container.
     virtual void onContainerMoved() {}
     /// After a scroll to a place has arrived.

@@ -51,10 +51,13 @@ void TableView::reloadData() {
     while (!m_used.empty())
         recycle(m_used.size() - 1);
     computeOffsets();
-    if (vertical() && m_fillOrder == VerticalFillOrder::TopDown)
+    // The first cell shows first.
+    if (!vertical())
+        jumpToLeft();
+    else if (m_fillOrder == VerticalFillOrder::TopDown)
         jumpToTop();
     else
-        jumpToLeft();
+        jumpToBottom();
     updateCellsInSight();
 }
 

@@ -86,8 +86,15 @@ void TextField::onSizeChanged() {
 }
 
 void TextField::attachWithIME() {
+    if (isAttached()) return;
     inputMethod().attach(this);
     if (!isAttached()) return;
+    m_outside = TouchListener::create();
+    m_outside->onTouchBegan = [this](const Touch& touch) {
+        if (!hitTest(touch.location)) detachWithIME();
+        return false;
+    };
+    eventDispatcher().addListener(m_outside, *this, -1);
     const Ref<TextField> keep(this);
     onAttached();
     fireEvent(TextFieldEvent::AttachWithIme);
@@ -98,6 +105,7 @@ void TextField::detachWithIME() {
 }
 
 void TextField::detachedFromInputMethod() {
+    if (m_outside) eventDispatcher().removeListener(std::exchange(m_outside, nullptr));
     const Ref<TextField> keep(this);
     onDetached();
     fireEvent(TextFieldEvent::DetachWithIme);

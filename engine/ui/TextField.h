@@ -8,10 +8,10 @@ namespace engine::ui {
 
 enum class TextFieldEvent { AttachWithIme = 0, DetachWithIme = 1, InsertText = 2, DeleteBackward = 3 };
 
-/// A one-line text entry. A tap attaches it to the input method; return, another field's attaching or leaving the
-/// screen detaches it. It shows the placeholder while empty, and one bullet a character when it holds a password.
-/// The maximum length counts characters, not bytes; text beyond it is dropped. Setting the text from code fires no
-/// event and is held to the maximum length as well.
+/// A one-line text entry. A tap attaches it to the input method; return, a tap elsewhere, another field's attaching
+/// or leaving the screen detaches it. It shows the placeholder while empty, and one bullet a character when it holds a
+/// password. The maximum length counts characters, not bytes; text beyond it is dropped. Setting the text from code
+/// fires no event and is held to the maximum length as well.
 class TextField : public Widget, public InputClient {
 public:
     using EventCallback = std::function<void(Widget* sender, TextFieldEvent event)>;
@@ -77,6 +77,8 @@ private:
     void refresh();
 
     Ref<Label> m_label;
+    /// While attached: hears every touch first, to let go when one lands elsewhere.
+    Ref<TouchListener> m_outside;
     HAlign m_align = HAlign::Left;
     VAlign m_vAlign = VAlign::Middle;
     std::string m_text;

@@ -9,7 +9,7 @@ from kit import *  # noqa: E402,F403
 from kit.canvas import horizontal, radial, solid, vertical  # noqa: E402
 from kit.palette import DUSK, GOLD, NIGHT, PALE_GOLD  # noqa: E402
 
-HEIGHT = 64
+HEIGHT = 76
 
 
 def strip_plate(width, tone):
@@ -53,7 +53,7 @@ def bar(name, plate, icon, width):
         name,
         Image("bg", image=plate, anchor=(0, 0), position=(0, 0)),
         Panel("lanbaPanel",
-              Text("mMessage", text="", font_size=36, anchor=(0, 0.5), position=(strip_width, HEIGHT / 2 - 2),
+              Text("mMessage", text="", font_size=36, anchor=(0, 0.5), position=(strip_width, HEIGHT / 2 - 1),
                    size=(10, 40), visible=False),
               clip=True, anchor=(0, 0), position=(HEIGHT + 16, 0), size=(strip_width, HEIGHT)),
         Sprite("plaza_gg_icon_1", image=icon, position=(HEIGHT / 2, HEIGHT / 2 - 2)),

@@ -53,9 +53,11 @@ constexpr std::string_view kScreen = R"({"format": "quenmarix-layout", "version"
         "zoom": -0.05}]},
     {"type": "Button", "name": "Button_ok", "tag": 6, "position": [500, 100], "size": [200, 80], "normal": "ok.png",
      "scale9": [5, 3, 5, 3], "text": "取消"},
+    {"type": "Button", "name": "Button_dead", "normal": "ok.png", "touch": false},
     {"type": "Text", "name": "Text_title", "tag": 5, "position": [480, 600], "size": [400, 60], "text": "大厅",
      "color": [255, 220, 0], "align": "centre", "valign": "middle", "touch": true},
-    {"type": "Image", "name": "Image_logo", "image": "frame.png", "position": [10, 10], "visible": false},
+    {"type": "Image", "name": "Image_logo", "image": "frame.png", "size": [20, 10], "position": [10, 10],
+     "visible": false},
     {"type": "TextAtlas", "name": "AtlasLabel_gold", "text": "1234", "image": "digits.png", "itemWidth": 10,
      "itemHeight": 14, "startChar": "0"},
     {"type": "TextField", "name": "TextField_account", "placeholder": "账号", "maxLength": 8, "password": true,
@@ -98,7 +100,13 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_EQ(title->getColor(), kWhite) << "a text's colour is its text's, not a tint";
     EXPECT_TRUE(title->isTouchEnabled());
     EXPECT_FALSE(inner->isTouchEnabled());
-    EXPECT_FALSE(root->getChildByName("Image_logo")->isVisible());
+    EXPECT_TRUE(outer->isTouchEnabled()) << "without the flag a button takes touches";
+    EXPECT_FALSE(root->getChildByName<Button>("Button_dead")->isTouchEnabled());
+    auto* logo = root->getChildByName<ImageView>("Image_logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->isVisible());
+    logo->loadTexture("digits.png");
+    EXPECT_EQ(logo->getContentSize(), (Size{100, 14})) << "a size that only repeated the picture's does not stick";
 
     auto* gold = root->getChildByName<TextAtlas>("AtlasLabel_gold");
     ASSERT_NE(gold, nullptr);
@@ -120,7 +128,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsNamesTagsAndFields) {
     EXPECT_EQ(shownText(*title), "大厅");
     EXPECT_EQ(shownText(*field), "账号");
     EXPECT_EQ(shownText(*root), std::nullopt);
-    EXPECT_EQ(shownPicture(*root->getChildByName("Image_logo")), "frame.png");
+    EXPECT_EQ(shownPicture(*logo), "digits.png");
     EXPECT_EQ(shownPicture(*outer), "ok.png");
 
     // Every node of a layout cascades: the root's opacity reaches the deepest button's title.
@@ -136,12 +144,20 @@ TEST_F(LayoutReaderTest, BadInputIsReportedOnceByNameAndNeverCrashes) {
         {"type": "Gizmo", "name": "odd2"},
         {"type": "Image", "name": "Image_a", "image": "nowhere.png"},
         {"type": "Button", "name": "Button_b", "normal": "nowhere.png"},
-        {"type": "Text", "name": "Text_c", "fontSize": "big", "align": 3, "children": 5}]}})");
+        {"type": "Text", "name": "Text_c", "fontSize": "big", "align": 3, "children": 5},
+        {"type": "Slider", "track": "nowhere.png", "fill": "", "thumb": "nowhere.png", "percent": 900},
+        {"type": "CheckBox", "off": "nowhere.png", "on": "nowhere.png", "selected": "yes"},
+        {"type": "TextAtlas", "text": "12", "image": "nowhere.png", "itemWidth": 0, "startChar": ""},
+        {"type": "LoadingBar", "image": "nowhere.png", "percent": -5, "direction": "up"},
+        {"type": "PageView", "size": [10, 10], "children": [{"type": "Sprite", "image": "nowhere.png"}, 7]},
+        {"type": "ListView", "size": [-10, 1e30], "innerSize": "wide", "gap": -3, "children": [{}]},
+        {"type": "Panel", "background": {"image": "nowhere.png", "scale9": [1, 2]}, "clip": 1}]}})");
     ASSERT_TRUE(root);
     EXPECT_NE(root->getChildByName("odd"), nullptr) << "an unknown type still holds its place and children";
     EXPECT_NE(root->getChildByName("kept"), nullptr);
     EXPECT_NE(root->getChildByName("Image_a"), nullptr);
-    EXPECT_EQ(files().missing(), (std::set<std::string, std::less<>>{"Gizmo in screen.csb", "nowhere.png"}));
+    EXPECT_EQ(files().missing(), (std::set<std::string, std::less<>>{
+                                     "Gizmo in screen.csb", "a node without a type in screen.csb", "nowhere.png"}));
 
     const struct {
         const char* what;
@@ -159,5 +175,5 @@ TEST_F(LayoutReaderTest, BadInputIsReportedOnceByNameAndNeverCrashes) {
     EXPECT_EQ(loadLayout("absent.csb"), nullptr);
     EXPECT_TRUE(files().missing().contains("bad.csb"));
     EXPECT_TRUE(files().missing().contains("absent.csb"));
-    EXPECT_EQ(files().missing().size(), 4u);
+    EXPECT_EQ(files().missing().size(), 5u);
 }

@@ -70,6 +70,14 @@ TEST_F(PageViewTest, CodeSetsThePageWithoutAnEventAndScrollsWithOne) {
     step(PageView::kTurnSeconds + 0.1f);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(m_turns, std::vector<std::size_t>{0});
+
+    // A tap that catches a turn halfway stops it, and the release settles on a page all the same.
+    m_pages->scrollToPage(1);
+    step(PageView::kTurnSeconds / 3);
+    tap({150, 150});
+    step(1);
+    EXPECT_EQ(x(), -100);
+    EXPECT_EQ(m_pages->getCurrentPageIndex(), 1u);
 }
 
 TEST_F(PageViewTest, SettingThePageInsideTheTurnEventIsSafe) {

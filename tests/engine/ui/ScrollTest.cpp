@@ -90,6 +90,25 @@ TEST_F(ScrollTest, AFlickGlidesOnAndSlowsDown) {
     EXPECT_GT(steps[30], steps[60]);
     EXPECT_EQ(steps.back(), 0) << "and it comes to rest";
     EXPECT_EQ(count(ScrollEvent::ScrollingEnded), 1);
+
+    // A tap on a button while the list still glides only stops it.
+    Ref<Button> lower = Button::create(picture("b.png", 100, 40));
+    lower->setPosition(100, 700);
+    m_view->addChild(lower);
+    int lowerClicks = 0;
+    lower->addClickEventListener([&](Widget*) { ++lowerClicks; });
+    m_view->jumpToTop();
+    drag({150, 120}, {150, 180}, 3);
+    step(0.1f);
+    const Vec2 button = lower->convertToWorldSpace(lower->getContentSize().centre());
+    ASSERT_TRUE(Rect(100, 100, 200, 200).contains(button));
+    tap(button);
+    const float stopped = y();
+    step(0.5f);
+    EXPECT_EQ(y(), stopped);
+    EXPECT_EQ(lowerClicks, 0);
+    tap(button);
+    EXPECT_EQ(lowerClicks, 1) << "once it rests, a tap is a tap";
 }
 
 TEST_F(ScrollTest, ADragPastAnEdgeGivesWayAndSpringsBack) {

@@ -84,3 +84,23 @@ TEST_F(TableViewTest, ATapTouchesTheCellUnderItAndADragDoesNot) {
     drag({150, 240}, {150, 300}, 4, 0.5f);
     EXPECT_EQ(m_touched, std::vector<std::size_t>{1});
 }
+
+TEST_F(TableViewTest, FillsBottomUpOrAcrossFromTheFirstCell) {
+    m_table->setVerticalFillOrder(VerticalFillOrder::BottomUp);
+    std::set<std::size_t> shown;
+    for (const Ref<TableViewCell>& cell : m_table->getCellsInSight()) {
+        EXPECT_EQ(cell->getPosition().y, static_cast<float>(cell->getIdx()) * 40);
+        shown.insert(cell->getIdx());
+    }
+    EXPECT_EQ(shown, (std::set<std::size_t>{0, 1, 2, 3, 4}));
+
+    m_table->setDirection(ScrollDirection::Horizontal);
+    m_table->reloadData();
+    shown.clear();
+    for (const Ref<TableViewCell>& cell : m_table->getCellsInSight()) {
+        EXPECT_EQ(cell->getPosition().x, static_cast<float>(cell->getIdx()) * 200);
+        shown.insert(cell->getIdx());
+    }
+    EXPECT_EQ(shown, (std::set<std::size_t>{0}));
+    EXPECT_EQ(m_table->getInnerContainerSize().width, 100 * 200);
+}

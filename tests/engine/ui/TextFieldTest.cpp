@@ -76,7 +76,7 @@ TEST_F(TextFieldTest, MaxLengthCountsCharactersAndPasswordsShowBullets) {
     EXPECT_FALSE(m_field->isAttached());
 }
 
-TEST_F(TextFieldTest, OneFieldAtATimeAndNoneOffTheScreen) {
+TEST_F(TextFieldTest, OneFieldAtATimeAndNoneAfterATapElsewhereOrOffTheScreen) {
     Ref<EditBox> other = EditBox::create({200, 40}, picture("box.png", 20, 20), {4, 4, 4, 4});
     m_scene->addChild(other);
     struct Delegate : EditBoxDelegate {
@@ -96,6 +96,13 @@ TEST_F(TextFieldTest, OneFieldAtATimeAndNoneOffTheScreen) {
     inputMethod().enter();
     EXPECT_EQ(delegate.seen, (std::vector<std::string>{"begin", "七", "return", "end"}));
     EXPECT_EQ(m_field->getString(), "");
+
+    // A tap inside keeps the keyboard; one elsewhere puts it away.
+    tap({400, 300});
+    EXPECT_TRUE(m_field->isAttached());
+    tap({50, 50});
+    EXPECT_FALSE(m_field->isAttached());
+    EXPECT_EQ(m_events.back(), TextFieldEvent::DetachWithIme);
 
     m_field->attachWithIME();
     m_field->removeFromParent();

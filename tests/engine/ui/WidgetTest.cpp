@@ -3,6 +3,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -248,4 +249,22 @@ TEST_F(WidgetTest, ATextWrapsInItsBoxOrKeepsItsLineAlignedInIt) {
 
     text->ignoreContentAdaptWithSize(true);
     EXPECT_LT(text->getContentSize().width, 40) << "until the text may decide again";
+}
+
+TEST_F(WidgetTest, ALoadingBarShowsItsShareFromEitherSide) {
+    Ref<LoadingBar> bar = LoadingBar::create(picture("bar.png", 100, 10), 25);
+    Scale9Sprite* shown = bar->getRenderer();
+    EXPECT_EQ(bar->getContentSize(), (Size{100, 10}));
+    EXPECT_EQ(shown->getContentSize(), (Size{25, 10}));
+    EXPECT_EQ(shown->getTextureRect(), (Rect{0, 0, 25, 10})) << "the picture is cut, not squeezed";
+    EXPECT_EQ(shown->getBoundingBox().x, 0);
+
+    bar->setDirection(LoadingBar::Direction::Right);
+    EXPECT_EQ(shown->getTextureRect(), (Rect{75, 0, 25, 10}));
+    EXPECT_EQ(shown->getBoundingBox().x, 75);
+
+    bar->setPercent(150);
+    EXPECT_EQ(bar->getPercent(), 100);
+    bar->setPercent(0);
+    EXPECT_FALSE(shown->isVisible()) << "an empty bar draws nothing";
 }
