@@ -63,9 +63,14 @@ TEST_F(LogonSceneTest, ARememberedAccountIsThereAfterARestartAndItsPasswordIsSea
     ASSERT_TRUE(run([&] { return inLobbyLoading(); }));
     stopClient();
 
-    const std::string data = fileText(home() / UDManager::kFileName);
-    ASSERT_FALSE(data.empty());
-    EXPECT_EQ(data.find(kDemoPassword), std::string::npos) << "the private data holds the password in clear";
+    // The file as the next run reads it: the remembered password is sealed, and opens with the key beside it.
+    UDManager onDisk(home() / UDManager::kFileName);
+    const auto stored = onDisk.getValueByKey(kCfgRememberedAccounts).asVector();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].asMap().at(kRememberedAccountKey).asString(), kDemoAccount);
+    const std::string sealed = stored[0].asMap().at(kRememberedPasswordKey).asString();
+    EXPECT_EQ(sealed.find(kDemoPassword), std::string::npos) << "the private data holds the password in clear";
+    EXPECT_EQ(onDisk.openSecret(sealed), kDemoPassword);
     EXPECT_EQ(fileText(home() / "settings.json").find(kDemoPassword), std::string::npos);
     const auto keyFile = home() / UDManager::kKeyFileName;
     ASSERT_TRUE(std::filesystem::exists(keyFile));
