@@ -3,18 +3,16 @@
 #include "Classes/Services/GameCatalogue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/MissionServerSink.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
-#include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/ServerListData.h"
 
 namespace {
-
-std::unique_ptr<CGSceneHelper> s_navigator;
 
 constexpr float kHeartBeatInterval = 1.0f / 60;
 constexpr float kFadeSeconds = 0.35f;
@@ -22,19 +20,20 @@ constexpr float kFadeSeconds = 0.35f;
 } // namespace
 
 CGSceneHelper* CGSceneHelper::getInstance() {
-    if (!s_navigator) {
-        s_navigator.reset(new CGSceneHelper());
-        s_navigator->m_logonSink->init();
-    }
-    return s_navigator.get();
+    if (CGSceneHelper* navigator = engine::existingSingleton<CGSceneHelper>()) return navigator;
+    CGSceneHelper& navigator = engine::singleton<CGSceneHelper>();
+    // The receiver reads the server's address and the process constants; the facade and its log-on client are made
+    // here, since the receiver's floor stands below the facade.
+    navigator.m_logonSink->init(CGPlazaCenter::share()->getMissionLogon());
+    return &navigator;
 }
 
 CGSceneHelper* CGSceneHelper::existing() {
-    return s_navigator.get();
+    return engine::existingSingleton<CGSceneHelper>();
 }
 
 void CGSceneHelper::destroyInstance() {
-    s_navigator.reset();
+    engine::destroySingleton<CGSceneHelper>();
 }
 
 CGSceneHelper::CGSceneHelper() : m_logonSink(std::make_unique<CMissionLogonSink>()) {
@@ -42,10 +41,9 @@ CGSceneHelper::CGSceneHelper() : m_logonSink(std::make_unique<CMissionLogonSink>
                                  [this](float dt) { HeartBeat(dt); });
 }
 
+// The log-on receiver takes itself off the log-on client as it goes.
 CGSceneHelper::~CGSceneHelper() {
     releaseServerSink();
-    // The log-on client outlives the navigator; it must not call a receiver that is gone.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing()) center->setLoginServerSink(nullptr);
 }
 
 void CGSceneHelper::HeartBeat(float dt) {
@@ -94,10 +92,9 @@ void CGSceneHelper::connectServer(CGameServerItem* item, IPlazaSink* lobby) {
 
 void CGSceneHelper::releaseServerSink() {
     if (!m_serverSink) return;
-    // The room must not call a receiver that is gone: it hears nothing until the next room is entered.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) {
-        center->currentRoom()->SetServerItemSink(nullptr);
-    }
+    // The room and the facade keep the receiver to the room's end, so a room still open is left first; a room
+    // without its receiver could not go on anyway.
+    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) center->closeGameRoom();
     m_serverSink = nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
     static CGSceneHelper* existing();
     static void destroyInstance();
 
+    /// Through `getInstance` only, which also brings the network up.
+    CGSceneHelper();
     ~CGSceneHelper() override;
 
     enGSceneFlags getCurFlag() const { return m_curFlag; }
@@ -62,8 +64,6 @@ public:
     void setPropertySink(IPropertySink* sink) { m_propertySink = sink; }
 
 private:
-    CGSceneHelper();
-
     enGSceneFlags m_curFlag = GScene_Flash;
     std::unique_ptr<CMissionLogonSink> m_logonSink;
     engine::Ref<CMissionServerSink> m_serverSink;

@@ -1,5 +1,7 @@
 #include "Classes/Services/GameCatalogue.h"
 
+#include "engine/core/Singleton.h"
+
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include <algorithm>
@@ -7,8 +9,7 @@
 #include <utility>
 
 GameCatalogue& GameCatalogue::instance() {
-    static GameCatalogue catalogue;
-    return catalogue;
+    return engine::singleton<GameCatalogue>();
 }
 
 GameKindEntry* GameCatalogue::findMutable(int kindID) {
@@ -81,13 +82,11 @@ void addLobbyGameNames(GameCatalogue& catalogue) {
         Name{2030, "davudavorev"}, Name{2043, "ravivuru"},
     };
     for (const Name& name : kNames) {
-        if (const GameKindEntry* entry = catalogue.find(name.kind); entry && !entry->name.empty()) continue;
-        if (const GameKindEntry* entry = catalogue.find(name.kind)) {
-            GameKindEntry named = *entry;
-            named.name = name.name;
-            catalogue.add(std::move(named));
-        } else {
-            catalogue.add(GameKindEntry{.kindID = name.kind, .name = name.name});
-        }
+        // A name that a game gave itself stays.
+        const GameKindEntry* found = catalogue.find(name.kind);
+        if (found && !found->name.empty()) continue;
+        GameKindEntry entry = found ? *found : GameKindEntry{.kindID = name.kind};
+        entry.name = name.name;
+        catalogue.add(std::move(entry));
     }
 }

@@ -1,8 +1,9 @@
 #include "Classes/Services/SceneTable.h"
 
+#include "engine/core/Singleton.h"
+
 GSceneTable& GSceneTable::instance() {
-    static GSceneTable table;
-    return table;
+    return engine::singleton<GSceneTable>();
 }
 
 void GSceneTable::setLayer(enGSceneFlags flag, LayerFactory factory) {

@@ -37,10 +37,16 @@ public:
     engine::Ref<engine::Scene> build(int flag) const;
     void clear();
 
+    /// The scene that preloads a game's pictures before it starts; pushed above the lobby.
+    void setGameLoading(SceneFactory factory) { m_gameLoading = std::move(factory); }
+    /// Null when no factory is set.
+    engine::Ref<engine::Scene> buildGameLoading() const { return m_gameLoading ? m_gameLoading() : nullptr; }
+
 private:
     struct Entry {
         LayerFactory layer;
         SceneFactory scene;
     };
     std::array<Entry, kCount> m_entries;
+    SceneFactory m_gameLoading;
 };
