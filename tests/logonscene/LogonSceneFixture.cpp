@@ -1,10 +1,8 @@
 #include "tests/logonscene/LogonSceneFixture.h"
 
 #include "Classes/Services/CGSceneHelper.h"
-#include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SceneTable.h"
-#include "Classes/Services/WaitingHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
@@ -40,31 +38,6 @@ bool TestShareSdk::answer(const std::string& kind, State state, const Dictionary
     pending.erase(pending.begin());
     request.handler(1, state, request.platform, data);
     return true;
-}
-
-void ServicesLobby::showDialog(std::string_view text, std::function<void()> onConfirm) {
-    CDialogHelper::getInstance()->show(
-        text, [onConfirm = std::move(onConfirm)](engine::ui::Widget* button, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::Ended && button && button->getTag() == CDialogHelper::kOkTag &&
-                onConfirm)
-                onConfirm();
-        });
-}
-
-void ServicesLobby::showWaiting(double seconds) {
-    CWaitingHelper::getInstance()->show(static_cast<float>(seconds));
-}
-
-void ServicesLobby::hideWaiting() {
-    CWaitingHelper::hide();
-}
-
-void ServicesLobby::removeWaiting() {
-    services::removeOverlay(services::kWaitingTag);
-}
-
-void ServicesLobby::enterLobbyLoading() {
-    CGSceneHelper::getInstance()->gotoScene(GScene_PlazaLoading, true);
 }
 
 void LogonSceneTest::SetUp() {
@@ -104,9 +77,8 @@ void LogonSceneTest::startClient() {
         scene->setName(kLoadingScene);
         return scene;
     });
-    // The facade makes its log-on client on first use; the receiver must find it when the navigator is made.
-    CGPlazaCenter::share()->setLoginServerIP("127.0.0.1", m_standin->logon().port());
     CGSceneHelper* navigator = CGSceneHelper::getInstance();
+    m_lobby.wechatLogon = [] { return CLogonScene::isWechatLogon; };
     navigator->logonSink()->setLobby(&m_lobby);
     navigator->setCurFlag(GScene_Logon);
     engine::director().runWithScene(GSceneTable::instance().build(GScene_Logon));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Classes/App/LobbyPorts.h"
 #include "Classes/Scenes/LogonScene.h"
 #include "Classes/Services/ShareSdk.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Image.h"
-#include "libQuenmarix/Logon/LogonLobby.h"
 #include "standin/Standin.h"
 #include "tests/support/TempDir.h"
 
@@ -44,19 +44,6 @@ public:
     bool installed = true;
     bool authorized = false;
     std::vector<Request> pending;
-};
-
-/// The lobby's side of the log-on receiver, through the real services.
-class ServicesLobby final : public ILogonLobby {
-public:
-    void showDialog(std::string_view text, std::function<void()> onConfirm) override;
-    void showWaiting(double seconds) override;
-    void hideWaiting() override;
-    void removeWaiting() override;
-    void enterLobbyLoading() override;
-    void showCheckInHint(Score) override {}
-    void bankOpened(bool) override {}
-    bool isWechatLogon() const override { return CLogonScene::isWechatLogon; }
 };
 
 /// The client from the log-on scene on, in a hidden window on the stepped clock, with the built pack and a writable
@@ -101,7 +88,8 @@ protected:
 
     test::TempDir m_home;
     TestShareSdk m_share;
-    ServicesLobby m_lobby;
+    /// The application's own ports, as it installs them on the log-on receiver.
+    LogonPorts m_lobby;
     std::unique_ptr<standin::Standin> m_standin;
     std::unique_ptr<engine::GlWindow> m_window;
     double m_now = 0;
