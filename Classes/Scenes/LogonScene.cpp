@@ -272,7 +272,7 @@ void CLogonScene::submitRegistration() {
     m_newPassword = fields.password;
     m_invitationCode = fields.invitationCode;
     if (CMissionLogonSink* sink = CGSceneHelper::getInstance()->logonSink())
-        sink->RegisterAccount(fields.account, fields.password, fields.invitationCode, fields.identityCard,
+        sink->RegisterAccount(fields.account, fields.password, fields.invitationCode, fields.phone, fields.identityCard,
                               fields.fullName, fields.qq);
     CWaitingHelper::getInstance()->show(kLogonWaiting);
     storePending(fields.account, fields.password);
