@@ -16,6 +16,8 @@ Standin::Standin(const Options& options, StandinData data)
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));
     m_settings.set("logon_port", std::int64_t{port});
+    m_download = std::make_unique<DownloadServer>(options.seed);
+    if (m_download->listen() != 0) m_settings.set("download_base", m_download->base());
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
+#include "standin/download/DownloadServer.h"
 #include "standin/logon/LogonServer.h"
 
 #include <filesystem>
@@ -35,6 +36,7 @@ public:
     Server& server() { return m_server; }
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
+    DownloadServer& download() { return *m_download; }
     /// The settings that reach these servers.
     const ClientSettings& clientSettings() const { return m_settings; }
     ClientSettings& clientSettings() { return m_settings; }
@@ -45,6 +47,7 @@ private:
     Server m_server;
     Ledger m_ledger;
     std::unique_ptr<LogonServer> m_logon;
+    std::unique_ptr<DownloadServer> m_download;
     ClientSettings m_settings;
 };
 
