@@ -14,7 +14,9 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 
 namespace {
 
-std::atomic<bool> g_counting{false};
+/// Only the measuring thread counts: the jobs queue's loader thread may still be starting up, and its allocations
+/// are not the frame's.
+thread_local bool t_counting = false;
 std::atomic<int> g_allocations{0};
 
 /// Counts the allocations of this thread's `during`; only the sanitiser's allocator can tell.
@@ -22,14 +24,14 @@ template <class F> std::optional<int> allocationsDuring(F during) {
 #ifdef __SANITIZE_ADDRESS__
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(
         [](const volatile void*, std::size_t) {
-            if (g_counting) ++g_allocations;
+            if (t_counting) ++g_allocations;
         },
         [](const volatile void*) {});
     if (!installed) return std::nullopt;
     g_allocations = 0;
-    g_counting = true;
+    t_counting = true;
     during();
-    g_counting = false;
+    t_counting = false;
     return g_allocations.load();
 #else
     static_cast<void>(during);
