@@ -6,11 +6,13 @@
 #include "standin/core/StandinData.h"
 #include "standin/download/DownloadServer.h"
 #include "standin/logon/LogonServer.h"
+#include "standin/room/RoomServer.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -37,6 +39,8 @@ public:
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
     DownloadServer& download() { return *m_download; }
+    /// One room server a listed room, in the order of the list.
+    std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
     const ClientSettings& clientSettings() const { return m_settings; }
     ClientSettings& clientSettings() { return m_settings; }
@@ -49,6 +53,8 @@ private:
     std::unique_ptr<LogonServer> m_logon;
     std::unique_ptr<DownloadServer> m_download;
     ClientSettings m_settings;
+    /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
+    std::vector<std::unique_ptr<RoomServer>> m_rooms;
 };
 
 } // namespace standin
