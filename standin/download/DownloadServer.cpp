@@ -47,6 +47,7 @@ DownloadServer::DownloadServer(std::uint64_t seed) : m_server(std::make_unique<h
 }
 
 DownloadServer::~DownloadServer() {
+    hold(false);
     // Stopping a loop that has not started yet does nothing, and the loop would then never end.
     while (m_thread.joinable() && !m_server->is_running())
         std::this_thread::yield();
@@ -88,6 +89,14 @@ std::map<std::string, std::string> DownloadServer::publishNewer(const std::strin
     files[package + "_base.zip"] = File{.content = zipOf(entries), .compressed = true, .fault = fault};
     publish(package, "1.0.1", std::move(files));
     return entries;
+}
+
+void DownloadServer::hold(bool held) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held = held;
+    }
+    m_released.notify_all();
 }
 
 int DownloadServer::requestCount(const std::string& path) const {
@@ -151,7 +160,19 @@ void DownloadServer::serve() {
                 });
             return;
         }
-        response.set_content(std::move(content), "application/octet-stream");
+        const std::size_t total = content.size();
+        response.set_content_provider(
+            total, "application/octet-stream",
+            [this, content = std::move(content)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                const std::size_t half = content.size() / 2;
+                if (offset >= half) {
+                    std::unique_lock lock(m_mutex);
+                    m_released.wait(lock, [this] { return !m_held; });
+                }
+                const std::size_t end = offset < half ? half : content.size();
+                sink.write(content.data() + offset, end - offset);
+                return true;
+            });
     });
 }
 

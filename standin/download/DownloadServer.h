@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     void publish(const std::string& package, std::string version, std::map<std::string, File> files);
     /// A version after the shipped one with one archive of a few seeded files, and the entries of that archive.
     std::map<std::string, std::string> publishNewer(const std::string& package, Fault fault = Fault::None);
+    /// While held, every file stops half-way until it is let go, so that a client can be seen mid-download. Any
+    /// thread.
+    void hold(bool held);
     /// Files served so far, by path. Any thread.
     int requestCount(const std::string& path) const;
 
@@ -78,6 +82,8 @@ private:
     std::uint16_t m_port = 0;
     std::uint64_t m_seed;
     mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = false;
     std::map<std::string, Package> m_packages;
     std::map<std::string, int> m_requests;
 };
