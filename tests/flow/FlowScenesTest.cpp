@@ -111,6 +111,23 @@ TEST_F(SceneTest, ABrokenBasePackageWipesTheLobbyFolderAndEnds) {
     EXPECT_TRUE(engine::director().isQuitting());
 }
 
+TEST_F(SceneTest, AFileThatKeepsFailingIsRetriedFourTimesThenTheUpdateOffersToStartAgain) {
+    std::map<std::string, standin::DownloadServer::File> files;
+    files["LogonScene.csb"] = {.content = "new layout", .failuresLeft = 100};
+    m_standin->download().publish("plaza", "1.0.1", files);
+    CGSceneHelper::getInstance()->gotoScene(GScene_Upgrade, true);
+    ASSERT_TRUE(run([&] { return dialogText().has_value(); }));
+    answerDialog(true);
+    ASSERT_TRUE(run([&] { return dialogText() && dialogText()->find("UPDATE_FAILED") != std::string::npos; }));
+    EXPECT_EQ(m_standin->download().requestCount("plaza/LogonScene.csb"), 5);
+    EXPECT_EQ(CUpgradeScene::failureCount(), 0) << "the next failure starts a new cycle";
+    // OK builds the update scene afresh, which checks again.
+    answerDialog(true);
+    ASSERT_TRUE(run([&] {
+        return dialogText() == "检测到新资源，是否下载？" || dialogText() == "首次进入需要下载大厅，是否下载？";
+    }));
+}
+
 TEST_F(SceneTest, ADeadDownloadServerOffersToStartAgain) {
     std::string dead;
     {

@@ -181,6 +181,25 @@ TEST_F(UpdaterTest, NoNameInAManifestOrAnArchiveWritesOutsideTheStorage) {
     EXPECT_FALSE(installed("fine.txt")) << "an archive with one bad name is refused whole";
 }
 
+TEST_F(UpdaterTest, AGamePackageUpdatesIntoItsOwnFolder) {
+    pack.write("project_landlord.manifest", R"({"version": "1.0.0", "packageUrl": "landlord/",
+        "remoteManifestUrl": "landlord/project.manifest", "assets": {}})");
+    const auto entries = server.publishNewer("landlord");
+    updater = engine::ResourceUpdater::create("project_landlord.manifest", home.path() / "landlord_res");
+    updater->addListener(
+        owner, [this](const engine::UpdaterEvent& event, engine::ResourceUpdater&) { events.push_back(event); });
+    // Without a version address the manifest decides at once.
+    updater->checkUpdate();
+    settle();
+    EXPECT_EQ(codes(), (std::vector{Code::NewVersionFound, Code::WaitingForStart}));
+    updater->update();
+    settle();
+    EXPECT_EQ(codes(), (std::vector{Code::AssetUpdated, Code::DecompressStarted, Code::UpdateFinished}));
+    for (const auto& [name, content] : entries)
+        EXPECT_EQ(home.read("landlord_res/" + name), content) << name;
+    EXPECT_FALSE(std::filesystem::exists(storage())) << "the lobby's folder is untouched";
+}
+
 TEST_F(UpdaterTest, WithoutALocalManifestTheCheckSaysSo) {
     updater = engine::ResourceUpdater::create("project_update_plaza.manifest", storage());
     EXPECT_FALSE(updater->isLocalManifestLoaded());
