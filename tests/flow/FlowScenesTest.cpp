@@ -230,8 +230,9 @@ TEST_F(SceneTest, AGameLoadingWhoseKindStartsNothingGoesBackToTheLobby) {
         SCOPED_TRACE(kind);
         engine::settings().set("enter_game", kind);
         engine::director().pushScene(CLoadingScene::scene());
-        step(1.0f / 60 * 2);
+        run([] { return false; }, 0.6f);
         EXPECT_NE(runningName(), "plaza");
+        if (kind == 777) screenshot("game-loading");
         EXPECT_TRUE(run([&] { return runningName() == "plaza"; }, 3)) << "the bar fills in 100 frames, then back";
     }
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance().size() > 0) << "the atlas's frames were added";
