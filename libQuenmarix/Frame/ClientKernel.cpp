@@ -64,6 +64,7 @@ bool CClientKernel::CreateConnect() {
 bool CClientKernel::IntermitConnect() {
     if (IsSingleMode()) return false;
     m_pulse.StopTimerPulse();
+    m_pulse.SetTimerPulseSink(nullptr);
     m_serviceStatus = 0;
     m_serverCenter->OnGFGameClose(0);
     return true;

@@ -36,6 +36,7 @@ void CGPlazaCenter::purge() {
 
 void CGPlazaCenter::HeartBeat(float delta) {
     m_leftRooms.clear();
+    m_leftSinks.clear();
     CMSocketEngine::GetInstance()->HeartBeat(delta);
     if (m_kernelSink) m_kernelSink->kernel()->advanceClock(delta);
 }
@@ -105,6 +106,7 @@ bool CGPlazaCenter::applyEnterGameRoom(CGameServerItem* item, IServerCenterSink*
     closeGameRoom();
     CMServerCenter* room = getMServerCenter();
     m_roomSink = roomSink;
+    m_roomSinkHold = dynamic_cast<const engine::Counted*>(roomSink);
     room->SetServerItemSink(roomSink);
     room->SetPropertySink(propertySink);
     room->SetChatSink(chatSink);
@@ -130,6 +132,8 @@ bool CGPlazaCenter::closeGameRoom() {
         m_kernelSink->kernel()->SetServerCenter(nullptr);
     }
     m_leftRooms.push_back(std::move(m_serverCenter));
+    if (m_roomSinkHold) m_leftSinks.push_back(std::move(m_roomSinkHold));
+    m_roomSinkHold = nullptr;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -86,6 +88,9 @@ private:
     std::unique_ptr<CGameFrameEngine> m_gameEngine;
     std::unique_ptr<ClientKernelSink> m_kernelSink;
     IServerCenterSink* m_roomSink = nullptr;
+    /// A counted room receiver is kept alive while its room is, and until the heart-beat after the room was left.
+    engine::Ref<const engine::Counted> m_roomSinkHold;
+    std::vector<engine::Ref<const engine::Counted>> m_leftSinks;
 };
 
 /// The log-on server's address, as `setLoginInfo` found it.

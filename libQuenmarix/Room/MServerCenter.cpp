@@ -101,7 +101,12 @@ bool CMServerCenter::ConnectServer(CGameServerItem* item) {
         return false;
     }
     CMSocketEngine* engine = CMSocketEngine::GetInstance();
-    if (m_socket) engine->releaseTCPSocket(m_socket);
+    if (m_socket) {
+        // An earlier connection of this object is abandoned, not left open in the pool.
+        m_socket->SetTCPSocketSink(nullptr);
+        m_socket->CloseSocket();
+        engine->releaseTCPSocket(m_socket);
+    }
     m_socket = engine->CreateTCPSocket();
     m_socket->SetTCPSocketSink(this);
     m_logonWanted = true;

@@ -256,19 +256,19 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
         const TableId table = reader.read2Byte();
         const ChairId chair = reader.read2Byte();
         if (payload.size() != kSitDownSize || reader.failed()) return requestFailure(user, "请求无效");
+        // No table named (as a grouping room asks): the room picks the seat.
+        if (table == kNoTable) return seatAnywhere(user);
+        if (chair == kNoChair && table < m_tables.size()) {
+            const auto& chairs = m_tables[table]->chairs;
+            const auto free = std::find(chairs.begin(), chairs.end(), nullptr);
+            if (free == chairs.end()) return requestFailure(user, "此桌已满，请换一张桌子！");
+            return sitDown(user, table, static_cast<ChairId>(free - chairs.begin()));
+        }
         return sitDown(user, table, chair);
     }
-    case kSubUserChairRequest: {
-        // A table with robots first, so that a round starts.
-        for (const auto& table : m_tables) {
-            if (table->playing) continue;
-            for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
-                if (table->chairs[chair] == nullptr && table->index != user.table)
-                    return sitDown(user, table->index, chair);
-        }
-        return requestFailure(user, "暂时没有空位，请稍后再试！");
-    }
+    case kSubUserChairRequest: return seatAnywhere(user);
     case kSubUserStandUp: return standUp(user);
+    case kSubBuyProperty: return buyProperty(user, payload);
     case kSubUserInfoRequest: {
         // The client heard of a user it does not know: it gets the record.
         const std::uint32_t wanted = reader.read4Byte();
@@ -279,6 +279,54 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
     }
     default: return;
     }
+}
+
+void RoomServer::seatAnywhere(User& user) {
+    // The tables in order, and the robots sit on the first ones, so that a round starts.
+    for (const auto& table : m_tables) {
+        if (table->playing || table->index == user.table) continue;
+        for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
+            if (table->chairs[chair] == nullptr) return sitDown(user, table->index, chair);
+    }
+    requestFailure(user, "暂时没有空位，请稍后再试！");
+}
+
+void RoomServer::buyProperty(User& user, Payload payload) {
+    constexpr std::size_t kBuySize = 11;
+    constexpr std::uint16_t kFirstMemberProperty = 22;
+    constexpr std::uint16_t kLastMemberProperty = 25;
+    PacketAide reader(payload);
+    reader.skip(3);
+    const std::uint16_t index = reader.read2Byte();
+    const std::uint16_t count = std::max<std::uint16_t>(reader.read2Byte(), 1);
+    const auto property = std::ranges::find(m_properties, index, &PropertyEntry::index);
+    const Score price = property != m_properties.end() ? property->gold * count : 0;
+    if (payload.size() != kBuySize || reader.failed() || user.account == nullptr || property == m_properties.end() ||
+        price > user.account->gold) {
+        Packet failure;
+        failure.appendBytes(std::array<std::uint8_t, 6>{}).appendTrailingText("您的游戏币不足，购买道具失败！");
+        return sendTo(user, {kMainUser, kSubPropertyFailure}, failure);
+    }
+    user.account->gold -= price;
+    // The buyer is the target: the request names no other.
+    Packet success;
+    success.append(std::uint8_t{0}).append(std::uint16_t{0}).append(index).append(user.userId).append(user.userId);
+    sendTo(user, {kMainUser, kSubPropertySuccess}, success);
+    if (index >= kFirstMemberProperty && index <= kLastMemberProperty) {
+        user.account->memberOrder = static_cast<std::uint8_t>(index - 21);
+        broadcast({kMainUser, kSubPropertyEffect}, Packet().append(user.userId).append(user.account->memberOrder));
+    }
+    sendScore(user);
+    m_ledger.save();
+}
+
+void RoomServer::sendScore(const User& user) {
+    Packet score;
+    score.append(user.userId).append(user.score()).append(Score{0});
+    score.append(user.account ? user.account->bankGold : Score{0}).append(Score{0});
+    for (int field = 0; field < 5; ++field)
+        score.append(std::uint32_t{0});
+    broadcast({kMainUser, kSubUserScore}, score);
 }
 
 void RoomServer::requestFailure(User& user, std::string_view text) {

@@ -99,7 +99,10 @@ TEST_F(Navigator, EnteringASecondRoomReleasesTheFirstReceiverBeforeTheNextIsMade
     EXPECT_EQ(firstSink->plazaSink(), &m_lobby);
 
     navigator().connectServer(second.get(), &m_lobby);
-    // Only this test holds the first receiver now; the navigator and the room hold the second.
+    // The first receiver has let go of the lobby; once the left room is gone at the next heart-beat, only this test
+    // holds it.
+    EXPECT_EQ(firstSink->plazaSink(), nullptr);
+    frame();
     EXPECT_EQ(firstSink->useCount(), 1);
     ASSERT_NE(navigator().serverSink(), nullptr);
     EXPECT_NE(navigator().serverSink(), firstSink.get());

@@ -5,12 +5,15 @@
 #include "Classes/App/ShareConfig.h"
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/GameCatalogue.h"
+#include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/LobbyServices.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
 
@@ -46,10 +49,12 @@ TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
         layer->setName("flash");
         return engine::Ref<engine::Node>(layer);
     });
+    engine::setDeployment(engine::Value::Map{{"texture_key", "0x1 2 0x30 4000000000"}});
     AppDelegate app{BackgroundCheck::Wait{}};
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frame();
 
+    EXPECT_EQ(engine::textureKey(), (engine::TextureKey{1, 2, 0x30, 4000000000u}));
     EXPECT_DOUBLE_EQ(engine::director().frameInterval(), 1.0 / 60);
     EXPECT_EQ(engine::director().designSize().width, 1920);
     EXPECT_EQ(engine::director().designSize().height, 1080);
@@ -63,7 +68,7 @@ TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
     EXPECT_EQ(CGSceneHelper::existing()->getCurFlag(), GScene_Flash);
 
     // The lower floors reach the lobby through the installed ports, and the catalogue knows the lobby's names.
-    EXPECT_EQ(ILobbyServices::installed(), static_cast<ILobbyServices*>(&app.ports()));
+    EXPECT_EQ(ILobbyServices::installed(), &app.ports().room);
     EXPECT_EQ(GameCatalogue::instance().nameOf(14), "wenzhoutwo");
     EXPECT_EQ(m_share.registrations, 1);
     EXPECT_EQ(m_share.appKey, "app-key");
@@ -76,6 +81,7 @@ TEST_F(Startup, TheTeardownStopsTheHeartBeatAndTakesThePortsAway) {
     }
     EXPECT_EQ(CGSceneHelper::existing(), nullptr);
     EXPECT_EQ(ILobbyServices::installed(), nullptr);
+    EXPECT_EQ(CGPlazaCenter::existing(), nullptr);
 }
 
 TEST_F(Startup, AMalformedShareFileIsLoggedWithTheParserCodeAndTheApplicationStillStarts) {

@@ -17,6 +17,13 @@ TEST_F(Facade, NothingIsSentWithoutALogonClientOrAnEngine) {
     EXPECT_FALSE(center().applyEnterGameRoom(nullptr, m_roomSink.get(), nullptr));
 }
 
+TEST_F(Facade, WithoutAnAddressResourceTheLogonServerIsTheDefault) {
+    setLoginInfo();
+    EXPECT_EQ(getIP(), "127.0.0.1");
+    EXPECT_EQ(getPort(), 3100);
+    EXPECT_EQ(getGameVersion(), 0x01000105u);
+}
+
 TEST_F(Facade, EnteringASecondRoomClosesTheFirstBeforeConnecting) {
     connect();
     finishLogon();
@@ -26,13 +33,26 @@ TEST_F(Facade, EnteringASecondRoomClosesTheFirstBeforeConnecting) {
     EXPECT_EQ(room().GetServiceStatus(), ServiceStatus_Validate);
 }
 
-TEST_F(Facade, ARoomReceiverThatIsAlreadyGoneIsNotCalledOnLeaving) {
-    auto gone = engine::make<CMissionServerSink>();
-    EXPECT_TRUE(center().applyEnterGameRoom(&m_item, gone.get(), nullptr));
+TEST_F(Facade, ARoomReceiverThatTheLobbyDroppedLivesUntilTheRoomIsLeft) {
+    auto dropped = engine::make<CMissionServerSink>();
+    EXPECT_TRUE(center().applyEnterGameRoom(&m_item, dropped.get(), nullptr));
     m_peer = m_listener.accept();
-    gone = nullptr; // the navigator dropped its receiver, as entering a password room does
+    CMissionServerSink* receiver = dropped.get();
+    dropped = nullptr; // the navigator let go of its receiver, as entering a password room does
+    EXPECT_EQ(receiver->useCount(), 1) << "the facade holds it";
     EXPECT_TRUE(center().closeGameRoom());
     EXPECT_EQ(center().currentRoom(), nullptr);
+    center().HeartBeat(0); // it goes now
+}
+
+TEST_F(Facade, ConnectingTheSameRoomAgainClosesItsEarlierConnection) {
+    connect();
+    std::unique_ptr<RoomPeer> first = std::move(m_peer);
+    ASSERT_TRUE(room().ConnectServer(&m_item));
+    EXPECT_TRUE(first->closedByClient());
+    m_peer = m_listener.accept();
+    ASSERT_TRUE(m_peer);
+    EXPECT_EQ(m_peer->receiveRequest()->command, (TCP_Command{kMainLogon, kSubLogonUser}));
 }
 
 TEST_F(Facade, ARoomMayBeLeftFromInsideItsOwnEvent) {

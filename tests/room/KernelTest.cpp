@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 using namespace ipc_cmd;
 
 namespace test {
@@ -220,6 +223,18 @@ TEST_F(Kernel, MessagesReachTheGameOnlyWhileStarted) {
     EXPECT_EQ(m_engine->scenes.size(), 1u);
 }
 
+TEST(KernelSink, BeforeTheStartEveryRelayedMessageIsSwallowed) {
+    ClientKernelSink sink;
+    TestGameEngine engine;
+    engine.setClientKernelSink(&sink);
+    const Bytes status = ByteWriter().u16(100).u16(frame_cmd::kSubGameStatus).u8(3).u8(1).take();
+    const Bytes message = ByteWriter().u16(200).u16(4).u8(9).take();
+    EXPECT_TRUE(sink.kernel()->OnProcessControlData(kMainSocket, kSubSocketPackage, status.data(), status.size()));
+    EXPECT_TRUE(sink.kernel()->OnProcessControlData(kMainSocket, kSubSocketPackage, message.data(), message.size()));
+    EXPECT_EQ(sink.kernel()->GetGameStatus(), 0);
+    EXPECT_TRUE(engine.messages.empty());
+}
+
 TEST_F(Kernel, ReadyChatAndExpressionAsBytes) {
     seat(1);
     relay(room_cmd::kMainGameFrame, frame_cmd::kSubUserReady);
@@ -243,6 +258,30 @@ TEST_F(Kernel, ReadyChatAndExpressionAsBytes) {
     m_socket.sent.clear();
     kernel().SendUserChatMessage(0, std::string(300, 'a'), 0);
     EXPECT_EQ(m_socket.sent[0].payload.size(), 9u + 2 * 251) << "chat is cut at 251 units";
+}
+
+TEST_F(Kernel, RandomInProcessMessagesAreTakenOrRefused) {
+    seat(1);
+    std::mt19937 random(1229);
+    const std::array<std::uint16_t, 6> mains = {1, 2, 3, 4, 5, 6};
+    const std::array<std::uint16_t, 10> subs = {2, 100, 101, 102, 103, 104, 107, 200, 201, 404};
+    for (int round = 0; round < 2000; ++round) {
+        Bytes payload(random() % 120);
+        for (std::uint8_t& byte : payload)
+            byte = static_cast<std::uint8_t>(random());
+        if (round % 3 == 0 && payload.size() >= 4) {
+            // A relayed game-frame message with a random sub.
+            payload[0] = 100, payload[1] = 0, payload[2] = static_cast<std::uint8_t>(subs[random() % subs.size()]);
+            payload[3] = 0;
+            process(kMainSocket, kSubSocketPackage, payload);
+        } else {
+            process(mains[random() % mains.size()], subs[random() % subs.size()], payload);
+        }
+        kernel().advanceClock(0.5f);
+    }
+    // Whatever it went through, the kernel still takes a well-formed user.
+    EXPECT_TRUE(process(kMainUser, kSubUserEnter, kernelUser(7777, 3, 2)));
+    EXPECT_NE(kernel().SearchUserByUserID(7777), nullptr);
 }
 
 TEST(GameFrame, ANewerEngineOrViewStaysCurrentWhenAnOlderOneGoes) {

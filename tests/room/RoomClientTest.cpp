@@ -2,6 +2,7 @@
 #include "libQuenmarix/Frame/ClientKernelSink.h"
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/RoomParameters.h"
+#include "libQuenmarix/Storage/ServerListData.h"
 #include "support/RoomFixture.h"
 
 using namespace room_cmd;
@@ -64,6 +65,38 @@ TEST_F(RoomClient, ConfigurationUsersAndTablesInTheServersOrder) {
     EXPECT_EQ(tables.GetClientUserItem(5, 0), room().SearchUserByUserID(kOtherID));
     EXPECT_TRUE(tables.GetPlayFlag(5));
     EXPECT_FALSE(tables.GetPlayFlag(4));
+}
+
+TEST_F(RoomClient, TheListedRoomCountsItsUsers) {
+    CServerListData::shared()->InsertGameServer(&m_item.m_GameServer);
+    connect();
+    finishLogon();
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(kServerID)->m_GameServer.onLineCount, 3u);
+    m_peer->send(kMainUser, kSubUserStatus, userStatus(kThirdID, 0xFFFF, 0xFFFF, 0));
+    sync();
+    EXPECT_EQ(CServerListData::shared()->SearchGameServer(kServerID)->m_GameServer.onLineCount, 3u)
+        << "the one that left, and the marker that came";
+    EXPECT_EQ(room().SearchUserByUserID(kThirdID), nullptr);
+}
+
+TEST_F(RoomClient, MatchNumbersStatusAndDescriptionAreKept) {
+    connect();
+    finishLogon();
+    m_peer->send(kMainMatch, kSubMatchNumber, ByteWriter().u32(12).u32(34).take());
+    m_peer->send(kMainMatch, kSubMatchStatus, Bytes{2});
+    ByteWriter desc;
+    for (int i = 0; i < 4; ++i)
+        desc.text(u"标题", 64);
+    for (int i = 0; i < 4; ++i)
+        desc.text(u"说明", 64);
+    desc.u32(5).u32(6);
+    m_peer->send(kMainMatch, kSubMatchDesc, desc.take());
+    sync();
+    EXPECT_EQ(room().GetTableViewFrame().GetMatchNumbers(), (std::array<std::uint32_t, 2>{12, 34}));
+    EXPECT_EQ(room().GetTableViewFrame().GetMatchStatus(), 2);
+    EXPECT_EQ(room().GetMatchDesc().titles[3], "标题");
+    EXPECT_EQ(room().GetMatchDesc().descriptions[0], "说明");
+    EXPECT_EQ(room().GetMatchDesc().second, 6u);
 }
 
 TEST_F(RoomClient, SitPlayStandAndTheSameAgain) {

@@ -7,6 +7,9 @@ public class JniRoundTrip {
     /** Registers a listener on the native side that answers every message with "echo:" and the same type. */
     static native void installEcho();
 
+    /** The further calls' results as bits: a web address opened, a file address opened, a missing payment made. */
+    static native int furtherCalls();
+
     static void expect(List<String> expected) {
         if (!ToolJni.received.equals(expected)) {
             System.err.println("expected " + expected + ", received " + ToolJni.received);
@@ -32,6 +35,11 @@ public class JniRoundTrip {
 
         ToolJni.sendJniMessage("Get NetWork", 1);
         expect(List.of("3:echo:" + text, "1:echo:Get NetWork"));
+        int calls = furtherCalls();
+        if (calls != 1 || !cn.zelkor.vq.AppActivity.opened.equals(List.of("https://example.org/help"))) {
+            System.err.println("further calls " + calls + ", opened " + cn.zelkor.vq.AppActivity.opened);
+            System.exit(1);
+        }
         System.out.println("round trip ok");
     }
 }
