@@ -11,6 +11,7 @@
 #include "host/FramePacer.h"
 #include "host/Input.h"
 #include "host/Options.h"
+#include "host/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -79,9 +80,7 @@ int run(const host::Options& options) {
     int width = 0, height = 0;
     window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
-    engine::director().setUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "quenmarix: cannot open {}: {}\n", url, SDL_GetError());
-    });
+    const std::shared_ptr<void> platform = host::installDesktopPlatform();
 
     int status = 0;
     {
