@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+/// A line of text on a dark plate that shows for 1.8 s over whatever screen runs. Toasts do not replace each other.
+class ShowTextUntil {
+public:
+    static ShowTextUntil* getInstance();
+    static void destoryInstance();
+
+    void showText(std::string_view text, float fontSize);
+};
+
+/// The check of a received message's size: a failed check is logged and shown to the player for 1.5 s, and the
+/// caller returns the result from its message handler.
+class CGAssertHelper {
+public:
+    static bool Assert(bool ok, std::string_view text);
+};

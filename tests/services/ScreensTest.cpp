@@ -1,0 +1,113 @@
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/SystemMessageroll.h"
+#include "Classes/Services/Toast.h"
+#include "Classes/Services/TrumPetHelper.h"
+#include "Classes/Services/WaitingHelper.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "libQuenmarix/Wire/TextCodec.h"
+#include "tests/services/ServicesFixture.h"
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <set>
+
+namespace test {
+namespace {
+
+/// Draws the services over a lobby background in a real context, saves each screen for a person to look at,
+/// and checks that what was drawn is not one flat colour.
+class ScreensTest : public ServicesTest {
+protected:
+    static constexpr int kWidth = 1920, kHeight = 1080;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        ASSERT_TRUE(loaded) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        m_window = SDL_CreateWindow("services", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        m_context = SDL_GL_CreateContext(m_window);
+        ASSERT_NE(m_context, nullptr) << SDL_GetError();
+        ASSERT_EQ(SDL_GL_MakeCurrent(m_window, m_context), 0);
+        std::filesystem::create_directories(QUENMARIX_TEST_SHOTS);
+    }
+
+    void TearDown() override {
+        // The GL objects go while their context is current.
+        m_scene = nullptr;
+        engine::destroySingletons();
+        if (m_context) SDL_GL_DeleteContext(m_context);
+        if (m_window) SDL_DestroyWindow(m_window);
+    }
+
+    void background(std::string_view picture) {
+        const auto sprite = engine::Sprite::create(picture);
+        sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        m_scene->addChild(sprite, -10);
+    }
+
+    /// Draws a frame, saves it, and returns how many colours a row through `y` (up from the bottom) holds.
+    std::size_t shoot(const std::string& name, int y) {
+        engine::director().frame(kFrame, true);
+        const engine::Image image = engine::renderer().readScreen();
+        EXPECT_TRUE(image.savePng(std::filesystem::path(QUENMARIX_TEST_SHOTS) / name));
+        std::set<std::uint32_t> colours;
+        const int row = image.height - 1 - y * image.height / kHeight;
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.pixels.data() + (std::size_t(row) * image.width + x) * 4;
+            colours.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+        }
+        return colours.size();
+    }
+
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_context = nullptr;
+};
+
+TEST_F(ScreensTest, DialogToastAndWaitingSign) {
+    background("base_bg_night.jpg");
+    CDialogHelper::getInstance()->show("您确定要退出游戏吗？\n退出后本局将由系统代打。", {});
+    step(0.1f);
+    EXPECT_GT(shoot("dialog.png", 540), 40u);
+    CDialogHelper::getInstance()->hide();
+
+    ShowTextUntil::getInstance()->showText("银行密码修改成功", 40);
+    step(0.1f);
+    EXPECT_GT(shoot("toast.png", 180), 20u);
+    step(2);
+
+    CWaitingHelper::getInstance()->show(-1);
+    step(0.35f);
+    EXPECT_GT(shoot("waiting.png", 560), 10u);
+}
+
+TEST_F(ScreensTest, BothBroadcastBars) {
+    background("base_bg_night.jpg");
+    const auto lobby = engine::Node::create();
+    m_scene->addChild(lobby);
+    TrumPetHelper::Completion pending;
+    TrumPetHelper::getInstance()->setTransport(
+        [&](engine::HttpRequest, TrumPetHelper::Completion done) { pending = std::move(done); });
+    TrumPetHelper::getInstance()->show({960, 940}, lobby);
+    engine::HttpResponse reply;
+    reply.succeeded = true;
+    reply.body = CMUtf8::utf8_gbk(
+        R"([{"c": "恭喜玩家&lt;color=FFD54AFF&gt;幸运星&lt;/color&gt;在百人牛牛中赢得&lt;color=FF5A4AFF&gt;88万&lt;/color&gt;金币！"}])");
+    ASSERT_TRUE(pending);
+    pending(reply);
+
+    SystemMessageroll::getInstance()->show({960, 800});
+    SystemMessageroll::getInstance()->requestNetWorld(
+        "<color=7CE0FFFF>系统消息：</color>本桌将在<color=FFD54AFF>30秒</color>后开始新一局");
+    step(2.5f);
+    EXPECT_GT(shoot("bars.png", 940), 40u);
+}
+
+} // namespace
+} // namespace test
