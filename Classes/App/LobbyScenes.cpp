@@ -1,9 +1,11 @@
 #include "Classes/App/LobbyPorts.h"
 #include "Classes/App/Registration.h"
+#include "Classes/Scenes/PlazaScene.h"
 #include "Classes/Services/SceneTable.h"
 
 void registerLobbyScenes(LobbyPorts&) {
     // Each screen of the flow registers its factory here once it is built; a number without one shows an empty
     // scene.
-    [[maybe_unused]] GSceneTable& table = GSceneTable::instance();
+    GSceneTable& table = GSceneTable::instance();
+    table.setLayer(GScene_Plaza, [] { return engine::Ref<engine::Node>(CPlazaScene::create()); });
 }
