@@ -109,9 +109,10 @@ void PlazaTableCarousel::tablePageViewEvent() {
     if (!m_pageView || m_tableCount < 1) return;
     const std::size_t current = m_pageView->getCurrentPageIndex();
     if (current == m_ncurrPageIndex) return;
-    const int step = current < m_ncurrPageIndex ? -1 : 1;
-    for (int& index : m_nDataIndexs)
-        index = (index + step + m_tableCount) % m_tableCount;
+    // The landed page's table becomes the middle one with its neighbours round it. For a turn by one page this is
+    // every index moved on by one; after a jump to a typed table number it keeps that table in the middle.
+    const int landed = m_nDataIndexs[std::min(current, kPages - 1)];
+    m_nDataIndexs = {(landed - 1 + m_tableCount) % m_tableCount, landed, (landed + 1) % m_tableCount};
     if (CMServerCenter* room = CPlazaScene::roomConnection()) refill(*room);
     m_pageView->setCurrentPageIndex(kMiddle);
 }

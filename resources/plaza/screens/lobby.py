@@ -287,7 +287,7 @@ def password_panel():
                        Text("passTip", text="请输入密码", font_size=44, color=IVORY, position=(500, 360),
                             size=(700, 70)),
                        Group("passTextBox",
-                             compose.field("inputTextField", "请输入密码", width=760, password=True, max_length=31,
+                             compose.field("inputTextField", "请输入密码", width=760, password=True,
                                            position=(380, 42)),
                              size=(760, 84), position=(500, 240)),
                        compose.word_button("ButtonOk", "确定", "gold", position=(500, 90)),

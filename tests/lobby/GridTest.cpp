@@ -1,0 +1,156 @@
+// The game grid: its pages and dots, the game buttons, and each game's package from the tap to the room list.
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/WaitingHelper.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace lobby_test {
+namespace {
+
+TEST_F(LobbyTest, GridPagesHoldFourGamesWithADotEachAndTheShopLinkInItsPlace) {
+    // Six entries: five named games, the shop link and a kind without a name, which takes no place.
+    const PlazaGameGrid& grid = lobby().grid();
+    EXPECT_EQ(grid.names(), (std::vector<std::string>{"landlord", "dazezire", "btnTaobao", "oxnewfour", "twobeef"}));
+    ASSERT_EQ(grid.pageView()->getPageCount(), 2u);
+    ASSERT_EQ(grid.dots().size(), 2u);
+    EXPECT_TRUE(grid.dots()[0]->isSelected());
+    EXPECT_EQ(grid.pageView()->getPage(0)->getChildrenCount(), 4u);
+    EXPECT_EQ(grid.pageView()->getPage(1)->getChildrenCount(), 1u);
+    EXPECT_EQ(grid.buttons()[2].button->getNormalPictureName(), "imgPlazaScene/plaza_tool_btnToTaoBao.png");
+    EXPECT_EQ(grid.buttons()[0].button->getTag(), 1);
+    EXPECT_EQ(grid.buttons()[4].button->getTag(), 5);
+
+    grid.pageView()->scrollToPage(1);
+    step(1);
+    EXPECT_FALSE(grid.dots()[0]->isSelected());
+    EXPECT_TRUE(grid.dots()[1]->isSelected());
+}
+
+TEST_F(LobbyTest, ATapOnAShippedGameOpensItsRoomsAndRemembersThePackage) {
+    EXPECT_EQ(lobby().grid().buttons()[0].button->getNormalPictureName(), "imgPlazaScene/landlord/game_landlord.png");
+    openRooms("landlord");
+    EXPECT_FALSE(lobby().gamesPanel()->isVisible());
+    EXPECT_TRUE(lobby().inRoomsOrTables());
+    EXPECT_EQ(lobby().currentGame(), "landlord");
+    EXPECT_TRUE(engine::settings().get("downLoad_landlord").asBool());
+    EXPECT_EQ(engine::settings().get("enter_name").asString(), "landlord");
+    EXPECT_TRUE(lobby().roomLists().listOf("landlord")->isVisible());
+    EXPECT_FALSE(lobby().roomLists().listOf("dazezire")->isVisible());
+    EXPECT_FALSE(lobby().grid().downloading());
+}
+
+/// Every package is the test's to play.
+class PackageTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        setGamePackageFactory([this](const std::string& manifest, const std::filesystem::path& storage) {
+            auto package = std::make_unique<ScriptedPackage>();
+            manifests.push_back(manifest);
+            storages.push_back(storage);
+            packages.push_back(package.get());
+            return package;
+        });
+        LobbyTest::SetUp();
+    }
+    const PlazaGameGrid::GameButton& landlord() const { return lobby().grid().buttons()[0]; }
+
+    std::vector<std::string> manifests;
+    std::vector<std::filesystem::path> storages;
+    std::vector<ScriptedPackage*> packages;
+};
+
+TEST_F(PackageTest, ANewVersionDownloadsAtOnceWithItsProgressOnTheButton) {
+    ASSERT_EQ(packages.size(), 4u) << "one package a game, none for the shop link";
+    EXPECT_EQ(manifests[0], "project_landlord.manifest");
+    EXPECT_EQ(storages[0].filename(), "landlord_res");
+
+    tapNode(landlord().button);
+    ASSERT_EQ(packages[0]->checks, 1);
+    packages[0]->send(PackageEvent::AwaitingConfirmation);
+    EXPECT_EQ(packages[0]->updates, 1) << "no question before the download";
+    EXPECT_TRUE(lobby().grid().downloading());
+
+    packages[0]->send(PackageEvent::Progress, 10, "@manifest");
+    EXPECT_FALSE(landlord().percent->isVisible()) << "the manifest's own progress is not shown";
+    packages[0]->send(PackageEvent::Progress, 42.26f);
+    EXPECT_TRUE(landlord().percent->isVisible());
+    EXPECT_EQ(landlord().percent->getString(), "42.3%");
+    EXPECT_FLOAT_EQ(landlord().progress->getPercentage(), 42.26f);
+
+    // A second game waits for the first.
+    step(0.6f);
+    tapNode(lobby().grid().buttons()[1].button);
+    EXPECT_EQ(dialogText(), "请等待当前游戏下载完...");
+    EXPECT_EQ(packages[1]->checks, 0);
+    closeDialog();
+
+    packages[0]->send(PackageEvent::Finished);
+    EXPECT_FALSE(lobby().grid().downloading());
+    EXPECT_FALSE(landlord().percent->isVisible());
+    EXPECT_TRUE(engine::settings().get("downLoad_landlord").asBool());
+    EXPECT_TRUE(lobby().roomsPanel()->isVisible());
+}
+
+TEST_F(PackageTest, AFailedDownloadEndsTheDownloadingStateSoTheNextTapTriesAgain) {
+    // Each failure ends the download: the progress goes and another tap checks again.
+    for (const PackageEvent failure :
+         {PackageEvent::NoLocalManifest, PackageEvent::ManifestDownloadFailed, PackageEvent::ManifestParseFailed,
+          PackageEvent::UpdateFailed, PackageEvent::DecompressFailed}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        const int checks = packages[0]->checks;
+        tapNode(landlord().button);
+        ASSERT_EQ(packages[0]->checks, checks + 1);
+        packages[0]->send(PackageEvent::AwaitingConfirmation);
+        packages[0]->send(PackageEvent::Progress, 30);
+        packages[0]->send(failure);
+        EXPECT_FALSE(lobby().grid().downloading());
+        EXPECT_FALSE(landlord().progress->isVisible());
+        EXPECT_FALSE(landlord().percent->isVisible());
+        EXPECT_FALSE(lobby().roomsPanel()->isVisible());
+        EXPECT_FALSE(engine::settings().get("downLoad_landlord").asBool());
+        step(0.6f);
+    }
+}
+
+TEST_F(PackageTest, APackageWithoutItsLocalManifestOrStillUpdatingIsNotChecked) {
+    packages[0]->loaded = false;
+    tapNode(landlord().button);
+    EXPECT_EQ(dialogText(), "加载本地版本文件失败!");
+    EXPECT_EQ(packages[0]->checks, 0);
+    closeDialog();
+    // The waiting sign of the tap goes by itself.
+    step(3.1f);
+
+    packages[0]->loaded = true;
+    for (int state : {IGamePackage::kStateUpdating, IGamePackage::kStateDecompressing}) {
+        packages[0]->currentState = state;
+        tapNode(landlord().button);
+        step(3.1f);
+    }
+    EXPECT_EQ(packages[0]->checks, 0);
+}
+
+TEST_F(LobbyTest, TheMainPanelShowsThePlayerAndTheOnLineCountOfListedRooms) {
+    EXPECT_EQ(find("Text_nickname") ? static_cast<engine::ui::Text*>(find("Text_nickname"))->getString() : "",
+              "演示玩家");
+    // One room of the stand-in says 120 players are on line.
+    EXPECT_EQ(lobby().mainPanel().onlineText()->getString(), "120人在线");
+    ASSERT_EQ(lobby().mainPanel().mainList().size(), 7u);
+    ASSERT_EQ(lobby().mainPanel().moreList().size(), 5u);
+    EXPECT_EQ(lobby().mainPanel().mainList()[0]->getName(), "btnMore");
+
+    tapNode(lobby().mainPanel().mainList()[0]);
+    step(0.6f);
+    EXPECT_FALSE(lobby().mainPanel().mainListShown());
+    for (engine::ui::Button* button : lobby().mainPanel().moreList())
+        EXPECT_TRUE(button->isVisible()) << button->getName();
+    for (engine::ui::Button* button : lobby().mainPanel().mainList())
+        EXPECT_FALSE(button->isVisible()) << button->getName();
+    tapNode(lobby().mainPanel().moreList()[0]);
+    step(0.6f);
+    EXPECT_TRUE(lobby().mainPanel().mainListShown());
+}
+
+} // namespace
+} // namespace lobby_test
