@@ -30,6 +30,7 @@ MENU = [("btnMore", "更多", "✨"), ("btnBank", "银行", "🏦"), ("btnSign",
 OCCUPANCY = [("Man", "满", "#d9482f"), ("Ji", "挤", "#e07b12"), ("Mang", "忙", "#d9b12f"), ("Liang", "良", "#2fb37a"),
              ("Xian", "闲", "#1aa6c9")]
 
+TILE = (360, 510)
 PORTRAITS = "🦊🐼🐯🐰🐻🐨🐸🐵🦁🐷🐶🐱"
 
 
@@ -80,12 +81,12 @@ def row_plate(width=1500, height=150):
 
 def carousel_table(people):
     """A table of the carousel: felt seen from above, its chair count written on the rim."""
-    table = scenery.seat_table(max(people, 1), 150)
+    table = scenery.seat_table(0, 150)
 
     def draw(p):
         table.draw(p)
         c = table.width / 2
-        p.text(c, c + 40, f"{people}人桌", 34, solid(PALE_GOLD), outline="#1a1040", outline_width=2)
+        p.text(c, c - 50, f"{people}人桌", 34, solid(PALE_GOLD), outline="#1a1040", outline_width=2)
 
     return Art(table.width, table.height, draw, trim=False)
 
@@ -111,11 +112,11 @@ def declare(pack):
     pack.picture("imgPlazaScene/plaza_bg.jpg", night())
     pack.picture("imgTable/imgTable_table_bg.png", felt_table(felt="purple"))
     pack.picture("imgPlazaScene/plaza_title.png", title("游戏大厅", 88))
-    pack.picture("item_bg.jpg", frame(384, 540, *TILES["slate"]))
+    pack.picture("item_bg.jpg", frame(TILE[0], TILE[1], *TILES["slate"]))
     pack.picture("page_point_null.jpg", dot(False))
     pack.picture("page_point_full.jpg", dot(True))
     pack.picture("imgPlazaScene/plaza_activity_light.png", sparkle(48))
-    pack.picture("imgPlazaScene/plaza_tool_btnToTaoBao.png", game_tile("商城", "🛍", "rose"))
+    pack.picture("imgPlazaScene/plaza_tool_btnToTaoBao.png", game_tile("商城", "🛍", "rose", *TILE))
     for name, words, symbol in MENU:
         pack.picture(f"imgPlazaScene/plaza_tool_{name}.png", menu_icon(words, symbol))
     for level in range(0, 10):
@@ -123,8 +124,8 @@ def declare(pack):
     for n, symbol in enumerate(PORTRAITS, start=1):
         pack.picture(f"imgPersonalScene/personal_figure_{n}.png", portrait(symbol, 56))
     for name, words, symbol, tone in GAMES:
-        pack.picture(f"imgPlazaScene/{name}/game_{name}.png", game_tile(words, symbol, tone))
-        pack.picture(f"imgPlazaScene/{name}/game_{name}_bright.png", game_tile(words, symbol, tone, bright=True))
+        pack.picture(f"imgPlazaScene/{name}/game_{name}.png", game_tile(words, symbol, tone, *TILE))
+        pack.picture(f"imgPlazaScene/{name}/game_{name}_bright.png", game_tile(words, symbol, tone, *TILE, bright=True))
         pack.picture(f"imgPlazaScene/{name}/room_title.png", title(words, 80))
         pack.picture(f"imgPlazaGameRoomItem/imgPlazaGameRoomItem_{name}.png", emoji_icon(symbol, 80))
     for suffix, words, colour in OCCUPANCY:
@@ -216,7 +217,7 @@ def plaza_scene(recharge, quick, players, shop, lock, go):
              Group("trumpetPos", position=at(960, 192)),
              bottom)
     games = Panel("Panel_games",
-                  PageView("PageView", direction="horizontal", size=(1760, 600), anchor=(0.5, 0.5),
+                  PageView("PageView", direction="horizontal", size=(1840, 600), anchor=(0.5, 0.5),
                            position=(960, 560), touch=True),
                   size=(1920, H), anchor=(0, 0))
     rooms = Panel("Panel_rooms", size=(1920, H), anchor=(0, 0), visible=False)
@@ -241,9 +242,9 @@ def plaza_scene(recharge, quick, players, shop, lock, go):
     return Layer("PlazaScene",
                  Sprite("plaza_bg", image="imgPlazaScene/plaza_bg.jpg", anchor=(0, 0), position=(0, 0)),
                  games, rooms, tables, main,
-                 Image("plaza_title_bg",
+                 Group("plaza_title_bg",
                        Sprite("plaza_title", image="imgPlazaScene/plaza_title.png", position=(300, 60)),
-                       image="base_title_plate.png", size=(600, 120), position=at(960, 70), opacity=255),
+                       size=(600, 120), position=at(960, 70)),
                  size=(1920, H), anchor=(0, 0))
 
 
@@ -271,7 +272,7 @@ def table_node():
     panel = Panel("Panel_1", size=(540, 540), anchor=(0, 0))
     root = Group("Table",
                 Sprite("tableType", image="imgTable/imgTable_table_4_people.png", position=(270, 270)),
-                Text("tableNum", text="001", font_size=40, color=PALE_GOLD, position=(270, 200), size=(160, 56)),
+                Text("tableNum", text="001", font_size=44, color=PALE_GOLD, position=(270, 250), size=(160, 60)),
                 panel, size=(540, 540), anchor=(0.5, 0.5))
     for i, (x, y) in enumerate(PLACES, start=1):
         panel.add(Button(f"btn{i}", normal="plaza_lobby_chair.png", pressed="plaza_lobby_chair_pressed.png",
