@@ -6,6 +6,7 @@
 #include "standin/core/StandinData.h"
 #include "standin/logon/LogonServer.h"
 #include "standin/room/RoomServer.h"
+#include "standin/web/WebServer.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     Server& server() { return m_server; }
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
+    /// The web service, which answers on a thread of its own.
+    WebServer& web() { return m_web; }
     /// One room server a listed room, in the order of the list.
     std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
@@ -50,6 +53,7 @@ private:
     Ledger m_ledger;
     std::unique_ptr<LogonServer> m_logon;
     ClientSettings m_settings;
+    WebServer m_web;
     /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
     std::vector<std::unique_ptr<RoomServer>> m_rooms;
 };

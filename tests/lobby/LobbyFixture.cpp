@@ -98,7 +98,7 @@ void LobbyTest::SetUp() {
     engine::clock().useSteppedTime(engine::Clock::WallTime{});
     engine::setDeployment(engine::Value::Map{{"logon_host", engine::Value("127.0.0.1")},
                                              {"logon_port", engine::Value(int{m_standin->logon().port()})},
-                                             {"web_base", engine::Value("http://127.0.0.1:9")}});
+                                             {"web_base", engine::Value(m_standin->web().base())}});
     engine::director().setDesignSize({1920, 1080});
     engine::director().setWindowSize(kWindowWidth, kWindowHeight);
 
@@ -123,8 +123,8 @@ void LobbyTest::SetUp() {
     catalogue.setEngine(TestGame::kKind, [] { return std::make_unique<TestGame>(); });
     TestGame::created = 0;
     ILobbyServices::install(&m_services);
-    // No web service answers the broadcast bar here.
-    TrumPetHelper::getInstance()->setTransport([](engine::HttpRequest, TrumPetHelper::Completion) {});
+    if (!webService())
+        TrumPetHelper::getInstance()->setTransport([](engine::HttpRequest, TrumPetHelper::Completion) {});
 
     GSceneTable& table = GSceneTable::instance();
     table.setLayer(GScene_Plaza, [] { return engine::Ref<engine::Node>(CPlazaScene::create()); });

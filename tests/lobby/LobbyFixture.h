@@ -98,6 +98,8 @@ protected:
 
     /// The game list of the grid; the default has five games and the shop link.
     virtual std::vector<int> gameList() const { return {200, 104, 10086, 27, 20, 99999}; }
+    /// Whether the broadcast bar asks the stand-in's web service; otherwise its requests go nowhere.
+    virtual bool webService() const { return false; }
 
     /// Runs frames and the stand-in until `done` or about `seconds` of frames.
     bool run(const std::function<bool()>& done, float seconds = 20);
