@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/Armature.h"
 #include "engine/scene/Sprite.h"
 
 #include <fmt/format.h>
@@ -101,9 +102,21 @@ void PlazaGameGrid::buildButton(std::size_t index) {
     button->addTouchEventListener(
         [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { gameItemTouchEvent(sender, type); });
     const bool downloaded = engine::settings().get(downloadedKey(name)).asBool(false);
-    button->loadTextureNormal(tilePicture(name, downloaded));
-
     const engine::Size buttonSize = button->getContentSize();
+    const std::string animationFile = fmt::format("imgPlazaScene/{}/ani_{}.ExportJson", name, name);
+    if (engine::files().exists(animationFile)) {
+        auto animation = engine::Armature::createFromFile(animationFile);
+        animation->setName(fmt::format("ani_{}", name));
+        animation->getAnimation()->playWithIndex(0);
+        animation->setPosition(buttonSize.width / 2, buttonSize.height / 2);
+        animation->setVisible(downloaded);
+        button->addChild(animation, 0, kAnimationTag);
+        entry.animation = animation.get();
+        if (!downloaded) button->loadTextureNormal(tilePicture(name, false));
+    } else {
+        button->loadTextureNormal(tilePicture(name, downloaded));
+    }
+
     auto bright = engine::Sprite::create(tilePicture(name, true));
     auto progress = engine::ProgressTimer::create(bright.get());
     progress->setType(engine::ProgressTimer::Type::Bar);
@@ -146,6 +159,8 @@ void PlazaGameGrid::gameItemTouchEvent(engine::ui::Widget* sender, engine::ui::T
     GameButton& entry = m_buttons[index];
     if (entry.name == kIgnoredGame) return;
     CGMaskHelper::getInstance()->show(kInputMask);
+    if (entry.animation && type == engine::ui::TouchEventType::Began) entry.animation->setScale(0.95f);
+    if (entry.animation && type == engine::ui::TouchEventType::Canceled) entry.animation->setScale(1.0f);
     if (type != engine::ui::TouchEventType::Ended) return;
     if (m_downloading) {
         CDialogHelper::getInstance()->show("请等待当前游戏下载完...", {});
@@ -153,7 +168,11 @@ void PlazaGameGrid::gameItemTouchEvent(engine::ui::Widget* sender, engine::ui::T
     }
     CWaitingHelper::getInstance()->show(kWaiting);
     CGAudioHelper::getInstance()->playVoice(CPlazaScene::kClick);
-    entry.button->loadTextureNormal(tilePicture(entry.name, true));
+    if (entry.animation) {
+        entry.animation->setScale(1.0f);
+        entry.animation->setVisible(false);
+    }
+    entry.button->loadTextureNormal(tilePicture(entry.name, entry.animation == nullptr));
     m_scene.setCurrentGame(entry.button->getTag(), entry.name);
     if (entry.package) startDownloadCallback(*entry.package, entry.button->getTag());
 }
@@ -192,6 +211,10 @@ void PlazaGameGrid::onPackageEvent(std::size_t index, const PackageEventInfo& ev
     case PackageEvent::Finished:
         if (entry.progress) entry.progress->setPercentage(100);
         if (entry.percent) entry.percent->setString("100%");
+        if (entry.animation) {
+            entry.animation->setVisible(true);
+            entry.button->loadTextureNormal(kBlankTile);
+        }
         onLoadEnd(index);
         engine::settings().set(downloadedKey(entry.name), engine::Value(true));
         engine::settings().flush();

@@ -23,12 +23,15 @@ public:
     static constexpr float kButtonDelay = 0.3f;
     static constexpr int kProgressTag = 100;
     static constexpr int kPercentTag = 101;
+    static constexpr int kAnimationTag = 102;
 
     struct GameButton {
         std::string name;
         engine::ui::Button* button = nullptr;
         engine::ProgressTimer* progress = nullptr;
         engine::ui::Text* percent = nullptr;
+        /// The tile's own animation, when the game ships one; it shows once the package is in.
+        engine::Node* animation = nullptr;
         std::unique_ptr<IGamePackage> package;
     };
 

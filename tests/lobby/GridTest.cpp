@@ -1,6 +1,7 @@
 // The game grid: its pages and dots, the game buttons, and each game's package from the tap to the room list.
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/WaitingHelper.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -9,14 +10,15 @@ namespace lobby_test {
 namespace {
 
 TEST_F(LobbyTest, GridPagesHoldFourGamesWithADotEachAndTheShopLinkInItsPlace) {
-    // Six entries: five named games, the shop link and a kind without a name, which takes no place.
+    // Seven entries: six named games, the shop link and a kind without a name, which takes no place.
     const PlazaGameGrid& grid = lobby().grid();
-    EXPECT_EQ(grid.names(), (std::vector<std::string>{"landlord", "dazezire", "btnTaobao", "oxnewfour", "twobeef"}));
+    EXPECT_EQ(grid.names(),
+              (std::vector<std::string>{"landlord", "dazezire", "btnTaobao", "oxnewfour", "twobeef", "baccaratnew"}));
     ASSERT_EQ(grid.pageView()->getPageCount(), 2u);
     ASSERT_EQ(grid.dots().size(), 2u);
     EXPECT_TRUE(grid.dots()[0]->isSelected());
     EXPECT_EQ(grid.pageView()->getPage(0)->getChildrenCount(), 4u);
-    EXPECT_EQ(grid.pageView()->getPage(1)->getChildrenCount(), 1u);
+    EXPECT_EQ(grid.pageView()->getPage(1)->getChildrenCount(), 2u);
     EXPECT_EQ(grid.buttons()[2].button->getNormalPictureName(), "imgPlazaScene/plaza_tool_btnToTaoBao.png");
     EXPECT_EQ(grid.buttons()[0].button->getTag(), 1);
     EXPECT_EQ(grid.buttons()[4].button->getTag(), 5);
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(PackageTest, ANewVersionDownloadsAtOnceWithItsProgressOnTheButton) {
-    ASSERT_EQ(packages.size(), 4u) << "one package a game, none for the shop link";
+    ASSERT_EQ(packages.size(), 5u) << "one package a game, none for the shop link";
     EXPECT_EQ(manifests[0], "project_landlord.manifest");
     EXPECT_EQ(storages[0].filename(), "landlord_res");
 
@@ -150,6 +152,37 @@ TEST_F(LobbyTest, TheMainPanelShowsThePlayerAndTheOnLineCountOfListedRooms) {
     tapNode(lobby().mainPanel().moreList()[0]);
     step(0.6f);
     EXPECT_TRUE(lobby().mainPanel().mainListShown());
+}
+
+} // namespace
+} // namespace lobby_test
+
+namespace lobby_test {
+namespace {
+
+/// "dazezire" ships an animation for its tile.
+class AnimatedTileTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        const auto shipped =
+            engine::readFile(std::filesystem::path(QUENMARIX_PACK_DIR) / "base_coin_bounce.ExportJson");
+        ASSERT_TRUE(shipped);
+        m_config.write("imgPlazaScene/dazezire/ani_dazezire.ExportJson", *shipped);
+        LobbyTest::SetUp();
+    }
+};
+
+TEST_F(AnimatedTileTest, ATilesAnimationShowsOnceItsPackageIsIn) {
+    const PlazaGameGrid::GameButton& tile = lobby().grid().buttons()[1];
+    ASSERT_NE(tile.animation, nullptr);
+    EXPECT_EQ(tile.button->getChildByTag(PlazaGameGrid::kAnimationTag), tile.animation);
+    EXPECT_FALSE(tile.animation->isVisible());
+    EXPECT_EQ(tile.button->getNormalPictureName(), "imgPlazaScene/dazezire/game_dazezire.png");
+    EXPECT_EQ(lobby().grid().buttons()[0].animation, nullptr);
+
+    openRooms("dazezire");
+    EXPECT_TRUE(tile.animation->isVisible());
+    EXPECT_EQ(tile.button->getNormalPictureName(), "item_bg.jpg");
 }
 
 } // namespace

@@ -87,6 +87,7 @@ void LobbyTest::SetUp() {
 
     layOut(TestGame::kKind, 10, 4);
     layOut(kHundredKind, 1, 100);
+    layOut(kOneChairKind, 5, 1);
     std::string error;
     m_standin = standin::Standin::start({.seed = 7, .cheapHashing = true}, error);
     ASSERT_TRUE(m_standin) << error;

@@ -85,19 +85,21 @@ public:
 
 /// The lobby after a real log-on at the stand-in, in a hidden window on the stepped clock, with the built pack and
 /// a writable directory of its own. The stand-in's rooms are laid out for the tests: landlord tables of four chairs,
-/// one hundred-player table for "dazezire", a password room for "oxnewfour", a grouping room for "twobeef".
+/// one hundred-player table for "dazezire", one-chair tables for "baccaratnew", a password room for "oxnewfour", a
+/// grouping room for "twobeef".
 class LobbyTest : public testing::Test {
 protected:
     static constexpr const char* kLogonScene = "logon";
     static constexpr std::uint16_t kPasswordKind = 27;
     static constexpr std::uint16_t kGroupingKind = 20;
     static constexpr std::uint16_t kHundredKind = 104;
+    static constexpr std::uint16_t kOneChairKind = 122;
 
     void SetUp() override;
     void TearDown() override;
 
     /// The game list of the grid; the default has five games and the shop link.
-    virtual std::vector<int> gameList() const { return {200, 104, 10086, 27, 20, 99999}; }
+    virtual std::vector<int> gameList() const { return {200, 104, 10086, 27, 20, 99999, 122}; }
     /// Whether the broadcast bar asks the stand-in's web service; otherwise its requests go nowhere.
     virtual bool webService() const { return false; }
 

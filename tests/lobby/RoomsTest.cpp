@@ -128,15 +128,20 @@ TEST_F(TablesTest, ATapOnAFreeChairSitsDownAndStartsTheGame) {
     EXPECT_FALSE(chair->isEnabled());
 }
 
-TEST_F(LobbyTest, AHundredPlayerRoomSeatsThePlayerWithoutTables) {
-    openRooms("dazezire");
-    enterFirstRoom("dazezire");
-    ASSERT_TRUE(run([] {
-        return TestGame::created == 0 && room() && room()->GetMeUserItem() &&
-               room()->GetMeUserItem()->GetTableID() == 0;
-    }));
-    EXPECT_FALSE(lobby().tablesPanel()->isVisible());
-    EXPECT_EQ(lobby().carousel().tableOnPage(1), nullptr);
+TEST_F(LobbyTest, HundredAndOneChairRoomsSeatThePlayerWithoutTables) {
+    for (const char* game : {"dazezire", "baccaratnew"}) {
+        SCOPED_TRACE(game);
+        openRooms(game);
+        enterFirstRoom(game);
+        ASSERT_TRUE(
+            run([] { return room() && room()->GetMeUserItem() && room()->GetMeUserItem()->GetTableID() != 0xFFFF; }));
+        EXPECT_FALSE(lobby().tablesPanel()->isVisible());
+        EXPECT_EQ(lobby().carousel().tableOnPage(1), nullptr);
+        EXPECT_EQ(TestGame::created, 0);
+        step(3.1f);
+        tapNode(find("btnBack"));
+        step(0.6f);
+    }
 }
 
 TEST_F(LobbyTest, APasswordRoomAsksForItAndHoldsExactlyTheLastOneTyped) {
