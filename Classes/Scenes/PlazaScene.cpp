@@ -21,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
+#include "libQuenmarix/Frame/MissionServerSink.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
 #include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
@@ -101,6 +102,10 @@ bool CPlazaScene::init() {
 }
 
 CPlazaScene::~CPlazaScene() {
+    // However the lobby goes, the room's receiver must not call it afterwards.
+    if (CGSceneHelper* navigator = CGSceneHelper::existing())
+        if (CMissionServerSink* sink = navigator->serverSink(); sink && sink->plazaSink() == this)
+            sink->setPlazaSink(nullptr);
     if (TrumPetHelper* bar = engine::existingSingleton<TrumPetHelper>()) {
         bar->removeTrumpet();
         TrumPetHelper::destroyInstance();

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
+#include "libQuenmarix/Frame/MissionServerSink.h"
 #include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -63,6 +64,19 @@ TEST_F(LobbyTest, LeavingForTheLogonSceneClosesTheRoomAndForgetsTheLobby) {
     EXPECT_EQ(RoomListPage::existing(), nullptr);
     EXPECT_EQ(GDistribute::existing(), nullptr);
     EXPECT_EQ(lobby().carousel().pageView()->getPageCount(), 0u);
+}
+
+TEST_F(LobbyTest, ALobbyThatGoesOtherwiseIsNoLongerTheRoomsReceiversLobby) {
+    openRooms("landlord");
+    enterFirstRoom("landlord");
+    ASSERT_TRUE(run([&] { return lobby().tablesPanel()->isVisible(); }));
+    CMissionServerSink* sink = CGSceneHelper::getInstance()->serverSink();
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(sink->plazaSink(), m_lobby.get());
+    engine::director().replaceScene(engine::Scene::create());
+    m_lobby = nullptr;
+    step(0.1f);
+    EXPECT_EQ(sink->plazaSink(), nullptr);
 }
 
 TEST_F(LobbyTest, TheSettingsKeepTheBankPasswordAndLoggingOutForgetsIt) {
