@@ -97,6 +97,7 @@ bool CPlazaScene::init() {
     m_passwords.load(this);
 
     m_main.updateOnLine();
+    ToolJni::init()->setCallBack(this);
     schedule("updateOnLine", engine::Timing::every(kOnLineSeconds), [this](float) { m_main.updateOnLine(); });
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Classes/Scenes/PlazaPasswordPanels.h"
 #include "Classes/Scenes/PlazaRoomLists.h"
 #include "Classes/Scenes/PlazaTableCarousel.h"
+#include "Classes/Services/ToolJni.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
@@ -20,8 +21,9 @@ class CMServerCenter;
 
 /// The lobby (scene number 3): the main panel, the game grid with its packages, the room lists and the table
 /// carousel of the entered room on one scene, and the room's answers through `IPlazaSink`. It is built once per
-/// log-on; a finished game returns to it by popping the scene stack.
-class CPlazaScene : public engine::Layer, public IPlazaSink {
+/// log-on; a finished game returns to it by popping the scene stack. It listens to the Java channel, whose answers it
+/// does not need.
+class CPlazaScene : public engine::Layer, public IPlazaSink, public JniBack {
 public:
     /// Tags of the lobby's buttons, its panels' buttons and the back-key question's OK.
     enum Tag : int {

@@ -4,6 +4,7 @@
 #include "Classes/Scenes/RoomListPage.h"
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/TrumPetHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Scene.h"
@@ -150,7 +151,15 @@ TEST_F(LobbyTest, AFourChairTableWithMaskTenOffersTwoChairsAndTheTwoPeoplePictur
     EXPECT_FALSE(CGTable::create(0, 12, 0, nullptr, {}));
 }
 
-TEST_F(LobbyTest, Screenshots) {
+/// The lobby with the stand-in's broadcast texts, as a person sees it.
+class ShotsTest : public LobbyTest {
+protected:
+    bool webService() const override { return true; }
+};
+
+TEST_F(ShotsTest, Screenshots) {
+    ASSERT_TRUE(run([] { return !TrumPetHelper::getInstance()->texts().empty(); }, 10));
+    step(1.5f);
     screenshot("lobby");
     openRooms("landlord");
     step(1);
