@@ -25,6 +25,7 @@ Standin::Standin(const Options& options, StandinData data)
         m_rooms.push_back(std::make_unique<RoomServer>(
             m_server, m_ledger, [this](std::uint32_t userId) { return m_logon->dynamicPassword(userId); }, entry,
             std::move(kind.make), kind.options));
+        m_rooms.back()->setProperties(m_logon->data().properties);
         m_rooms.back()->listen();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
 
@@ -39,6 +40,9 @@ AppDelegate::~AppDelegate() {
     destroyLobbySingletons();
     // This is what stops the network heart-beat.
     engine::scheduler().clear();
+    // The network facade goes too, while the socket pool that it closes its connections in still exists: left to the
+    // process's exit it would close them in a pool that the engine has already ended.
+    CGPlazaCenter::purge();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

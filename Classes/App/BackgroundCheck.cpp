@@ -27,6 +27,8 @@ void BackgroundCheck::enterBackground() {
     // the main thread, so that a close never runs after this object is gone.
     m_wait(kSeconds, [shared = m_shared, stay, alive = lifetime(), close = m_close] {
         if (shared->foreground.load() || shared->stay.load() != stay) return;
+        // Once the application is gone, the engine may be too.
+        if (alive.expired()) return;
         engine::jobs().post(alive, close);
     });
 }

@@ -1,73 +1,104 @@
 #include "Classes/App/LobbyPorts.h"
 
-#include "Classes/App/LobbyUi.h"
 #include "Classes/Services/CGSceneHelper.h"
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/Overlay.h"
 #include "Classes/Services/SceneTable.h"
+#include "Classes/Services/WaitingHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
 
+namespace {
+
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+/// The dialog; `onConfirm` runs once, on the ended touch of a button that `accepts`.
+void showDialogRunning(std::string_view text, std::function<void()> onConfirm, bool (*accepts)(int tag)) {
+    if (!onConfirm) {
+        CDialogHelper::getInstance()->show(text, {});
+        return;
+    }
+    CDialogHelper::getInstance()->show(
+        text, [onConfirm = std::move(onConfirm), accepts](Widget* button, TouchEventType type) {
+            if (type == TouchEventType::Ended && button && accepts(button->getTag())) onConfirm();
+        });
+}
+
+} // namespace
+
 void LobbyPorts::install() {
-    ILobbyServices::install(this);
-    if (CMissionLogonSink* sink = CMissionLogonSink::share()) sink->setLobby(this);
+    ILobbyServices::install(&room);
+    if (CMissionLogonSink* sink = CMissionLogonSink::share()) sink->setLobby(&logon);
 }
 
 void LobbyPorts::uninstall() {
-    if (ILobbyServices::installed() == this) ILobbyServices::install(nullptr);
+    if (ILobbyServices::installed() == &room) ILobbyServices::install(nullptr);
     if (CMissionLogonSink* sink = CMissionLogonSink::share()) sink->setLobby(nullptr);
 }
 
-void LobbyPorts::showDialog(std::string_view text, std::function<void()> onConfirm) {
-    lobbyui::showDialog(text, std::move(onConfirm));
+// --- the log-on receiver's ---
+
+void LogonPorts::showDialog(std::string_view text, std::function<void()> onConfirm) {
+    showDialogRunning(text, std::move(onConfirm), [](int tag) { return tag == CDialogHelper::kOkTag; });
 }
 
-void LobbyPorts::showWaiting(double seconds) {
-    lobbyui::showWaiting(seconds);
+void LogonPorts::showWaiting(double seconds) {
+    CWaitingHelper::getInstance()->show(static_cast<float>(seconds));
 }
 
-void LobbyPorts::hideWaiting() {
-    lobbyui::hideWaiting();
+void LogonPorts::hideWaiting() {
+    CWaitingHelper::hide();
 }
 
-void LobbyPorts::removeWaiting() {
-    lobbyui::removeWaiting();
+void LogonPorts::removeWaiting() {
+    if (engine::Scene* scene = engine::director().runningScene()) scene->removeChildByTag(services::kWaitingTag);
 }
 
-void LobbyPorts::enterLobbyLoading() {
+void LogonPorts::enterLobbyLoading() {
     CGSceneHelper::getInstance()->gotoScene(GScene_PlazaLoading, true);
 }
 
-void LobbyPorts::showCheckInHint(Score goldAfter) {
+void LogonPorts::showCheckInHint(Score goldAfter) {
     if (checkInHint)
         checkInHint(goldAfter);
     else
         engine::log::info("check-in hint: {}", goldAfter);
 }
 
-void LobbyPorts::bankOpened(bool success) {
+void LogonPorts::bankOpened(bool success) {
     if (bankOpening)
         bankOpening(success);
     else
         engine::log::info("bank opening: {}", success ? "opened" : "refused");
 }
 
-bool LobbyPorts::isWechatLogon() const {
+bool LogonPorts::isWechatLogon() const {
     return wechatLogon && wechatLogon();
 }
 
-int LobbyPorts::enteredGameKind() const {
+// --- the room's ---
+
+void RoomPorts::showDialog(std::string_view text, std::function<void()> onConfirm) {
+    showDialogRunning(text, std::move(onConfirm),
+                      [](int tag) { return tag == CDialogHelper::kOkTag || tag == CDialogHelper::kCloseTag; });
+}
+
+int RoomPorts::enteredGameKind() const {
     return engine::settings().get("enter_game").asInt(-1);
 }
 
-void LobbyPorts::purgeTextureCache() {
+void RoomPorts::purgeTextureCache() {
     engine::spriteFrameCache().removeSpriteFrames();
     engine::textures().removeUnused();
 }
 
-void LobbyPorts::showLoadingScene(int kind) {
+void RoomPorts::showLoadingScene(int kind) {
     if (auto scene = GSceneTable::instance().buildGameLoading()) {
         engine::director().pushScene(scene);
         return;
@@ -76,14 +107,14 @@ void LobbyPorts::showLoadingScene(int kind) {
     startGame(kind);
 }
 
-void LobbyPorts::startGame(int) {
+void RoomPorts::startGame(int) {
     CGSceneHelper::getInstance()->OnStartGame();
 }
 
-void LobbyPorts::restoreDesignResolution() {
+void RoomPorts::restoreDesignResolution() {
     engine::director().setDesignSize({1920, 1080}, engine::FitPolicy::ExactFit);
 }
 
-void LobbyPorts::popToRootScene() {
+void RoomPorts::popToRootScene() {
     engine::director().popToRootScene();
 }

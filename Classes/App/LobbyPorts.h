@@ -5,17 +5,10 @@
 
 #include <functional>
 
-/// The lobby's side of the network floor's ports: the log-on receiver's and the room's calls up into screens,
-/// scenes and the launcher. What screens and pages above the services provide is plugged in by the application as
-/// those are registered; until then the call only logs.
-class LobbyPorts final : public ILogonLobby, public ILobbyServices {
+/// The log-on receiver's calls up into the lobby: dialogs whose callback runs on OK, the waiting sign, the loading
+/// scene, and what the screens above plug in.
+class LogonPorts final : public ILogonLobby {
 public:
-    /// Installs these ports on the log-on receiver and the room floor.
-    void install();
-    /// Takes them away again, before the application goes.
-    void uninstall();
-
-    // ILogonLobby
     void showDialog(std::string_view text, std::function<void()> onConfirm = {}) override;
     void showWaiting(double seconds) override;
     void hideWaiting() override;
@@ -25,16 +18,29 @@ public:
     void bankOpened(bool success) override;
     bool isWechatLogon() const override;
 
-    // ILobbyServices
+    /// Provided by the screens: the log-on scene's WeChat flag, the check-in hint, the bank pages.
+    std::function<bool()> wechatLogon;
+    std::function<void(Score)> checkInHint;
+    std::function<void(bool)> bankOpening;
+};
+
+/// The room's calls up into the lobby: dialogs whose callback runs on either button, the loading scene, the launcher.
+class RoomPorts final : public ILobbyServices {
+public:
+    void showDialog(std::string_view text, std::function<void()> onConfirm) override;
     int enteredGameKind() const override;
     void purgeTextureCache() override;
     void showLoadingScene(int kind) override;
     void startGame(int kind) override;
     void restoreDesignResolution() override;
     void popToRootScene() override;
+};
 
-    /// Provided by the screens: the log-on scene's WeChat flag, the check-in hint, the bank pages.
-    std::function<bool()> wechatLogon;
-    std::function<void(Score)> checkInHint;
-    std::function<void(bool)> bankOpening;
+/// Both, installed on the log-on receiver and the room floor while the application runs.
+struct LobbyPorts {
+    void install();
+    void uninstall();
+
+    LogonPorts logon;
+    RoomPorts room;
 };

@@ -10,7 +10,6 @@
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/MissionServerSink.h"
 #include "libQuenmarix/Logon/MissionLogonSink.h"
-#include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Storage/ServerListData.h"
 
 namespace {
@@ -23,7 +22,9 @@ constexpr float kFadeSeconds = 0.35f;
 CGSceneHelper* CGSceneHelper::getInstance() {
     if (CGSceneHelper* navigator = engine::existingSingleton<CGSceneHelper>()) return navigator;
     CGSceneHelper& navigator = engine::singleton<CGSceneHelper>();
-    navigator.m_logonSink->init();
+    // The receiver reads the server's address and the process constants; the facade and its log-on client are made
+    // here, since the receiver's floor stands below the facade.
+    navigator.m_logonSink->init(CGPlazaCenter::share()->getMissionLogon());
     return &navigator;
 }
 
@@ -40,10 +41,9 @@ CGSceneHelper::CGSceneHelper() : m_logonSink(std::make_unique<CMissionLogonSink>
                                  [this](float dt) { HeartBeat(dt); });
 }
 
+// The log-on receiver takes itself off the log-on client as it goes.
 CGSceneHelper::~CGSceneHelper() {
     releaseServerSink();
-    // The log-on client outlives the navigator; it must not call a receiver that is gone.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing()) center->setLoginServerSink(nullptr);
 }
 
 void CGSceneHelper::HeartBeat(float dt) {
@@ -92,10 +92,9 @@ void CGSceneHelper::connectServer(CGameServerItem* item, IPlazaSink* lobby) {
 
 void CGSceneHelper::releaseServerSink() {
     if (!m_serverSink) return;
-    // The room must not call a receiver that is gone: it hears nothing until the next room is entered.
-    if (CGPlazaCenter* center = CGPlazaCenter::existing(); center && center->currentRoom()) {
-        center->currentRoom()->SetServerItemSink(nullptr);
-    }
+    // A room still open keeps its receiver alive until it is left; from now on that receiver reaches no lobby, which
+    // may be gone.
+    m_serverSink->setPlazaSink(nullptr);
     m_serverSink = nullptr;
 }
 

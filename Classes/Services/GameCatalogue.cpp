@@ -82,13 +82,11 @@ void addLobbyGameNames(GameCatalogue& catalogue) {
         Name{2030, "davudavorev"}, Name{2043, "ravivuru"},
     };
     for (const Name& name : kNames) {
-        if (const GameKindEntry* entry = catalogue.find(name.kind); entry && !entry->name.empty()) continue;
-        if (const GameKindEntry* entry = catalogue.find(name.kind)) {
-            GameKindEntry named = *entry;
-            named.name = name.name;
-            catalogue.add(std::move(named));
-        } else {
-            catalogue.add(GameKindEntry{.kindID = name.kind, .name = name.name});
-        }
+        // A name that a game gave itself stays.
+        const GameKindEntry* found = catalogue.find(name.kind);
+        if (found && !found->name.empty()) continue;
+        GameKindEntry entry = found ? *found : GameKindEntry{.kindID = name.kind};
+        entry.name = name.name;
+        catalogue.add(std::move(entry));
     }
 }

@@ -4,7 +4,6 @@
 #include "Classes/Services/WebAddress.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 #include "host/desktop/DesktopJavaSide.h"
 
 #include <SDL.h>
@@ -19,12 +18,10 @@ struct DesktopPlatform {
     DesktopPlatform() {
         ToolJni::setJavaSide(&javaSide);
         IShareSdk::install(&share);
-        engine::director().setUrlOpener([](const std::string& url) { openWebAddress(url); });
     }
     ~DesktopPlatform() {
         if (ToolJni::javaSide() == &javaSide) ToolJni::setJavaSide(nullptr);
         IShareSdk::install(nullptr);
-        engine::director().setUrlOpener({});
     }
 };
 

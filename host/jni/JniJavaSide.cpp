@@ -1,5 +1,6 @@
 #include "host/jni/JniJavaSide.h"
 
+#include "Classes/Services/WebAddress.h"
 #include "engine/core/Log.h"
 
 #include <memory>
@@ -107,6 +108,20 @@ JNIEnv* JniJavaSide::environment() {
     return nullptr;
 }
 
+jstring JniJavaSide::newString(JNIEnv* env, std::string_view text) {
+    const std::u16string utf16 = toUtf16(text);
+    jstring string = env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
+    if (string == nullptr) env->ExceptionClear();
+    return string;
+}
+
+bool JniJavaSide::finishCall(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return true;
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    return false;
+}
+
 bool JniJavaSide::revMessage(std::string_view text, int type) {
     // A missing class or method sends nothing and says nothing.
     JNIEnv* env = environment();
@@ -116,20 +131,93 @@ bool JniJavaSide::revMessage(std::string_view text, int type) {
         env->ExceptionClear();
         return false;
     }
-    const std::u16string utf16 = toUtf16(text);
-    jstring message = env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
-    if (message == nullptr) {
-        env->ExceptionClear();
+    jstring message = newString(env, text);
+    if (message == nullptr) return false;
+    env->CallStaticVoidMethod(m_class, method, message, static_cast<jint>(type));
+    env->DeleteLocalRef(message);
+    return finishCall(env);
+}
+
+jclass JniJavaSide::findClass(JNIEnv* env, const char* className) {
+    jclass found = env->FindClass(className);
+    if (found == nullptr) env->ExceptionClear();
+    return found;
+}
+
+bool JniJavaSide::callStatic(const char* className, const char* methodName, std::string_view text) {
+    JNIEnv* env = environment();
+    jclass owner = env ? findClass(env, className) : nullptr;
+    jmethodID method = owner ? env->GetStaticMethodID(owner, methodName, "(Ljava/lang/String;)V") : nullptr;
+    if (method == nullptr) {
+        if (env) env->ExceptionClear();
+        engine::log::warning("函数不存在");
+        if (owner) env->DeleteLocalRef(owner);
         return false;
     }
-    env->CallStaticVoidMethod(m_class, method, message, static_cast<jint>(type));
-    const bool thrown = env->ExceptionCheck();
-    if (thrown) {
-        env->ExceptionDescribe();
-        env->ExceptionClear();
+    jstring argument = newString(env, text);
+    if (argument) env->CallStaticVoidMethod(owner, method, argument);
+    const bool done = argument && finishCall(env);
+    if (argument) env->DeleteLocalRef(argument);
+    env->DeleteLocalRef(owner);
+    return done;
+}
+
+bool JniJavaSide::callStatic(const char* className, const char* methodName, int value) {
+    JNIEnv* env = environment();
+    jclass owner = env ? findClass(env, className) : nullptr;
+    jmethodID method = owner ? env->GetStaticMethodID(owner, methodName, "(I)V") : nullptr;
+    if (method == nullptr) {
+        if (env) env->ExceptionClear();
+        engine::log::warning("函数不存在");
+        if (owner) env->DeleteLocalRef(owner);
+        return false;
     }
-    env->DeleteLocalRef(message);
-    return !thrown;
+    env->CallStaticVoidMethod(owner, method, static_cast<jint>(value));
+    const bool done = finishCall(env);
+    env->DeleteLocalRef(owner);
+    return done;
+}
+
+namespace {
+
+constexpr const char* kActivityClass = "cn/zelkor/vq/AppActivity";
+
+bool callActivity(const char* method, auto argument) {
+    JniJavaSide* side = JniJavaSide::loaded();
+    if (side == nullptr) {
+        engine::log::warning("函数不存在");
+        return false;
+    }
+    return side->callStatic(kActivityClass, method, argument);
+}
+
+bool openAddress(const char* method, std::string_view url) {
+    if (!isWebAddress(url)) {
+        engine::log::warning("not opened, as it is no http or https address: {}", url);
+        return false;
+    }
+    return callActivity(method, url);
+}
+
+} // namespace
+
+bool openUrl(std::string_view url) {
+    return openAddress("openUrl", url);
+}
+bool openWebUrl(std::string_view url) {
+    return openAddress("openWebUrl", url);
+}
+bool payVFB(int value) {
+    return callActivity("payVFB", value);
+}
+bool payJuBao(int value) {
+    return callActivity("payJuBao", value);
+}
+bool payFanWei(int value) {
+    return callActivity("payFanWei", value);
+}
+bool payAlipay(int value) {
+    return callActivity("payAlipay", value);
 }
 
 } // namespace host::jni
@@ -139,6 +227,10 @@ namespace {
 std::unique_ptr<host::jni::JniJavaSide> s_javaSide;
 
 } // namespace
+
+host::jni::JniJavaSide* host::jni::JniJavaSide::loaded() {
+    return s_javaSide.get();
+}
 
 extern "C" {
 

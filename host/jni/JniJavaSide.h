@@ -27,12 +27,31 @@ public:
 
     bool revMessage(std::string_view text, int type) override;
 
+    /// Calls a static method that takes one text, or one integer; false, with the log line "函数不存在", when the
+    /// class or the method is missing.
+    bool callStatic(const char* className, const char* method, std::string_view text);
+    bool callStatic(const char* className, const char* method, int value);
+
+    /// The one made when the library was loaded, or null.
+    static JniJavaSide* loaded();
+
 private:
     JNIEnv* environment();
+    jclass findClass(JNIEnv* env, const char* className);
+    jstring newString(JNIEnv* env, std::string_view text);
+    bool finishCall(JNIEnv* env);
 
     JavaVM* m_vm;
     jclass m_class = nullptr;
 };
+
+/// The device's further Java calls. Addresses are handed over only when they are http or https.
+bool openUrl(std::string_view url);
+bool openWebUrl(std::string_view url);
+bool payVFB(int value);
+bool payJuBao(int value);
+bool payFanWei(int value);
+bool payAlipay(int value);
 
 /// How a message that Java delivers on a thread other than the main one reaches the main thread. Without one it is
 /// delivered where it arrives.

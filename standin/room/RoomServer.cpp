@@ -268,6 +268,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
     }
     case kSubUserChairRequest: return seatAnywhere(user);
     case kSubUserStandUp: return standUp(user);
+    case kSubBuyProperty: return buyProperty(user, payload);
     case kSubUserInfoRequest: {
         // The client heard of a user it does not know: it gets the record.
         const std::uint32_t wanted = reader.read4Byte();
@@ -288,6 +289,44 @@ void RoomServer::seatAnywhere(User& user) {
             if (table->chairs[chair] == nullptr) return sitDown(user, table->index, chair);
     }
     requestFailure(user, "暂时没有空位，请稍后再试！");
+}
+
+void RoomServer::buyProperty(User& user, Payload payload) {
+    constexpr std::size_t kBuySize = 11;
+    constexpr std::uint16_t kFirstMemberProperty = 22;
+    constexpr std::uint16_t kLastMemberProperty = 25;
+    PacketAide reader(payload);
+    reader.skip(3);
+    const std::uint16_t index = reader.read2Byte();
+    const std::uint16_t count = std::max<std::uint16_t>(reader.read2Byte(), 1);
+    const auto property = std::ranges::find(m_properties, index, &PropertyEntry::index);
+    const Score price = property != m_properties.end() ? property->gold * count : 0;
+    if (payload.size() != kBuySize || reader.failed() || user.account == nullptr || property == m_properties.end() ||
+        price > user.account->gold) {
+        Packet failure;
+        failure.appendBytes(std::array<std::uint8_t, 6>{}).appendTrailingText("您的游戏币不足，购买道具失败！");
+        return sendTo(user, {kMainUser, kSubPropertyFailure}, failure);
+    }
+    user.account->gold -= price;
+    // The buyer is the target: the request names no other.
+    Packet success;
+    success.append(std::uint8_t{0}).append(std::uint16_t{0}).append(index).append(user.userId).append(user.userId);
+    sendTo(user, {kMainUser, kSubPropertySuccess}, success);
+    if (index >= kFirstMemberProperty && index <= kLastMemberProperty) {
+        user.account->memberOrder = static_cast<std::uint8_t>(index - 21);
+        broadcast({kMainUser, kSubPropertyEffect}, Packet().append(user.userId).append(user.account->memberOrder));
+    }
+    sendScore(user);
+    m_ledger.save();
+}
+
+void RoomServer::sendScore(const User& user) {
+    Packet score;
+    score.append(user.userId).append(user.score()).append(Score{0});
+    score.append(user.account ? user.account->bankGold : Score{0}).append(Score{0});
+    for (int field = 0; field < 5; ++field)
+        score.append(std::uint32_t{0});
+    broadcast({kMainUser, kSubUserScore}, score);
 }
 
 void RoomServer::requestFailure(User& user, std::string_view text) {

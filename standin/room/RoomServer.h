@@ -40,6 +40,8 @@ public:
 
     /// Listens on a port of its own and writes it into the room's entry.
     std::uint16_t listen();
+    /// The properties that players may buy in the room, and their prices.
+    void setProperties(std::vector<PropertyEntry> properties) { m_properties = std::move(properties); }
 
     void onOpened(Connection& connection) override;
     void onFrame(Connection& connection, TCP_Command command, std::span<const std::uint8_t> payload) override;
@@ -68,6 +70,8 @@ private:
     void standUp(User& user);
     void setStatus(User& user, TableId table, ChairId chair, std::uint8_t status);
     void requestFailure(User& user, std::string_view text);
+    void buyProperty(User& user, Payload payload);
+    void sendScore(const User& user);
     void tryStart(Table& table);
     void concludeRound(Table& table, std::span<const Score> changes);
     void placeRobots();
@@ -83,6 +87,7 @@ private:
     RoomEntry& m_room;
     TableGameFactory m_factory;
     Options m_options;
+    std::vector<PropertyEntry> m_properties;
     /// In arrival order; robots first.
     std::vector<std::unique_ptr<User>> m_users;
     std::vector<std::unique_ptr<Table>> m_tables;

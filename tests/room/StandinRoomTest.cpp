@@ -162,6 +162,30 @@ TEST_F(StandinRoom, ASeatWithNoTableNamedIsChosenByTheRoom) {
     EXPECT_EQ(m_rooms.seatOf(self())->chair, 3) << "the free chair beside the robots";
 }
 
+TEST_F(StandinRoom, BuyingAPropertyChargesTheLedgerAndRaisesTheMemberOrder) {
+    struct Shop final : IPropertySink {
+        std::vector<std::string> results;
+        void OnLoadProperty(const std::uint8_t*, std::size_t) override {}
+        void OnPropertyBuyResult(bool success, std::string_view text, std::uint16_t index) override {
+            results.push_back(fmt::format("{} {}{}", success, text, index));
+        }
+    } shop;
+    m_rooms.setProperties({{22, 1000}, {25, 1'000'000}});
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), &shop));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformBuyProperty(0, m_account->gameId, 22, 2));
+    ASSERT_TRUE(run([&] { return shop.results.size() == 1 && me()->GetUserScore() == 3000; }));
+    EXPECT_EQ(shop.results[0], "true 购买道具 22");
+    EXPECT_EQ(m_account->gold, 3000);
+    EXPECT_EQ(m_account->memberOrder, 1);
+    EXPECT_EQ(center().userInfo()->memberOrder, 1);
+    ASSERT_TRUE(run([&] { return me()->GetMemberOrder() == 1; }));
+    ASSERT_TRUE(room().PerformBuyProperty(0, m_account->gameId, 25, 1));
+    ASSERT_TRUE(run([&] { return shop.results.size() == 2; }));
+    EXPECT_EQ(shop.results[1], "false 您的游戏币不足，购买道具失败！0");
+    EXPECT_EQ(m_account->gold, 3000);
+}
+
 TEST_F(StandinRoom, RandomRequestsLeaveTheRoomSound) {
     ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
     ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));

@@ -155,6 +155,13 @@ TEST_F(TrumpetTest, HidingPausesTheBarAndARemovedBarIgnoresALateReply) {
     auto late = std::move(m_pending);
     bar()->removeTrumpet();
     EXPECT_EQ(m_lobby->getChildByTag(services::kTrumpetTag), nullptr);
+    EXPECT_TRUE(bar()->texts().empty());
+    // The lobby comes again: the bar is built anew on its new node.
+    const auto again = engine::Node::create();
+    m_scene->addChild(again);
+    bar()->show({960, 900}, again);
+    EXPECT_EQ(again->getChildByTag(services::kTrumpetTag), bar()->root());
+    bar()->removeTrumpet();
     TrumPetHelper::destroyInstance();
     engine::HttpResponse response;
     response.succeeded = true;

@@ -1,3 +1,5 @@
+#include "Classes/Services/AudioHelper.h"
+#include "Classes/Services/ButtonTouch.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Overlay.h"
@@ -207,6 +209,31 @@ TEST_F(OverlaysTest, PopInGrowsPastItsSizeAndSettles) {
     EXPECT_NEAR(largest, 1.2f, 0.02f);
     EXPECT_NEAR(smallestAfter, 0.9f, 0.02f);
     EXPECT_FLOAT_EQ(page->getScale(), 1.0f);
+}
+
+TEST_F(OverlaysTest, AButtonActsOnTheEndOfATouchWithTheClickAndTheMask) {
+    std::vector<engine::ui::Widget*> acted;
+    const auto button = engine::ui::Button::create();
+    button->setContentSize({300, 100});
+    button->setPosition(960, 540);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener(services::onTouchEnd([&](engine::ui::Widget* sender) { acted.push_back(sender); }));
+    m_scene->addChild(button);
+
+    touch(engine::TouchPhase::Began, {960, 540});
+    EXPECT_TRUE(acted.empty());
+    EXPECT_EQ(overlay(services::kMaskTag), nullptr);
+    touch(engine::TouchPhase::Ended, {960, 540});
+    ASSERT_EQ(acted, std::vector<engine::ui::Widget*>{button.get()});
+    EXPECT_NE(CGAudioHelper::getInstance()->getLastVoiceId(), CGAudioHelper::kNoSound);
+    // The mask takes the second tap, and goes after its 0.2 s.
+    step(kFrame);
+    tap({960, 540});
+    EXPECT_EQ(acted.size(), 1u);
+    step(0.25f);
+    EXPECT_EQ(overlay(services::kMaskTag), nullptr);
+    tap({960, 540});
+    EXPECT_EQ(acted.size(), 2u);
 }
 
 } // namespace
