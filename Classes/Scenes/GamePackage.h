@@ -52,7 +52,7 @@ public:
 using GamePackageFactory =
     std::function<std::unique_ptr<IGamePackage>(const std::string& manifest, const std::filesystem::path& storage)>;
 
-/// Replaces how packages are made; an empty factory restores the default, under which every game ships inside the
-/// client's own pack and every check answers "up to date".
+/// Replaces how packages are made; an empty factory restores the default, the engine's resource updater. Every game
+/// ships its manifest in the pack, so a check answers "up to date" until the download server has a newer version.
 void setGamePackageFactory(GamePackageFactory factory);
 std::unique_ptr<IGamePackage> makeGamePackage(const std::string& manifest, const std::filesystem::path& storage);

@@ -187,3 +187,39 @@ TEST_F(AnimatedTileTest, ATilesAnimationShowsOnceItsPackageIsIn) {
 
 } // namespace
 } // namespace lobby_test
+
+namespace lobby_test {
+namespace {
+
+TEST_F(LobbyTest, ANewerGamePackageDownloadsThroughTheUpdaterBeforeTheRoomsOpen) {
+    const auto entries = m_standin->download().publishNewer("landlord");
+    tapNode(lobby().grid().buttons()[0].button);
+    EXPECT_TRUE(run([&] { return lobby().grid().downloading(); }, 5));
+    ASSERT_TRUE(run([&] { return lobby().roomsPanel()->isVisible(); }, 20));
+    EXPECT_FALSE(lobby().grid().downloading());
+    for (const auto& [name, content] : entries)
+        EXPECT_EQ(m_home.read("landlord_res/" + name), content) << name;
+    EXPECT_TRUE(engine::settings().get("downLoad_landlord").asBool());
+}
+
+TEST_F(LobbyTest, AGamePackageThatFailedIsFetchedAgainByTheNextTap) {
+    std::map<std::string, standin::DownloadServer::File> files;
+    files["rules.txt"] = {.content = "新规则", .failuresLeft = 1};
+    m_standin->download().publish("landlord", "1.0.1", files);
+    const PlazaGameGrid::GameButton& tile = lobby().grid().buttons()[0];
+
+    tapNode(tile.button);
+    ASSERT_TRUE(run([&] { return m_standin->download().requestCount("landlord/rules.txt") == 1; }, 20));
+    ASSERT_TRUE(run([&] { return !lobby().grid().downloading(); }, 5));
+    EXPECT_FALSE(lobby().roomsPanel()->isVisible());
+    EXPECT_FALSE(tile.progress->isVisible());
+
+    step(3.1f);
+    tapNode(tile.button);
+    ASSERT_TRUE(run([&] { return lobby().roomsPanel()->isVisible(); }, 20));
+    EXPECT_EQ(m_standin->download().requestCount("landlord/rules.txt"), 2);
+    EXPECT_EQ(m_home.read("landlord_res/rules.txt"), "新规则");
+}
+
+} // namespace
+} // namespace lobby_test

@@ -99,7 +99,8 @@ void LobbyTest::SetUp() {
     engine::clock().useSteppedTime(engine::Clock::WallTime{});
     engine::setDeployment(engine::Value::Map{{"logon_host", engine::Value("127.0.0.1")},
                                              {"logon_port", engine::Value(int{m_standin->logon().port()})},
-                                             {"web_base", engine::Value(m_standin->web().base())}});
+                                             {"web_base", engine::Value(m_standin->web().base())},
+                                             {"download_base", engine::Value(m_standin->download().base())}});
     engine::director().setDesignSize({1920, 1080});
     engine::director().setWindowSize(kWindowWidth, kWindowHeight);
 

@@ -2,6 +2,8 @@
 every game, the table carousel, the room and table password panels, the table lock, the grouping overlay and the
 room's player list. "GAME_CONFIG.plist" lists the games of the grid and the two bottom menus."""
 from kit import *  # noqa: F401,F403
+import json
+
 from kit import compose, plist, scenery
 from kit.canvas import radial, solid, vertical
 from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD, TILES, rgba
@@ -165,6 +167,12 @@ def declare(pack):
     pack.layout("GroupingScene.csb", grouping_overlay())
     pack.layout("RoomListLayer.csb", player_list())
     pack.layout("roomItem.csb", player_row())
+
+    # Every game ships its package's manifest at the version of the pack; a newer one comes from the download server.
+    for name, *_ in GAMES:
+        pack.file(f"project_{name}.manifest", json.dumps({
+            "version": "1.0.0", "packageUrl": f"{name}/", "remoteManifestUrl": f"{name}/project.manifest",
+            "remoteVersionUrl": f"{name}/version.manifest", "assets": {}}, indent=2) + "\n")
 
     # Only games that the client can start are listed; the rest of the lobby's names keep their room lists.
     pack.file("GAME_CONFIG.plist", plist.dumps({
