@@ -10,15 +10,15 @@ namespace lobby_test {
 namespace {
 
 TEST_F(LobbyTest, GridPagesHoldFourGamesWithADotEachAndTheShopLinkInItsPlace) {
-    // Seven entries: six named games, the shop link and a kind without a name, which takes no place.
+    // Eight entries: six named games, the shop link and a kind without a name, which takes no place.
     const PlazaGameGrid& grid = lobby().grid();
-    EXPECT_EQ(grid.names(),
-              (std::vector<std::string>{"landlord", "dazezire", "btnTaobao", "oxnewfour", "twobeef", "baccaratnew"}));
+    EXPECT_EQ(grid.names(), (std::vector<std::string>{"landlord", "dazezire", "btnTaobao", "oxnewfour", "twobeef",
+                                                      "baccaratnew", "razadidudovoza"}));
     ASSERT_EQ(grid.pageView()->getPageCount(), 2u);
     ASSERT_EQ(grid.dots().size(), 2u);
     EXPECT_TRUE(grid.dots()[0]->isSelected());
     EXPECT_EQ(grid.pageView()->getPage(0)->getChildrenCount(), 4u);
-    EXPECT_EQ(grid.pageView()->getPage(1)->getChildrenCount(), 2u);
+    EXPECT_EQ(grid.pageView()->getPage(1)->getChildrenCount(), 3u);
     EXPECT_EQ(grid.buttons()[2].button->getNormalPictureName(), "imgPlazaScene/plaza_tool_btnToTaoBao.png");
     EXPECT_EQ(grid.buttons()[0].button->getTag(), 1);
     EXPECT_EQ(grid.buttons()[4].button->getTag(), 5);
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(PackageTest, ANewVersionDownloadsAtOnceWithItsProgressOnTheButton) {
-    ASSERT_EQ(packages.size(), 5u) << "one package a game, none for the shop link";
+    ASSERT_EQ(packages.size(), 6u) << "one package a game, none for the shop link";
     EXPECT_EQ(manifests[0], "project_landlord.manifest");
     EXPECT_EQ(storages[0].filename(), "landlord_res");
 
@@ -113,6 +113,18 @@ TEST_F(PackageTest, AFailedDownloadEndsTheDownloadingStateSoTheNextTapTriesAgain
         EXPECT_FALSE(engine::settings().get("downLoad_landlord").asBool());
         step(0.6f);
     }
+}
+
+TEST_F(PackageTest, TheForestDanceTileTakesNoTouch) {
+    const PlazaGameGrid::GameButton& tile = lobby().grid().buttons()[6];
+    ASSERT_EQ(tile.name, "razadidudovoza");
+    lobby().grid().pageView()->setCurrentPageIndex(1);
+    step(0.1f);
+    tapNode(tile.button);
+    EXPECT_EQ(packages[5]->checks, 0);
+    EXPECT_EQ(lobby().currentGame(), "");
+    tapNode(lobby().grid().buttons()[5].button);
+    EXPECT_EQ(packages[4]->checks, 1) << "nothing, not even the mask, was left by the first tap";
 }
 
 TEST_F(PackageTest, APackageWithoutItsLocalManifestOrStillUpdatingIsNotChecked) {

@@ -99,7 +99,7 @@ protected:
     void TearDown() override;
 
     /// The game list of the grid; the default has five games and the shop link.
-    virtual std::vector<int> gameList() const { return {200, 104, 10086, 27, 20, 99999, 122}; }
+    virtual std::vector<int> gameList() const { return {200, 104, 10086, 27, 20, 99999, 122, 123}; }
     /// Whether the broadcast bar asks the stand-in's web service; otherwise its requests go nowhere.
     virtual bool webService() const { return false; }
 

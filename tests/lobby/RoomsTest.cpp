@@ -1,6 +1,7 @@
 // From a game's room list to a seat: the rows, entering a room, the table carousel, sitting down, the rooms that
 // seat the player directly, and the password panels.
 #include "Classes/Scenes/GDistribute.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,10 @@ TEST_F(LobbyTest, HundredAndOneChairRoomsSeatThePlayerWithoutTables) {
         EXPECT_FALSE(lobby().tablesPanel()->isVisible());
         EXPECT_EQ(lobby().carousel().tableOnPage(1), nullptr);
         EXPECT_EQ(TestGame::created, 0);
+        // The entered game's folder alone comes first on the search path.
+        const auto& paths = engine::files().searchPaths();
+        EXPECT_TRUE(paths.front().ends_with(fmt::format("{}_res/", game))) << paths.front();
+        EXPECT_EQ(std::ranges::count_if(paths, [](const std::string& path) { return path.ends_with("_res/"); }), 1);
         step(3.1f);
         tapNode(find("btnBack"));
         step(0.6f);
