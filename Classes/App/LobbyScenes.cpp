@@ -4,6 +4,7 @@
 #include "Classes/Scenes/GameLoadingScene.h"
 #include "Classes/Scenes/LogonScene.h"
 #include "Classes/Scenes/PlazaLoadingScene.h"
+#include "Classes/Scenes/PlazaScene.h"
 #include "Classes/Scenes/UpgradeScene.h"
 #include "Classes/Services/SceneTable.h"
 
@@ -16,5 +17,6 @@ void registerLobbyScenes(LobbyPorts& ports) {
     table.setScene(GScene_PlazaLoading, [] { return PlazaLoadingScene::scene(); });
     table.setGameLoading([] { return CLoadingScene::scene(); });
     table.setLayer(GScene_Logon, [] { return engine::Ref<engine::Node>(CLogonScene::create()); });
+    table.setLayer(GScene_Plaza, [] { return engine::Ref<engine::Node>(CPlazaScene::create()); });
     ports.logon.wechatLogon = [] { return CLogonScene::isWechatLogon; };
 }
