@@ -60,7 +60,7 @@ for i, (animal, tone) in enumerate(zip("🦊🐼🐯🐰🐱🐶🐻🐨", ["#5b
 avatars.add("base_avatar_ring.png", scenery.frame_for_portrait())
 
 # Cards: the card sprite's parts, and whole cards small and large -------------------------------------------------
-pack.atlas("card", card_parts())
+pack.atlas("card", card_parts(), density=cards.PART_DENSITY)
 whole = pack.atlas("cards")
 for size, width in (("small", 99), ("large", 190)):
     for card in deck() + [0x00]:

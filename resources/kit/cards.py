@@ -3,6 +3,8 @@
 A card byte holds the suit in its high nibble (0x00 diamonds, 0x10 clubs, 0x20 hearts, 0x30 spades, 0x40 jokers)
 and the value 1-13 in its low nibble; 0x4E/0x41 is the small joker, 0x4F/0x42 the big one.
 """
+import math
+
 from .art import Art
 from .canvas import radial, solid, vertical
 from .palette import GOLD, INK, PALE_GOLD, RED
@@ -37,10 +39,11 @@ def _card_body(p, x, y, w, h):
     p.box(x, y, w, h, w / 12, vertical(y, h, "#ffffff", "#eee8d8"), solid("#8a8472"), max(1, w / 90))
 
 
-def _back(p, x, y, w, h):
+def _back(p, x, y, w, h, grey=False):
     _card_body(p, x, y, w, h)
     m = w * 0.055
-    p.box(x + m, y + m, w - 2 * m, h - 2 * m, w / 18, vertical(y, h, "#c62b35", "#7c1019"), solid(GOLD), max(1, w / 60))
+    top, bottom, middle = ("#9a9a9a", "#5e5e5e", "#7a7a7a") if grey else ("#c62b35", "#7c1019", "#9a1822")
+    p.box(x + m, y + m, w - 2 * m, h - 2 * m, w / 18, vertical(y, h, top, bottom), solid(GOLD), max(1, w / 60))
     p.c.save()
     p.path_box(x + m, y + m, w - 2 * m, h - 2 * m, w / 18)
     p.c.clip()
@@ -49,7 +52,7 @@ def _back(p, x, y, w, h):
         p.line([(x + i * step, y), (x + i * step + h, y + h)], solid(GOLD, 0.12), max(1, w / 70))
         p.line([(x + i * step + h, y), (x + i * step, y + h)], solid(GOLD, 0.12), max(1, w / 70))
     p.c.restore()
-    p.disc(x + w / 2, y + h / 2, w * 0.27, radial(x + w / 2, y + h / 2, w * 0.27, "#c62b35", "#9a1822"),
+    p.disc(x + w / 2, y + h / 2, w * 0.27, radial(x + w / 2, y + h / 2, w * 0.27, top, middle),
            solid(GOLD), max(1, w / 60))
     p.text(x + w / 2, y + h / 2, "福", w * 0.3, solid(GOLD))
 
@@ -106,27 +109,41 @@ def name(card):
 
 # The card sprite's parts. It shows the front at scale 1 and the back at 1 / 0.65, places the number at (24, 113),
 # the small suit (drawn at half scale) at (24, 80) and the big suit at (65, 36), and lays a 99 x 135 grey mask at
-# the front's centre moved by (2, 1). The front's white body therefore sits in x 4..103, y 2..137 (y up).
-PART_FRONT = (103, 137)
-PART_BACK = (67, 89)
+# the front's centre moved by (2, 1). The front measures 97 x 133 units, the size that hands are laid out with. The
+# atlas is drawn at twice the density, so that tables stretched from 800 x 480 stay sharp.
+PART_FRONT = (97, 133)
+PART_BACK = (97 * 0.65, 133 * 0.65)
 PART_MASK = (99, 135)
+PART_DENSITY = 2
 
 
 def part_front():
     def draw(p):
-        p.box(1.5, 1.5, 100, 135, 9, solid("#000000", 0.08))
-        p.box(4, 0, 99, 135, 8, vertical(0, 135, "#ffffff", "#eee8d8"), solid("#8a8472"), 1.2)
+        p.box(0.6, 0.6, 95.8, 131.8, 8, vertical(0, 133, "#ffffff", "#eee8d8"), solid("#8a8472"), 1.2)
 
     return Art(*PART_FRONT, draw, trim=False)
 
 
-def part_back():
+def part_back(grey=False):
     def draw(p):
         scale = 0.65
         p.c.scale(scale, scale)
-        _back(p, 4.5, 0.5, 98.5, 135)
+        _back(p, 0.5, 0.5, 96, 132, grey)
 
     return Art(*PART_BACK, draw, trim=False)
+
+
+def part_flying_back(upright):
+    """A small back that flies from the deck to a seat: upright towards the own seat, lying towards the others."""
+    w, h = (40, 55) if upright else (55, 40)
+
+    def draw(p):
+        if not upright:
+            p.c.translate(w, 0)
+            p.c.rotate(math.pi / 2)
+        _back(p, 0.5, 0.5, 39, 54)
+
+    return Art(w, h, draw, trim=False)
 
 
 def part_mask():
@@ -181,6 +198,9 @@ def card_parts():
     frames = {
         "card_backgroud.png": part_front(),
         "card_back_normal.png": part_back(),
+        "card_back_gray.png": part_back(grey=True),
+        "card_back_vert.png": part_flying_back(True),
+        "card_back_hori.png": part_flying_back(False),
         "card_mask_show_background.png": part_mask(),
         "card_type_lz.png": part_suit("lz"),
         "card_small_ghost_logo.png": part_joker_logo(False),

@@ -44,20 +44,25 @@ class BuiltPackTest(unittest.TestCase):
 
     def test_card_atlas_has_every_frame_the_card_sprite_uses(self):
         with open(os.path.join(PACK, "card.plist"), encoding="utf-8") as f:
-            texture, _, frames = atlas.read_plist(f.read())
+            texture, density, frames = atlas.read_plist(f.read())
         self.assertEqual(texture, "card.png")
-        names = {"card_backgroud.png", "card_back_normal.png", "card_mask_show_background.png",
+        names = {"card_backgroud.png", "card_back_normal.png", "card_back_gray.png", "card_back_vert.png",
+                 "card_back_hori.png", "card_mask_show_background.png",
                  "card_small_ghost_logo.png", "card_small_ghost_font.png", "card_big_ghost_logo.png",
                  "card_big_ghost_font.png"}
         names |= {f"card_type_{s}.png" for s in ("diamond", "club", "heart", "spade", "lz")}
         names |= {f"card_num_{c}{v}.png" for c in ("r", "b", "lz") for v in range(1, 14)}
         self.assertLessEqual(names, set(frames))
+        # Sub-rectangles are cut from these frames, so none is trimmed; sizes are in units, pixels / density.
+        for name in names:
+            self.assertEqual((frames[name]["w"], frames[name]["h"]), (frames[name]["sw"], frames[name]["sh"]), name)
+        units = {name: (f["sw"] / density, f["sh"] / density) for name, f in frames.items()}
+        self.assertEqual(units["card_backgroud.png"], (97, 133))
         # The back is shown at 1 / 0.65 of its size and must then cover the front.
-        front, back = frames["card_backgroud.png"], frames["card_back_normal.png"]
-        self.assertAlmostEqual(back["sw"] * 1.5384616, front["sw"], delta=1.5)
-        self.assertAlmostEqual(back["sh"] * 1.5384616, front["sh"], delta=1.5)
-        self.assertEqual((frames["card_mask_show_background.png"]["sw"],
-                          frames["card_mask_show_background.png"]["sh"]), (99, 135))
+        for back in ("card_back_normal.png", "card_back_gray.png"):
+            self.assertAlmostEqual(units[back][0] * 1.5384616, 97, delta=1)
+            self.assertAlmostEqual(units[back][1] * 1.5384616, 133, delta=1)
+        self.assertEqual(units["card_mask_show_background.png"], (99, 135))
 
     def test_named_files_exist_and_fonts_are_described(self):
         for path in ("showTextBg.jpg", "PlazaMusic/button_touch.mp3", "rule_aux_clock.png", "rule_aux_clock_shake.png",
