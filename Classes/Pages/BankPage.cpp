@@ -116,8 +116,6 @@ bool CGBankPage::init() {
     updateCharm(0);
     schedule(kGoldPoll, engine::Timing::every(kPollSeconds), [this](float dt) { updateGoldNumber(dt); });
     schedule(kCharmPoll, engine::Timing::every(kPollSeconds), [this](float dt) { updateCharm(dt); });
-    // However the page leaves, its polls and its registration go with it.
-    pages::endWith(this, [this] { stopAll(); });
     return true;
 }
 
