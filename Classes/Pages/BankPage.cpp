@@ -338,11 +338,11 @@ void CGBankPage::showTransRecord(std::string_view date, std::string_view nicknam
     const int row = m_rowCount;
     runAction(engine::Sequence::create(
         engine::DelayTime::create(static_cast<float>(row) * 0.001f),
-        engine::CallFunc::create([this, row, date = std::string(date), nickname = std::string(nickname),
+        engine::CallFunc::create([this, date = std::string(date), nickname = std::string(nickname),
                                   receiveName = std::string(receiveName), type = std::string(type), money, fee] {
             engine::Ref<BankRecordItem> item = BankRecordItem::create();
             if (!item || !m_records) return;
-            item->setBgVisible(row % 2 == 0);
+            item->setBgVisible(m_rowCount % 2 == 0);
             item->setTexts(date, nickname, receiveName, type, money, fee);
             m_records->pushBackCustomItem(item);
             ++m_rowCount;

@@ -38,6 +38,7 @@ DesktopWebView::DesktopWebView() {
     addChild(m_address, 1);
     m_state = engine::ui::Text::create("", "body", 40);
     m_state->setTextColor(kIvory);
+    m_state->setTextHorizontalAlignment(engine::HAlign::Centre);
     addChild(m_state, 1);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("base_common.plist");
     m_open = engine::ui::Button::create("base_button_blue.png", "base_button_blue_pressed.png");

@@ -66,7 +66,7 @@ def amount_page(index, verb, amount_button, extra=(), ok_colour="gold"):
         Button(amount_button,
                Text("save_coin_num", text="0", font_size=44, color=IVORY, size=(560, 70), position=(330, 42)),
                normal="base_field.png", size=(660, 84), position=(670, 560), touch=True, zoom=0),
-        Text(f"hint_{index}", text="点击输入", font_size=28, color=rgba(PALE_GOLD, 0.6), size=(200, 50),
+        Text(f"hint_{index}", text="点击输入", font_size=28, color="#b9a777", size=(200, 50),
              position=(1110, 560)),
         Button("Button_reduce", normal="base_icon_minus.png", pressed="base_icon_minus_pressed.png",
                position=(190, 430), touch=True),
@@ -121,7 +121,7 @@ def declare(pack):
               image="plaza_bank_charm_box.png", position=(1300, 540)),
         entry("excCharm_bg", "excCharm_text", "请输入需要兑换的魅力值", width=900, position=(w / 2, 390), max_length=10),
         entry("bank_pwd_bg", "bank_pwd_text", "请输入银行密码", width=900, password=True, position=(w / 2, 270)),
-        Text("charm_rule", text="1点魅力值可兑换金币，兑换后立即到账", font_size=30, color=rgba(PALE_GOLD, 0.7),
+        Text("charm_rule", text="1点魅力值可兑换金币，兑换后立即到账", font_size=30, color="#c9b783",
              size=(900, 50), position=(w / 2, 180)),
         compose.word_button("btn_exchange", "兑换", "gold", 300, 96, position=(w / 2, 70)),
         size=BODY, anchor=(0, 0), touch=True)
@@ -148,7 +148,7 @@ def declare(pack):
         image="plaza_bank_top.png", position=(960, 955))
 
     def banner(name, words, visible=True):
-        return Panel(name, Text(f"{name}_text", text=words, font_size=32, color=rgba(PALE_GOLD, 0.85),
+        return Panel(name, Text(f"{name}_text", text=words, font_size=32, color="#e3cf93",
                                 size=(1400, 50), position=(780, 28)),
                      size=(1560, 56), anchor=(0, 0), position=(100, 690), visible=visible)
 
@@ -166,7 +166,7 @@ def declare(pack):
 
     def key_at(d):
         """1 to 9 in three rows from the top, 0 in the middle of the last row."""
-        return (340, 188) if d == 0 else (150 + (d - 1) % 3 * 190, 560 - (d - 1) // 3 * 124)
+        return (380, 188) if d == 0 else (190 + (d - 1) % 3 * 190, 560 - (d - 1) // 3 * 124)
 
     digits = [compose.word_button(f"btn{d}", str(d), "blue", 150, 96, position=key_at(d)) for d in range(10)]
     keypad = compose.framed(
@@ -175,9 +175,8 @@ def declare(pack):
         Image("num_bg", Text("num", text="0", font_size=48, color=IVORY, size=(560, 70), position=(310, 42)),
               image="base_field.png", size=(620, 84), position=(380, 680)),
         *digits,
-        compose.word_button("btnBack", "退格", "red", 150, 96, position=(150, 188)),
-        compose.word_button("btnZero", "清零", "blue", 150, 96,
-                            position=(530, 188)),
+        compose.word_button("btnBack", "退格", "red", 150, 96, position=(190, 188)),
+        compose.word_button("btnZero", "清零", "blue", 150, 96, position=(570, 188)),
         compose.word_button("btnCloseKeyBoard", "确定", "gold", 400, 96, position=(380, 70)),
         close=None, position=(960, 500))
     pack.layout("BankKeyBoardLayer.csb", compose.screen(

@@ -27,7 +27,7 @@ def channel_page(name, words, visible=True):
         Text(f"{name}_l3", text="充值金额", font_size=36, color=PALE_GOLD, size=(220, 56), position=(260, 200)),
         compose.field("pay_text", "请输入充值金额(元)", 800, position=(820, 200), max_length=8),
         compose.word_button("btn_ok", "确认充值", "gold", 320, 92, position=(760, 70)),
-        size=(1520, 600), anchor=(0, 0), position=(90, 60), visible=visible)
+        size=(1520, 600), anchor=(0, 0), position=(90, 110), visible=visible)
 
 
 def declare(pack):
@@ -51,6 +51,6 @@ def declare(pack):
             "Panel", 1400, 860,
             Panel("Panel_webview", size=(1320, 700), position=(700, 400),
                   background=colour_background("#0b0826", 220)),
-            Text("hint", text="兑换提现", font_size=30, color=rgba(PALE_GOLD, 0.6), size=(400, 40),
+            Text("hint", text="兑换提现", font_size=30, color="#b9a777", size=(400, 40),
                  position=(700, 800)),
             title="兑换"))))

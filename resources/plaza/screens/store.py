@@ -34,8 +34,8 @@ def goods_card(symbol, lit=False):
         p.shadow(8, 8, width - 16, height - 16, 30, 10, 0.07)
         p.box(8, 8, width - 16, height - 16, 30, vertical(8, height, "#4a3aa8" if lit else "#3a2f8a", NIGHT),
               solid(GOLD, 0.9), 3)
-        p.disc(width / 2, 120, 90, radial(width / 2, 120, 90, rgba(PALE_GOLD, 0.55), rgba(PALE_GOLD, 0)))
-        p.emoji(width / 2, 118, symbol, 110)
+        p.disc(width / 2, 150, 84, radial(width / 2, 150, 84, rgba(PALE_GOLD, 0.55), rgba(PALE_GOLD, 0)))
+        p.emoji(width / 2, 150, symbol, 96)
         p.box(26, height - 82, width - 52, 56, 22, solid("#000000", 0.35))
 
     return Art(width, height, draw, trim=False)
