@@ -1,6 +1,7 @@
 #include "Classes/Pages/BankPasswordPages.h"
 
 #include "Classes/Pages/BankPage.h"
+#include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/ButtonTouch.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
@@ -42,6 +43,7 @@ void BankCreateLoginPage::show() {
 
 void BankCreateLoginPage::ButtonCallBack(engine::ui::Widget* sender) {
     if (!sender) return;
+    CGAudioHelper::getInstance()->playVoice(services::kButtonSound);
     if (sender->getTag() == kClose) return close();
     if (sender->getTag() != kOk || !m_screen.isShown()) return;
     const std::string password = m_password ? m_password->getString() : std::string();
@@ -70,6 +72,7 @@ void BankLoginPage::show() {
 
 void BankLoginPage::ButtonCallBack(engine::ui::Widget* sender) {
     if (!sender) return;
+    CGAudioHelper::getInstance()->playVoice(services::kButtonSound);
     if (sender->getTag() == kClose) return close();
     if (sender->getTag() != kOk || !m_password || !m_screen.isShown()) return;
     CWaitingHelper::getInstance()->show(kWaitingSeconds);
