@@ -9,6 +9,7 @@
 #include "Classes/Services/WaitingHelper.h"
 #include "libQuenmarix/Storage/ServerListData.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
+#include "libQuenmarix/ZNetwork/TCPSocket.h"
 #include "standin/core/StandinData.h"
 
 #include "engine/core/Clock.h"
@@ -120,7 +121,16 @@ void StandinPagesTest::logOn(std::string_view account, std::string_view password
     pump(0.5f);
     // As the lobby does on entering: the bank information says whether a bank password exists.
     m_sink.applyQueryBankInfo(m_user.userId, m_user.passwordDigest);
-    pump(0.5f);
+    settle();
+}
+
+void StandinPagesTest::settle() {
+    // The conversation ends when its reply closes the connection.
+    ASSERT_TRUE(pumpUntil([this] {
+        const ITCPSocket* socket = m_logon.getTCPSocket();
+        return !socket || socket->GetSocketStatus() != kSocketConnected;
+    }));
+    pump(0.1f);
 }
 
 standin::Account& StandinPagesTest::me() {

@@ -58,10 +58,12 @@ protected:
     ~StandinPagesTest() override;
 
     /// Runs frames and both ends until `done`; false when a bound of frames was reached.
-    bool pumpUntil(const std::function<bool()>& done, int frames = 3000);
+    bool pumpUntil(const std::function<bool()>& done, int frames = 6000);
     /// Runs a few seconds of frames with the servers.
     void pump(float seconds);
     void logOn(std::string_view account, std::string_view password);
+    /// Runs both ends until the log-on connection's present conversation has ended.
+    void settle();
     /// The ledger's account of the user logged on.
     standin::Account& me();
     /// The open dialog's text, empty without one.
