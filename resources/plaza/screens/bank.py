@@ -193,18 +193,18 @@ def declare(pack):
     pack.layout("BankCreatePassWordScene.csb", compose.screen("BankCreatePassWordScene", compose.dim(
         "Panel", compose.framed(
             "bg", 900, 560,
-            Text("tip", text="首次使用银行，请设置银行密码", font_size=36, color=PALE_GOLD, size=(760, 56),
-                 position=(450, 440)),
-            compose.field("bankPass", "请输入银行密码", 700, password=True, position=(450, 330)),
-            compose.field("bankPassSure", "请再次输入银行密码", 700, password=True, position=(450, 220)),
+            Text("tip", text="首次使用银行，请设置银行密码", font_size=34, color=PALE_GOLD, size=(760, 56),
+                 position=(450, 405)),
+            compose.field("bankPass", "请输入银行密码", 700, password=True, position=(450, 310)),
+            compose.field("bankPassSure", "请再次输入银行密码", 700, password=True, position=(450, 205)),
             compose.word_button("btnOk", "确定", "gold", 280, 92, position=(450, 80)),
             title="设置银行密码", close="btnClose"))))
     pack.layout("BankLoginScene.csb", compose.screen("BankLoginScene", compose.dim(
         "Panel", compose.framed(
             "bg", 900, 460,
-            Text("tip", text="请输入银行密码以打开银行", font_size=36, color=PALE_GOLD, size=(760, 56),
-                 position=(450, 330)),
-            compose.field("bankPass", "银行密码", 700, password=True, position=(450, 220)),
+            Text("tip", text="请输入银行密码以打开银行", font_size=34, color=PALE_GOLD, size=(760, 56),
+                 position=(450, 300)),
+            compose.field("bankPass", "银行密码", 700, password=True, position=(450, 200)),
             compose.word_button("btnOk", "登录银行", "gold", 300, 92, position=(450, 80)),
             title="银行登录", close="btnClose"))))
     pack.layout("ForgetpasswordScene.csb", compose.screen("ForgetpasswordScene", compose.dim(
