@@ -56,6 +56,16 @@ constexpr bool isBid(std::uint8_t bid) {
     return bid == kNoCall || inRange(bid, 1, kMaxBid);
 }
 
+/// Three hands of at most 20 cards that together fit in one deck.
+constexpr bool handCountsFit(const std::array<std::uint8_t, kChairCount>& counts) {
+    std::size_t total = 0;
+    for (const std::uint8_t count : counts) {
+        if (count > kMaxCards) return false;
+        total += count;
+    }
+    return total <= kDeckCards;
+}
+
 /// The clock lengths in seconds that every scene opens or carries.
 struct tagGameTimes {
     static constexpr std::size_t kSize = 4;
@@ -164,8 +174,7 @@ struct CMD_S_GameConclude {
 
     template <class Io> void fields(Io& io) {
         io(lCellScore, lGameScore, reserved1, bChunTian, reserved2, cbSettleFlag, cbCardCount, cbHandCardData);
-        io.check(cbCardCount[0] <= kMaxCards && cbCardCount[1] <= kMaxCards && cbCardCount[2] <= kMaxCards &&
-                 cbCardCount[0] + cbCardCount[1] + cbCardCount[2] <= kDeckCards);
+        io.check(handCountsFit(cbCardCount));
     }
 };
 
@@ -225,9 +234,7 @@ struct CMD_S_StatusPlay {
         io.check(isChair(wBankerUser, kChairCount) && isChairOrNone(wCurrentUser, kChairCount) &&
                  cbTurnCardCount <= kMaxCards &&
                  (cbTurnCardCount == 0 ? isChairOrNone(wTurnWiner, kChairCount) : isChair(wTurnWiner, kChairCount)) &&
-                 cbHandCardCount[0] <= kMaxCards && cbHandCardCount[1] <= kMaxCards &&
-                 cbHandCardCount[2] <= kMaxCards &&
-                 cbHandCardCount[0] + cbHandCardCount[1] + cbHandCardCount[2] <= kDeckCards);
+                 handCountsFit(cbHandCardCount));
     }
 };
 
