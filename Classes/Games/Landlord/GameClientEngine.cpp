@@ -59,7 +59,8 @@ void CGameClientEngine::seatUser(IClientUserItem* user, IClientUserItem* shown, 
 void CGameClientEngine::OnEventUserEnter(IClientUserItem* user, bool watching) {
     if (watching || user == nullptr || m_view->isClosing()) return;
     engine::log::debug("......{}", user->GetUserID());
-    if (user->GetChairID() == GetMeChairID()) CGameData::shared().m_wMeChairID = user->GetChairID();
+    // Users may enter before the player does; every seat is placed around the player's chair all the same.
+    if (GetMeChairID() < kChairCount) CGameData::shared().m_wMeChairID = GetMeChairID();
     seatUser(user, user, watching);
 }
 

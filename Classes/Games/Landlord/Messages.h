@@ -273,14 +273,12 @@ struct CMD_C_Double {
 
 // The two variable plays are read and written by hand: a count, then that many cards.
 inline std::optional<CMD_S_OutCard> CMD_S_OutCard::decode(std::span<const std::uint8_t> data) {
-    if (data.size() < kHeadSize || data.size() > kMaxSize)
-        return std::nullopt;
+    if (data.size() < kHeadSize || data.size() > kMaxSize) return std::nullopt;
     CMD_S_OutCard message;
     message.cbCardCount = data[0];
     message.wCurrentUser = static_cast<ChairId>(data[1] | data[2] << 8);
     message.wOutCardUser = static_cast<ChairId>(data[3] | data[4] << 8);
-    if (message.cbCardCount > kMaxCards || data.size() < kHeadSize + message.cbCardCount)
-        return std::nullopt;
+    if (message.cbCardCount > kMaxCards || data.size() < kHeadSize + message.cbCardCount) return std::nullopt;
     if (!isChairOrNone(message.wCurrentUser, kChairCount) || !isChair(message.wOutCardUser, kChairCount))
         return std::nullopt;
     std::copy_n(data.begin() + kHeadSize, message.cbCardCount, message.cbCardData.begin());
@@ -288,19 +286,16 @@ inline std::optional<CMD_S_OutCard> CMD_S_OutCard::decode(std::span<const std::u
 }
 
 inline std::vector<std::uint8_t> CMD_S_OutCard::encode() const {
-    std::vector<std::uint8_t> bytes{cbCardCount,
-                                    static_cast<std::uint8_t>(wCurrentUser & 0xFF),
-                                    static_cast<std::uint8_t>(wCurrentUser >> 8),
-                                    static_cast<std::uint8_t>(wOutCardUser & 0xFF),
-                                    static_cast<std::uint8_t>(wOutCardUser >> 8)};
+    std::vector<std::uint8_t> bytes{
+        cbCardCount, static_cast<std::uint8_t>(wCurrentUser & 0xFF), static_cast<std::uint8_t>(wCurrentUser >> 8),
+        static_cast<std::uint8_t>(wOutCardUser & 0xFF), static_cast<std::uint8_t>(wOutCardUser >> 8)};
     const auto shown = cards();
     bytes.insert(bytes.end(), shown.begin(), shown.end());
     return bytes;
 }
 
 inline std::optional<CMD_C_OutCard> CMD_C_OutCard::decode(std::span<const std::uint8_t> data) {
-    if (data.empty() || data[0] == 0 || data[0] > kMaxCards || data.size() != 1u + data[0])
-        return std::nullopt;
+    if (data.empty() || data[0] == 0 || data[0] > kMaxCards || data.size() != 1u + data[0]) return std::nullopt;
     CMD_C_OutCard message;
     message.cbCardCount = data[0];
     std::copy_n(data.begin() + 1, message.cbCardCount, message.cbCardData.begin());

@@ -29,7 +29,8 @@ TEST(LandlordMessages, FieldsSitWhereTheServerPutsThem) {
     start.cbCardData[0] = 0x4F;
     start.cbCardData[16] = 0x01;
     CMD_S_CallScore call{.wCurrentUser = 1, .wCallScoreUser = 0, .cbCurrentScore = 2, .cbUserCallScore = 255};
-    CMD_S_BankerInfo banker{.wBankerUser = 1, .wCurrentUser = 1, .cbBankerScore = 3, .cbBankerCard = {0x11, 0x22, 0x33}};
+    CMD_S_BankerInfo banker{
+        .wBankerUser = 1, .wCurrentUser = 1, .cbBankerScore = 3, .cbBankerCard = {0x11, 0x22, 0x33}};
     CMD_S_PassCard pass{.cbTurnOver = 1, .wCurrentUser = 2, .wPassCardUser = 0x0001};
     CMD_S_GameConclude conclude;
     conclude.lCellScore = 5;
@@ -113,6 +114,7 @@ TEST(LandlordMessages, PlaysAreBoundedByTheirCountsAndTheirLength) {
 
     Bytes full(25, 0x01);
     full[0] = 20;
+    full[2] = 0;
     full[3] = 2;
     full[4] = 0;
     EXPECT_TRUE(CMD_S_OutCard::decode(full));

@@ -69,7 +69,9 @@ public:
         trustee = on;
         log(fmt::format("trustee {}", on));
     }
-    void playSound(std::string_view name, std::uint8_t gender) override { log(fmt::format("sound {} {}", name, gender)); }
+    void playSound(std::string_view name, std::uint8_t gender) override {
+        log(fmt::format("sound {} {}", name, gender));
+    }
     void showSettlement(const LANDLORD::SettlementInfo& info) override {
         settlement = info;
         log("settlement");

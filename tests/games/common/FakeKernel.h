@@ -76,10 +76,10 @@ public:
     IClientUserItem* SearchUserByGameID(std::uint32_t) const override { return nullptr; }
     IClientUserItem* SearchUserByNickName(std::string_view) const override { return nullptr; }
     IClientUserItem* EnumLookonUserItem(std::size_t) const override { return nullptr; }
-    bool OnProcessControlData(std::uint16_t, std::uint16_t, const std::uint8_t*, std::size_t) override {
-        return true;
+    bool OnProcessControlData(std::uint16_t, std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
+    bool SendSocketData(std::uint16_t main, std::uint16_t sub) override {
+        return SendSocketData(main, sub, nullptr, 0);
     }
-    bool SendSocketData(std::uint16_t main, std::uint16_t sub) override { return SendSocketData(main, sub, nullptr, 0); }
     bool SendSocketData(std::uint16_t main, std::uint16_t sub, const void* data, std::size_t size) override {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         sent.push_back({main, sub, std::vector<std::uint8_t>(bytes, bytes + size)});
