@@ -14,9 +14,12 @@ std::uint8_t LandlordRobot::chooseBid(std::span<const std::uint8_t> hand, std::u
     int strength = 0;
     for (const std::uint8_t card : hand) {
         const auto value = CGameLogic::getCardLogicValue(card);
-        if (value >= 16) strength += 3;
-        else if (value == 15) strength += 2;
-        else if (value == 14) strength += 1;
+        if (value >= 16)
+            strength += 3;
+        else if (value == 15)
+            strength += 2;
+        else if (value == 14)
+            strength += 1;
     }
     const std::uint8_t wanted = strength >= 10 ? 3 : strength >= 7 ? 2 : strength >= 4 ? 1 : 0;
     return wanted > topBid ? wanted : LANDLORD::kNoCall;
@@ -34,8 +37,8 @@ std::vector<std::uint8_t> LandlordRobot::choosePlay(std::span<const std::uint8_t
     CGameLogic::sortCardList(std::span(sortedTurn).first(turnCount));
 
     std::array<LANDLORD::tagOutCardResult, LANDLORD::kMaxHints> hints{};
-    const std::size_t found = CGameLogic::searchOutCard(std::span(sorted).first(count),
-                                                        std::span(sortedTurn).first(turnCount), hints);
+    const std::size_t found =
+        CGameLogic::searchOutCard(std::span(sorted).first(count), std::span(sortedTurn).first(turnCount), hints);
     if (found > 0) return {hints[0].cards().begin(), hints[0].cards().end()};
     if (turnCount == 0 && count > 0) return {sorted[count - 1]};
     return {};

@@ -144,10 +144,10 @@ bool LandlordTable::onBid(TableContext& table, ChairId chair, std::uint8_t bid) 
     }
     const bool over = m_topBid == kMaxBid || m_bidsMade == kChairCount;
     m_current = over ? kNoChair : next(chair);
-    table.broadcast(SUB_S_CALL_SCORE, bytesOf(CMD_S_CallScore{.wCurrentUser = m_current,
-                                                              .wCallScoreUser = chair,
-                                                              .cbCurrentScore = m_topBid,
-                                                              .cbUserCallScore = bid}));
+    table.broadcast(
+        SUB_S_CALL_SCORE,
+        bytesOf(CMD_S_CallScore{
+            .wCurrentUser = m_current, .wCallScoreUser = chair, .cbCurrentScore = m_topBid, .cbUserCallScore = bid}));
     if (!over) {
         prompt(table, kRobotSeconds);
     } else if (m_topBid == 0) {
@@ -166,10 +166,10 @@ void LandlordTable::makeLord(TableContext& table) {
     auto& lordHand = m_hands[m_lord];
     lordHand.insert(lordHand.end(), m_bottom.begin(), m_bottom.end());
     sortCards(lordHand);
-    table.broadcast(SUB_S_BANKER_INFO, bytesOf(CMD_S_BankerInfo{.wBankerUser = m_lord,
-                                                                .wCurrentUser = m_current,
-                                                                .cbBankerScore = m_topBid,
-                                                                .cbBankerCard = m_bottom}));
+    table.broadcast(
+        SUB_S_BANKER_INFO,
+        bytesOf(CMD_S_BankerInfo{
+            .wBankerUser = m_lord, .wCurrentUser = m_current, .cbBankerScore = m_topBid, .cbBankerCard = m_bottom}));
     prompt(table, kRobotSeconds);
 }
 
@@ -194,9 +194,8 @@ bool LandlordTable::onPlay(TableContext& table, ChairId chair, std::span<const s
     m_turnWinner = chair;
     m_current = finished ? kNoChair : type == CardType::Rocket ? chair : next(chair);
 
-    CMD_S_OutCard out{.cbCardCount = static_cast<std::uint8_t>(played.size()),
-                      .wCurrentUser = m_current,
-                      .wOutCardUser = chair};
+    CMD_S_OutCard out{
+        .cbCardCount = static_cast<std::uint8_t>(played.size()), .wCurrentUser = m_current, .wOutCardUser = chair};
     std::copy(played.begin(), played.end(), out.cbCardData.begin());
     table.broadcast(SUB_S_OUT_CARD, out.encode());
     if (finished)
