@@ -29,6 +29,8 @@ Standin::Standin(const Options& options, StandinData data)
         m_rooms.back()->setProperties(m_logon->data().properties);
         m_rooms.back()->listen();
     }
+    m_download = std::make_unique<DownloadServer>(options.seed);
+    if (m_download->listen() != 0) m_settings.set("download_base", m_download->base());
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
+#include "standin/download/DownloadServer.h"
 #include "standin/logon/LogonServer.h"
 #include "standin/room/RoomServer.h"
 
@@ -37,6 +38,7 @@ public:
     Server& server() { return m_server; }
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
+    DownloadServer& download() { return *m_download; }
     /// One room server a listed room, in the order of the list.
     std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
@@ -49,6 +51,7 @@ private:
     Server m_server;
     Ledger m_ledger;
     std::unique_ptr<LogonServer> m_logon;
+    std::unique_ptr<DownloadServer> m_download;
     ClientSettings m_settings;
     /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
     std::vector<std::unique_ptr<RoomServer>> m_rooms;
