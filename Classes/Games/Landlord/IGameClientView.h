@@ -72,7 +72,8 @@ public:
     /// bid buttons follow the deal when `ownFirst`.
     virtual void startDeal(std::span<const std::uint8_t> ownCards, bool ownFirst) = 0;
     /// A rejoined hand, shown at once: the player's cards sorted, and a count of backs at each other seat.
-    virtual void showHands(std::span<const std::uint8_t> ownCards, std::array<std::uint8_t, kChairCount> seatCounts) = 0;
+    virtual void showHands(std::span<const std::uint8_t> ownCards,
+                           std::array<std::uint8_t, kChairCount> seatCounts) = 0;
 
     virtual void showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) = 0;
     virtual void showClock(std::uint16_t seat, ClockKind kind, std::uint32_t seconds) = 0;

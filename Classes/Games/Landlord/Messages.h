@@ -56,6 +56,16 @@ constexpr bool isBid(std::uint8_t bid) {
     return bid == kNoCall || inRange(bid, 1, kMaxBid);
 }
 
+/// Three hands of at most 20 cards that together fit in one deck.
+constexpr bool handCountsFit(const std::array<std::uint8_t, kChairCount>& counts) {
+    std::size_t total = 0;
+    for (const std::uint8_t count : counts) {
+        if (count > kMaxCards) return false;
+        total += count;
+    }
+    return total <= kDeckCards;
+}
+
 /// The clock lengths in seconds that every scene opens or carries.
 struct tagGameTimes {
     static constexpr std::size_t kSize = 4;
@@ -164,8 +174,7 @@ struct CMD_S_GameConclude {
 
     template <class Io> void fields(Io& io) {
         io(lCellScore, lGameScore, reserved1, bChunTian, reserved2, cbSettleFlag, cbCardCount, cbHandCardData);
-        io.check(cbCardCount[0] <= kMaxCards && cbCardCount[1] <= kMaxCards && cbCardCount[2] <= kMaxCards &&
-                 cbCardCount[0] + cbCardCount[1] + cbCardCount[2] <= kDeckCards);
+        io.check(handCountsFit(cbCardCount));
     }
 };
 
@@ -225,9 +234,7 @@ struct CMD_S_StatusPlay {
         io.check(isChair(wBankerUser, kChairCount) && isChairOrNone(wCurrentUser, kChairCount) &&
                  cbTurnCardCount <= kMaxCards &&
                  (cbTurnCardCount == 0 ? isChairOrNone(wTurnWiner, kChairCount) : isChair(wTurnWiner, kChairCount)) &&
-                 cbHandCardCount[0] <= kMaxCards && cbHandCardCount[1] <= kMaxCards &&
-                 cbHandCardCount[2] <= kMaxCards &&
-                 cbHandCardCount[0] + cbHandCardCount[1] + cbHandCardCount[2] <= kDeckCards);
+                 handCountsFit(cbHandCardCount));
     }
 };
 
@@ -266,14 +273,12 @@ struct CMD_C_Double {
 
 // The two variable plays are read and written by hand: a count, then that many cards.
 inline std::optional<CMD_S_OutCard> CMD_S_OutCard::decode(std::span<const std::uint8_t> data) {
-    if (data.size() < kHeadSize || data.size() > kMaxSize)
-        return std::nullopt;
+    if (data.size() < kHeadSize || data.size() > kMaxSize) return std::nullopt;
     CMD_S_OutCard message;
     message.cbCardCount = data[0];
     message.wCurrentUser = static_cast<ChairId>(data[1] | data[2] << 8);
     message.wOutCardUser = static_cast<ChairId>(data[3] | data[4] << 8);
-    if (message.cbCardCount > kMaxCards || data.size() < kHeadSize + message.cbCardCount)
-        return std::nullopt;
+    if (message.cbCardCount > kMaxCards || data.size() < kHeadSize + message.cbCardCount) return std::nullopt;
     if (!isChairOrNone(message.wCurrentUser, kChairCount) || !isChair(message.wOutCardUser, kChairCount))
         return std::nullopt;
     std::copy_n(data.begin() + kHeadSize, message.cbCardCount, message.cbCardData.begin());
@@ -281,19 +286,16 @@ inline std::optional<CMD_S_OutCard> CMD_S_OutCard::decode(std::span<const std::u
 }
 
 inline std::vector<std::uint8_t> CMD_S_OutCard::encode() const {
-    std::vector<std::uint8_t> bytes{cbCardCount,
-                                    static_cast<std::uint8_t>(wCurrentUser & 0xFF),
-                                    static_cast<std::uint8_t>(wCurrentUser >> 8),
-                                    static_cast<std::uint8_t>(wOutCardUser & 0xFF),
-                                    static_cast<std::uint8_t>(wOutCardUser >> 8)};
+    std::vector<std::uint8_t> bytes{
+        cbCardCount, static_cast<std::uint8_t>(wCurrentUser & 0xFF), static_cast<std::uint8_t>(wCurrentUser >> 8),
+        static_cast<std::uint8_t>(wOutCardUser & 0xFF), static_cast<std::uint8_t>(wOutCardUser >> 8)};
     const auto shown = cards();
     bytes.insert(bytes.end(), shown.begin(), shown.end());
     return bytes;
 }
 
 inline std::optional<CMD_C_OutCard> CMD_C_OutCard::decode(std::span<const std::uint8_t> data) {
-    if (data.empty() || data[0] == 0 || data[0] > kMaxCards || data.size() != 1u + data[0])
-        return std::nullopt;
+    if (data.empty() || data[0] == 0 || data[0] > kMaxCards || data.size() != 1u + data[0]) return std::nullopt;
     CMD_C_OutCard message;
     message.cbCardCount = data[0];
     std::copy_n(data.begin() + 1, message.cbCardCount, message.cbCardData.begin());
