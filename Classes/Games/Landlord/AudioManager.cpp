@@ -10,7 +10,7 @@ namespace LANDLORD {
 
 namespace {
 
-constexpr std::array<const char*, 16> kSingleNames = {"",  "a", "2", "3", "4", "5", "6",        "7",
+constexpr std::array<const char*, 16> kSingleNames = {"",  "a", "2",  "3", "4", "5", "6",        "7",
                                                       "8", "9", "10", "j", "q", "k", "xiaowang", "dawang"};
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Kit/CardByte.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <span>
 #include <string_view>

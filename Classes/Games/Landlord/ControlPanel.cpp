@@ -62,8 +62,10 @@ void CGControlPanelView::init() {
     barMenu->setPosition(0, 0);
     addChild(barMenu, 5);
     if (auto change = make("ddz_common_set_change.png", 2, {-160, 4}, [this](engine::MenuItem*) {
-            if (m_moreOpen) closeMore();
-            else flipPage();
+            if (m_moreOpen)
+                closeMore();
+            else
+                flipPage();
         }))
         barMenu->addChild(change);
 
@@ -75,14 +77,16 @@ void CGControlPanelView::init() {
         }))
         menu->addChild(chat);
     auto trustee = make("ddz_common_set_trustee.png", 3, {71, 4}, [this](engine::MenuItem*) {
-        if (m_moreOpen) closeMore();
-        else postSwitchEvent(SwitchEvent::Trustee);
+        if (m_moreOpen)
+            closeMore();
+        else
+            postSwitchEvent(SwitchEvent::Trustee);
     });
     auto more = make("ddz_common_set_more.png", 3, {141, 4}, [this](engine::MenuItem*) { toggleMore(); });
     auto settings = make("ddz_common_set_voice.png", 2, {133, 4},
                          [](engine::MenuItem*) { postSwitchEvent(SwitchEvent::Settings); });
-    auto leave = make("ddz_common_set_exit.png", 2, {188, 4},
-                      [](engine::MenuItem*) { postSwitchEvent(SwitchEvent::Exit); });
+    auto leave =
+        make("ddz_common_set_exit.png", 2, {188, 4}, [](engine::MenuItem*) { postSwitchEvent(SwitchEvent::Exit); });
     for (auto* item : {trustee.get(), more.get(), settings.get(), leave.get()})
         if (item) menu->addChild(item);
     m_trustee = trustee;
@@ -130,8 +134,7 @@ bool CGControlPanelView::touchBegan(engine::Vec2 world) {
     const bool onBar = m_pageA->isVisible() && m_backA->getBoundingBox().contains(local);
     if (onBar) {
         const engine::Size box{96, 64};
-        const engine::Rect area{kBoxPosition.x - box.width / 2, kBoxPosition.y - box.height / 2, box.width,
-                                box.height};
+        const engine::Rect area{kBoxPosition.x - box.width / 2, kBoxPosition.y - box.height / 2, box.width, box.height};
         if (area.contains(local)) evertAction();
         return true;
     }

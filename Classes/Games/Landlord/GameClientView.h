@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/Landlord/AudioManager.h"
 #include "Classes/Games/Landlord/Clock.h"
 #include "Classes/Games/Landlord/GameLogic.h"
 #include "Classes/Games/Landlord/IGameClientView.h"

@@ -9,7 +9,8 @@ namespace LANDLORD {
 
 namespace {
 
-constexpr std::array<const char*, 6> kCaptions = {"昵  称：", "财  富：", "大师分：", "称  号：", "胜  率：", "逃跑率："};
+constexpr std::array<const char*, 6> kCaptions = {"昵  称：", "财  富：", "大师分：",
+                                                  "称  号：", "胜  率：", "逃跑率："};
 constexpr const char* kAnonymous = "游戏玩家";
 
 } // namespace
@@ -54,7 +55,7 @@ void CGPlayerDetail::init(const tagUserInfo& user) {
     head->setPosition(-104 - headSize.width * 0.75f, 23 - headSize.height * 0.75f);
     m_head = head;
     addChild(head);
-    const std::array<const std::string*, 6> texts = {&m_values.nickname, &m_values.wealth, &m_values.masterScore,
+    const std::array<const std::string*, 6> texts = {&m_values.nickname, &m_values.wealth,  &m_values.masterScore,
                                                      &m_values.title,    &m_values.winRate, &m_values.fleeRate};
     for (std::size_t i = 0; i < kCaptions.size(); ++i) {
         const float y = 72 - 28 * float(i);

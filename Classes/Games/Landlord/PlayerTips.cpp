@@ -11,14 +11,14 @@ namespace LANDLORD {
 namespace {
 
 constexpr std::array<std::string_view, kTipKindCount> kPictures = {
-    "ddz_tips_no_call.png",      "ddz_tips_1point.png",    "ddz_tips_2point.png",
-    "ddz_tips_3point.png",       "tips_wait_palyer_call.png", "ddz_tips_no_bigger_pre.png",
-    "tips_kick.png",             "tips_no_kick.png",       "tips_pull.png",
-    "tips_no_pull.png",          "ddz_tips_no_out.png",    "ddz_tips_callland.png",
-    "tips_robland.png",          "tips_no_robland.png",    "ddz_tips_double.png",
-    "ddz_tips_no_double.png",    "tips_super_double.png",  "tips_wait_palyer_attack.png",
-    "tips_attack.png",           "tips_noattack.png",      "tips_defend.png",
-    "tips_nodefend.png",         "tips_reattack.png",
+    "ddz_tips_no_call.png",   "ddz_tips_1point.png",       "ddz_tips_2point.png",
+    "ddz_tips_3point.png",    "tips_wait_palyer_call.png", "ddz_tips_no_bigger_pre.png",
+    "tips_kick.png",          "tips_no_kick.png",          "tips_pull.png",
+    "tips_no_pull.png",       "ddz_tips_no_out.png",       "ddz_tips_callland.png",
+    "tips_robland.png",       "tips_no_robland.png",       "ddz_tips_double.png",
+    "ddz_tips_no_double.png", "tips_super_double.png",     "tips_wait_palyer_attack.png",
+    "tips_attack.png",        "tips_noattack.png",         "tips_defend.png",
+    "tips_nodefend.png",      "tips_reattack.png",
 };
 
 } // namespace

@@ -129,10 +129,14 @@ void CGPlayerView::resetPlayerInfo() {
     }
     setVisible(true);
     const bool male = m_user->cbGender == 1;
-    if (male) m_status |= kStatusMale;
-    else m_status &= ~kStatusMale;
-    if (m_user->cbUserStatus == US_READY) m_status |= kStatusReady;
-    else m_status &= ~kStatusReady;
+    if (male)
+        m_status |= kStatusMale;
+    else
+        m_status &= ~kStatusMale;
+    if (m_user->cbUserStatus == US_READY)
+        m_status |= kStatusReady;
+    else
+        m_status &= ~kStatusReady;
     m_status &= ~kStatusCleared;
     setPosition(seatPosition(m_seat));
     // The head sits centred on the seat point, the holder being the turning axis.
@@ -151,9 +155,12 @@ void CGPlayerView::resetPlayerInfo() {
     if (m_lordSign) m_lordSign->setVisible(!turned && (m_status & kStatusLord));
     if (m_farmerSign) m_farmerSign->setVisible(!turned && (m_status & kStatusFarmer));
     if (!turned) {
-        if (m_status & kStatusFramed) frame = int(HeadFrame::Framed);
-        else if (m_status & kStatusFarmer) frame = int(HeadFrame::FarmerMale) + offset;
-        else if (m_status & kStatusLord) frame = int(HeadFrame::LordMale) + offset;
+        if (m_status & kStatusFramed)
+            frame = int(HeadFrame::Framed);
+        else if (m_status & kStatusFarmer)
+            frame = int(HeadFrame::FarmerMale) + offset;
+        else if (m_status & kStatusLord)
+            frame = int(HeadFrame::LordMale) + offset;
     }
     m_head->setPlayHead(frame);
     if (m_readyTag) m_readyTag->setVisible(m_status & kStatusReady);
@@ -165,19 +172,20 @@ void CGPlayerView::headTurnAction(bool turned) {
     const bool now = m_status & kStatusTurned;
     if (now == turned) return;
     if (!(m_status & kRoleBits)) {
-        if (turned) m_status |= kStatusTurned;
-        else m_status &= ~kStatusTurned;
+        if (turned)
+            m_status |= kStatusTurned;
+        else
+            m_status &= ~kStatusTurned;
         resetPlayerInfo();
         return;
     }
     m_animating = true;
-    m_holder->runAction(engine::Sequence::create(engine::ScaleTo::create(0.15f, -0.5f, 1.0f),
-                                                 engine::CallFunc::create([this] {
-                                                     m_status ^= kStatusTurned;
-                                                     resetPlayerInfo();
-                                                 }),
-                                                 engine::ScaleTo::create(0.15f, 1.0f, 1.0f),
-                                                 engine::CallFunc::create([this] { m_animating = false; })));
+    m_holder->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.15f, -0.5f, 1.0f), engine::CallFunc::create([this] {
+            m_status ^= kStatusTurned;
+            resetPlayerInfo();
+        }),
+        engine::ScaleTo::create(0.15f, 1.0f, 1.0f), engine::CallFunc::create([this] { m_animating = false; })));
 }
 
 } // namespace LANDLORD

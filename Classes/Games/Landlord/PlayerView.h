@@ -21,7 +21,15 @@ enum PlayerStatus : std::uint32_t {
 };
 
 /// The frames of the head strip, eight side by side.
-enum class HeadFrame : int { PortraitMale = 0, Portrait = 1, LordMale = 2, Lord = 3, FarmerMale = 4, Farmer = 5, Framed = 6 };
+enum class HeadFrame : int {
+    PortraitMale = 0,
+    Portrait = 1,
+    LordMale = 2,
+    Lord = 3,
+    FarmerMale = 4,
+    Farmer = 5,
+    Framed = 6
+};
 inline constexpr int kHeadFrames = 8;
 
 /// A face cut from the head strip.

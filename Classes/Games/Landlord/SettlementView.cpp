@@ -55,15 +55,16 @@ void CGSettlementView::init() {
     menu->setPosition(0, 0);
     addChild(menu, 5);
     const auto button = [&](const char* picture, const char* name, engine::Vec2 at, auto press) {
-        auto item = createMenuItemSpriteWithNormalFile(picture, [this, press](engine::MenuItem*) { (this->*press)(); },
-                                                       at);
+        auto item = createMenuItemSpriteWithNormalFile(
+            picture, [this, press](engine::MenuItem*) { (this->*press)(); }, at);
         if (!item) return item;
         item->setName(name);
         menu->addChild(item);
         return item;
     };
     button("ddz_settle_close.png", "close", {316, 186}, &CGSettlementView::menuClose);
-    if (auto change = button("ddz_common_btn_blue.png", "changeDesk", {-270, -168}, &CGSettlementView::menuChangeDesk)) {
+    if (auto change =
+            button("ddz_common_btn_blue.png", "changeDesk", {-270, -168}, &CGSettlementView::menuChangeDesk)) {
         const engine::Size size = change->getContentSize();
         change->addChild(createLabelTTF("换 桌", {size.width / 2, size.height / 2}, 18, kInk));
     }
@@ -100,8 +101,8 @@ void CGSettlementView::init() {
 
 void CGSettlementView::addRow(const SettlementRow& row, float y) {
     if (row.lord)
-        addChild(createSprite(row.gender == 1 ? "ddz_settle_lord_man.png" : "ddz_settle_lord_madam.png",
-                              {-120, y - 10}));
+        addChild(
+            createSprite(row.gender == 1 ? "ddz_settle_lord_man.png" : "ddz_settle_lord_madam.png", {-120, y - 10}));
     const float size = row.own ? 26 : 22;
     const engine::Color colour = row.own ? engine::Color{255, 240, 200, 255} : engine::kWhite;
     addChild(createLabelTTF(row.label, {-5, y}, size, {200, 30}, engine::HAlign::Centre, colour));

@@ -62,8 +62,7 @@ CardList SmartSelect::longestRun(std::span<const CardByte> cards) {
         for (std::uint8_t rank = kLowestRank; rank <= kAce + 1; ++rank) {
             if (rank <= kAce && byRank[rank].size() >= width) continue;
             const std::uint8_t length = rank - start;
-            if (length >= kMinLength[width] && length * width > best.length * best.width)
-                best = {start, length, width};
+            if (length >= kMinLength[width] && length * width > best.length * best.width) best = {start, length, width};
             start = rank + 1;
         }
     }
@@ -100,7 +99,8 @@ std::optional<CardList> SmartSelect::choose(std::span<const CardByte> hand, std:
     }
     // A tap on a joker against anything but a single, holding both: the rocket is meant.
     const CardList sortedHand = sortedCopy(hand);
-    const bool jokerTapped = !candidates.empty() && (candidates.front() == kBigJoker || candidates.front() == kSmallJoker);
+    const bool jokerTapped =
+        !candidates.empty() && (candidates.front() == kBigJoker || candidates.front() == kSmallJoker);
     if (sortedHand.size() > 1 && jokerTapped && lastPlayed.size() != 1 && sortedHand[0] == kBigJoker &&
         sortedHand[1] == kSmallJoker)
         return CardList{kBigJoker, kSmallJoker};

@@ -40,12 +40,12 @@ void CGTrustee::onEnter() {
         m_dragging = false;
         m_handle->stopAllActions();
         if (onHandle(touch.location)) {
-            m_handle->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, kAway),
-                                                         engine::CallFunc::create([this] {
-                                                             engine::Ref<CGTrustee> keep(this);
-                                                             removeFromParent();
-                                                             postSwitchEvent(SwitchEvent::Trustee);
-                                                         })));
+            m_handle->runAction(
+                engine::Sequence::create(engine::MoveTo::create(0.3f, kAway), engine::CallFunc::create([this] {
+                                             engine::Ref<CGTrustee> keep(this);
+                                             removeFromParent();
+                                             postSwitchEvent(SwitchEvent::Trustee);
+                                         })));
         } else {
             m_handle->runAction(engine::MoveTo::create(0.3f, kShown));
         }
