@@ -32,6 +32,15 @@ struct GameSpec {
     /// A message that a table in play sends, which must still be taken after the others were refused.
     MessageShape sample;
     std::function<std::vector<std::uint8_t>()> sampleBytes;
+    /// The same with the game's real screen, for the visits that count nodes and textures.
+    std::function<std::unique_ptr<CGameFrameEngine>(FakeKernel& kernel)> makeScreenEngine;
+    /// A whole round as the server sends it, from the entry scene to the conclude: (id, bytes), scenes first.
+    struct Step {
+        bool scene = false;
+        std::uint16_t id = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Step> round;
     /// How a person plays a turn, as driver lines: what to wait for and what to tap.
     std::vector<std::string> turnScript;
 };
