@@ -65,9 +65,10 @@ GameSpec landlordSpec() {
         const auto bytes = encodeRecord(CMD_S_GameStart{.wCurrentUser = 1});
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     };
-    // A turn: bid when asked, then play the first hint when it is the player's turn, or pass when nothing beats.
+    // A turn on the 800 x 480 table, whose row of buttons sits at y 195 around x 400: after the deal, bid three
+    // points; when the player is on turn, take the first hint and play it, or pass when nothing beats.
     spec.turnScript = {
-        "wait \"叫地主\" 30", "tap \"3分\"", "wait \"出牌\" 60", "tap \"提示\"", "tap \"出牌\"",
+        "step 4", "tap 465 195", "step 2", "tap 465 195", "tap 595 195", "step 2", "tap 205 195",
     };
     return spec;
 }

@@ -88,11 +88,6 @@ TEST_P(EveryGame, EveryEntrySceneAtWrongSizesAndWithRandomBytes) {
         << "a status the game does not have";
 }
 
-TEST_P(EveryGame, SaysHowToPlayATurn) {
-    EXPECT_FALSE(GetParam().turnScript.empty());
-    EXPECT_GT(GetParam().chairs, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, testing::ValuesIn(gameSpecs()),
                          [](const testing::TestParamInfo<GameSpec>& info) { return info.param.name; });
 

@@ -41,7 +41,8 @@ struct GameSpec {
         std::vector<std::uint8_t> bytes;
     };
     std::vector<Step> round;
-    /// How a person plays a turn, as driver lines: what to wait for and what to tap.
+    /// How a person plays a turn, as driver lines (`step`, `tap X Y` in the table's design units), for the play from
+    /// the lobby once the driver enters games.
     std::vector<std::string> turnScript;
 };
 
