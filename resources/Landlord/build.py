@@ -90,7 +90,7 @@ pack.picture("ddz_background.jpg", table_background())
 pack.picture("ddz_backgroud_jd.png", table_overlay())
 pack.picture("ddz_DiScore.png", word("底分", 30, PALE_GOLD, outline=NIGHT))
 pack.picture("ddz_BeiShu.png", word("倍数", 30, PALE_GOLD, outline=NIGHT))
-pack.picture("ddz_BeishuNumber.png", digit_strip("0123456789.", 34, "gold"))
+pack.picture("ddz_BeishuNumber.png", digit_strip("0123456789.", 34, "gold"), density=1)
 
 # --- rows of buttons ---
 
@@ -160,10 +160,10 @@ pack.picture("ddz_common_set_infoback9.png", nine(96, 64, "#18263f", "#0b1322", 
 pack.picture("ddz_common_set_exdBG.png", Art(2, 68, lambda p: p.box(0, 0, 2, 68, 0, solid(GOLD, 0.4)), trim=False))
 pack.picture("ddz_common_set_gap.png", Art(2, 53, lambda p: p.box(0, 0, 2, 53, 0, solid(IVORY, 0.3)), trim=False))
 pack.picture("ddz_common_set_battery.png", battery())
-pack.picture("ddz_common_set_num.png", digit_strip("0123456789:", 16, "white"))
+pack.picture("ddz_common_set_num.png", digit_strip("0123456789:", 16, "white"), density=1)
 pack.picture("ddz_common_set_signal.png", signal_bars(18, 15))
 pack.picture("ddz_common_set_signal_1.png", signal_bars(24, 17))
-pack.picture("ddz_common_number.png", digit_strip("/0123456789", 19, "gold", cell=17))
+pack.picture("ddz_common_number.png", digit_strip("/0123456789", 19, "gold", cell=17), density=1)
 
 # --- seats ---
 
@@ -201,8 +201,8 @@ TIPS = {
 for name, words in TIPS.items():
     pack.picture(name, banner(words, height=46))
 
-pack.picture("ddz_rule_aux_clock.png", clock_face(24))
-pack.picture("ddz_rule_aux_clock_shake.png", clock_face(24, shaking=True))
+pack.picture("ddz_rule_aux_clock.png", clock_face(34))
+pack.picture("ddz_rule_aux_clock_shake.png", clock_face(34, shaking=True))
 
 # --- the settlement ---
 

@@ -23,6 +23,7 @@ engine::Ref<CGBackCards> CGBackCards::create() {
 void CGBackCards::init() {
     setCascadeOpacityEnabled(true);
     auto back = engine::Scale9Sprite::create("ddz_common_set_infoback9.png");
+    back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({96, 64});
     addChild(back);
     auto cards = engine::Node::create();
@@ -41,7 +42,8 @@ void CGBackCards::setCards(std::span<const CardByte> cards) {
         const int tag = kFirstCardTag + int(i);
         m_cards->removeChildByTag(tag);
         auto card = CPKCard::createCard(cards[i], 0, kCardScale);
-        card->setPosition(float(i) * kCardWidth * kCardScale - 47 + kCardWidth * kCardScale / 2, -20 + 22);
+        // Three small cards side by side, centred in the box.
+        card->setPosition((float(i) - 1) * kCardWidth * kCardScale, 0);
         m_cards->addChild(card, 0, tag);
     }
     m_hasCards = true;
@@ -73,19 +75,20 @@ engine::Ref<CGInfoPanel> CGInfoPanel::create() {
 
 void CGInfoPanel::init() {
     auto back = engine::Scale9Sprite::create("ddz_common_set_infoback9.png");
+    back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({96, 64});
     addChild(back);
     setContentSize({96, 64});
-    addChild(createSprite("ddz_common_set_battery.png", {16, -16}));
-    auto battery = createLabelTTF("00", {16, -16}, 13, engine::kWhite, kNoTag, {0.5f, 0.5f}, "DroidSansFallback");
+    addChild(createSprite("ddz_common_set_battery.png", {-20, 12}));
+    auto battery = createLabelTTF("00", {-20, 12}, 13, engine::kWhite, kNoTag, {0.5f, 0.5f}, "DroidSansFallback");
     m_battery = battery;
     addChild(battery, 1);
     auto wifi = engine::Sprite::create("ddz_common_set_signal.png", {54, 0, 18, 15});
-    wifi->setPosition(15, -20 + 30);
+    wifi->setPosition(15, -12);
     m_wifi = wifi;
     addChild(wifi);
     auto mobile = engine::Sprite::create("ddz_common_set_signal_1.png", {0, 0, 24, 17});
-    mobile->setPosition(17, -20 + 30);
+    mobile->setPosition(17, -12);
     m_mobile = mobile;
     addChild(mobile);
     updateSignalType(1);

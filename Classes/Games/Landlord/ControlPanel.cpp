@@ -30,15 +30,18 @@ void CGControlPanelView::init() {
     pageB->setVisible(false);
 
     auto backA = engine::Scale9Sprite::create("ddz_common_set_back9.png");
+    backA->setAnchorPoint({0.5f, 0.5f});
     backA->setContentSize({320, 74});
     backA->setPosition(22, 0);
     m_backA = backA;
     pageA->addChild(backA);
     auto backB = engine::Scale9Sprite::create("ddz_common_set_back9.png");
+    backB->setAnchorPoint({0.5f, 0.5f});
     backB->setContentSize({321, 74});
     backB->setPosition(22, 0);
     pageB->addChild(backB);
     auto infoB = engine::Scale9Sprite::create("ddz_common_set_infoback9.png");
+    infoB->setAnchorPoint({0.5f, 0.5f});
     infoB->setContentSize({310, 64});
     infoB->setPosition(22, 4);
     pageB->addChild(infoB);

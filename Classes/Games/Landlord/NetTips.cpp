@@ -47,6 +47,7 @@ void CGNetTips::init(float seconds, std::string_view text) {
     m_holder = holder;
     addChild(holder, 1);
     auto back = engine::Scale9Sprite::create("ddz_comm_net_tips_bg.png");
+    back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({800, m_height});
     back->setPosition(0, m_height / 2);
     holder->addChild(back);

@@ -46,6 +46,7 @@ engine::Ref<CGPlayerDetail> CGPlayerDetail::makePlayerDetail(const tagUserInfo& 
 void CGPlayerDetail::init(const tagUserInfo& user) {
     setCascadeOpacityEnabled(true);
     auto back = engine::Scale9Sprite::create("ddz_common_dialog_back9.png");
+    back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize(m_size);
     addChild(back);
     auto head = CGPlayerHead::create();

@@ -40,13 +40,16 @@ void CGSettlementView::init() {
     m_mask = mask;
     addChild(mask, -1);
     auto back = engine::Scale9Sprite::create("ddz_settle_back9.png");
+    back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({670, 410});
     addChild(back);
     auto left = engine::Scale9Sprite::create("ddz_settle_left_back9.png");
+    left->setAnchorPoint({0.5f, 0.5f});
     left->setContentSize({170, 220});
     left->setPosition(-228, 8);
     addChild(left);
     auto right = engine::Scale9Sprite::create("ddz_settle_right_back9.png");
+    right->setAnchorPoint({0.5f, 0.5f});
     right->setContentSize({450, 220});
     right->setPosition(88, 8);
     addChild(right);

@@ -21,8 +21,10 @@ class LandlordViewTest : public SceneTest {
 protected:
     using Bytes = std::vector<std::uint8_t>;
 
-    LandlordViewTest() {
-        engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path());
+    LandlordViewTest() { engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path()); }
+
+    /// The table is built here rather than in the constructor, so that a test that draws makes its context first.
+    void SetUp() override {
         LANDLORD::CGameData::shared().reset();
         m_engine = std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView());
         m_view = LANDLORD::viewOf(m_engine->view());
@@ -39,7 +41,7 @@ protected:
         run(0.5f);
     }
 
-    ~LandlordViewTest() override {
+    void TearDown() override {
         m_scene->removeAllChildren();
         m_engine.reset();
         step();
@@ -64,7 +66,7 @@ protected:
         ASSERT_TRUE(game(LANDLORD::SUB_S_GAME_START, bytesOf(start)));
         run(4);
     }
-    void lord(std::uint16_t chair, Bytes bottom = {0x03, 0x13, 0x23}) {
+    void lord(std::uint16_t chair, Bytes bottom = {0x06, 0x16, 0x36}) {
         LANDLORD::CMD_S_BankerInfo banker{.wBankerUser = chair, .wCurrentUser = chair, .cbBankerScore = 3};
         std::copy(bottom.begin(), bottom.end(), banker.cbBankerCard.begin());
         ASSERT_TRUE(game(LANDLORD::SUB_S_BANKER_INFO, bytesOf(banker)));
@@ -83,7 +85,7 @@ protected:
         ASSERT_NE(buttons, nullptr) << "row " << int(row);
         auto* item = buttons->item(action);
         ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
+        ASSERT_TRUE(item->isEnabled()) << "action " << int(action);
         tap(item->convertToWorldSpaceAR({}));
         step();
     }
