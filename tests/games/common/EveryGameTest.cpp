@@ -2,7 +2,7 @@
 // seeded random bytes, is refused or taken without a sanitizer report, and the game still takes a good message and
 // closes afterwards.
 
-#include "tests/games/common/GameSpec.h"
+#include "tests/games/common/GameProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class EveryGame : public testing::TestWithParam<GameSpec> {
+class EveryGame : public testing::TestWithParam<GameProfile> {
 protected:
     /// A fresh table: the frame stops delivering to a game once it refuses a message, so each try gets its own.
     std::unique_ptr<CGameFrameEngine> freshEngine() {
@@ -63,8 +63,8 @@ protected:
             // Taken or refused, as long as nothing breaks; a table that took it still takes a good message.
             if (deliver(*engine, scene, shape, bytes)) {
                 ++taken;
-                const auto& spec = GetParam();
-                EXPECT_TRUE(deliver(*engine, false, spec.sample, spec.sampleBytes())) << "round " << round;
+                const auto& profile = GetParam();
+                EXPECT_TRUE(deliver(*engine, false, profile.sample, profile.sampleBytes())) << "round " << round;
             }
             engine->OnCloseGame();
         }
@@ -88,8 +88,8 @@ TEST_P(EveryGame, EveryEntrySceneAtWrongSizesAndWithRandomBytes) {
         << "a status the game does not have";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, testing::ValuesIn(gameSpecs()),
-                         [](const testing::TestParamInfo<GameSpec>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, testing::ValuesIn(gameProfiles()),
+                         [](const testing::TestParamInfo<GameProfile>& info) { return info.param.name; });
 
 } // namespace
 } // namespace test

@@ -5,7 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
-#include "tests/games/common/GameSpec.h"
+#include "tests/games/common/GameProfile.h"
 #include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ std::size_t countNodes(const engine::Node& node) {
     return count;
 }
 
-class TableVisit : public KitTest, public testing::WithParamInterface<GameSpec> {
+class TableVisit : public KitTest, public testing::WithParamInterface<GameProfile> {
 protected:
     /// Enters the table, delivers the first `steps` of the round (all of it by default) and leaves.
     void visit(std::size_t steps = SIZE_MAX) {
@@ -63,8 +63,8 @@ TEST_P(TableVisit, WholeRoundsAndCutRoundsLeaveTheLobbyAsItWas) {
     EXPECT_LE(engine::textures().byteSize(), afterFirst) << "textures grow from one visit to the next";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TableVisit, testing::ValuesIn(gameSpecs()),
-                         [](const testing::TestParamInfo<GameSpec>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Catalogue, TableVisit, testing::ValuesIn(gameProfiles()),
+                         [](const testing::TestParamInfo<GameProfile>& info) { return info.param.name; });
 
 } // namespace
 } // namespace test

@@ -21,7 +21,7 @@ struct MessageShape {
 };
 
 /// What the tests that every game passes need to know of one game.
-struct GameSpec {
+struct GameProfile {
     std::string name;
     std::uint16_t kind = 0;
     std::uint16_t chairs = 0;
@@ -46,7 +46,7 @@ struct GameSpec {
     std::vector<std::string> turnScript;
 };
 
-/// Every game's spec; each game adds one line to `GameSpecs.cpp`.
-const std::vector<GameSpec>& gameSpecs();
+/// Every game's profile; each game adds one line to `GameProfiles.cpp`.
+const std::vector<GameProfile>& gameProfiles();
 
 } // namespace test
