@@ -76,5 +76,42 @@ TEST(ProgramTest, RefusesBadArgumentsAndSettings) {
     EXPECT_NE(dir.read("log.txt").find("not a JSON object"), std::string::npos) << dir.read("log.txt");
 }
 
+TEST(ProgramTest, RefusesAKnownSettingOfTheWrongFormWithOneLineNamingIt) {
+    TempDir dir;
+    std::string permutation(256, '\0'), repeated(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        permutation[std::size_t(i)] = static_cast<char>(255 - i);
+    const auto good = dir.write("good.bin", permutation + permutation);
+    const auto bad = dir.write("bad.bin", permutation + repeated);
+    const auto path = [](const std::filesystem::path& file) { return fmt::format("\"{}\"", file.string()); };
+    struct Case {
+        std::string settings;
+        std::string complaint; // empty: accepted
+    };
+    const Case cases[] = {
+        {R"({"logon_host": "127.0.0.1", "logon_port": 3100, "texture_key": "1 2 3 4", "later_key": []})", ""},
+        {fmt::format(R"({{"substitution_table": {}}})", path(good)), ""},
+        {R"({"logon_port": "3100"})", "logon_port is not a port number"},
+        {R"({"logon_port": 70000})", "logon_port is not a port number"},
+        {R"({"logon_host": 5})", "logon_host is not a text"},
+        {R"({"web_base": ""})", "web_base is not a text"},
+        {R"({"texture_key": "xyz"})", "texture_key is not a key"},
+        {R"({"substitution_table": "/nonexistent/table.bin"})", "cannot be read"},
+        {fmt::format(R"({{"substitution_table": {}}})", path(bad)), "not two 256-byte permutations"},
+    };
+    for (const Case& c : cases) {
+        const auto config = dir.write("config.json", c.settings);
+        const auto outcome = runProgram(fmt::format("--config '{}'", config.string()), "step 0\n", dir);
+        const std::string log = dir.read("log.txt");
+        if (c.complaint.empty()) {
+            EXPECT_EQ(outcome.out, "ok\n") << c.settings << log;
+        } else {
+            EXPECT_EQ(outcome.status, 1) << c.settings;
+            EXPECT_EQ(outcome.out, "") << c.settings;
+            EXPECT_NE(log.find(c.complaint), std::string::npos) << c.settings << log;
+        }
+    }
+}
+
 } // namespace
 } // namespace test
