@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,13 +19,13 @@ struct Outcome {
     std::string out;
 };
 
-/// Runs the program with `arguments` (already quoted for the shell) and any `environment` assignments, its standard
-/// error to a file.
-Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir,
-                   const std::string& environment = {}) {
+/// Runs `program` with `arguments` (already quoted for the shell) and any `environment` assignments, its standard
+/// error to log.txt.
+Outcome runProgram(const char* program, const std::string& arguments, const std::string& input, const TempDir& dir,
+                   const std::string& environment) {
     const auto script = dir.write("input.txt", input);
-    const std::string command = fmt::format("{} '{}' {} < '{}' 2> '{}'", environment, QUENMARIX_DRIVE_PROGRAM,
-                                            arguments, script.string(), (dir.path() / "log.txt").string());
+    const std::string command = fmt::format("{} '{}' {} < '{}' 2> '{}'", environment, program, arguments,
+                                            script.string(), (dir.path() / "log.txt").string());
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -34,6 +35,11 @@ Outcome runProgram(const std::string& arguments, const std::string& input, const
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir,
+                   const std::string& environment = {}) {
+    return runProgram(QUENMARIX_DRIVE_PROGRAM, arguments, input, dir, environment);
 }
 
 TEST(ProgramTest, AnswersEachLineAndExitsOneWhenALineFailed) {
@@ -110,6 +116,27 @@ TEST(ProgramTest, RefusesAKnownSettingOfTheWrongFormWithOneLineNamingIt) {
             EXPECT_EQ(outcome.out, "") << c.settings;
             EXPECT_NE(log.find(c.complaint), std::string::npos) << c.settings << log;
         }
+    }
+}
+
+TEST(ProgramTest, TheClientEndsWithOneLineWithoutADisplayOrWithBadSettings) {
+    TempDir dir;
+    const auto home = fmt::format("--home '{}'", (dir.path() / "home").string());
+    const auto config = dir.write("config.json", R"({"logon_port": 0})");
+    struct Case {
+        std::string arguments, environment, complaint;
+    };
+    const Case cases[] = {
+        {home, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+        {home, "SDL_VIDEODRIVER=none-such", "no usable display"},
+        {fmt::format("{} --config '{}'", home, config.string()), "", "logon_port is not a port number"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = runProgram(QUENMARIX_CLIENT_PROGRAM, c.arguments, "", dir, c.environment);
+        const std::string log = dir.read("log.txt");
+        EXPECT_EQ(outcome.status, 1) << c.arguments << log;
+        EXPECT_NE(log.find(c.complaint), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
 }
 
