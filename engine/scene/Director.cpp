@@ -123,8 +123,7 @@ void Director::openUrl(const std::string& url) {
     if (m_urlOpener)
         m_urlOpener(url);
     else
-        // An address may carry a player's tokens in its query.
-        log::warning("no way to open {}", url.substr(0, url.find('?')));
+        log::warning("no way to open {}", log::address(url));
 }
 
 void Director::setUrlOpener(std::function<void(const std::string&)> opener) {
