@@ -1,5 +1,7 @@
 #include "host/Input.h"
 
+#include "engine/ui/InputMethod.h"
+
 namespace host {
 namespace {
 
@@ -37,6 +39,17 @@ void Input::enterForeground() {
     if (!m_background) return;
     m_background = false;
     m_application.applicationWillEnterForeground();
+}
+
+void Input::editText(SDL_Keycode key) {
+    // Held keys repeat, as a keyboard's do in a text field.
+    auto& input = engine::ui::inputMethod();
+    if (key == SDLK_BACKSPACE) input.backspace();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input.enter();
+}
+
+void Input::startTextInput(bool start) {
+    start ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 bool Input::handle(const SDL_Event& event) {
@@ -86,7 +99,9 @@ bool Input::handle(const SDL_Event& event) {
     case SDL_KEYUP:
         if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat)
             engine::director().key(engine::KeyCode::Back, event.type == SDL_KEYUP);
+        if (event.type == SDL_KEYDOWN) editText(event.key.keysym.sym);
         break;
+    case SDL_TEXTINPUT: engine::ui::inputMethod().commitText(event.text.text); break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

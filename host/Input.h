@@ -10,7 +10,8 @@
 namespace host {
 
 /// What the window's events mean to the program: the mouse and fingers are touches in window pixels, Escape is the
-/// back key, minimised or hidden is the background, and closing the window quits.
+/// back key, typed text and the editing keys go to the input method, minimised or hidden is the background, and closing
+/// the window quits.
 class Input {
 public:
     Input(const engine::GlWindow& window, engine::Application& application);
@@ -18,10 +19,14 @@ public:
     /// Handles one event. False when the window was closed.
     bool handle(const SDL_Event& event);
     bool isInBackground() const { return m_background; }
+    /// What the input method asks of the system: typed text arrives only between a start and a stop.
+    static void startTextInput(bool start);
 
 private:
     void touch(int id, engine::TouchPhase phase, float x, float y);
     void cancelTouches();
+    /// The editing keys of the text field that has the input method.
+    void editText(SDL_Keycode key);
     void enterBackground();
     void enterForeground();
 

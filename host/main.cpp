@@ -5,12 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/GlWindow.h"
-#include "engine/render/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "host/ApplicationFactory.h"
 #include "host/FramePacer.h"
 #include "host/Input.h"
 #include "host/Options.h"
+#include "host/Startup.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -23,33 +24,12 @@ namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
-/// Pixels per design unit, so that glyphs are rasterised as sharp as the window shows them.
-void followDensity(const engine::GlWindow& window) {
-    int width = 0, height = 0;
-    window.pixelSize(width, height);
-    const engine::Size visible = engine::director().visibleSize();
-    if (width <= 0 || height <= 0 || visible.width <= 0 || visible.height <= 0) return;
-    const float density = std::max(float(width) / visible.width, float(height) / visible.height);
-    if (density != engine::textDensity()) engine::setTextDensity(density);
-}
-
-std::filesystem::path executableFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return std::filesystem::current_path();
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
-}
-
 int run(const host::Options& options) {
-    std::error_code error;
-    std::filesystem::create_directories(options.home, error);
-    if (error || !std::filesystem::is_directory(options.home)) {
-        fmt::print(stderr, "quenmarix: cannot use {} as the home directory: {}\n", options.home.string(),
-                   error ? error.message() : "not a directory");
+    if (const auto why = host::prepareHome(options.home)) {
+        fmt::print(stderr, "quenmarix: {}\n", *why);
         return 1;
     }
-    engine::files().setRoots(host::packBeside(executableFolder()), options.home);
+    engine::files().setRoots(host::packBeside(host::executableFolder()), options.home);
 
     // SDL falls back to drawing off screen when there is no display; that must be asked for, not happen unseen.
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
@@ -82,6 +62,9 @@ int run(const host::Options& options) {
     engine::director().setUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "quenmarix: cannot open {}: {}\n", url, SDL_GetError());
     });
+    // Desktop SDL takes text from the start; here only a text field that has the input method does.
+    SDL_StopTextInput();
+    engine::ui::inputMethod().setSystemInput(&host::Input::startTextInput);
 
     int status = 0;
     {
@@ -100,7 +83,7 @@ int run(const host::Options& options) {
                     open = input.handle(event);
                 if (!open) break;
                 const double elapsed = pacer.waitForFrame(engine::director().frameInterval());
-                followDensity(*window);
+                host::followDensity(*window);
                 // A minimised window still runs its schedules, but draws nothing.
                 const bool draw = !input.isInBackground();
                 engine::director().frame(static_cast<float>(elapsed), draw);

@@ -1,5 +1,7 @@
 #include "standin/Standin.h"
 
+#include "standin/room/TableGames.h"
+
 namespace standin {
 
 std::unique_ptr<Standin> Standin::start(const Options& options, std::string& error) {
@@ -16,6 +18,15 @@ Standin::Standin(const Options& options, StandinData data)
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));
     m_settings.set("logon_port", std::int64_t{port});
+    // Each listed room gets a server on a port of its own, which the room list then carries.
+    for (RoomEntry& entry : m_logon->rooms()) {
+        TableGameKind kind = TableGames::shared().find(entry.kindId);
+        m_rooms.push_back(std::make_unique<RoomServer>(
+            m_server, m_ledger, [this](std::uint32_t userId) { return m_logon->dynamicPassword(userId); }, entry,
+            std::move(kind.make), kind.options));
+        m_rooms.back()->setProperties(m_logon->data().properties);
+        m_rooms.back()->listen();
+    }
 }
 
 } // namespace standin

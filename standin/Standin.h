@@ -5,11 +5,13 @@
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
 #include "standin/logon/LogonServer.h"
+#include "standin/room/RoomServer.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -35,6 +37,8 @@ public:
     Server& server() { return m_server; }
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
+    /// One room server a listed room, in the order of the list.
+    std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
     const ClientSettings& clientSettings() const { return m_settings; }
     ClientSettings& clientSettings() { return m_settings; }
@@ -46,6 +50,8 @@ private:
     Ledger m_ledger;
     std::unique_ptr<LogonServer> m_logon;
     ClientSettings m_settings;
+    /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
+    std::vector<std::unique_ptr<RoomServer>> m_rooms;
 };
 
 } // namespace standin

@@ -22,7 +22,9 @@ double Clock::seconds() const {
 
 Clock::WallTime Clock::wallTime() const {
     if (!m_steppedStart) return std::chrono::system_clock::now();
-    return *m_steppedStart + std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(m_stepped));
+    // Counted from the switch, and rounded, so that whole seconds of stepping give whole seconds of wall time.
+    return *m_steppedStart +
+           std::chrono::round<WallTime::duration>(std::chrono::duration<double>(m_stepped - m_steppedBase));
 }
 
 std::tm Clock::localTime() const {
@@ -35,7 +37,8 @@ std::tm Clock::localTime() const {
 void Clock::useSteppedTime(WallTime start) {
     // Seconds go on from where real time stood, so that nothing that remembered a reading sees time go back.
     if (!m_steppedStart) m_stepped = seconds();
-    m_steppedStart = start - std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(m_stepped));
+    m_steppedStart = start;
+    m_steppedBase = m_stepped;
 }
 
 void Clock::advance(double seconds) {

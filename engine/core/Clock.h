@@ -24,6 +24,8 @@ public:
 private:
     std::optional<WallTime> m_steppedStart;
     double m_stepped = 0;
+    /// `m_stepped` when stepping began, at the wall time `m_steppedStart`.
+    double m_steppedBase = 0;
 };
 
 Clock& clock();

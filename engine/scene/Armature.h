@@ -30,6 +30,8 @@ public:
     /// Null for an empty armature.
     const SkeletonData* getData() const { return m_data; }
     const std::string& getArmatureName() const { return m_name; }
+    /// The skeleton's name.
+    std::string describePicture() const override { return m_name; }
 
     /// A bone's place in the armature's own space as last posed; null for no such bone.
     std::optional<Transform> getBoneTransform(std::string_view bone) const;

@@ -82,6 +82,13 @@ Vec2 Director::toDesign(Vec2 windowPixel) const {
     return {m_windowArea.x + fx * m_windowArea.width, m_windowArea.y + fy * m_windowArea.height};
 }
 
+Vec2 Director::toWindow(Vec2 design) const {
+    if (m_windowWidth <= 0 || m_windowHeight <= 0 || m_windowArea.width <= 0 || m_windowArea.height <= 0) return design;
+    const float fx = (design.x - m_windowArea.x) / m_windowArea.width;
+    const float fy = (design.y - m_windowArea.y) / m_windowArea.height;
+    return {fx * static_cast<float>(m_windowWidth), (1 - fy) * static_cast<float>(m_windowHeight)};
+}
+
 // --- the loop ---
 
 void Director::setFrameInterval(double seconds) {

@@ -78,6 +78,8 @@ public:
     void setWindowSize(int pixelWidth, int pixelHeight);
     /// Window pixels, y down, to design units, y up.
     Vec2 toDesign(Vec2 windowPixel) const;
+    /// The other way: design units, y up, to window pixels, y down.
+    Vec2 toWindow(Vec2 design) const;
     void touch(int id, TouchPhase phase, Vec2 windowPixel);
     void key(KeyCode code, bool released);
     /// Advances the clock's frame: jobs, schedules, actions, scene changes, and drawing when `draw`. A stepped

@@ -199,6 +199,29 @@ void EventDispatcher::cancelTouches() {
         if (m_claims.contains(id)) dispatchTouch(id, TouchPhase::Cancelled, m_claims[id].touch.location);
 }
 
+std::vector<TouchTaker> EventDispatcher::takersOf(int id) const {
+    std::vector<TouchTaker> takers;
+    const auto at = m_claims.find(id);
+    if (at == m_claims.end()) return takers;
+    for (const auto& entry : at->second.takers)
+        if (entry->isLive()) takers.push_back({entry->node, entry->priority, entry->touch->isSwallowTouches()});
+    return takers;
+}
+
+bool EventDispatcher::hasTouchListenerWithin(const Node* root) const {
+    if (!root) return false;
+    return std::any_of(m_entries.begin(), m_entries.end(), [root](const auto& entry) {
+        return entry->isLive() && entry->touch && entry->node &&
+               (entry->node == root || root->isAncestorOf(entry->node));
+    });
+}
+
+bool EventDispatcher::hasTouchListenerOn(const Node* node) const {
+    return node && std::any_of(m_entries.begin(), m_entries.end(), [node](const auto& entry) {
+               return entry->isLive() && entry->touch && entry->node == node;
+           });
+}
+
 EventDispatcher& eventDispatcher() {
     return singleton<EventDispatcher>();
 }

@@ -61,6 +61,13 @@ public:
 /// Who the engine's own listeners are: `removeAllListeners` spares them.
 enum class ListenerOrigin { Program, Engine };
 
+/// A listener that holds a touch: a node's, or one of fixed priority, whose node is null.
+struct TouchTaker {
+    const Node* node = nullptr;
+    int fixedPriority = 0;
+    bool swallows = false;
+};
+
 /// Hands touches and keys to listeners. Listeners of a node ("scene-graph priority") hear while the node is on the
 /// running scene, topmost first in drawing order, whether or not it is visible. Fixed priorities are not 0: negative
 /// ones come before the scene graph, positive ones after it, lower first. Every listener ends with its owner.
@@ -85,6 +92,15 @@ public:
     void dispatchKey(KeyCode code, bool released);
     /// Ends every touch under way with "cancelled".
     void cancelTouches();
+
+    /// Those that took touch `id` at "began" and still hold it, in the order they heard it; empty once it ended.
+    /// No listener can be asked whether it would take a touch without being given it, so whoever needs to know
+    /// where a touch lands sends "began" and asks this.
+    std::vector<TouchTaker> takersOf(int id) const;
+    /// Whether `root` or a node under it has a live touch listener.
+    bool hasTouchListenerWithin(const Node* root) const;
+    /// Whether the node itself has one.
+    bool hasTouchListenerOn(const Node* node) const;
 
 private:
     struct Entry;

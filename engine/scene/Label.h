@@ -45,6 +45,7 @@ public:
     void setLineSpacing(float spacing);
     std::size_t getLineCount();
     const TextStyle& getStyle() const { return m_style; }
+    std::string describeText() const override { return m_text; }
 
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 

@@ -9,6 +9,7 @@ Ref<LabelAtlas> LabelAtlas::create(std::string_view text, std::string_view charM
                                    char startChar) {
     auto label = make<LabelAtlas>();
     label->m_texture = textures().load(charMap);
+    label->m_charMap = charMap;
     label->m_itemWidth = std::max(itemWidth, 0.0f);
     label->m_itemHeight = std::max(itemHeight, 0.0f);
     label->m_start = static_cast<unsigned char>(startChar);

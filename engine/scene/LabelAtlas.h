@@ -20,11 +20,15 @@ public:
     void setString(std::string_view text);
     const std::string& getString() const { return m_text; }
     Texture* getTexture() const { return m_texture; }
+    std::string describeText() const override { return m_text; }
+    /// The character map's name.
+    std::string describePicture() const override { return m_charMap; }
 
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
 private:
     Ref<Texture> m_texture;
+    std::string m_charMap;
     std::string m_text;
     float m_itemWidth = 0;
     float m_itemHeight = 0;

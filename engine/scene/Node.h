@@ -131,6 +131,12 @@ public:
     /// Whether a world point lies within the content rectangle. Widgets refine it.
     virtual bool hitTest(Vec2 world) const;
 
+    // --- description, for a tree dump or a script that names what it looks for ---
+    /// The text the node shows; empty when it shows none.
+    virtual std::string describeText() const { return {}; }
+    /// The picture it shows, by the frame or file name it was given; empty when it shows none.
+    virtual std::string describePicture() const { return {}; }
+
     // --- life ---
     /// Called when the node, or a parent, joins the running scene, and on every uncover of its scene.
     virtual void onEnter();

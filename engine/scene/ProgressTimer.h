@@ -20,6 +20,7 @@ public:
 
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return m_sprite; }
+    std::string describePicture() const override { return m_sprite ? m_sprite->describePicture() : std::string(); }
     void setType(Type type);
     Type getType() const { return m_type; }
     /// 0 to 100; anything outside is clamped.

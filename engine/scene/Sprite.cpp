@@ -96,6 +96,11 @@ Ref<SpriteFrame> Sprite::getSpriteFrame() const {
     return SpriteFrame::create(m_texture, m_rect, m_offset, getContentSize());
 }
 
+std::string Sprite::describePicture() const {
+    if (!m_file.empty()) return m_file;
+    return m_texture ? m_texture->path() : std::string();
+}
+
 Quad Sprite::localQuad() const {
     const Size box = getContentSize();
     // The trimmed rectangle sits about the untrimmed centre, moved by the offset; a flip mirrors both.

@@ -45,6 +45,9 @@ public:
     /// The picture's file or frame name, when it was given one by name: what a test or a tree dump calls it.
     const std::string& getFileName() const { return m_file; }
 
+    /// The frame or file name, else the texture's path.
+    std::string describePicture() const override;
+
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
     /// The quad that `draw` would draw, in the sprite's own space.
     Quad localQuad() const;

@@ -40,6 +40,8 @@ public:
 
     /// The name the normal picture was loaded by.
     const std::string& getNormalPictureName() const { return m_normalName; }
+    std::string describeText() const override { return getTitleText(); }
+    std::string describePicture() const override { return m_normalName; }
     Scale9Sprite* getRendererNormal() const { return m_normal; }
     Scale9Sprite* getRendererClicked() const { return m_pressed; }
     Scale9Sprite* getRendererDisabled() const { return m_disabled; }

@@ -22,6 +22,7 @@ public:
     bool isSelected() const { return m_selected; }
     /// The name of the picture shown on top: "on" when selected, else "off".
     const std::string& getShownPictureName() const { return m_selected && !m_onName.empty() ? m_onName : m_offName; }
+    std::string describePicture() const override { return getShownPictureName(); }
     void addEventListener(EventCallback callback) { m_eventCallback = std::move(callback); }
 
 protected:

@@ -15,6 +15,7 @@ public:
 
     void loadTexture(std::string_view picture);
     const std::string& getPictureName() const { return m_pictureName; }
+    std::string describePicture() const override { return m_pictureName; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return m_sprite->isScale9Enabled(); }
     void setCapInsets(Insets insets) { m_sprite->setInsets(insets); }

@@ -15,6 +15,7 @@ public:
 
     void setString(std::string_view text);
     const std::string& getString() const { return m_label->getString(); }
+    std::string describeText() const override { return getString(); }
     void setFontName(std::string_view font);
     const std::string& getFontName() const { return m_label->getStyle().font; }
     void setFontSize(float size);

@@ -18,6 +18,7 @@ public:
                      std::string_view startChar);
     void setString(std::string_view text);
     const std::string& getString() const { return m_text; }
+    std::string describeText() const override { return m_text; }
     Size getItemSize() const { return {m_itemWidth, m_itemHeight}; }
 
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;

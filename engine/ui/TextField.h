@@ -50,6 +50,8 @@ public:
     bool isPasswordEnabled() const { return m_password; }
     /// What is shown: the text, its bullets or the placeholder.
     const std::string& getShownText() const { return m_label->getString(); }
+    /// The shown text too, so that a password is never told.
+    std::string describeText() const override { return getShownText(); }
 
     void attachWithIME();
     void detachWithIME();

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "standin/core/Connection.h"
+#include "standin/core/Ledger.h"
+#include "standin/core/Server.h"
+#include "standin/core/StandinData.h"
+#include "standin/room/TableGame.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+/// The dynamic password that the log-on server issued to a user at its last log-on; empty when none.
+using DynamicPasswords = std::function<std::string(std::uint32_t userId)>;
+
+/// A game room with its tables and robot players. A player logs on with the dynamic password that the log-on server
+/// issued, sits down (every move between tables passes through "no table"), becomes ready, and plays the table's
+/// game; a close or a reset stands the player up and takes it out of the room.
+class RoomServer : public ConnectionHandler {
+public:
+    struct Options {
+        std::uint16_t tableCount = 10;
+        std::uint16_t chairCount = 4;
+        /// Robots sit on the first tables, leaving one chair of each free.
+        std::uint16_t robotTables = 3;
+        /// Seconds a robot takes to become ready after a round.
+        double robotReadySeconds = 1;
+    };
+
+    RoomServer(Server& server, Ledger& ledger, DynamicPasswords passwords, RoomEntry& room, TableGameFactory factory,
+               Options options);
+    ~RoomServer() override;
+
+    /// Listens on a port of its own and writes it into the room's entry.
+    std::uint16_t listen();
+    /// The properties that players may buy in the room, and their prices.
+    void setProperties(std::vector<PropertyEntry> properties) { m_properties = std::move(properties); }
+
+    void onOpened(Connection& connection) override;
+    void onFrame(Connection& connection, TCP_Command command, std::span<const std::uint8_t> payload) override;
+    void onClosed(Connection& connection) override;
+
+    /// For tests: the seat and status of a user, or nothing when the user is not in the room.
+    struct Seat {
+        TableId table;
+        ChairId chair;
+        std::uint8_t status;
+    };
+    std::optional<Seat> seatOf(std::uint32_t userId) const;
+    std::size_t userCount() const { return m_users.size(); }
+
+private:
+    struct User;
+    struct Table;
+    class Context;
+    using Payload = std::span<const std::uint8_t>;
+
+    void onLogon(Connection& connection, Payload payload);
+    void onUser(User& user, std::uint16_t sub, Payload payload);
+    void onFrameMessage(User& user, std::uint16_t sub, Payload payload);
+    void sitDown(User& user, TableId table, ChairId chair);
+    void seatAnywhere(User& user);
+    void standUp(User& user);
+    void setStatus(User& user, TableId table, ChairId chair, std::uint8_t status);
+    void requestFailure(User& user, std::string_view text);
+    void buyProperty(User& user, Payload payload);
+    void sendScore(const User& user);
+    void tryStart(Table& table);
+    void concludeRound(Table& table, std::span<const Score> changes);
+    void placeRobots();
+
+    std::vector<std::uint8_t> userRecord(const User& user) const;
+    void broadcast(TCP_Command command, Payload payload);
+    void sendTo(const User& user, TCP_Command command, Payload payload = {});
+    User* userOf(const Connection& connection);
+
+    Server& m_server;
+    Ledger& m_ledger;
+    DynamicPasswords m_passwords;
+    RoomEntry& m_room;
+    TableGameFactory m_factory;
+    Options m_options;
+    std::vector<PropertyEntry> m_properties;
+    /// In arrival order; robots first.
+    std::vector<std::unique_ptr<User>> m_users;
+    std::vector<std::unique_ptr<Table>> m_tables;
+    /// Every connection that was opened, so that the room can close them before it goes.
+    std::vector<std::weak_ptr<Connection>> m_connections;
+    /// Timers set by the room end with it.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace standin

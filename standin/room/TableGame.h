@@ -1,0 +1,57 @@
+#pragma once
+
+#include "libQuenmarix/Wire/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <span>
+#include <vector>
+
+namespace standin {
+
+/// What a game's rules see of the table they run on.
+class TableContext {
+public:
+    virtual std::uint16_t chairCount() const = 0;
+    /// Whether a player sits on the chair, and whether it is a robot.
+    virtual bool occupied(ChairId chair) const = 0;
+    virtual bool isRobot(ChairId chair) const = 0;
+    /// A game message (main 200) to one chair's player, or to every player and watcher of the table.
+    virtual void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
+    virtual void broadcast(std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
+    /// Runs `callback` after `seconds` on the stand-in's clock, unless the table's round ended first.
+    virtual void after(double seconds, std::function<void()> callback) = 0;
+    virtual std::mt19937_64& random() = 0;
+    /// Ends the round: each chair's score changes by its entry (books them in the ledger) and the players are seated
+    /// again, ready for the next round.
+    virtual void conclude(std::span<const Score> changes) = 0;
+
+protected:
+    virtual ~TableContext() = default;
+};
+
+/// The one small class by which a game plugs into the stand-in's room: its rules on one table. The room seats the
+/// players, waits until the seated ones are ready, starts the round and relays the game messages.
+class TableGame {
+public:
+    virtual ~TableGame() = default;
+
+    /// The fewest players, robots included, that start a round.
+    virtual std::uint16_t minimumPlayers() const { return 2; }
+    /// The game status of (100, 100) and the scene of (100, 101) for a player who joins the table now.
+    virtual std::uint8_t gameStatus() const = 0;
+    virtual std::vector<std::uint8_t> scene(ChairId chair) const = 0;
+    /// Every occupied chair is ready: the round begins.
+    virtual void onStart(TableContext& table) = 0;
+    /// A game message from a player; false refuses it (the room then closes that connection).
+    virtual bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
+                           std::span<const std::uint8_t> payload) = 0;
+    /// A player left in the middle of a round.
+    virtual void onLeave(TableContext&, ChairId) {}
+};
+
+/// Makes the rules of one table.
+using TableGameFactory = std::function<std::unique_ptr<TableGame>()>;
+
+} // namespace standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "standin/room/RoomServer.h"
+#include "standin/room/TableGame.h"
+
+#include <cstdint>
+#include <map>
+
+namespace standin {
+
+/// How the rooms of one game kind are laid out and which class runs their tables.
+struct TableGameKind {
+    RoomServer::Options options;
+    TableGameFactory make;
+};
+
+/// The table games by kind. Each game's stand-in class adds itself with one line; a kind without one gets tables
+/// whose rounds end after a few seconds with no score changed, so that its rooms can still be entered and sat in.
+class TableGames {
+public:
+    static TableGames& shared();
+
+    void add(std::uint16_t kindId, TableGameKind kind) { m_kinds[kindId] = std::move(kind); }
+    TableGameKind find(std::uint16_t kindId) const;
+
+private:
+    std::map<std::uint16_t, TableGameKind> m_kinds;
+};
+
+} // namespace standin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace drive {
+
+/// Servers that the driver runs in its own thread when it is given no deployment: they listen on loopback TCP and
+/// move only when polled, so that they keep to the driver's stepped clock.
+class LocalServers {
+public:
+    virtual ~LocalServers() = default;
+    /// Does the network work that is ready and runs the timers due by `now`, seconds on the driver's clock.
+    virtual void poll(double now) = 0;
+    /// The deployment settings that reach them (`logon_host`, `logon_port` and so on), a JSON object.
+    virtual engine::Value clientSettings() const = 0;
+};
+
+/// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.
+std::unique_ptr<LocalServers> startLocalServers(const std::filesystem::path& home, std::uint64_t seed,
+                                                std::string& error);
+
+} // namespace drive
