@@ -12,6 +12,7 @@
 #include "host/Input.h"
 #include "host/Options.h"
 #include "host/Startup.h"
+#include "host/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -59,9 +60,8 @@ int run(const host::Options& options) {
     int width = 0, height = 0;
     window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
-    engine::director().setUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "quenmarix: cannot open {}: {}\n", url, SDL_GetError());
-    });
+    const std::shared_ptr<void> platform = host::installDesktopPlatform();
+    engine::director().setUrlOpener([](const std::string& url) { host::openWebAddress(url); });
     // Desktop SDL takes text from the start; here only a text field that has the input method does.
     SDL_StopTextInput();
     engine::ui::inputMethod().setSystemInput(&host::Input::startTextInput);

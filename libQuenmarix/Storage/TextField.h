@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libQuenmarix/Wire/TextCodec.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,14 +13,7 @@ namespace storage {
 /// sequence or a missing terminator.
 inline std::string clipUtf8(std::string_view text, std::size_t capacity) {
     if (capacity == 0) return {};
-    std::size_t end = text.find('\0');
-    if (end == std::string_view::npos) end = text.size();
-    if (end <= capacity - 1) return std::string(text.substr(0, end));
-    end = capacity - 1;
-    // Step back over continuation bytes to the start of the character that would be cut.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end));
+    return std::string(CMUtf8::utf8_cut(text.substr(0, text.find('\0')), capacity - 1));
 }
 
 /// The first `chars` characters of a UTF-8 text (all of it when it is shorter).

@@ -2,6 +2,7 @@
 // of SCRIPT or of standard input, each answered with one line on standard output.
 
 #include "host/ApplicationFactory.h"
+#include "host/desktop/DesktopPlatform.h"
 #include "tools/drive/DriveOptions.h"
 #include "tools/drive/HeadlessClient.h"
 
@@ -43,7 +44,12 @@ int main(int argc, char** argv) {
     interrupt.sa_handler = endInput;
     sigaction(SIGINT, &interrupt, nullptr);
     sigaction(SIGTERM, &interrupt, nullptr);
-    auto opened = drive::HeadlessClient::open(options, [] { return makeApplication(); });
+    // The desktop's Java side and sharing SDK, made once the client's folders are set.
+    std::shared_ptr<void> platform;
+    auto opened = drive::HeadlessClient::open(options, [&] {
+        platform = host::installDesktopPlatform();
+        return makeApplication();
+    });
     if (const auto* why = std::get_if<std::string>(&opened)) {
         fmt::print(stderr, "quenmarix-drive: {}\n", *why);
         return 1;

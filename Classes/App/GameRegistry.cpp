@@ -1,0 +1,59 @@
+#include "Classes/App/Registration.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Root = PreloadAtlas::Root;
+
+/// The effect atlases and the numbered fish atlases of one fish game.
+std::vector<PreloadAtlas> fishAtlases(const std::string& name, std::vector<int> fish, const char* fishExtension) {
+    const std::string effect = name + "_res/effect/";
+    std::vector<PreloadAtlas> atlases{{effect + "effect_5.png", effect + "effect_5.plist", Root::Writable},
+                                      {effect + "GOLD.pvr.ccz", effect + "GOLD.plist", Root::Writable}};
+    for (int number : fish) {
+        const std::string base = "fish_texture/FISH_" + std::to_string(number);
+        atlases.push_back({base + fishExtension, base + ".plist", Root::SearchPath});
+    }
+    return atlases;
+}
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
+void addPreloads(GameCatalogue& catalogue, int kind, std::vector<PreloadAtlas> atlases,
+                 std::vector<std::string> animations = {}) {
+    const GameKindEntry* found = catalogue.find(kind);
+    GameKindEntry entry = found ? *found : GameKindEntry{.kindID = kind};
+    entry.atlases = std::move(atlases);
+    entry.animations = std::move(animations);
+    catalogue.add(std::move(entry));
+}
+
+} // namespace
+
+void registerGames(GameCatalogue& catalogue) {
+    addLobbyGameNames(catalogue);
+
+    addPreloads(catalogue, 20, {{"twobeef_res/pm/ox.png", "twobeef_res/pm/ox.plist", Root::Writable}});
+    addPreloads(catalogue, 2009, fishAtlases("duzoredi", range(66, 97), ".png"));
+    addPreloads(catalogue, 2043, fishAtlases("ravivuru", range(0, 25), ".png"));
+    addPreloads(catalogue, 2010, fishAtlases("veveredi", range(34, 65), ".pvr.ccz"));
+    std::vector<int> derovezo = range(0, 25);
+    derovezo.push_back(33);
+    addPreloads(catalogue, 2007, fishAtlases("derovezo", derovezo, ".pvr.ccz"));
+    addPreloads(catalogue, 2013, fishAtlases("zadaduzi", range(0, 32), ".png"));
+    addPreloads(catalogue, 2030, {},
+                {"DavudavorevPartOneAnim/DavudavorevPartOneAnim.ExportJson",
+                 "DavudAvorevShakeKuang/DavudAvorevShakeKuang.ExportJson",
+                 "DavudAvorevRightFat/DavudAvorevRightFat.ExportJson",
+                 "DavudAvorevLeftThin/DavudAvorevLeftThin.ExportJson", "DavudAvorevBoss/DavudAvorevBoss.ExportJson"});
+
+    // Each game adds its engine here as it is built, one line a kind:
+    //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
+}

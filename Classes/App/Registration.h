@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/Services/GameCatalogue.h"
+
+class LobbyPorts;
+
+/// Fills the navigator's scene table and plugs the screens' parts of the ports in.
+void registerLobbyScenes(LobbyPorts& ports);
+/// The lobby's names and preload lists of every kind, and the engines of the games that are built.
+void registerGames(GameCatalogue& catalogue);
+/// Ends the lobby's process-wide services, in the order in which they may still use one another.
+void destroyLobbySingletons();
