@@ -3,6 +3,7 @@
 #include "Classes/Pages/PageText.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/ButtonTouch.h"
+#include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/PopupWidget.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 
@@ -25,10 +26,6 @@ template <class T> T* getOrMake() {
     if (!instance<T>()) instance<T>() = std::make_unique<T>();
     return instance<T>().get();
 }
-std::function<void()>& logoutAction() {
-    static std::function<void()> action;
-    return action;
-}
 } // namespace
 
 CGSettingPage* CGSettingPage::getInstance() {
@@ -36,9 +33,6 @@ CGSettingPage* CGSettingPage::getInstance() {
 }
 void CGSettingPage::destroyInstance() {
     instance<CGSettingPage>().reset();
-}
-void CGSettingPage::setLogoutAction(std::function<void()> action) {
-    logoutAction() = std::move(action);
 }
 
 void CGSettingPage::show(bool logoutAllowed, float scale) {
@@ -85,7 +79,7 @@ void CGSettingPage::touchEvent(engine::ui::Widget* sender) {
     case kLogout:
         // The screens of the lobby go with the scene; none of their touch listeners may hear the log-on scene.
         engine::eventDispatcher().removeAllListeners();
-        if (logoutAction()) logoutAction()();
+        if (CGSceneHelper* navigator = CGSceneHelper::existing()) navigator->gotoScene(GScene_Logon, true);
         break;
     case kClose: m_screen.close(); break;
     default: break;

@@ -32,9 +32,6 @@ public:
     static CGSettingPage* getInstance();
     static void destroyInstance();
 
-    /// What log-out does once every listener is gone: the application goes back to the log-on scene.
-    static void setLogoutAction(std::function<void()> action);
-
     void show(bool logoutAllowed, float scale);
     bool logoutAllowed() const { return m_logoutAllowed; }
     const pages::PageScreen& screen() const { return m_screen; }
