@@ -137,7 +137,9 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
             entries.append(static_cast<std::uint16_t>(one.size()));
             entries.appendBytes(one.bytes());
             const bool taken = std::ranges::find(account->takenTasks, task.id) != account->takenTasks.end();
-            status.push_back({task.id, 0, static_cast<std::uint8_t>(taken ? 1 : 0), 0});
+            // A taken task is done at once and waits to be collected (1); one not taken has a state past those a
+            // row shows (4), so that its accept button stays live.
+            status.push_back({task.id, 0, static_cast<std::uint8_t>(taken ? 1 : 4), 0});
         }
         connection.send({kMainUserService, kSubTaskEntries}, entries);
         Packet statusMessage;

@@ -105,7 +105,8 @@ TEST_F(ShopPageTest, AConfigurationGivesAtMost128PropertiesWhateverItsCountSays)
     for (const Case& c : {Case{3, 3, 3}, Case{5, 2, 2}, Case{255, 130, 128}, Case{0, 4, 0}}) {
         std::vector<std::uint8_t> bytes(1 + c.records * tagPropertyInfo::kSize);
         bytes[0] = c.count;
-        for (std::size_t i = 0; i < c.records; ++i) bytes[1 + i * tagPropertyInfo::kSize] = 23;
+        for (std::size_t i = 0; i < c.records; ++i)
+            bytes[1 + i * tagPropertyInfo::kSize] = 23;
         shop->OnLoadProperty(bytes.data(), bytes.size());
         EXPECT_EQ(shop->properties().size(), c.expected) << int(c.count) << " of " << c.records;
     }
@@ -114,7 +115,8 @@ TEST_F(ShopPageTest, AConfigurationGivesAtMost128PropertiesWhateverItsCountSays)
 TEST_F(ShopPageTest, AConfigurationWithoutProperty23ShowsTheOtherThreeCards) {
     std::vector<std::uint8_t> bytes(1 + 3 * tagPropertyInfo::kSize);
     bytes[0] = 3;
-    for (std::size_t i = 0; i < 3; ++i) bytes[1 + i * tagPropertyInfo::kSize] = std::array<std::uint8_t, 3>{22, 24, 25}[i];
+    for (std::size_t i = 0; i < 3; ++i)
+        bytes[1 + i * tagPropertyInfo::kSize] = std::array<std::uint8_t, 3>{22, 24, 25}[i];
     CGShopPage::getInstance()->show(false);
     CGShopPage::getInstance()->OnLoadProperty(bytes.data(), bytes.size());
     CGShopPage::getInstance()->show(false);

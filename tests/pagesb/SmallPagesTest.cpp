@@ -14,11 +14,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 
-#include <set>
 #include "engine/scene/Events.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include <set>
 
 namespace pagesb_test {
 namespace {
@@ -102,8 +102,8 @@ TEST_F(SmallPages, RankRowsAlternateAndTheFirstThreeGetMedals) {
         bool dark;
         std::string placeText;
     };
-    for (const Case& c : {Case{1, true, false, ""}, Case{2, true, true, ""}, Case{4, false, true, "4"},
-                          Case{5, false, false, "5"}}) {
+    for (const Case& c :
+         {Case{1, true, false, ""}, Case{2, true, true, ""}, Case{4, false, true, "4"}, Case{5, false, false, "5"}}) {
         tagGetRankingListResult entry{c.place, "玩家", 4294967295u, 7, 0};
         engine::Ref<RankListItem> row = RankListItem::create(entry);
         ASSERT_TRUE(row);
@@ -175,6 +175,8 @@ TEST_F(SharePageTest, AShareIsReportedAndAwardedOnlyWhenItSucceeds) {
     EXPECT_GE(m_logonServer->requests(kMainPlatform, kSubShareAward), 1u);
     EXPECT_EQ(m_user.bankGold, account().bankGold);
     EXPECT_GE(account().bankGold, bank);
+    EXPECT_EQ(lastDialog().rfind("分享领取奖励成功!", 0), 0u);
+    CDialogHelper::getInstance()->hide();
     step(0.2f);
 
     m_sdk.outcome = IShareSdk::State::Cancelled;
