@@ -80,6 +80,7 @@ void CGPersonalPage::show() {
         tabs.push_back(tab);
     }
     m_tabs.setButtons(tabs);
+    m_tabs.mark(0);
     if (engine::Node* top = m_screen.findNode("Panel/top")) {
         top->setPosition(top->getPosition() + engine::Vec2{0, 500});
         top->setOpacity(0);
@@ -116,8 +117,7 @@ void CGPersonalPage::loadDataPage() {
         });
     }
     m_face = user->faceId;
-    for (int i = 0; i < kFaces; ++i)
-        pages::setWidgetEnabled(pages::findPath(data, fmt::format("ListView/Panel_{}/CheckBox", i)), i == m_face);
+    markFace(m_face);
     engine::Node* info = pages::findPath(data, "PanelInfo");
     const auto put = [info](const char* name, std::string_view text) {
         pages::setShownText(pages::findPath(info, name), text);
@@ -159,6 +159,18 @@ void CGPersonalPage::loadDataPage() {
     }
 }
 
+void CGPersonalPage::markFace(int face) {
+    engine::Node* data = m_screen.findNode("Panel/PageView/Panel_0");
+    // The enabled box is the chosen face; its ring shows it.
+    for (int i = 0; i < kFaces; ++i) {
+        auto* box =
+            dynamic_cast<engine::ui::CheckBox*>(pages::findPath(data, fmt::format("ListView/Panel_{}/CheckBox", i)));
+        if (!box) continue;
+        box->setEnabled(i == face);
+        box->setSelected(i == face);
+    }
+}
+
 CGPersonalPage::Fields CGPersonalPage::passwordFields(int panel) const {
     engine::Node* page = m_screen.findNode(fmt::format("Panel/PageView/Panel_{}", panel));
     Fields fields{};
@@ -182,9 +194,7 @@ void CGPersonalPage::loadPasswordPage(int panel, int tag) {
 
 void CGPersonalPage::selectedItemEvent(int index) {
     if (index < 0 || index >= kFaces) return;
-    engine::Node* data = m_screen.findNode("Panel/PageView/Panel_0");
-    for (int i = 0; i < kFaces; ++i)
-        pages::setWidgetEnabled(pages::findPath(data, fmt::format("ListView/Panel_{}/CheckBox", i)), i == index);
+    markFace(index);
     m_face = index;
 }
 

@@ -54,6 +54,7 @@ private:
     void touchEvent(engine::ui::Widget* sender);
     void checkBoxSelectedEvent(engine::ui::Widget* sender, engine::ui::CheckBoxEvent event);
     void selectedItemEvent(int index);
+    void markFace(int face);
     void chooseSex(int sex);
     void changePassword(int tag);
     Fields passwordFields(int panel) const;

@@ -288,8 +288,8 @@ void CGShopPage::loadItems(int kind) {
         for (const engine::Value& text : entries[index].asList())
             entry.push_back(text.asString());
         if (engine::Ref<ShopItem> row = ShopItem::create(*found, entry)) {
-            list->pushBackCustomItem(row.get());
             row->setAnchorPoint({0.5f, 1});
+            list->pushBackCustomItem(row.get());
             pages::popInAfter(row.get(), 0.1f * static_cast<float>(index));
         }
     }

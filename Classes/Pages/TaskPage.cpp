@@ -231,8 +231,9 @@ void CGTaskPage::OnTaskRequest() {
     for (const tagTaskParameter& record : user->tasks) {
         engine::Ref<TaskItem> row = TaskItem::create(record);
         if (!row) continue;
-        all->insertCustomItem(row.get(), index);
+        // Anchored before it goes in, so that the list places it by that anchor.
         row->setAnchorPoint({0.5f, 1});
+        all->insertCustomItem(row.get(), index);
         pages::popInAfter(row.get(), 0.1f * static_cast<float>(index));
         ++index;
     }

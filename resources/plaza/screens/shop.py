@@ -63,10 +63,10 @@ def declare(pack):
     atlas.add("plaza_shop_coin.png", medal("🪙", radius=34))
 
     tabs = [compose.word_button(f"Button_{n}", words, colour="blue", width=260, height=80,
-                                position=(300 + 300 * (n - 1), 700))
+                                position=(300 + 300 * (n - 1), 730))
             for n, words in ((1, "会员"), (2, "道具"), (3, "背包"))]
-    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 600), gap=10, position=(ROW_W / 2, 300)),
-                   size=(ROW_W, 600), position=(960, 350)) for k in range(3)]
+    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 660), gap=10, position=(ROW_W / 2, 330)),
+                   size=(ROW_W, 660), position=(960, 340)) for k in range(3)]
     top = Image("shop_top",
                 Text("shop_title", text="商城", font="display", font_size=64, color=PALE_GOLD, position=(240, 70),
                      size=(300, 90)),
