@@ -296,3 +296,56 @@ TEST_F(DailyPages, TaskStatesShowTheirButtonsAndFlags) {
 
 } // namespace
 } // namespace pagesb_test
+
+namespace pagesb_test {
+namespace {
+
+TEST_F(DailyPages, RepliesAfterThePageHasClosedChangeNothingOnScreen) {
+    struct Page {
+        const char* name;
+        int tag;
+        std::function<void()> open, close, reply;
+    };
+    const std::vector<Page> pages{
+        {"lottery", pages::kActivityPageTag, [] { CGActivityPage::getInstance()->show(); },
+         [this] { tap("ActivityScene/btnClose"); },
+         [] {
+             CGActivityPage::getInstance()->OnLotteryRequest();
+             CGActivityPage::getInstance()->OnLotterySuccess();
+         }},
+        {"welfare", pages::kBenefitPageTag, [] { CGBenefitPage::getInstance()->show(); },
+         [this] { tap("BenefitScene/Button_close"); }, [] { CGBenefitPage::getInstance()->OnQueryWelfareSuccess(); }},
+        {"sign-in", pages::kSigninPageTag, [] { CGSigninPage::getInstance()->show(); },
+         [this] { tap("SigninScene/Button_close"); }, [] { CGSigninPage::getInstance()->OnQueryCheckSuccess(); }},
+        {"month", pages::kSigninMonthPageTag, [] { CGSigninPCPage::getInstance()->show(); },
+         [this] { tap("SigninPCScene/ButtonClose"); },
+         [] {
+             CGSigninPCPage::getInstance()->OnDoCheckSuccess();
+             CGSigninPCPage::getInstance()->OnQueryCheckSuccess();
+         }},
+        {"tasks", pages::kTaskPageTag, [] { CGTaskPage::getInstance()->show(); }, [this] { tap("TaskScene/btnClose"); },
+         [] {
+             CGTaskPage::getInstance()->OnTaskRequest();
+             CGTaskPage::getInstance()->OnTaskStatus();
+         }},
+    };
+    for (const Page& page : pages) {
+        page.open();
+        settle();
+        step(1.5f);
+        CDialogHelper::getInstance()->hide();
+        ASSERT_TRUE(shown(page.tag)) << page.name;
+        page.close();
+        step(0.3f);
+        EXPECT_FALSE(shown(page.tag)) << page.name;
+        page.reply();
+        step(1.1f);
+        settle();
+        EXPECT_FALSE(shown(page.tag)) << page.name;
+        EXPECT_FALSE(shown(pages::kHintPageTag)) << page.name;
+        EXPECT_EQ(shownDialog(), "") << page.name;
+    }
+}
+
+} // namespace
+} // namespace pagesb_test

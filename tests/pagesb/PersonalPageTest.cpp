@@ -92,10 +92,11 @@ TEST_F(PersonalPageTest, AFormThatFailsItsChecksSendsNothing) {
         bool wechat;
         std::string dialog;
     };
-    for (const Case& c : {Case{1, {"", "b", "b"}, false, "请输入原密码！"}, Case{2, {"a", "", "b"}, false, "请输入新密码！"},
-                          Case{1, {"a", "b", ""}, false, "请输入确认密码！"},
-                          Case{2, {"a", "b", "c"}, false, "两次密码输入不一样，请重新输入"},
-                          Case{1, {"a", "b", "b"}, true, "抱歉, 微信登录不支持登录密码修改!"}}) {
+    for (const Case& c :
+         {Case{1, {"", "b", "b"}, false, "请输入原密码！"}, Case{2, {"a", "", "b"}, false, "请输入新密码！"},
+          Case{1, {"a", "b", ""}, false, "请输入确认密码！"},
+          Case{2, {"a", "b", "c"}, false, "两次密码输入不一样，请重新输入"},
+          Case{1, {"a", "b", "b"}, true, "抱歉, 微信登录不支持登录密码修改!"}}) {
         CGPersonalPage::setWechatLogon([&c] { return c.wechat; });
         type(c.panel, c.texts);
         confirm(c.panel);

@@ -26,13 +26,13 @@ def declare(pack):
                    *(Text(f"rank_head_{i}", text=words, font_size=34, color=PALE_GOLD, position=(x, 30),
                           size=(300, 50)) for i, (words, x) in enumerate(
                               (("名次", 110), ("昵称", 520), ("金币", 1000), ("等级", 1340)))),
-                   size=(ROW_W, 60), position=(960, 850))
+                   size=(ROW_W, 60), position=(800, 720))
     pack.layout("PlazaRankScene.csb", compose.screen(
         "PlazaRankScene",
         compose.dim("Panel_dim", opacity=170),
         compose.page("rank_top", "排行榜", 1600, 880, header,
                      close="btn_back"),
-        ListView("rank_listView", size=(ROW_W, 640), gap=8, position=(960, 440)),
+        ListView("rank_listView", size=(ROW_W, 620), gap=8, position=(960, 420)),
     ))
 
     pack.layout("RankListItem.csb", compose.screen(

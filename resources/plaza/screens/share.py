@@ -53,6 +53,6 @@ def declare(pack):
                               position=(x, 230), touch=True))
     frame = compose.framed("Sprite_bg", 1200, 480, *buttons,
                            Text("share_tip", text="分享给好友，可领取分享奖励", font_size=34, color=PALE_GOLD,
-                                position=(600, 70), size=(900, 50)),
+                                position=(600, 40), size=(900, 50)),
                            title="分享")
     pack.layout("ShareScene.csb", compose.screen("ShareScene", compose.dim("Panel", frame)))
