@@ -56,6 +56,14 @@ TEST_F(SmallPages, SettingsMuteByTouchAndLogOutOnlyWhereAllowed) {
     EXPECT_FALSE(shown(pages::kSettingPageTag));
 }
 
+TEST_F(SmallPages, LoggingOutLeavesNoTouchListenerOfTheOldScreens) {
+    CGSettingPage::getInstance()->show(true, 1.0f);
+    step(0.6f);
+    ASSERT_GT(engine::eventDispatcher().listenerCount(), 0u);
+    tap("SettingScene/Button_logout");
+    EXPECT_EQ(engine::eventDispatcher().listenerCount(), 0u);
+}
+
 TEST_F(SmallPages, HelpClosesAndASecondRewardReplacesTheFirstUntilAnyTouch) {
     CGHelpPage::getInstance()->show();
     step(0.6f);
