@@ -18,6 +18,7 @@ Standin::Standin(const Options& options, StandinData data)
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));
     m_settings.set("logon_port", std::int64_t{port});
+    if (m_web.start() != 0) m_settings.set("web_base", m_web.base());
     // Each listed room gets a server on a port of its own, which the room list then carries.
     for (RoomEntry& entry : m_logon->rooms()) {
         TableGameKind kind = TableGames::shared().find(entry.kindId);
@@ -27,6 +28,8 @@ Standin::Standin(const Options& options, StandinData data)
         m_rooms.back()->setProperties(m_logon->data().properties);
         m_rooms.back()->listen();
     }
+    m_download = std::make_unique<DownloadServer>(options.seed);
+    if (m_download->listen() != 0) m_settings.set("download_base", m_download->base());
 }
 
 } // namespace standin

@@ -4,8 +4,10 @@
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
+#include "standin/download/DownloadServer.h"
 #include "standin/logon/LogonServer.h"
 #include "standin/room/RoomServer.h"
+#include "standin/web/WebServer.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +39,9 @@ public:
     Server& server() { return m_server; }
     Ledger& ledger() { return m_ledger; }
     LogonServer& logon() { return *m_logon; }
+    DownloadServer& download() { return *m_download; }
+    /// The web service, which answers on a thread of its own.
+    WebServer& web() { return m_web; }
     /// One room server a listed room, in the order of the list.
     std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
@@ -49,7 +54,9 @@ private:
     Server m_server;
     Ledger m_ledger;
     std::unique_ptr<LogonServer> m_logon;
+    std::unique_ptr<DownloadServer> m_download;
     ClientSettings m_settings;
+    WebServer m_web;
     /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
     std::vector<std::unique_ptr<RoomServer>> m_rooms;
 };

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         return usage("cannot write the client's settings");
     }
     std::fprintf(stderr, "quenmarix-standin: log-on server on 127.0.0.1:%u\n", standin->logon().port());
+    std::fprintf(stderr, "quenmarix-standin: download server on 127.0.0.1:%u\n", standin->download().port());
 
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);

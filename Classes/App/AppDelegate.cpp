@@ -33,7 +33,10 @@ void installTextureKey() {
 
 } // namespace
 
-AppDelegate::AppDelegate(BackgroundCheck::Wait wait) : m_background(std::move(wait), &AppDelegate::checkExitGame) {}
+AppDelegate::AppDelegate(BackgroundCheck::Wait wait) : m_background(std::move(wait), &AppDelegate::checkExitGame) {
+    // The scenes are known as soon as the application is, so that a test may put its own in their place.
+    registerLobbyScenes(m_ports);
+}
 
 AppDelegate::~AppDelegate() {
     m_ports.uninstall();
@@ -57,7 +60,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::settings().set("exit_upgrade_scene", false);
     engine::settings().flush();
 
-    registerLobbyScenes(m_ports);
     registerGames(GameCatalogue::instance());
 
     // Making the navigator brings the network up; the ports go on the log-on receiver it made.

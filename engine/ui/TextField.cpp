@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/Jobs.h"
+
 namespace engine::ui {
 
 Ref<TextField> TextField::create(std::string_view placeholder, std::string_view font, float size) {
@@ -90,10 +92,12 @@ void TextField::attachWithIME() {
     inputMethod().attach(this);
     if (!isAttached()) return;
     m_outside = TouchListener::create();
-    m_outside->onTouchBegan = [this](const Touch& touch) {
-        if (!hitTest(touch.location)) detachWithIME();
-        return false;
-    };
+    // A touch elsewhere puts the keyboard away, but only once that touch has been handed out: the screen may move
+    // when the keyboard goes, and the button the player pressed must still be under the finger when it is released.
+    m_outside->onTouchBegan = [this](const Touch& touch) { return !hitTest(touch.location); };
+    const auto letGo = [this](const Touch&) { jobs().post(lifetime(), [this] { detachWithIME(); }); };
+    m_outside->onTouchEnded = letGo;
+    m_outside->onTouchCancelled = letGo;
     eventDispatcher().addListener(m_outside, *this, -1);
     const Ref<TextField> keep(this);
     onAttached();

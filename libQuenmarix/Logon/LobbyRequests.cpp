@@ -50,8 +50,8 @@ int CMissionLogonSink::connect() {
 }
 
 int CMissionLogonSink::RegisterAccount(std::string_view account, std::string_view password,
-                                       std::string_view invitationCode, std::string_view identityCard,
-                                       std::string_view fullName, std::string_view qq) {
+                                       std::string_view invitationCode, std::string_view mobilePhone,
+                                       std::string_view identityCard, std::string_view fullName, std::string_view qq) {
     CGlobalUnits& units = *CGlobalUnits::shared();
     engine::log::info("CMissionLogonSink::RegisterAccount() szMachineID = {}", units.GetMachineID());
     const std::string digest = md5(password);
@@ -67,7 +67,7 @@ int CMissionLogonSink::RegisterAccount(std::string_view account, std::string_vie
     body.nickName = std::string(account);
     body.invitationCode = std::string(invitationCode);
     body.machineId = units.GetMachineID();
-    body.mobilePhone = units.GetMobilePhone();
+    body.mobilePhone = std::string(mobilePhone);
     body.identityCard = std::string(identityCard);
     body.fullName = std::string(fullName);
     body.qq = std::string(qq);

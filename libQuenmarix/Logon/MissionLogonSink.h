@@ -103,8 +103,10 @@ public:
     void SetBankLogin(IMissionBankLogin* sink) { m_bankLogin = sink; }
 
     // Requests. Each prepares its body, connects, and returns 1 when the request went out.
+    /// The account is also the nickname; face and gender start at 0.
     int RegisterAccount(std::string_view account, std::string_view password, std::string_view invitationCode,
-                        std::string_view identityCard, std::string_view fullName, std::string_view qq);
+                        std::string_view mobilePhone, std::string_view identityCard, std::string_view fullName,
+                        std::string_view qq);
     int applyVistorLogon();
     int applyQueryBankInfo(std::uint32_t userId, std::string_view digest);
     int applyTakeScore(std::uint32_t userId, Score amount, std::string_view bankPassword);

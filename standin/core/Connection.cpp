@@ -90,8 +90,9 @@ void Connection::writeMore() {
     m_writes.clear();
     m_writing = true;
     asio::async_write(m_socket, asio::buffer(*bytes),
-                      [self = shared_from_this(), bytes](asio::error_code error, std::size_t) {
+                      [self = shared_from_this(), bytes](asio::error_code error, std::size_t written) {
                           self->m_writing = false;
+                          s_bytesWritten += written;
                           if (error) return self->finish();
                           self->writeMore();
                       });

@@ -3,6 +3,7 @@
 #include "libQuenmarix/Wire/Frame.h"
 
 #include <asio/ip/tcp.hpp>
+#include <atomic>
 
 #include <cstdint>
 #include <deque>
@@ -43,6 +44,9 @@ public:
     bool send(TCP_Command command, std::span<const std::uint8_t> payload = {});
     /// Queues bytes as they are, for tests that play a faulty server.
     void sendRaw(std::span<const std::uint8_t> bytes);
+    /// Bytes that every connection of the process has handed to the network, so that a client in the same process
+    /// can wait until it has read them.
+    static std::uint64_t bytesWritten() { return s_bytesWritten; }
     /// Closes once everything queued has been written.
     void closeAfterSending();
     /// Closes at once, dropping what is queued.
@@ -67,6 +71,7 @@ private:
     std::uint64_t m_id;
     FrameAssembler m_assembler;
     std::array<std::uint8_t, kMaxFrameSize> m_readBuffer{};
+    static inline std::atomic<std::uint64_t> s_bytesWritten{0};
     std::deque<std::vector<std::uint8_t>> m_writes;
     bool m_writing = false;
     bool m_writePosted = false;

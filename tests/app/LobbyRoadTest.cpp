@@ -6,6 +6,7 @@
 #include "Classes/App/AppDelegate.h"
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/GameCatalogue.h"
+#include "Classes/Services/SceneTable.h"
 #include "engine/core/Deployment.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
@@ -86,6 +87,8 @@ TEST_F(LobbyRoad, FromTheLogOnToASeatWhoseGameTheCatalogueMakes) {
     SeatedGame::kind = entry.kindId;
 
     m_app = std::make_unique<AppDelegate>(BackgroundCheck::Wait{});
+    // The road alone, without the screens: the splash's repeating version check would take the log-on's place.
+    GSceneTable::instance().clear();
     ASSERT_TRUE(m_app->applicationDidFinishLaunching());
     GameCatalogue::instance().setEngine(entry.kindId, [] { return std::make_unique<SeatedGame>(); });
     CGSceneHelper& navigator = *CGSceneHelper::getInstance();

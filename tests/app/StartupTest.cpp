@@ -44,13 +44,13 @@ protected:
 
 TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
     m_pack.write("ShareSDK.xml", kShareXml);
+    engine::setDeployment(engine::Value::Map{{"texture_key", "0x1 2 0x30 4000000000"}});
+    AppDelegate app{BackgroundCheck::Wait{}};
     GSceneTable::instance().setLayer(GScene_Flash, [] {
         auto layer = engine::Layer::create();
         layer->setName("flash");
         return engine::Ref<engine::Node>(layer);
     });
-    engine::setDeployment(engine::Value::Map{{"texture_key", "0x1 2 0x30 4000000000"}});
-    AppDelegate app{BackgroundCheck::Wait{}};
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frame();
 

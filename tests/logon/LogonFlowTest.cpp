@@ -95,7 +95,7 @@ TEST_F(LogonFlow, AWrongPasswordIsRefusedWithTheServersTextAndNothingIsRemembere
 TEST_F(LogonFlow, RegistrationLogsOnAndRemembersTheAccountsMostRecentLast) {
     m_memory.account = "second";
     m_memory.password = "sealed-2";
-    ASSERT_EQ(m_sink.RegisterAccount("second", "pw2", "", "", "", ""), 1);
+    ASSERT_EQ(m_sink.RegisterAccount("second", "pw2", "", "", "", "", ""), 1);
     ASSERT_TRUE(pumpUntil([&] { return m_lobby.lobbyEntered == 1 && !connected(); }));
     EXPECT_TRUE(m_memory.save);
     EXPECT_EQ(m_user.account, "second");
@@ -118,7 +118,7 @@ TEST_F(LogonFlow, RegistrationLogsOnAndRemembersTheAccountsMostRecentLast) {
     EXPECT_EQ(m_memory.store.openSecret(stored), "pw2");
 
     // The name is taken now.
-    ASSERT_EQ(m_sink.RegisterAccount("second", "other", "", "", "", ""), 1);
+    ASSERT_EQ(m_sink.RegisterAccount("second", "other", "", "", "", "", ""), 1);
     ASSERT_TRUE(pumpUntil([&] { return !m_lobby.dialogs.empty(); }));
     EXPECT_EQ(m_lobby.dialogs.back(), "此帐号已被注册，请换一个帐号");
 }
@@ -169,7 +169,7 @@ TEST_F(LogonFlow, NoPasswordDigestOrDynamicPasswordReachesTheLog) {
     m_sink.sendChangeLoginPasswd(m_user.userId, kDemoPassword, "newpass1");
     settle();
     ASSERT_EQ(m_user.passwordDigest, md5("newpass1"));
-    m_sink.RegisterAccount("third", "pw3", "", "", "", "");
+    m_sink.RegisterAccount("third", "pw3", "", "", "", "", "");
     settle();
     engine::log::setListener({});
 

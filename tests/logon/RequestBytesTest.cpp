@@ -99,7 +99,8 @@ TEST_F(RequestBytes, LogOnRequests) {
                            .text(kMachine, 33)
                            .text("", 12)
                            .text("union-1", 32)},
-        {"register", [&] { return m_sink.RegisterAccount("bob", "secret", "inv", "id-card", "Bob B", "12345"); }, 3,
+        {"register",
+         [&] { return m_sink.RegisterAccount("bob", "secret", "inv", "13800138000", "id-card", "Bob B", "12345"); }, 3,
          kindTable() + Bytes()
                            .u32(0x03030001)
                            .u8(16)
@@ -110,7 +111,7 @@ TEST_F(RequestBytes, LogOnRequests) {
                            .text("bob", 32)
                            .text("inv", 32)
                            .text(kMachine, 33)
-                           .text("", 12)
+                           .text("13800138000", 12)
                            .text("id-card", 19)
                            .text("Bob B", 16)
                            .text("12345", 16)},

@@ -27,7 +27,7 @@ protected:
     /// A second account, logged on and back to the demo account, so that it exists and has logged on once.
     std::uint32_t registerOther(const char* name) {
         const std::uint32_t demoUser = m_user.userId;
-        m_sink.RegisterAccount(name, "pw", "", "", "", "");
+        m_sink.RegisterAccount(name, "pw", "", "", "", "", "");
         settle();
         const std::uint32_t other = m_user.gameId;
         m_sink.setMissLogon(MissionSink_AccountLogon);
@@ -83,7 +83,7 @@ TEST_F(Services, ATransferShowsInBothRecords) {
 }
 
 TEST_F(Services, OpeningABankAsksForTheBankInformationAgain) {
-    m_sink.RegisterAccount("nobank", "pw", "", "", "", "");
+    m_sink.RegisterAccount("nobank", "pw", "", "", "", "", "");
     settle();
     serve([&] { return m_sink.applyQueryBankInfo(m_user.userId, m_user.passwordDigest); });
     EXPECT_EQ(m_user.bankPassword[0], 0);

@@ -1,10 +1,12 @@
 #include "tools/drive/Driver.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Node.h"
+#include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "tools/drive/Describe.h"
 #include "tools/drive/LocalServers.h"
 #include "tools/drive/Target.h"
@@ -126,7 +128,21 @@ double Driver::runFrame() {
     engine::director().frame(static_cast<float>(elapsed), false);
     // The servers answer what the client sent in this frame; the client reads it in the next.
     if (m_servers) m_servers->poll(engine::clock().seconds());
+    if (m_pacing == Pacing::Stepped) settleStepped();
     return elapsed;
+}
+
+void Driver::settleStepped() {
+    // Stepped frames run far faster than the network: without this, a reply would arrive frames or stepped seconds
+    // later than in real time, and runs would not repeat. So wait, briefly, for loads and requests under way and
+    // for the client's receive threads to take up what the servers wrote. A connection the client closed before
+    // reading everything never catches up, so each new write is waited for once.
+    engine::jobs().waitWhileBusy();
+    if (!m_servers) return;
+    const std::uint64_t written = m_servers->bytesWritten();
+    if (written == m_settledBytes) return;
+    CSocketDataQueue::GetInstance().waitForReceived(written, std::chrono::milliseconds(100));
+    m_settledBytes = written;
 }
 
 bool Driver::runUntil(const std::function<bool()>& done, double seconds) {
@@ -240,7 +256,9 @@ Reply Driver::tapTarget(std::string_view word) {
     // that hears touches before the scene graph does.
     const auto targetOrder = order.find(node.get());
     const auto inFront = [&](const engine::TouchTaker& t) {
-        if (!t.node) return t.fixedPriority < 0 && t.swallows;
+        // One that hears without swallowing leaves the touch to the target as well.
+        if (!t.swallows) return false;
+        if (!t.node) return t.fixedPriority < 0;
         if (t.node->isAncestorOf(node)) return false;
         const auto at = order.find(t.node);
         return at != order.end() && targetOrder != order.end() && at->second > targetOrder->second;
@@ -254,9 +272,11 @@ Reply Driver::tapTarget(std::string_view word) {
     sendTouch(engine::TouchPhase::Cancelled, centre);
     if (cover != takers.end())
         return Reply::failure(fmt::format("{} is covered by {}", target->spelling(), describeTaker(*cover)));
-    if (!takers.empty())
+    // Name a node that took it instead; a listener that only hears every touch says nothing about the target.
+    const auto other = std::find_if(takers.begin(), takers.end(), [](const auto& t) { return t.node || t.swallows; });
+    if (other != takers.end())
         return Reply::failure(
-            fmt::format("{} does not take the touch; {} takes it", target->spelling(), describeTaker(takers.front())));
+            fmt::format("{} does not take the touch; {} takes it", target->spelling(), describeTaker(*other)));
     return Reply::failure(fmt::format("{} does not take the touch", target->spelling()));
 }
 

@@ -45,6 +45,8 @@ public:
 
     /// Runs one frame and returns the seconds it took on the client's clock.
     double runFrame();
+    /// After a stepped frame: lets loads, requests and the servers' replies catch up.
+    void settleStepped();
 
 private:
     struct Command;
@@ -74,6 +76,7 @@ private:
     engine::Application& m_application;
     Pacing m_pacing;
     LocalServers* m_servers;
+    std::uint64_t m_settledBytes = 0;
     std::function<void()> m_beforeFrame;
     host::FramePacer m_pacer;
     bool m_failed = false;

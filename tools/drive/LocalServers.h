@@ -18,6 +18,8 @@ public:
     virtual void poll(double now) = 0;
     /// The deployment settings that reach them (`logon_host`, `logon_port` and so on), a JSON object.
     virtual engine::Value clientSettings() const = 0;
+    /// Bytes the servers have written to the client so far.
+    virtual std::uint64_t bytesWritten() const = 0;
 };
 
 /// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.

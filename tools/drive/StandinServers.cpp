@@ -11,6 +11,7 @@ public:
     explicit StandinServers(std::unique_ptr<standin::Standin> standin) : m_standin(std::move(standin)) {}
 
     void poll(double now) override { m_standin->poll(now); }
+    std::uint64_t bytesWritten() const override { return standin::Connection::bytesWritten(); }
 
     engine::Value clientSettings() const override {
         auto settings = engine::parseJson(m_standin->clientSettings().toJson());

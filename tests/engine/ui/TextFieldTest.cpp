@@ -101,6 +101,8 @@ TEST_F(TextFieldTest, OneFieldAtATimeAndNoneAfterATapElsewhereOrOffTheScreen) {
     tap({400, 300});
     EXPECT_TRUE(m_field->isAttached());
     tap({50, 50});
+    EXPECT_TRUE(m_field->isAttached()) << "until the touch has been handed out";
+    step(kFrame);
     EXPECT_FALSE(m_field->isAttached());
     EXPECT_EQ(m_events.back(), TextFieldEvent::DetachWithIme);
 

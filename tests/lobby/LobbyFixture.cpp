@@ -1,0 +1,259 @@
+#include "tests/lobby/LobbyFixture.h"
+
+#include "Classes/Services/CGSceneHelper.h"
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/GameCatalogue.h"
+#include "Classes/Services/Overlay.h"
+#include "Classes/Services/SceneTable.h"
+#include "Classes/Services/TrumPetHelper.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Deployment.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
+#include "engine/ui/Text.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
+#include "libQuenmarix/Room/MServerCenter.h"
+#include "libQuenmarix/Storage/ServerListData.h"
+#include "libQuenmarix/ZNetwork/SocketDataQueue.h"
+#include "standin/room/TableGames.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace lobby_test {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+/// Rounds that start when two players are ready and end three seconds later.
+class IdleTable final : public standin::TableGame {
+public:
+    std::uint8_t gameStatus() const override { return 0; }
+    std::vector<std::uint8_t> scene(ChairId) const override { return {}; }
+    void onStart(standin::TableContext& table) override {
+        table.after(3, [&table] { table.conclude({}); });
+    }
+    bool onMessage(standin::TableContext&, ChairId, std::uint16_t, std::span<const std::uint8_t>) override {
+        return true;
+    }
+};
+
+void layOut(std::uint16_t kind, std::uint16_t tables, std::uint16_t chairs) {
+    standin::RoomServer::Options options;
+    options.tableCount = tables;
+    options.chairCount = chairs;
+    options.robotTables = 0;
+    standin::TableGames::shared().add(kind, {options, [] { return std::make_unique<IdleTable>(); }});
+}
+
+} // namespace
+
+void TestLobbyServices::showDialog(std::string_view text, std::function<void()> onConfirm) {
+    CDialogHelper::getInstance()->show(
+        text, [onConfirm = std::move(onConfirm)](engine::ui::Widget* button, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Ended && button && onConfirm) onConfirm();
+        });
+}
+
+int TestLobbyServices::enteredGameKind() const {
+    return engine::settings().get("enter_game").asInt(-1);
+}
+
+void TestLobbyServices::startGame(int) {
+    CGSceneHelper::getInstance()->OnStartGame();
+}
+
+void TestLobbyServices::popToRootScene() {
+    engine::director().popToRootScene();
+}
+
+void LobbyTest::SetUp() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    ASSERT_TRUE(loaded) << SDL_GetError();
+    auto opened =
+        engine::GlWindow::open({.title = "lobby", .width = kWindowWidth, .height = kWindowHeight, .hidden = true});
+    auto* window = std::get_if<std::unique_ptr<engine::GlWindow>>(&opened);
+    ASSERT_TRUE(window) << std::get<std::string>(opened);
+    m_window = std::move(*window);
+
+    layOut(TestGame::kKind, 10, 4);
+    layOut(kHundredKind, 1, 100);
+    layOut(kOneChairKind, 5, 1);
+    std::string error;
+    m_standin = standin::Standin::start({.seed = 7, .cheapHashing = true}, error);
+    ASSERT_TRUE(m_standin) << error;
+    roomOf(kPasswordKind).serverKind = 0x0002;
+    roomOf(kGroupingKind).serverRule = 0x40;
+    roomOf(TestGame::kKind).onLine = 120;
+
+    engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path());
+    engine::clock().useSteppedTime(engine::Clock::WallTime{});
+    engine::setDeployment(engine::Value::Map{{"logon_host", engine::Value("127.0.0.1")},
+                                             {"logon_port", engine::Value(int{m_standin->logon().port()})},
+                                             {"web_base", engine::Value(m_standin->web().base())},
+                                             {"download_base", engine::Value(m_standin->download().base())}});
+    engine::director().setDesignSize({1920, 1080});
+    engine::director().setWindowSize(kWindowWidth, kWindowHeight);
+
+    // The grid's games come from a configuration of the test's own, found before the pack's.
+    std::string list;
+    for (int kind : gameList())
+        list += fmt::format("<integer>{}</integer>", kind);
+    m_config.write("GAME_CONFIG.plist",
+                   fmt::format("<plist version=\"1.0\"><dict><key>GameList</key><array>{}</array>"
+                               "<key>btnList</key><array><string>btnMore</string><string>btnBank</string>"
+                               "<string>btnSign</string><string>btnTask</string><string>btnBenefit</string>"
+                               "<string>btnActivity</string><string>btnStore</string><string>btnPay</string></array>"
+                               "<key>bntMoreList</key><array><string>btnMoreBack</string><string>btnRank</string>"
+                               "<string>btnShare</string><string>btnHelp</string><string>btnSet</string></array>"
+                               "</dict></plist>",
+                               list));
+    engine::files().addSearchPath(m_config.path().string() + "/", true);
+
+    GameCatalogue& catalogue = GameCatalogue::instance();
+    catalogue.clear();
+    addLobbyGameNames(catalogue);
+    catalogue.setEngine(TestGame::kKind, [] { return std::make_unique<TestGame>(); });
+    TestGame::created = 0;
+    ILobbyServices::install(&m_services);
+    if (!webService())
+        TrumPetHelper::getInstance()->setTransport([](engine::HttpRequest, TrumPetHelper::Completion) {});
+
+    GSceneTable& table = GSceneTable::instance();
+    table.setLayer(GScene_Plaza, [] { return engine::Ref<engine::Node>(CPlazaScene::create()); });
+    table.setScene(GScene_Logon, [] {
+        auto scene = engine::Scene::create();
+        scene->setName(kLogonScene);
+        return scene;
+    });
+
+    CGSceneHelper::getInstance();
+    CGPlazaCenter& center = *CGPlazaCenter::share();
+    ASSERT_TRUE(center.setLoginServerIP("127.0.0.1", m_standin->logon().port()));
+    ASSERT_TRUE(center.setLoginServerSink(&m_progress));
+    ASSERT_EQ(center.applyMoreGameLoginAccouts("demo", "demo123"), 1);
+    ASSERT_TRUE(run([&] { return m_progress.listed == 1; }));
+
+    auto scene = engine::Scene::create();
+    m_lobby = CPlazaScene::create();
+    ASSERT_TRUE(m_lobby);
+    scene->addChild(m_lobby);
+    engine::director().runWithScene(scene);
+    // The game buttons appear one after another.
+    step(2.5f);
+}
+
+void LobbyTest::TearDown() {
+    m_lobby = nullptr;
+    if (CGPlazaCenter* center = CGPlazaCenter::existing()) {
+        center->closeGameClient();
+        center->closeGameRoom();
+        center->setLoginServerSink(nullptr);
+    }
+    CGSceneHelper::destroyInstance();
+    GSceneTable::instance().clear();
+    GameCatalogue::instance().clear();
+    setGamePackageFactory({});
+    ILobbyServices::install(nullptr);
+    CServerListData::purge();
+    CGPlazaCenter::purge();
+    engine::destroySingletons();
+    m_standin.reset();
+    m_window.reset();
+}
+
+standin::RoomEntry& LobbyTest::roomOf(std::uint16_t kind) {
+    for (standin::RoomEntry& entry : m_standin->logon().rooms())
+        if (entry.kindId == kind) return entry;
+    ADD_FAILURE() << "no room of kind " << kind;
+    return m_standin->logon().rooms().front();
+}
+
+void LobbyTest::step(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame) {
+        m_standin->poll(m_now);
+        engine::director().frame(kFrame, false);
+        m_now += kFrame;
+    }
+}
+
+bool LobbyTest::run(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+        m_standin->poll(m_now);
+        engine::director().frame(kFrame, false);
+        m_now += kFrame;
+        if (done()) return true;
+        CSocketDataQueue::GetInstance().waitForEvents(1, std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+engine::Node* LobbyTest::find(std::string_view path) const {
+    engine::Node* node = engine::director().runningScene();
+    while (node && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        node = node->getChildByName(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+void LobbyTest::tapNode(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->isVisibleInTree()) << node->getName() << " is hidden";
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
+}
+
+std::optional<std::string> LobbyTest::dialogText() const {
+    engine::Scene* scene = engine::director().runningScene();
+    engine::Node* dialog = scene ? scene->getChildByTag(services::kDialogTag) : nullptr;
+    if (!dialog) return std::nullopt;
+    auto* text = dialog->getChildByName<engine::ui::Text>("Text_content");
+    return text ? text->getString() : std::string();
+}
+
+void LobbyTest::closeDialog() {
+    CDialogHelper::getInstance()->hide();
+    step(0.1f);
+}
+
+engine::Image LobbyTest::screenshot(std::string_view name) {
+    engine::director().frame(kFrame, true);
+    engine::Image screen = engine::renderer().readScreen();
+    if (const char* folder = std::getenv("QUENMARIX_SHOTS")) {
+        EXPECT_TRUE(screen.savePng(std::filesystem::path(folder) / fmt::format("{}.png", name)));
+    }
+    return screen;
+}
+
+void LobbyTest::openRooms(std::string_view game) {
+    const auto& names = lobby().grid().names();
+    const auto place = static_cast<std::size_t>(std::ranges::find(names, game) - names.begin());
+    ASSERT_LT(place, names.size()) << game;
+    lobby().grid().pageView()->setCurrentPageIndex(place / PlazaGameGrid::kPerPage);
+    step(0.1f);
+    tapNode(lobby().gamesPanel()->getChildByName(game));
+    ASSERT_TRUE(run([&] { return lobby().roomsPanel()->isVisible(); }, 2));
+    step(0.6f);
+}
+
+void LobbyTest::enterFirstRoom(std::string_view game) {
+    engine::ui::ListView* list = lobby().roomLists().listOf(game);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->getItemCount(), 0u);
+    tapNode(list->getItem(0)->getChildByName("btnEnter"));
+}
+
+} // namespace lobby_test
