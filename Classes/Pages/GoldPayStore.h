@@ -60,7 +60,6 @@ private:
 };
 
 namespace pages {
-using ::GGoldPayStore;
 /// The goods entry's second text: "10万赠10%(1.0万)" for 100000 gold with 10000 more; 0 % when the gold is 0.
 std::string goodsGoldText(Score gold, Score gift);
 } // namespace pages

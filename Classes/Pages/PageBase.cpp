@@ -55,7 +55,10 @@ void hookButton(engine::ui::Widget* button, int tag, std::function<void(engine::
 
 PageScreen::PageScreen(std::string layout, int tag, int z) : m_layout(std::move(layout)), m_tag(tag), m_z(z) {}
 
-PageScreen::~PageScreen() = default;
+// A page object that goes takes its screen with it, so that nothing registered for the screen outlives the page.
+PageScreen::~PageScreen() {
+    close();
+}
 
 engine::Node* PageScreen::show() {
     engine::Node* root = services::showOverlay(m_layout, m_tag, m_z);

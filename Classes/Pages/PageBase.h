@@ -34,6 +34,7 @@ public:
     PageScreen(std::string layout, int tag, int z = kPageZ);
     PageScreen(const PageScreen&) = delete;
     PageScreen& operator=(const PageScreen&) = delete;
+    /// Closes the screen.
     ~PageScreen();
 
     /// Loads the layout and puts it on the running scene. Null when no scene runs or the layout is missing; the old

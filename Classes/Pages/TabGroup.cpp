@@ -12,7 +12,10 @@ void TabGroup::choose(std::size_t index) {
 void TabGroup::mark(std::size_t index) {
     m_chosen = index;
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_buttons[i]) m_buttons[i]->setEnabled(i != index);
+        if (m_buttons[i]) {
+            m_buttons[i]->setEnabled(i != index);
+            m_buttons[i]->setBright(i != index);
+        }
 }
 
 std::size_t TabGroup::indexOf(const engine::ui::Widget* button) const {

@@ -8,9 +8,9 @@
 
 namespace pages {
 
-/// A row of tab buttons of which one is chosen: the chosen one is disabled, so that it shows as selected and cannot
-/// be pressed again, and every other one is enabled. The group does not own the buttons (the layout does); missing
-/// buttons are skipped.
+/// A row of tab buttons of which one is chosen: the chosen one is disabled and not bright, so that its disabled
+/// picture shows it selected and it cannot be pressed again; every other one is enabled. The group does not own the
+/// buttons (the layout does); missing buttons are skipped.
 class TabGroup {
 public:
     using Chosen = std::function<void(std::size_t index)>;
