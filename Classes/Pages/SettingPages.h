@@ -1,28 +1,12 @@
 #pragma once
 
 #include "Classes/Pages/PageBase.h"
+#include "Classes/Pages/PageTags.h"
 
 #include "engine/ui/Widget.h"
 #include "libQuenmarix/Wire/Record.h"
 
 #include <functional>
-
-namespace pages {
-enum SmallPageTag : int {
-    kPersonalPageTag = 1112,
-    kSigninPageTag = 1113,
-    kSigninMonthPageTag = 1114,
-    kBenefitPageTag = 1116,
-    kHelpPageTag = 1117,
-    kSettingPageTag = 1118,
-    kSharePageTag = 1119,
-    kActivityPageTag = 1120,
-    kShopPageTag = 1122,
-    kTaskPageTag = 1125,
-    kRankPageTag = 1127,
-    kHintPageTag = 3610,
-};
-} // namespace pages
 
 /// The settings page: the nickname, the music and effect switches, and, where the caller allows it, log-out.
 class CGSettingPage {
