@@ -123,7 +123,8 @@ void Director::openUrl(const std::string& url) {
     if (m_urlOpener)
         m_urlOpener(url);
     else
-        log::warning("no way to open {}", url);
+        // An address may carry a player's tokens in its query.
+        log::warning("no way to open {}", url.substr(0, url.find('?')));
 }
 
 void Director::setUrlOpener(std::function<void(const std::string&)> opener) {
