@@ -35,6 +35,8 @@ bool holds(std::span<const std::uint8_t> hand, std::span<const std::uint8_t> car
 } // namespace
 
 void LandlordTable::add() {
+    // A kind that was laid out before the servers started (a test's own tables) keeps that layout.
+    if (TableGames::shared().has(kKindID)) return;
     RoomServer::Options options;
     options.chairCount = kChairCount;
     TableGames::shared().add(kKindID, {options, [] { return std::make_unique<LandlordTable>(); }});

@@ -20,7 +20,7 @@ public:
     static constexpr double kDealSeconds = 3;
     static constexpr double kRobotSeconds = 1;
 
-    /// Registers the table for Landlord's rooms.
+    /// Registers the table for Landlord's rooms, unless their kind has a class already.
     static void add();
 
     std::uint16_t minimumPlayers() const override { return LANDLORD::kChairCount; }
