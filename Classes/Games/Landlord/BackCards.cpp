@@ -43,7 +43,7 @@ void CGBackCards::setCards(std::span<const CardByte> cards) {
         m_cards->removeChildByTag(tag);
         auto card = CPKCard::createCard(cards[i], 0, kCardScale);
         // Three small cards side by side, centred in the box.
-        card->setPosition((float(i) - 1) * kCardWidth * kCardScale, 0);
+        card->setPosition((float(i) - 1.5f) * kCardWidth * kCardScale, -21);
         m_cards->addChild(card, 0, tag);
     }
     m_hasCards = true;

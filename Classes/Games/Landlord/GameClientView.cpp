@@ -177,6 +177,9 @@ void CGameClientView::onEnter() {
     scheduleOnce("messageBar", 0.4f, [] {
         const engine::Size visible = engine::director().visibleSize();
         SystemMessageroll::getInstance()->show({visible.width * 0.25f, visible.height * 0.85f});
+        // The bar is laid out for the lobby's design; the table's is smaller by this much.
+        if (engine::Node* bar = SystemMessageroll::getInstance()->root())
+            bar->setScale(kDesign.width / kLobbyDesign.width);
     });
 }
 

@@ -52,8 +52,7 @@ void CGPlayerDetail::init(const tagUserInfo& user) {
     auto head = CGPlayerHead::create();
     head->setPlayHead(1 - int(user.cbGender));
     head->setScale(1.5f);
-    const engine::Size headSize = head->getContentSize();
-    head->setPosition(-104 - headSize.width * 0.75f, 23 - headSize.height * 0.75f);
+    head->setPosition(-104, 23);
     m_head = head;
     addChild(head);
     const std::array<const std::string*, 6> texts = {&m_values.nickname, &m_values.wealth,  &m_values.masterScore,

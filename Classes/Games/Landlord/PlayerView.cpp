@@ -139,8 +139,8 @@ void CGPlayerView::resetPlayerInfo() {
         m_status &= ~kStatusReady;
     m_status &= ~kStatusCleared;
     setPosition(seatPosition(m_seat));
-    // The head sits centred on the seat point, the holder being the turning axis.
-    m_head->setPosition(-m_headSize.width / 2, -m_headSize.height / 2);
+    // The head is anchored at its centre on the seat point, which is also the axis the holder turns about.
+    m_head->setPosition(0, 0);
     const bool mirrored = m_seat == 2;
     m_head->setFlipX(mirrored);
     const engine::Vec2 signs = mirrored ? engine::Vec2{30, -30} : engine::Vec2{-30, -30};

@@ -82,6 +82,7 @@ TEST_F(LandlordViewShot, EveryPhaseOfAHand) {
     run(0.5f);
     pressShown(kTagOutCardControl, RowAction::Tip);
     pressShown(kTagOutCardControl, RowAction::Tip);
+    run(0.3f);
     shoot("landlord-hint.png");
     pressShown(kTagOutCardControl, RowAction::OutCard);
     run(0.3f);

@@ -1,6 +1,9 @@
+#include "Classes/Games/Landlord/PlayerDetail.h"
 #include "Classes/Games/Landlord/SettlementView.h"
 #include "Classes/Games/Landlord/Trustee.h"
 #include "tests/games/Landlord/ViewFixture.h"
+
+#include "libQuenmarix/Room/RoomAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,32 @@ TEST_F(LandlordViewTest, ChangingTablesClosesTheScreenAndAsksForAnotherTable) {
     run(0.3f);
     EXPECT_TRUE(m_view->isClosing());
     EXPECT_EQ(m_view->getParent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LandlordViewTest, AHeadOpensItsPlayersDetailsWithTheNicknameAsStored) {
+    m_kernel.server.dwServerRule = SR_ANONYMOUS;
+    m_kernel.GetTableUserItem(1)->GetUserInfo()->szNickName = "小明";
+    m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(1), false);
+    const auto detail = [&] {
+        for (const auto& child : m_view->getChildren())
+            if (auto* found = dynamic_cast<CGPlayerDetail*>(child.get())) return found;
+        return static_cast<CGPlayerDetail*>(nullptr);
+    };
+    tap(CGPlayerView::seatPosition(2));
+    run(0.5f);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->values().nickname, "小明");
+    EXPECT_EQ(detail()->values().wealth, "未知");
+    EXPECT_TRUE(m_view->seats().avatar(2).status() & kStatusTurned);
+    // The same head again closes it.
+    tap(CGPlayerView::seatPosition(2));
+    run(0.5f);
+    EXPECT_EQ(detail(), nullptr);
+    EXPECT_FALSE(m_view->seats().avatar(2).status() & kStatusTurned);
 }
 
 } // namespace
