@@ -309,6 +309,13 @@ EFFECTS = {
 }
 for name, make in EFFECTS.items():
     pack.sound(f"sound/{name}", make)
+# The card kit's count badge over a side seat's hand, its warning glow when three or fewer are left, the digits on
+# it, and the flick of each dealt card.
+pack.picture("ddz_common_card_bg.png", badge(colour="#23305a", radius=20))
+pack.picture("ddz_comm_card_num_bg_light.png", badge(colour="#e8891c", radius=20))
+pack.picture("ddz_comm_card_num_bg_dark.png", badge(colour="#c21f2a", radius=20))
+pack.picture("ddz_common_card_num.png", digit_strip("0123456789", 26, "white"), density=1)
+pack.sound("ddz_deal.mp3", lambda: card_flick(seed=7))
 pack.sound("sound/ddz_back_music.mp3", lambda: music_loop("D4", 96, ("I", "IV", "V", "I")))
 
 pack.build()

@@ -138,12 +138,7 @@ TEST_F(FromTheLobby, LandlordHandsAfterHandsAndBackAgain) {
     visit(LANDLORD::kKindID, 0, true);
     engine::textures().removeUnused();
     EXPECT_LE(engine::textures().byteSize(), afterFirst);
-    // The side seats' card-count bubbles and the deal's sound are asked for by the card kit and not drawn yet; any
-    // other missing name fails here.
-    const std::set<std::string, std::less<>> owed{"ddz_deal.mp3", "ddz_common_card_bg.png", "ddz_common_card_num.png",
-                                                  "ddz_comm_card_num_bg_dark.png", "ddz_comm_card_num_bg_light.png"};
-    for (const std::string& name : engine::files().missing())
-        EXPECT_TRUE(owed.contains(name)) << name << " is missing";
+    EXPECT_TRUE(engine::files().missing().empty()) << *engine::files().missing().begin() << " is missing";
 }
 
 } // namespace
