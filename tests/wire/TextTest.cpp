@@ -61,6 +61,28 @@ TEST(TextCodec, GbkAtTheBoundary) {
     EXPECT_FALSE(CMUtf8::code_convert("no-such-set", "utf-8", "x"));
 }
 
+// Servers expect each character that GBK holds as the unit that GBK's own table gives it: the direct conversion
+// agrees with the way through GBK for every one of them.
+TEST(TextCodec, DirectUnitsMatchTheWayThroughGbkForEveryGbkCharacter) {
+    std::string everyCharacter;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            if (const auto utf8 = CMUtf8::code_convert("gbk", "utf-8", code)) everyCharacter += *utf8;
+        }
+    }
+    for (int ascii = 1; ascii < 0x80; ++ascii)
+        everyCharacter += static_cast<char>(ascii);
+    ASSERT_GT(CMUtf8::utf8_len(everyCharacter), 20000u);
+
+    const std::u16string throughGbk = CMUtf8::a2l(CMUtf8::utf8_gbk(everyCharacter));
+    const std::u16string direct = CMUtf8::utf8_ucs2(everyCharacter);
+    ASSERT_EQ(direct.size(), throughGbk.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        ASSERT_EQ(static_cast<unsigned>(direct[i]), static_cast<unsigned>(throughGbk[i])) << "unit " << i;
+}
+
 TEST(TextCodec, Measures) {
     EXPECT_EQ(CMUtf8::utf8_len("游戏币"), 3u);
     EXPECT_EQ(CMUtf8::utf8_len("a中😀"), 3u);
