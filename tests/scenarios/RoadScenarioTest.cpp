@@ -9,6 +9,7 @@
 #include "host/desktop/DesktopPlatform.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
+#include "standin/room/TableGames.h"
 #include "tests/support/TempDir.h"
 #include "tools/drive/HeadlessClient.h"
 
@@ -22,11 +23,15 @@ namespace {
 
 /// The landlord's kind, which the stand-in lists rooms of four-chair tables for.
 constexpr int kTestKind = 200;
+constexpr int kHundredKind = 104;
+/// Its tile takes no touch.
+constexpr int kUntouchableKind = 123;
 
 /// A game that shows a scene of its own once it starts, and nothing more.
 class RoadGame final : public CGameFrameEngine {
 public:
     static inline int created = 0;
+    static inline std::uint16_t kind = kTestKind;
 
     RoadGame() : m_view(std::make_unique<CGameFrameView>()) { ++created; }
     bool OnInitGameEngine() override {
@@ -35,7 +40,7 @@ public:
         view->setName("RoadGameView");
         scene->addChild(view);
         engine::director().replaceScene(scene);
-        return SetGameAttribute(kTestKind, 4, 0x00070001, "测试游戏");
+        return SetGameAttribute(kind, 4, 0x00070001, "测试游戏");
     }
     bool OnResetGameEngine() override { return true; }
     bool OnEventGameClockKill(std::uint16_t) override { return true; }
@@ -52,11 +57,21 @@ private:
 class RoadTest : public testing::Test {
 protected:
     void SetUp() override {
+        // One table of one hundred chairs for the hundred-player game, as its rooms have.
+        standin::TableGameKind hundred = standin::TableGames::shared().find(kHundredKind);
+        hundred.options.tableCount = 1;
+        hundred.options.chairCount = 100;
+        hundred.options.robotTables = 0;
+        standin::TableGames::shared().add(kHundredKind, hundred);
+        openClient();
+    }
+
+    void openClient() {
         // The grid's games: four on the first page, so that the test game's tile lies on the second.
         m_config.write("GAME_CONFIG.plist",
                        "<plist version=\"1.0\"><dict><key>GameList</key><array><integer>104</integer>"
                        "<integer>27</integer><integer>20</integer><integer>122</integer>"
-                       "<integer>200</integer></array></dict></plist>");
+                       "<integer>200</integer><integer>123</integer></array></dict></plist>");
         drive::DriveOptions options;
         options.home = m_home.path();
         auto opened = drive::HeadlessClient::open(
@@ -70,8 +85,10 @@ protected:
         m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
         // After the launch, which sets the search paths afresh; the lobby reads the list when it is built.
         engine::files().addSearchPath(m_config.path().string() + "/", true);
-        GameCatalogue::instance().setEngine(kTestKind, [] { return std::make_unique<RoadGame>(); });
+        for (int kind : {kTestKind, kHundredKind, kUntouchableKind})
+            GameCatalogue::instance().setEngine(kind, [] { return std::make_unique<RoadGame>(); });
         RoadGame::created = 0;
+        RoadGame::kind = kTestKind;
     }
 
     void TearDown() override {
@@ -123,6 +140,22 @@ TEST_F(RoadTest, EnterPagesTheGridAndTakesAFreeChairOfTheTestGame) {
     const CGameFrameEngine* game = CGameFrameEngine::m_pGameFrameEngine;
     ASSERT_NE(game, nullptr);
     EXPECT_NE(game->GetMeUserItem(), nullptr);
+}
+
+TEST_F(RoadTest, EnterTakesTheDirectSitOfAHundredChairRoomAndOpensTheUntouchableTilesRoomsItself) {
+    for (const int kind : {kHundredKind, kUntouchableKind}) {
+        SCOPED_TRACE(kind);
+        // A fresh start on the same home, whose log-on panel now shows the remembered account.
+        if (kind != kHundredKind) {
+            m_client.reset();
+            openClient();
+        }
+        RoadGame::kind = static_cast<std::uint16_t>(kind);
+        EXPECT_EQ(run(fmt::format("logon\nenter {}\nwait RoadGameView 0", kind)),
+                  (std::vector<std::string>{"ok", "ok", "ok"}));
+        ASSERT_NE(CGameFrameEngine::m_pGameFrameEngine, nullptr);
+        EXPECT_NE(CGameFrameEngine::m_pGameFrameEngine->GetMeUserItem(), nullptr);
+    }
 }
 
 TEST_F(RoadTest, EnterNamesTheStepThatFailed) {

@@ -57,9 +57,12 @@ bool lobbyShown() {
     return Target::parse(kLobbyRoot, error)->findShown() != nullptr;
 }
 
+/// The lobby that holds the shown root layout.
 CPlazaScene* shownLobby() {
     std::string error;
-    return dynamic_cast<CPlazaScene*>(Target::parse(kLobbyRoot, error)->findShown());
+    for (engine::Node* node = Target::parse(kLobbyRoot, error)->findShown(); node; node = node->getParent())
+        if (auto* lobby = dynamic_cast<CPlazaScene*>(node)) return lobby;
+    return nullptr;
 }
 
 /// A game engine of `kind` is current and its own scene runs: not the lobby's, not the game's loading scene, and
