@@ -67,11 +67,18 @@ protected:
     }
 
     void openClient() {
-        // The grid's games: four on the first page, so that the test game's tile lies on the second.
+        // The grid's games, four on the first page so that the test game's tile lies on the second; and, since this
+        // list stands in for the pack's, the pack's menus.
         m_config.write("GAME_CONFIG.plist",
                        "<plist version=\"1.0\"><dict><key>GameList</key><array><integer>104</integer>"
                        "<integer>27</integer><integer>20</integer><integer>122</integer>"
-                       "<integer>200</integer><integer>123</integer></array></dict></plist>");
+                       "<integer>200</integer><integer>123</integer></array>"
+                       "<key>btnList</key><array><string>btnMore</string><string>btnBank</string>"
+                       "<string>btnSign</string><string>btnTask</string><string>btnBenefit</string>"
+                       "<string>btnActivity</string><string>btnStore</string><string>btnPay</string></array>"
+                       "<key>bntMoreList</key><array><string>btnMoreBack</string><string>btnRank</string>"
+                       "<string>btnShare</string><string>btnHelp</string><string>btnSet</string></array>"
+                       "</dict></plist>");
         drive::DriveOptions options;
         options.home = m_home.path();
         auto opened = drive::HeadlessClient::open(
@@ -123,6 +130,8 @@ protected:
 TEST_F(RoadTest, LogonWalksFromTheSplashToTheLobbyAndASecondOneFindsItThere) {
     EXPECT_EQ(run("logon\nwait PlazaScene 0\ntext PlayerInfo/Text_nickname\nlogon"),
               (std::vector<std::string>{"ok", "ok", R"(ok "演示玩家")", "ok"}));
+    // The game buttons and the menus come in after the lobby shows.
+    EXPECT_EQ(run("step 3"), std::vector<std::string>{"ok"});
     shot("drive-lobby");
 }
 
