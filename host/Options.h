@@ -25,7 +25,8 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
                                                 const char* (*environment)(const char*));
 
 /// The deployment settings of `--config`: a JSON object. Without a file they are an empty object, and every user
-/// of a key takes its default.
+/// of a key takes its default. A known key with a value that cannot be used (a port out of range, a key or a
+/// substitution table of the wrong form) is an error, as is a file that is no JSON object; other keys pass.
 std::variant<engine::Value, OptionError> loadDeployment(const std::optional<std::filesystem::path>& config);
 
 /// Where the pack lies: beside the executable's folder, in `../pack`.

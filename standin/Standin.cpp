@@ -1,5 +1,6 @@
 #include "standin/Standin.h"
 
+#include "standin/games/TableGameList.h"
 #include "standin/room/TableGames.h"
 
 namespace standin {
@@ -14,6 +15,7 @@ Standin::Standin(const Options& options, StandinData data)
     : m_server(options.seed), m_ledger(options.home.empty() ? std::filesystem::path() : options.home / "ledger.json",
                                        {.cheapHashing = options.cheapHashing}) {
     ensureDemoAccount(m_ledger, data);
+    addTableGames();
     m_logon = std::make_unique<LogonServer>(m_server, m_ledger, std::move(data));
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));

@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/Landlord/GameClientEngine.h"
+#include "Classes/Games/Landlord/GameClientView.h"
 
 #include <string>
 #include <vector>
@@ -56,4 +58,6 @@ void registerGames(GameCatalogue& catalogue) {
 
     // Each game adds its engine here as it is built, one line a kind:
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
+    catalogue.setEngine(LANDLORD::kKindID,
+                        [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
 }

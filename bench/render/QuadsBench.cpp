@@ -1,11 +1,17 @@
-// 2,000 moving quads from one atlas, drawn through the renderer and, for comparison, with one bare GL call.
-// Prints the figures that the renderer keeps to: one draw call, no heap allocation in a steady frame, at most 1 ms
-// of vertex building, and a frame within 1.25 times the bare draw.
+// 2,000 moving quads from one atlas, drawn through the renderer, as 2,000 sprites moved by actions on a running scene,
+// and, for comparison, with one bare GL call. Prints the figures that both keep to: one draw call, no heap allocation
+// in a steady frame, at most 1 ms of update and vertex building, and a frame within 1.25 times the bare draw.
 
 #include "engine/core/Singleton.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NodeActions.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -106,11 +112,53 @@ private:
     std::array<Mover, kQuads> m_movers{};
 };
 
+/// Sprites of the same atlas on the running scene, each moved back and forth by its own repeating action: what a busy
+/// game screen asks of the scene graph, the action manager and the renderer in a frame.
+class SpriteScene {
+public:
+    explicit SpriteScene(engine::Texture* atlas) : m_scene(engine::Scene::create()) {
+        constexpr int kPerRow = kAtlasSide / kFrameSide;
+        std::vector<engine::Ref<engine::SpriteFrame>> frames;
+        for (int cell = 0; cell < kPerRow * kPerRow; ++cell) {
+            const engine::Rect rect(float(cell % kPerRow * kFrameSide), float(cell / kPerRow * kFrameSide),
+                                    float(kFrameSide), float(kFrameSide));
+            frames.push_back(engine::SpriteFrame::create(engine::Ref<engine::Texture>(atlas), rect));
+        }
+        std::srand(11);
+        for (int i = 0; i < kQuads; ++i) {
+            auto sprite = engine::Sprite::createWithSpriteFrame(frames[std::size_t(std::rand()) % frames.size()]);
+            sprite->setPosition({float(std::rand() % kWidth), float(std::rand() % kHeight)});
+            const engine::Vec2 offset{float(std::rand() % 200 - 100), float(std::rand() % 200 - 100)};
+            const float seconds = 1 + float(std::rand() % 100) / 50;
+            sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(seconds, offset), engine::MoveBy::create(seconds, -offset))));
+            m_scene->addChild(sprite);
+        }
+        engine::director().runWithScene(m_scene);
+        // The scene enters at the end of a frame, and its actions start with it.
+        engine::director().frame(0, false);
+    }
+
+    /// One frame of the director without drawing: jobs, schedules, actions and scene changes.
+    void update() { engine::director().frame(kStep, false); }
+    /// The scene's quads handed to the renderer.
+    void visit(engine::Renderer& renderer) { m_scene->visit(renderer, engine::Transform{}); }
+
+private:
+    engine::Ref<engine::Scene> m_scene;
+};
+
 Scene* g_scene = nullptr;
 double g_buildSeconds = 0;
 long g_buildFrames = 0;
 long g_steadyAllocations = -1;
 int g_drawCalls = -1;
+
+SpriteScene* g_sprites = nullptr;
+double g_sceneBuildSeconds = 0;
+long g_sceneBuildFrames = 0;
+long g_sceneSteadyAllocations = -1;
+int g_sceneDrawCalls = -1;
 
 void frame() {
     auto& renderer = engine::renderer();
@@ -137,6 +185,39 @@ void rendererFrame(benchmark::State& state) {
         frame();
     state.counters["draw_calls"] = g_drawCalls;
     state.counters["build_ms"] = g_buildSeconds * 1000 / double(std::max(1L, g_buildFrames));
+}
+
+/// The sprites' frame: the director's update (actions move every sprite) and the scene's visit count as building.
+void sceneFrame() {
+    using Clock = std::chrono::steady_clock;
+    auto& renderer = engine::renderer();
+    auto start = Clock::now();
+    g_sprites->update();
+    double building = std::chrono::duration<double>(Clock::now() - start).count();
+    renderer.beginFrame(engine::Size(kWidth, kHeight), kWidth, kHeight, {0, 0, 0, 255});
+    start = Clock::now();
+    g_sprites->visit(renderer);
+    building += std::chrono::duration<double>(Clock::now() - start).count();
+    g_sceneBuildSeconds += building;
+    ++g_sceneBuildFrames;
+    renderer.endFrame();
+    glFinish();
+}
+
+void spriteSceneFrame(benchmark::State& state) {
+    for (int i = 0; i < 10; ++i)
+        sceneFrame();
+    const long before = g_allocations.load();
+    for (int i = 0; i < 10; ++i)
+        sceneFrame();
+    g_sceneSteadyAllocations = g_allocations.load() - before;
+    g_sceneDrawCalls = engine::renderer().drawCalls();
+    g_sceneBuildSeconds = 0;
+    g_sceneBuildFrames = 0;
+    for (auto _ : state)
+        sceneFrame();
+    state.counters["draw_calls"] = g_sceneDrawCalls;
+    state.counters["build_ms"] = g_sceneBuildSeconds * 1000 / double(std::max(1L, g_sceneBuildFrames));
 }
 
 /// The same quads, built once, drawn by one call with the renderer's own shaders: the floor for a frame.
@@ -212,21 +293,27 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// The two frames taken in turns, so that whatever else the machine does weighs on both alike.
-std::pair<double, double> interleavedMedians(int pairs) {
+struct Medians {
+    double quads = 0, sprites = 0, bare = 0;
+};
+
+/// The frames taken in turns, so that whatever else the machine does weighs on all alike.
+Medians interleavedMedians(int rounds) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> ours, bare;
-    ours.reserve(std::size_t(pairs));
-    bare.reserve(std::size_t(pairs));
-    for (int i = 0; i < pairs; ++i) {
-        auto start = Clock::now();
-        frame();
-        ours.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        start = Clock::now();
-        g_bare->frame();
-        bare.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    std::vector<double> quads, sprites, bare;
+    for (auto* times : {&quads, &sprites, &bare})
+        times->reserve(std::size_t(rounds));
+    const auto timed = [](std::vector<double>& times, auto&& run) {
+        const auto start = Clock::now();
+        run();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    };
+    for (int i = 0; i < rounds; ++i) {
+        timed(quads, [] { frame(); });
+        timed(sprites, [] { sceneFrame(); });
+        timed(bare, [] { g_bare->frame(); });
     }
-    return {median(ours), median(bare)};
+    return {median(quads), median(sprites), median(bare)};
 }
 
 } // namespace
@@ -251,25 +338,33 @@ int main(int argc, char** argv) {
         g_scene = &scene;
         BareDraw bareDraw;
         g_bare = &bareDraw;
+        SpriteScene sprites(scene.atlas());
+        g_sprites = &sprites;
         benchmark::RegisterBenchmark("renderer_frame", rendererFrame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("sprite_scene_frame", spriteSceneFrame)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("bare_gl_frame", bareFrame)->Unit(benchmark::kMillisecond);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         const double build = g_buildSeconds * 1000 / double(std::max(1L, g_buildFrames));
-        const auto [ours, bare] = interleavedMedians(300);
-        const double ratio = bare > 0 ? ours / bare : 0;
+        const double sceneBuild = g_sceneBuildSeconds * 1000 / double(std::max(1L, g_sceneBuildFrames));
+        const Medians medians = interleavedMedians(300);
         const auto verdict = [&](bool ok) {
             status |= ok ? 0 : 1;
             return ok ? "ok" : "FAILS";
         };
-        std::printf("\n%d quads from one atlas at %d x %d\n", kQuads, kWidth, kHeight);
-        std::printf("  draw calls a frame       %d  (at most 1: %s)\n", g_drawCalls, verdict(g_drawCalls == 1));
-        std::printf("  allocations in 10 frames %ld  (none: %s)\n", g_steadyAllocations,
-                    verdict(g_steadyAllocations == 0));
-        std::printf("  vertex building          %.3f ms  (at most 1 ms: %s)\n", build, verdict(build <= 1.0));
-        std::printf("  frame / bare GL frame    %.3f / %.3f ms = %.2f, medians of 300 frames each, taken in turns "
-                    "(at most 1.25: %s)\n",
-                    ours * 1000, bare * 1000, ratio, verdict(ratio > 0 && ratio <= 1.25));
+        const auto report = [&](const char* what, int drawCalls, long allocations, double building, double frame) {
+            const double ratio = medians.bare > 0 ? frame / medians.bare : 0;
+            std::printf("\n%d %s from one atlas at %d x %d\n", kQuads, what, kWidth, kHeight);
+            std::printf("  draw calls a frame       %d  (at most 1: %s)\n", drawCalls, verdict(drawCalls == 1));
+            std::printf("  allocations in 10 frames %ld  (none: %s)\n", allocations, verdict(allocations == 0));
+            std::printf("  update, vertex building  %.3f ms  (at most 1 ms: %s)\n", building, verdict(building <= 1.0));
+            std::printf("  frame / bare GL frame    %.3f / %.3f ms = %.2f, medians of 300 frames each, taken in turns "
+                        "(at most 1.25: %s)\n",
+                        frame * 1000, medians.bare * 1000, ratio, verdict(ratio > 0 && ratio <= 1.25));
+        };
+        report("quads", g_drawCalls, g_steadyAllocations, build, medians.quads);
+        report("sprites moved by actions", g_sceneDrawCalls, g_sceneSteadyAllocations, sceneBuild, medians.sprites);
+        g_sprites = nullptr;
         g_bare = nullptr;
         g_scene = nullptr;
     }

@@ -16,6 +16,11 @@ void setThreshold(Level level);
 /// Hands every line, whatever its level, to `listener` as well; an empty one ends that.
 void setListener(std::function<void(Level, std::string_view)> listener);
 
+/// An address as the log may show it: without its query or fragment, which may carry the player's tokens.
+inline std::string_view address(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 template <class... Args> void debug(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
 }

@@ -226,9 +226,7 @@ void HttpClient::Worker::finish(Transfer& transfer, CURLcode result) {
         response.error = fmt::format("cannot write {}", transfer.request.saveTo.string());
     }
     if (!response.succeeded) {
-        // Without the query, which may carry an account's credentials.
-        const std::string_view url = transfer.request.url;
-        log::info("HTTP {} {}: {}", transfer.request.tag, url.substr(0, url.find('?')), response.error);
+        log::info("HTTP {} {}: {}", transfer.request.tag, log::address(transfer.request.url), response.error);
     }
     report(transfer, false);
 }

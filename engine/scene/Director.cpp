@@ -123,7 +123,7 @@ void Director::openUrl(const std::string& url) {
     if (m_urlOpener)
         m_urlOpener(url);
     else
-        log::warning("no way to open {}", url);
+        log::warning("no way to open {}", log::address(url));
 }
 
 void Director::setUrlOpener(std::function<void(const std::string&)> opener) {

@@ -82,6 +82,13 @@ Ref<SkeletonData> SkeletonData::fromValue(const Value& document, std::string_vie
     for (const Value& atlas : document["atlases"].asList())
         if (atlas.isString()) data->m_atlases.push_back(atlas.asString());
 
+    // Absent means none; anything but a list is a damaged file, not an empty skeleton.
+    for (const char* list : {"bones", "animations"}) {
+        if (!document[list].isNull() && !document[list].isList()) {
+            why = fmt::format("{} is not a list", list);
+            return nullptr;
+        }
+    }
     const auto& bones = document["bones"].asList();
     if (bones.size() > kMaxBones) {
         why = "too many bones";

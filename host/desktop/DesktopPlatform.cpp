@@ -33,12 +33,12 @@ std::shared_ptr<void> installDesktopPlatform() {
 
 bool openWebAddress(const std::string& url) {
     if (!isWebAddress(url)) {
-        engine::log::warning("not opened, as it is no http or https address: {}", url);
+        engine::log::warning("not opened, as it is no http or https address: {}", engine::log::address(url));
         return false;
     }
     // SDL hands the address to the desktop's opener as one argument of a program it runs, never through a shell.
     if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::log::warning("cannot open {}: {}", url, SDL_GetError());
+        engine::log::warning("cannot open {}: {}", engine::log::address(url), SDL_GetError());
         return false;
     }
     return true;

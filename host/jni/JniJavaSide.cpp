@@ -193,7 +193,7 @@ bool callActivity(const char* method, auto argument) {
 
 bool openAddress(const char* method, std::string_view url) {
     if (!isWebAddress(url)) {
-        engine::log::warning("not opened, as it is no http or https address: {}", url);
+        engine::log::warning("not opened, as it is no http or https address: {}", engine::log::address(url));
         return false;
     }
     return callActivity(method, url);

@@ -4,9 +4,34 @@
 #include "libQuenmarix/Logon/LogonMessages.h"
 #include "standin/core/Packet.h"
 
+#include <algorithm>
+#include <array>
+
 namespace standin {
 
 using namespace logon;
+
+namespace {
+
+/// Every stand-in task lasts a day.
+constexpr std::uint32_t kTaskSeconds = 24 * 3600;
+
+/// A task's target count: the first number in its text ("玩10局斗地主" is 10), else 1.
+std::uint16_t taskTarget(std::string_view text) {
+    std::uint32_t value = 0;
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(c - '0'), 0xFFFF);
+            digits = true;
+        } else if (digits) {
+            break;
+        }
+    }
+    return static_cast<std::uint16_t>(digits ? value : 1);
+}
+
+} // namespace
 
 void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload payload) {
     switch (sub) {
@@ -132,12 +157,18 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
         std::vector<tagTaskStatusWire> status;
         for (std::size_t i = 0; i < count; ++i) {
             const TaskEntry& task = m_data.tasks[i];
+            // The task as the client's record lays it out: ID at 0, target count at 4, time limit at 9, reward
+            // at 13 and the title from 45.
             Packet one;
-            one.append(task.id).append(task.reward).appendText(task.text, 64);
+            one.append(task.id).append(std::uint16_t{0}).append(taskTarget(task.text)).append(std::uint8_t{0});
+            one.append(std::uint16_t{0}).append(kTaskSeconds).append(task.reward);
+            one.appendBytes(std::array<std::uint8_t, 24>{}).appendText(task.text, 64);
             entries.append(static_cast<std::uint16_t>(one.size()));
             entries.appendBytes(one.bytes());
             const bool taken = std::ranges::find(account->takenTasks, task.id) != account->takenTasks.end();
-            status.push_back({task.id, 0, static_cast<std::uint8_t>(taken ? 1 : 0), 0});
+            // A taken task is done at once and waits to be collected (1); one not taken has a state past those a
+            // row shows (4), so that its accept button stays live.
+            status.push_back({task.id, 0, static_cast<std::uint8_t>(taken ? 1 : 4), 0});
         }
         connection.send({kMainUserService, kSubTaskEntries}, entries);
         Packet statusMessage;

@@ -22,6 +22,8 @@ public:
 
     void add(std::uint16_t kindId, TableGameKind kind) { m_kinds[kindId] = std::move(kind); }
     TableGameKind find(std::uint16_t kindId) const;
+    /// Whether the kind has a class of its own, rather than the idle rounds.
+    bool has(std::uint16_t kindId) const { return m_kinds.contains(kindId); }
 
 private:
     std::map<std::uint16_t, TableGameKind> m_kinds;

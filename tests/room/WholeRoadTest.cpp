@@ -4,6 +4,7 @@
 #include "libQuenmarix/Storage/ServerListData.h"
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "standin/Standin.h"
+#include "standin/room/TableGames.h"
 #include "support/RoomFixture.h"
 
 namespace test {
@@ -32,7 +33,13 @@ protected:
         std::string error;
         m_standin = standin::Standin::start({.seed = 11, .cheapHashing = true}, error);
         EXPECT_TRUE(m_standin) << error;
-        m_lobby.kind = m_standin->logon().rooms().front().kindId;
+        // Rounds that end by themselves: a room of a kind whose tables have no game of their own.
+        for (std::size_t index = 0; index < m_standin->logon().rooms().size(); ++index) {
+            if (standin::TableGames::shared().has(m_standin->logon().rooms()[index].kindId)) continue;
+            m_roomIndex = index;
+            break;
+        }
+        m_lobby.kind = m_standin->logon().rooms()[m_roomIndex].kindId;
     }
     ~WholeRoad() override { CGPlazaCenter::purge(); }
 
@@ -50,6 +57,7 @@ protected:
     std::unique_ptr<standin::Standin> m_standin;
     LogonProgress m_progress;
     double m_now = 0;
+    std::size_t m_roomIndex = 0;
 };
 
 TEST_F(WholeRoad, LogOnEnterARoomFromTheListSitPlayStandAndAgain) {
@@ -62,8 +70,8 @@ TEST_F(WholeRoad, LogOnEnterARoomFromTheListSitPlayStandAndAgain) {
     EXPECT_EQ(m_progress.succeeded, 1);
     EXPECT_EQ(center().userInfo()->dynamicPassword.size(), 32u);
 
-    const standin::RoomEntry& entry = m_standin->logon().rooms().front();
-    standin::RoomServer& roomServer = *m_standin->rooms().front();
+    const standin::RoomEntry& entry = m_standin->logon().rooms()[m_roomIndex];
+    standin::RoomServer& roomServer = *m_standin->rooms()[m_roomIndex];
     CGameServerItem* item = CServerListData::shared()->SearchGameServer(entry.serverId);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->m_GameServer.serverPort, entry.port) << "the list carries the room server's own port";

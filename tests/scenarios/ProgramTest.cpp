@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,13 +19,13 @@ struct Outcome {
     std::string out;
 };
 
-/// Runs the program with `arguments` (already quoted for the shell) and any `environment` assignments, its standard
-/// error to a file.
-Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir,
-                   const std::string& environment = {}) {
+/// Runs `program` with `arguments` (already quoted for the shell) and any `environment` assignments, its standard
+/// error to log.txt.
+Outcome runProgram(const char* program, const std::string& arguments, const std::string& input, const TempDir& dir,
+                   const std::string& environment) {
     const auto script = dir.write("input.txt", input);
-    const std::string command = fmt::format("{} '{}' {} < '{}' 2> '{}'", environment, QUENMARIX_DRIVE_PROGRAM,
-                                            arguments, script.string(), (dir.path() / "log.txt").string());
+    const std::string command = fmt::format("{} '{}' {} < '{}' 2> '{}'", environment, program, arguments,
+                                            script.string(), (dir.path() / "log.txt").string());
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -34,6 +35,11 @@ Outcome runProgram(const std::string& arguments, const std::string& input, const
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+Outcome runProgram(const std::string& arguments, const std::string& input, const TempDir& dir,
+                   const std::string& environment = {}) {
+    return runProgram(QUENMARIX_DRIVE_PROGRAM, arguments, input, dir, environment);
 }
 
 TEST(ProgramTest, AnswersEachLineAndExitsOneWhenALineFailed) {
@@ -74,6 +80,64 @@ TEST(ProgramTest, RefusesBadArgumentsAndSettings) {
     const auto outcome = runProgram(fmt::format("--config '{}'", config.string()), "", dir);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(dir.read("log.txt").find("not a JSON object"), std::string::npos) << dir.read("log.txt");
+}
+
+TEST(ProgramTest, RefusesAKnownSettingOfTheWrongFormWithOneLineNamingIt) {
+    TempDir dir;
+    std::string permutation(256, '\0'), repeated(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        permutation[std::size_t(i)] = static_cast<char>(255 - i);
+    const auto good = dir.write("good.bin", permutation + permutation);
+    const auto bad = dir.write("bad.bin", permutation + repeated);
+    const auto path = [](const std::filesystem::path& file) { return fmt::format("\"{}\"", file.string()); };
+    struct Case {
+        std::string settings;
+        std::string complaint; // empty: accepted
+    };
+    const Case cases[] = {
+        {R"({"logon_host": "127.0.0.1", "logon_port": 3100, "texture_key": "1 2 3 4", "later_key": []})", ""},
+        {fmt::format(R"({{"substitution_table": {}}})", path(good)), ""},
+        {R"({"logon_port": "3100"})", "logon_port is not a port number"},
+        {R"({"logon_port": 70000})", "logon_port is not a port number"},
+        {R"({"logon_host": 5})", "logon_host is not a text"},
+        {R"({"web_base": ""})", "web_base is not a text"},
+        {R"({"texture_key": "xyz"})", "texture_key is not a key"},
+        {R"({"substitution_table": "/nonexistent/table.bin"})", "cannot be read"},
+        {fmt::format(R"({{"substitution_table": {}}})", path(bad)), "not two 256-byte permutations"},
+    };
+    for (const Case& c : cases) {
+        const auto config = dir.write("config.json", c.settings);
+        const auto outcome = runProgram(fmt::format("--config '{}'", config.string()), "step 0\n", dir);
+        const std::string log = dir.read("log.txt");
+        if (c.complaint.empty()) {
+            EXPECT_EQ(outcome.out, "ok\n") << c.settings << log;
+        } else {
+            EXPECT_EQ(outcome.status, 1) << c.settings;
+            EXPECT_EQ(outcome.out, "") << c.settings;
+            EXPECT_NE(log.find(c.complaint), std::string::npos) << c.settings << log;
+        }
+    }
+}
+
+TEST(ProgramTest, TheClientEndsWithOneLineWithoutADisplayOrWithBadSettings) {
+    TempDir dir;
+    const auto home = fmt::format("--home '{}'", (dir.path() / "home").string());
+    const auto config = dir.write("config.json", R"({"logon_port": 0})");
+    struct Case {
+        std::string arguments, environment, complaint;
+    };
+    const Case cases[] = {
+        {home, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display"},
+        {home, "SDL_VIDEODRIVER=none-such", "no usable display"},
+        {fmt::format("{} --config '{}'", home, config.string()), "", "logon_port is not a port number"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = runProgram(QUENMARIX_CLIENT_PROGRAM, c.arguments, "", dir, c.environment);
+        const std::string log = dir.read("log.txt");
+        EXPECT_EQ(outcome.status, 1) << c.arguments << log;
+        EXPECT_NE(log.find(c.complaint), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
 }
 
 } // namespace

@@ -95,10 +95,8 @@ HeadlessClient::open(const DriveOptions& options, const ApplicationMaker& makeAp
     int width = 0, height = 0;
     client->m_window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
-    // A query may carry the player's tokens: the log shows the address without it.
-    engine::director().setUrlOpener([](const std::string& url) {
-        engine::log::info("would open {} in a browser", std::string_view(url).substr(0, url.find('?')));
-    });
+    engine::director().setUrlOpener(
+        [](const std::string& url) { engine::log::info("would open {} in a browser", engine::log::address(url)); });
 
     client->m_application = makeApplication();
     if (!client->m_application || !client->m_application->applicationDidFinishLaunching())

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/Transition.h"
@@ -173,6 +174,24 @@ TEST_F(DirectorTest, AFrameDrainsJobsThenSchedulesThenActionsThenSceneChanges) {
     m_log.erase(std::remove(m_log.begin(), m_log.end(), "next:entered"), m_log.end());
     order.insert(order.end(), m_log.begin(), m_log.end());
     EXPECT_THAT(order, ElementsAre("job", "schedule", "action", "next:enter"));
+}
+
+TEST_F(DirectorTest, AnAddressGoesToTheOpenerWholeAndToTheLogWithoutItsQuery) {
+    const std::string url = "https://example.org/mobile/reset.html?uid=7&pwd=secret#token=also";
+    std::vector<std::string> lines;
+    engine::log::setListener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    director().setUrlOpener(nullptr);
+    director().openUrl(url);
+    std::string opened;
+    director().setUrlOpener([&](const std::string& address) { opened = address; });
+    director().openUrl(url);
+    director().setUrlOpener(nullptr);
+    engine::log::setListener(nullptr);
+    EXPECT_EQ(opened, url);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("https://example.org/mobile/reset.html"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("secret"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("token"), std::string::npos) << lines[0];
 }
 
 TEST_F(DirectorTest, DesignSizeChangesAtOnceAndTouchesFollowIt) {

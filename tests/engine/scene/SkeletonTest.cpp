@@ -266,6 +266,7 @@ TEST_F(SkeletonTest, BadFilesAndNamesAreReportedOnceAndNeverCrash) {
              Case{"bad/foreign.ExportJson", R"({"armature_data": []})"},
              Case{"bad/future.ExportJson", R"({"format": "quenmarix-skeleton", "version": 9})"},
              Case{"bad/orphan.ExportJson", head + R"("bones": [{"name": "b", "parent": "nobody"}]})"},
+             Case{"bad/shapeless.ExportJson", head + R"("bones": {"b": {}}, "animations": 5})"},
              Case{"bad/ghost.ExportJson",
                   head + R"("bones": [], "animations": [{"name": "a", "tracks": {"ghost": []}}]})"},
              Case{"bad/ease.ExportJson", head + R"("bones": [{"name": "b"}], "animations": [{"name": "a",
@@ -276,7 +277,7 @@ TEST_F(SkeletonTest, BadFilesAndNamesAreReportedOnceAndNeverCrash) {
         EXPECT_FALSE(skeletons().addFile(c.file)) << c.file;
         EXPECT_TRUE(files().missing().contains(c.file)) << c.file;
     }
-    EXPECT_EQ(files().missing().size(), 6u) << "each once";
+    EXPECT_EQ(files().missing().size(), 7u) << "each once";
     EXPECT_EQ(skeletons().size(), 0u);
 
     // An unknown armature is empty; an unknown movement leaves the armature as it was.
@@ -294,7 +295,7 @@ TEST_F(SkeletonTest, BadFilesAndNamesAreReportedOnceAndNeverCrash) {
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "wave");
     EXPECT_TRUE(files().missing().contains("nobody"));
     EXPECT_TRUE(files().missing().contains("hero/jump"));
-    EXPECT_EQ(files().missing().size(), 9u);
+    EXPECT_EQ(files().missing().size(), 10u);
 
     // A file made from its path, as layouts make them.
     const auto fromFile = Armature::createFromFile("hero/hero.ExportJson", "bow");

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Classes/Games/Landlord/BackCards.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+
+#include <span>
+
+namespace LANDLORD {
+
+/// The top bar: page A with trustee, chat, more (settings, exit) and a box that is the status box or the bottom
+/// cards; page B behind the change button. Its buttons post switch events.
+class CGControlPanelView : public engine::Node {
+public:
+    static constexpr int kTag = 249;
+
+    static engine::Ref<CGControlPanelView> create();
+
+    bool touchBegan(engine::Vec2 world);
+    void showBackCardsQuick(std::span<const CardByte> cards, bool show);
+    void cleanBackCards();
+    /// Flips between the status box and the bottom cards when there are cards.
+    void evertAction();
+    bool isMoreOpen() const { return m_moreOpen; }
+    engine::MenuItemSprite* trusteeItem() const { return m_trustee; }
+    CGBackCards* backCards() const { return m_backCards; }
+    CGInfoPanel* infoPanel() const { return m_info; }
+
+private:
+    void init();
+    void toggleMore();
+    void closeMore();
+    void flipPage();
+    void showBox(bool cards, bool animate);
+
+    bool m_moreOpen = false;
+    engine::Node* m_pageA = nullptr;
+    engine::Node* m_pageB = nullptr;
+    CGInfoPanel* m_info = nullptr;
+    CGBackCards* m_backCards = nullptr;
+    engine::Node* m_backA = nullptr;
+    engine::MenuItemSprite* m_more = nullptr;
+    engine::MenuItemSprite* m_trustee = nullptr;
+    engine::MenuItemSprite* m_settings = nullptr;
+    engine::MenuItemSprite* m_exit = nullptr;
+};
+
+/// Finds the top bar of the table it was loaded into; every call does nothing when the bar is absent.
+class CGControlPanel {
+public:
+    static CGControlPanel* instance();
+
+    void loadToGameRender(engine::Node* layer);
+    void unloadFromGameRender();
+    void setPosition(engine::Vec2 point);
+    bool cpTouchBegin(engine::Vec2 point);
+    void showBackCardsQuick(std::span<const CardByte> cards, bool show);
+    void cleanBackCards();
+    CGControlPanelView* view() const;
+
+private:
+    CGControlPanel() = default;
+    engine::Weak<engine::Node> m_layer;
+};
+
+} // namespace LANDLORD

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "Classes/Games/Landlord/AudioManager.h"
+#include "Classes/Games/Landlord/Clock.h"
+#include "Classes/Games/Landlord/GameLogic.h"
+#include "Classes/Games/Landlord/IGameClientView.h"
+#include "Classes/Games/Landlord/PlayerControls.h"
+#include "Classes/Games/Landlord/PlayerDetail.h"
+#include "Classes/Games/Landlord/PlayerTips.h"
+#include "Classes/Games/Landlord/TableSeats.h"
+#include "Classes/Games/Landlord/TrusteePlay.h"
+#include "Classes/Games/Landlord/TurnFlow.h"
+#include "Classes/Games/Landlord/ViewEvents.h"
+#include "Classes/Kit/MBitmapFont.h"
+#include "engine/scene/Layer.h"
+#include "libQuenmarix/Frame/GameFrameView.h"
+
+#include <memory>
+#include <random>
+
+namespace LANDLORD {
+
+/// Node tags on the view.
+enum ViewTag : int {
+    kTagStartControl = 241,
+    kTagCallControl = 242,
+    kTagDoubleControl = 243,
+    kTagUnusedControl = 244,
+    kTagOutCardControl = 245,
+    kTagClock = 246,
+    kTagTips = 247,
+    kTagCannotBeatTips = 248,
+    kTagTrustee = 250,
+    kTagSettlement = 252,
+    kTagNetTips = 253,
+    kTagBackground = 33300,
+    kTagBackgroundOverlay = 55500,
+};
+
+/// Landlord's table screen on the 800 x 480 design: three seats with their hands and avatars, the base score and
+/// multiple, the rows of buttons, clocks, tips, effects and voices. It shows what the engine tells it, turns the
+/// player's touches and presses into messages, and plays for the player in trustee play. Its concerns are small
+/// classes of their own: the seats, the turn, trustee play and the smart selection.
+class CGameClientView : public engine::Layer,
+                        public CGameFrameView,
+                        public IGameClientView,
+                        public CPKCardsControllerDelegate,
+                        public CGPlayerControlsDelegate,
+                        public CGClockDelegate {
+public:
+    static constexpr engine::Size kDesign{800, 480};
+    static constexpr engine::Size kLobbyDesign{1920, 1080};
+
+    static engine::Ref<CGameClientView> create();
+    CGameClientView();
+    ~CGameClientView() override;
+
+    // The frame.
+    bool CreateGameViewWnd() override;
+    void CreateGameScene(int flag) override;
+    void OnNotifyMsg(std::uint16_t flags, std::string_view text) override;
+
+    // What the engine asks.
+    bool isClosing() const override { return m_closing; }
+    void CloseGameViewWnd() override;
+    void updatePlayerInfo(std::uint16_t seat, IClientUserItem* user) override;
+    void resetReady() override;
+    void hideAllPlayerControl() override;
+    void updateDiScore(std::int32_t baseScore) override;
+    void updateBeiShuScore(std::int32_t multiple) override;
+    void startDeal(std::span<const std::uint8_t> ownCards, bool ownFirst) override;
+    void showHands(std::span<const std::uint8_t> ownCards, std::array<std::uint8_t, kChairCount> seatCounts) override;
+    void showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) override;
+    void showClock(std::uint16_t seat, ClockKind kind, std::uint32_t seconds) override;
+    void hideClock() override;
+    void raiseCallMessageCount() override { m_trustee.raiseCallCount(); }
+    void showGStartControl(std::uint32_t seconds) override;
+    void showGCallControl(std::uint8_t topBid) override;
+    void setLordChair(std::uint16_t seat) override;
+    void showBankerCards(std::span<const std::uint8_t> cards, std::uint16_t lordSeat) override;
+    void clearLastOutCards() override { m_turn.clearLastPlayed(); }
+    void astOutCard(std::uint16_t seat, std::span<const std::uint8_t> cards) override;
+    void onOutCard(std::uint16_t seat, bool newTurn, bool rocket) override;
+    void showAbandonCards(std::uint16_t seat, std::span<const std::uint8_t> cards) override;
+    bool isTrustee() const override { return m_trustee.isOn(); }
+    void setTrustee(bool on) override;
+    void playSound(std::string_view name, std::uint8_t gender) override;
+    void showSettlement(const SettlementInfo& info) override;
+
+    // The view's own steps, by the names the widgets and the engine know them.
+    void showTips(std::uint16_t seat, TipKind kind, float seconds);
+    void showClockAt(std::uint16_t seat, CGClockKind kind, int seconds, bool startPosition);
+    void showGOutCardControl(bool newTurn);
+    void clickTrusteeCallback();
+    void outCardsByType(bool dragged);
+    void astOutCardAt(std::uint16_t seat, std::span<const CardByte> cards, bool dragged);
+    void loadDetailToGameRender(std::uint16_t seat);
+    void OnSwitchEvent(SwitchEvent code);
+
+    // The own hand.
+    void controllerTouchEnd() override;
+    void controllerAssignFinished() override;
+    bool controllerAiSelectPoker(bool swipe, std::span<const std::uint8_t> positions) override;
+    void controllerSortCards(std::span<CardByte> cards, int mode) override;
+    bool controllerCanOutCards(std::span<const CardByte> cards) override;
+
+    // The rows of buttons.
+    void controlsMenuChangeDesk(engine::MenuItem* sender) override;
+    void controlsMenuStart(engine::MenuItem* sender) override;
+    void controlsMenuPoint(engine::MenuItem* sender) override;
+    void controlsMenuReSelect(engine::MenuItem* sender) override;
+    void controlsMenuTip(engine::MenuItem* sender, int tipCount) override;
+    void controlsMenuOutCard(engine::MenuItem* sender) override;
+    void controlsMenuNoOut(engine::MenuItem* sender) override;
+    void controlsMenuDouble(engine::MenuItem* sender) override;
+    void controlsMenuNoDouble(engine::MenuItem* sender) override;
+
+    // Clocks.
+    void onClockEvent(int kind, int seconds, int seat) override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    TableSeats& seats() { return m_seats; }
+    const TurnFlow& turn() const { return m_turn; }
+    const TrusteePlay& trustee() const { return m_trustee; }
+    CGControlRow* row(ViewTag tag) const { return getChildByTag<CGControlRow>(tag); }
+    MBitmapFont* multipleLabel() const { return m_multiple; }
+    MBitmapFont* baseScoreLabel() const { return m_baseScore; }
+    /// The grouping room's rule: leaving closes the room connection, and a new hand seats anywhere.
+    bool isGroupingRoom() const;
+    /// Seeds the choice of the pass line.
+    void seedVoices(std::uint32_t seed) { m_random.seed(seed); }
+
+private:
+    void init();
+    void addTouchListeners();
+    void showControlRow(RowKind kind, ViewTag tag, CGControlRow::Options options);
+    void refreshSelection();
+    void sendBid(std::uint8_t bid);
+    void sendPlay(std::span<const CardByte> cards);
+    void sendPass();
+    void runTurn();
+    void scheduleTrusteeBid();
+    void scheduleTrusteePlay();
+    void trusteeBid();
+    void trusteePlay();
+    void resetSceneUI();
+    void closeGame();
+    void showNetTips(std::string_view text);
+    void playAnimation(std::uint16_t seat, std::span<const CardByte> cards);
+    void startOver(bool sendReady);
+    Voice seatVoice(std::uint16_t seat) const;
+    std::uint8_t ownGender() const;
+
+    TableSeats m_seats;
+    TurnFlow m_turn;
+    TrusteePlay m_trustee;
+    MBitmapFont* m_multiple = nullptr;
+    MBitmapFont* m_baseScore = nullptr;
+    engine::Weak<CGPlayerDetail> m_detail;
+    std::uint16_t m_detailSeat = 0xFFFF;
+    bool m_closing = false;
+    bool m_ownFirst = false;
+    std::mt19937 m_random;
+};
+
+/// The screen for Landlord's engine, which holds it through this handle.
+std::unique_ptr<IGameClientView> createGameClientView();
+/// The view behind a handle made by `createGameClientView`.
+CGameClientView* viewOf(IGameClientView& handle);
+
+} // namespace LANDLORD

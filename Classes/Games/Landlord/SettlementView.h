@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Classes/Games/Landlord/IGameClientView.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+namespace LANDLORD {
+
+/// The figure on the own row: lord or farmer, won or lost, in the row's gender.
+std::string settlementFigure(bool lord, bool win, std::uint8_t gender);
+/// A row's score as shown: sign always, two decimals.
+std::string settlementScore(double score);
+
+/// The window at the end of a hand: who won, every seat's score, the player's total, and buttons to close, change
+/// table or play on. It waits for a press and claims every touch while it shows.
+class CGSettlementView : public engine::Layer {
+public:
+    static constexpr int kTag = 252;
+
+    static engine::Ref<CGSettlementView> create(const SettlementInfo& info);
+    explicit CGSettlementView(const SettlementInfo& info) : m_info(info) {}
+
+    /// The mask moves the other way, so that it keeps covering the screen.
+    void setWindowPosition(engine::Vec2 point);
+    void menuClose();
+    void menuChangeDesk();
+    void menuContinue();
+    const SettlementInfo& info() const { return m_info; }
+    engine::Label* totalLabel() const { return m_total; }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void init();
+    void addRow(const SettlementRow& row, float y);
+    void leave(int code);
+
+    SettlementInfo m_info;
+    engine::Node* m_mask = nullptr;
+    engine::Label* m_total = nullptr;
+};
+
+} // namespace LANDLORD

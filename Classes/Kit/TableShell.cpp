@@ -1,0 +1,100 @@
+#include "Classes/Kit/TableShell.h"
+
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/SystemMessageroll.h"
+#include "Classes/Services/Toast.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/MServerCenter.h"
+
+namespace {
+
+constexpr float kNoticeFontSize = 35;
+
+/// Any button of the dialog runs `action`; only the OK button when `okOnly`.
+CDialogHelper::Callback onDismissed(std::function<void()> action, bool okOnly) {
+    return [action = std::move(action), okOnly](engine::ui::Widget* button, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Ended) return;
+        if (okOnly && (button == nullptr || button->getTag() != CDialogHelper::kOkTag)) return;
+        action();
+    };
+}
+
+} // namespace
+
+TableShell::TableShell(TableShellOptions options) : m_options(std::move(options)) {}
+
+TableShell::~TableShell() = default;
+
+engine::Ref<engine::Scene> TableShell::enter(engine::Node* view) {
+    auto scene = engine::Scene::create();
+    if (m_options.designSize) engine::director().setDesignSize(*m_options.designSize, engine::FitPolicy::ExactFit);
+    scene->addChild(view);
+    if (m_options.replaceScene)
+        engine::director().replaceScene(scene);
+    else
+        engine::director().pushScene(scene);
+    if (m_options.messageBarDelay) {
+        const engine::Vec2 position = m_options.messageBarPosition;
+        // The bar belongs on the table's scene, which is running only from the next frame on.
+        scene->scheduleOnce("table.messageBar", *m_options.messageBarDelay, guard([this, position] {
+                                if (!m_closing) SystemMessageroll::getInstance()->show(position);
+                            }));
+    }
+    return scene;
+}
+
+void TableShell::askToLeave() {
+    if (m_closing) return;
+    if (m_options.exitQuestion.empty()) return leave();
+    CDialogHelper::getInstance()->show(m_options.exitQuestion, onDismissed(guard([this] { leave(); }), true));
+}
+
+void TableShell::leave() {
+    if (m_leaving) return;
+    m_leaving = true;
+    // The engine closes the view, and the view this shell: nothing of `this` is touched after it.
+    const bool leaveRoom = m_options.leaveRoom;
+    if (CGameFrameEngine* engine = CGameFrameEngine::m_pGameFrameEngine) engine->CloseGame();
+    if (!leaveRoom) return;
+    if (CGPlazaCenter* center = CGPlazaCenter::existing())
+        if (CMServerCenter* room = center->currentRoom()) room->IntermitConnect(false);
+}
+
+void TableShell::showNotice(std::uint16_t type, std::string_view text) {
+    if (m_closing) return;
+    if ((type & m_options.closingNoticeBit) == 0) {
+        ShowTextUntil::getInstance()->showText(text, kNoticeFontSize);
+        return;
+    }
+    CDialogHelper::getInstance()->show(text, onDismissed(guard([this] { leave(); }), false));
+}
+
+bool TableShell::checkEntryScore(Score score) {
+    if (m_options.entryScore <= 0 || score >= m_options.entryScore) return true;
+    CDialogHelper::getInstance()->show(m_options.entryScoreText, onDismissed(guard([this] { leave(); }), false));
+    return false;
+}
+
+void TableShell::close(engine::Node* view) {
+    if (m_closing) return;
+    m_closing = true;
+    if (view) {
+        view->stopAllActions();
+        view->unscheduleAllCallbacks();
+        view->removeAllChildren(true);
+        view->removeFromParent(true);
+    }
+    engine::audio().stopAll();
+    if (m_options.designSize) engine::director().setDesignSize(kLobbyDesign, engine::FitPolicy::ExactFit);
+    for (const std::string& atlas : m_options.atlases)
+        engine::spriteFrameCache().removeSpriteFramesFromFile(atlas);
+    engine::textures().removeUnused();
+    SystemMessageroll::getInstance()->ClearPointer();
+    engine::director().popToRootScene();
+}

@@ -1,0 +1,76 @@
+#include "Classes/Games/Landlord/GameClientEngine.h"
+#include "Classes/Games/Landlord/GameClientView.h"
+#include "tests/games/Landlord/RecordingView.h"
+#include "tests/games/common/GameProfile.h"
+
+namespace test {
+
+using namespace LANDLORD;
+
+GameProfile landlordProfile() {
+    GameProfile profile;
+    profile.name = "Landlord";
+    profile.kind = kKindID;
+    profile.chairs = kChairCount;
+    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
+        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
+        engine->CreateGameFrameEngine(&kernel);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            engine->OnEventUserEnter(&kernel.seat(chair, 100 + chair), false);
+        return engine;
+    };
+    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
+        return make(kernel, std::make_unique<RecordingView>());
+    };
+    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
+        return make(kernel, createGameClientView());
+    };
+    const auto bytes = [](const auto& record) {
+        const auto encoded = encodeRecord(record);
+        return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
+    };
+    CMD_S_GameStart start{.wCurrentUser = 0};
+    for (std::size_t card = 0; card < kHandCount; ++card)
+        start.cbCardData[card] = CGameLogic::m_cbCardData[card * 3];
+    CMD_S_OutCard lead{.cbCardCount = 1, .wCurrentUser = 1, .wOutCardUser = 0, .cbCardData = {start.cbCardData[0]}};
+    CMD_S_OutCard answer{.cbCardCount = 1, .wCurrentUser = 2, .wOutCardUser = 1, .cbCardData = {0x4F}};
+    CMD_S_GameConclude conclude{.lCellScore = 1, .lGameScore = {-2, 1, 1}, .cbCardCount = {19, 0, 17}};
+    profile.round = {
+        {true, GS_T_FREE, bytes(CMD_S_StatusFree{.lCellScore = 1, .times = {20, 15, 30, 30}})},
+        {false, SUB_S_GAME_START, bytes(start)},
+        {false, SUB_S_CALL_SCORE,
+         bytes(CMD_S_CallScore{
+             .wCurrentUser = kNoChair, .wCallScoreUser = 0, .cbCurrentScore = 3, .cbUserCallScore = 3})},
+        {false, SUB_S_BANKER_INFO,
+         bytes(CMD_S_BankerInfo{
+             .wBankerUser = 0, .wCurrentUser = 0, .cbBankerScore = 3, .cbBankerCard = {0x4E, 0x3D, 0x3C}})},
+        {false, SUB_S_OUT_CARD, lead.encode()},
+        {false, SUB_S_OUT_CARD, answer.encode()},
+        {false, SUB_S_PASS_CARD, bytes(CMD_S_PassCard{.cbTurnOver = 0, .wCurrentUser = 0, .wPassCardUser = 2})},
+        {false, SUB_S_GAME_CONCLUDE, bytes(conclude)},
+    };
+    profile.messages = {
+        {SUB_S_GAME_START, CMD_S_GameStart::kSize},     {SUB_S_CALL_SCORE, CMD_S_CallScore::kSize},
+        {SUB_S_BANKER_INFO, CMD_S_BankerInfo::kSize},   {SUB_S_BANKER_INFO_B, CMD_S_BankerInfo::kSize},
+        {SUB_S_BANKER_INFO_C, CMD_S_BankerInfo::kSize}, {SUB_S_OUT_CARD, CMD_S_OutCard::kMaxSize, true},
+        {SUB_S_PASS_CARD, CMD_S_PassCard::kSize},       {SUB_S_GAME_CONCLUDE, CMD_S_GameConclude::kSize},
+    };
+    profile.scenes = {
+        {GS_T_FREE, CMD_S_StatusFree::kSize},
+        {GS_T_CALL, CMD_S_StatusCall::kSize},
+        {GS_T_PLAY, CMD_S_StatusPlay::kSize},
+    };
+    profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
+    profile.sampleBytes = [] {
+        const auto bytes = encodeRecord(CMD_S_GameStart{.wCurrentUser = 1});
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    // A turn on the 800 x 480 table, whose row of buttons sits at y 195 around x 400: after the deal, bid three
+    // points; when the player is on turn, take the first hint and play it, or pass when nothing beats.
+    profile.turnScript = {
+        "step 4", "tap 465 195", "step 2", "tap 465 195", "tap 595 195", "step 2", "tap 205 195",
+    };
+    return profile;
+}
+
+} // namespace test

@@ -1,0 +1,119 @@
+#include "Classes/Games/Landlord/SettlementView.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/games/Landlord/ViewFixture.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace LANDLORD;
+
+namespace {
+
+const std::vector<std::uint8_t> kHand = {0x4F, 0x01, 0x11, 0x0D, 0x1C, 0x0B, 0x1A, 0x09, 0x19,
+                                         0x08, 0x07, 0x26, 0x05, 0x14, 0x04, 0x33, 0x03};
+
+/// Landlord's table in each phase of a hand, drawn on a real context at 1280 x 720. With QUENMARIX_SHOTS naming a
+/// folder, every picture is saved there to be looked at beside the look of the tables.
+class LandlordViewShot : public test::LandlordViewTest {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        ASSERT_TRUE(loaded) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        m_window = SDL_CreateWindow("landlord", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        m_context = SDL_GL_CreateContext(m_window);
+        ASSERT_NE(m_context, nullptr) << SDL_GetError();
+        SDL_GL_MakeCurrent(m_window, m_context);
+        engine::director().setWindowSize(kWidth, kHeight);
+        test::LandlordViewTest::SetUp();
+    }
+
+    void TearDown() override {
+        test::LandlordViewTest::TearDown();
+        engine::destroySingletons();
+        if (m_context) SDL_GL_DeleteContext(m_context);
+        if (m_window) SDL_DestroyWindow(m_window);
+    }
+
+    engine::Image shoot(const char* name) {
+        engine::director().draw(engine::renderer());
+        engine::Image image = engine::renderer().readScreen();
+        if (const char* folder = std::getenv("QUENMARIX_SHOTS")) image.savePng(std::filesystem::path(folder) / name);
+        return image;
+    }
+
+    /// The pixel under a design point of the 800 x 480 table.
+    static engine::Color at(const engine::Image& image, engine::Vec2 design) {
+        return test::pixelAt(image, int(design.x * kWidth / 800), int((480 - design.y) * kHeight / 480));
+    }
+    static bool isFelt(engine::Color c) { return c.g > c.r + 20 && c.g > c.b; }
+
+    /// The fixture's touches map design units onto an 800 x 480 window; the pictures are taken at 1280 x 720.
+    void pressShown(LANDLORD::ViewTag row, LANDLORD::RowAction action) {
+        engine::director().setWindowSize(800, 480);
+        press(row, action);
+        engine::director().setWindowSize(kWidth, kHeight);
+    }
+
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_context = nullptr;
+};
+
+TEST_F(LandlordViewShot, EveryPhaseOfAHand) {
+    deal(kHand, 0);
+    run(0.5f);
+    engine::Image bid = shoot("landlord-bid.png");
+    // The bid row stands over the felt, with its 3-point button in gold.
+    const engine::Vec2 three = m_view->row(kTagCallControl)->item(RowAction::Point)->convertToWorldSpaceAR({});
+    EXPECT_FALSE(isFelt(at(bid, three)));
+    pressShown(kTagCallControl, RowAction::Point);
+    lord(0);
+    run(0.5f);
+    pressShown(kTagOutCardControl, RowAction::Tip);
+    pressShown(kTagOutCardControl, RowAction::Tip);
+    run(0.3f);
+    shoot("landlord-hint.png");
+    pressShown(kTagOutCardControl, RowAction::OutCard);
+    run(0.3f);
+    // The next chair passes, the one after plays a bomb.
+    CMD_S_PassCard pass{.cbTurnOver = 0, .wCurrentUser = 2, .wPassCardUser = 1};
+    ASSERT_TRUE(game(SUB_S_PASS_CARD, bytesOf(pass)));
+    run(0.5f);
+    shoot("landlord-pass.png");
+    ASSERT_TRUE(play(2, 0, {0x38, 0x28, 0x18, 0x08}));
+    run(1.1f);
+    shoot("landlord-bomb.png");
+    run(3);
+    shoot("landlord-cannot-beat.png");
+    m_view->setTrustee(true);
+    run(0.5f);
+    shoot("landlord-trustee.png");
+    m_view->setTrustee(false);
+    ASSERT_TRUE(play(1, 2, {0x0A, 0x1A, 0x2A, 0x0B, 0x1B, 0x2B, 0x03, 0x04}));
+    run(1.0f);
+    shoot("landlord-airplane.png");
+    CMD_S_GameConclude end{.lCellScore = 2, .lGameScore = {16, -8, -8}, .bChunTian = 1};
+    end.cbCardCount = {0, 3, 2};
+    end.cbHandCardData[0] = 0x05;
+    end.cbHandCardData[1] = 0x15;
+    end.cbHandCardData[2] = 0x25;
+    end.cbHandCardData[3] = 0x06;
+    end.cbHandCardData[4] = 0x16;
+    ASSERT_TRUE(game(SUB_S_GAME_CONCLUDE, bytesOf(end)));
+    run(4);
+    engine::Image settlement = shoot("landlord-settlement.png");
+    EXPECT_FALSE(isFelt(at(settlement, {400, 215}))) << "the window covers the table";
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "Classes/Games/Landlord/PlayerDetail.h"
+#include "Classes/Games/Landlord/SettlementView.h"
+#include "Classes/Games/Landlord/Trustee.h"
+#include "tests/games/Landlord/ViewFixture.h"
+
+#include "libQuenmarix/Room/RoomAttributes.h"
+
+#include <gtest/gtest.h>
+
+using namespace LANDLORD;
+
+namespace {
+
+/// Seventeen cards with no bomb and no rocket.
+const std::vector<std::uint8_t> kHand = {0x4F, 0x01, 0x11, 0x0D, 0x1C, 0x0B, 0x1A, 0x09, 0x19,
+                                         0x08, 0x07, 0x26, 0x05, 0x14, 0x04, 0x33, 0x03};
+
+using test::LandlordViewTest;
+
+std::vector<std::uint16_t> subs(const std::vector<test::FakeKernel::Sent>& sent) {
+    std::vector<std::uint16_t> result;
+    for (const auto& message : sent)
+        result.push_back(message.sub);
+    return result;
+}
+
+TEST_F(LandlordViewTest, TheFirstBidderBidsAfterTheDealAndTheBidGoesOut) {
+    deal(kHand, 0);
+    CGControlRow* bids = m_view->row(kTagCallControl);
+    ASSERT_NE(bids, nullptr) << "the bid row follows the deal";
+    EXPECT_NE(m_view->getChildByTag(kTagClock), nullptr);
+    takeSent();
+    press(kTagCallControl, RowAction::Point);
+    const auto sent = takeSent();
+    ASSERT_EQ(subs(sent), std::vector<std::uint16_t>{1});
+    EXPECT_EQ(sent[0].data, std::vector<std::uint8_t>{1}) << "the first item bids 1 point";
+    EXPECT_EQ(m_view->row(kTagCallControl), nullptr);
+    EXPECT_EQ(m_view->getChildByTag(kTagClock), nullptr);
+}
+
+TEST_F(LandlordViewTest, ALordLeadsWithTheTipAndPlaysIt) {
+    deal(kHand, 1);
+    lord(0);
+    CGControlRow* plays = m_view->row(kTagOutCardControl);
+    ASSERT_NE(plays, nullptr);
+    EXPECT_FALSE(plays->item(RowAction::NoOut)->isEnabled()) << "a lead may not pass";
+    EXPECT_FALSE(plays->item(RowAction::OutCard)->isEnabled()) << "nothing raised yet";
+    run(0.5f);
+    press(kTagOutCardControl, RowAction::Tip);
+    EXPECT_FALSE(m_view->seats().own().getSelectedHandCards().empty());
+    EXPECT_TRUE(m_view->row(kTagOutCardControl)->item(RowAction::OutCard)->isEnabled());
+    const CardList raised = m_view->seats().own().getSelectedHandCards();
+    takeSent();
+    press(kTagOutCardControl, RowAction::OutCard);
+    const auto sent = takeSent();
+    ASSERT_EQ(subs(sent), std::vector<std::uint16_t>{2});
+    ASSERT_EQ(sent[0].data.size(), raised.size() + 1);
+    EXPECT_EQ(sent[0].data[0], raised.size());
+    EXPECT_EQ(m_view->turn().lastPlayed(), raised);
+}
+
+TEST_F(LandlordViewTest, AHandThatCannotBeatTheTablePassesByItselfAfterFiveSeconds) {
+    deal(kHand, 1);
+    lord(2);
+    ASSERT_TRUE(play(2, 0, {0x32, 0x22, 0x12, 0x02}));
+    run(0.2f);
+    EXPECT_NE(m_view->getChildByTag(kTagCannotBeatTips), nullptr);
+    ASSERT_NE(m_view->row(kTagOutCardControl), nullptr);
+    takeSent();
+    run(5.8f);
+    EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{3});
+    EXPECT_EQ(m_view->row(kTagOutCardControl), nullptr);
+    EXPECT_FALSE(m_view->isTrustee());
+}
+
+TEST_F(LandlordViewTest, LettingTheBidClockRunOutHandsPlayToTheTrustee) {
+    deal(kHand, 0);
+    ASSERT_NE(m_view->row(kTagCallControl), nullptr);
+    takeSent();
+    run(21.5f);
+    EXPECT_TRUE(m_view->isTrustee());
+    EXPECT_NE(m_view->getChildByTag(kTagTrustee), nullptr);
+    run(1.6f);
+    const auto sent = takeSent();
+    ASSERT_EQ(subs(sent), std::vector<std::uint16_t>{1});
+    EXPECT_EQ(sent[0].data, std::vector<std::uint8_t>{255}) << "a trustee lets the first bids go";
+    // As lord the trustee plays the first hint on its own.
+    lord(0);
+    run(1.6f);
+    EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{2});
+    // Switching it off again takes the overlay away and gives the hand back its touches.
+    m_view->setTrustee(false);
+    run(0.5f);
+    EXPECT_EQ(m_view->getChildByTag(kTagTrustee), nullptr);
+}
+
+TEST_F(LandlordViewTest, TheLastCardGoesAtOnceOrThePlayerPassesAtOnce) {
+    const auto rejoin = [&](std::uint8_t turnCount, std::uint16_t turnWinner) {
+        CMD_S_StatusPlay scene{.times = {15, 10, 20, 20},
+                               .lCellScore = 1,
+                               .wBankerUser = 0,
+                               .wCurrentUser = 0,
+                               .cbBankerScore = 1,
+                               .wTurnWiner = turnWinner,
+                               .cbTurnCardCount = turnCount};
+        scene.cbTurnCardData[0] = 0x0D;
+        scene.cbHandCardData[0] = 0x05;
+        scene.cbHandCardCount = {1, 5, 5};
+        const Bytes bytes = bytesOf(scene);
+        return m_engine->OnEventSceneMessage(GS_T_PLAY, false, bytes.data(), bytes.size());
+    };
+    ASSERT_TRUE(rejoin(0, kNoChair));
+    run(0.2f);
+    auto sent = takeSent();
+    ASSERT_EQ(subs(sent), std::vector<std::uint16_t>{2}) << "a lead with one card plays it";
+    EXPECT_EQ(sent[0].data, (std::vector<std::uint8_t>{1, 0x05}));
+    EXPECT_EQ(m_view->row(kTagOutCardControl), nullptr);
+
+    ASSERT_TRUE(rejoin(1, 2));
+    run(0.2f);
+    EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{3}) << "a 5 cannot beat a king";
+}
+
+TEST_F(LandlordViewTest, TheSettlementWaitsThenContinueRemovesItBeforeTheTableResets) {
+    deal(kHand, 1);
+    lord(0);
+    CMD_S_GameConclude end{.lCellScore = 2, .lGameScore = {8, -4, -4}, .bChunTian = 1};
+    ASSERT_TRUE(game(SUB_S_GAME_CONCLUDE, bytesOf(end)));
+    auto* window = m_view->getChildByTag<CGSettlementView>(kTagSettlement);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    run(3.8f);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->info().win);
+    EXPECT_NE(window->getChildByName("figure"), nullptr);
+    const engine::Node* next = window->getChildByName("continue");
+    ASSERT_NE(next, nullptr);
+    tap(next->convertToWorldSpaceAR({}));
+    step();
+    EXPECT_EQ(m_view->getChildByTag(kTagSettlement), nullptr);
+    CGControlRow* start = m_view->row(kTagStartControl);
+    ASSERT_NE(start, nullptr) << "the start row waits for the next hand";
+    EXPECT_FALSE(start->item(RowAction::Start)->isVisible()) << "ready was sent already";
+    EXPECT_TRUE(m_view->seats().own().getTotalHandCards().empty());
+}
+
+TEST_F(LandlordViewTest, ChangingTablesClosesTheScreenAndAsksForAnotherTable) {
+    deal(kHand, 1);
+    ASSERT_FALSE(m_view->isClosing());
+    m_view->controlsMenuChangeDesk(nullptr);
+    EXPECT_EQ(LANDLORD::CGameData::shared().m_pUserInfo[1], nullptr);
+    run(0.3f);
+    EXPECT_TRUE(m_view->isClosing());
+    EXPECT_EQ(m_view->getParent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LandlordViewTest, AHeadOpensItsPlayersDetailsWithTheNicknameAsStored) {
+    m_kernel.server.dwServerRule = SR_ANONYMOUS;
+    m_kernel.GetTableUserItem(1)->GetUserInfo()->szNickName = "小明";
+    m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(1), false);
+    const auto detail = [&] {
+        for (const auto& child : m_view->getChildren())
+            if (auto* found = dynamic_cast<CGPlayerDetail*>(child.get())) return found;
+        return static_cast<CGPlayerDetail*>(nullptr);
+    };
+    tap(CGPlayerView::seatPosition(2));
+    run(0.5f);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->values().nickname, "小明");
+    EXPECT_EQ(detail()->values().wealth, "未知");
+    EXPECT_TRUE(m_view->seats().avatar(2).status() & kStatusTurned);
+    // The same head again closes it.
+    tap(CGPlayerView::seatPosition(2));
+    run(0.5f);
+    EXPECT_EQ(detail(), nullptr);
+    EXPECT_FALSE(m_view->seats().avatar(2).status() & kStatusTurned);
+}
+
+} // namespace

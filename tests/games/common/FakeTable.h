@@ -1,0 +1,74 @@
+#pragma once
+
+#include "standin/room/TableGame.h"
+
+#include <functional>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace test {
+
+/// A stand-in table with no room around it: messages are recorded, timers run when the test steps time.
+class FakeTable final : public standin::TableContext {
+public:
+    struct Sent {
+        ChairId chair; ///< kNoChair for the whole table
+        std::uint16_t sub;
+        std::vector<std::uint8_t> data;
+    };
+
+    explicit FakeTable(std::uint16_t chairs, std::uint64_t seed = 7) : m_robots(chairs, false), m_random(seed) {}
+
+    void setRobot(ChairId chair, bool robot) { m_robots[chair] = robot; }
+    /// Runs every timer due within `seconds`, in time order.
+    void step(double seconds) {
+        const double end = m_now + seconds;
+        while (!m_timers.empty() && m_timers.begin()->first <= end) {
+            auto timer = m_timers.extract(m_timers.begin());
+            m_now = timer.key();
+            if (!concluded) timer.mapped()();
+        }
+        m_now = end;
+    }
+    /// The messages of one sub, in order.
+    std::vector<Sent> of(std::uint16_t sub) const {
+        std::vector<Sent> found;
+        for (const auto& message : sent)
+            if (message.sub == sub) found.push_back(message);
+        return found;
+    }
+
+    std::vector<Sent> sent;
+    bool concluded = false;
+    std::vector<Score> changes;
+    /// How many messages were sent before the round ended.
+    std::size_t sentAtConclude = 0;
+
+    std::uint16_t chairCount() const override { return static_cast<std::uint16_t>(m_robots.size()); }
+    bool occupied(ChairId chair) const override { return chair < m_robots.size(); }
+    bool isRobot(ChairId chair) const override { return occupied(chair) && m_robots[chair]; }
+    void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) override {
+        sent.push_back({chair, sub, {payload.begin(), payload.end()}});
+    }
+    void broadcast(std::uint16_t sub, std::span<const std::uint8_t> payload) override {
+        sent.push_back({kNoChair, sub, {payload.begin(), payload.end()}});
+    }
+    void after(double seconds, std::function<void()> callback) override {
+        m_timers.emplace(m_now + seconds, std::move(callback));
+    }
+    std::mt19937_64& random() override { return m_random; }
+    void conclude(std::span<const Score> scores) override {
+        concluded = true;
+        changes.assign(scores.begin(), scores.end());
+        sentAtConclude = sent.size();
+    }
+
+private:
+    std::vector<bool> m_robots;
+    std::mt19937_64 m_random;
+    std::multimap<double, std::function<void()>> m_timers;
+    double m_now = 0;
+};
+
+} // namespace test

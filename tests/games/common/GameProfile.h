@@ -1,0 +1,52 @@
+#pragma once
+
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "tests/games/common/FakeKernel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// One message that a game knows: its sub command (or game status, for a scene) and its length.
+struct MessageShape {
+    std::uint16_t id = 0;
+    std::size_t size = 0;
+    /// The message may be shorter: `size` is only its longest.
+    bool atMost = false;
+};
+
+/// What the tests that every game passes need to know of one game.
+struct GameProfile {
+    std::string name;
+    std::uint16_t kind = 0;
+    std::uint16_t chairs = 0;
+    /// An engine on `kernel`, whose users are seated, with a screen that needs no window.
+    std::function<std::unique_ptr<CGameFrameEngine>(FakeKernel& kernel)> makeEngine;
+    std::vector<MessageShape> messages;
+    std::vector<MessageShape> scenes;
+    /// A message that a table in play sends, which must still be taken after the others were refused.
+    MessageShape sample;
+    std::function<std::vector<std::uint8_t>()> sampleBytes;
+    /// The same with the game's real screen, for the visits that count nodes and textures.
+    std::function<std::unique_ptr<CGameFrameEngine>(FakeKernel& kernel)> makeScreenEngine;
+    /// A whole round as the server sends it, from the entry scene to the conclude: (id, bytes), scenes first.
+    struct Step {
+        bool scene = false;
+        std::uint16_t id = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Step> round;
+    /// How a person plays a turn, as driver lines (`step`, `tap X Y` in the table's design units), for the play from
+    /// the lobby once the driver enters games.
+    std::vector<std::string> turnScript;
+};
+
+/// Every game's profile; each game adds one line to `GameProfiles.cpp`.
+const std::vector<GameProfile>& gameProfiles();
+
+} // namespace test

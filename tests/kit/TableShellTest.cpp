@@ -1,0 +1,92 @@
+#include "Classes/Kit/TableShell.h"
+#include "Classes/Services/SystemMessageroll.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "tests/kit/KitFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+/// A game whose close reaches the view's shell, as every game's does.
+class ClosingGame final : public CGameFrameEngine {
+public:
+    explicit ClosingGame(std::function<void()> onClose) : m_onClose(std::move(onClose)) {}
+    bool OnInitGameEngine() override { return true; }
+    bool OnResetGameEngine() override { return true; }
+    bool OnEventGameClockKill(std::uint16_t) override { return true; }
+    bool OnEventGameClockInfo(std::uint16_t, std::uint32_t, std::uint16_t) override { return true; }
+    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
+    bool OnEventGameMessage(std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
+    bool OnEventSceneMessage(std::uint8_t, bool, const std::uint8_t*, std::size_t) override { return true; }
+    void OnCloseGame() override { m_onClose(); }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+class TableShellTest : public KitTest {
+protected:
+    TableShellTest() {
+        engine::director().setDesignSize(TableShell::kLobbyDesign);
+        m_view = engine::Layer::create();
+        m_view->addChild(engine::Node::create());
+    }
+    ~TableShellTest() override { SystemMessageroll::destroyInstance(); }
+
+    engine::Ref<engine::Layer> m_view;
+};
+
+TEST_F(TableShellTest, ATableEntersOnItsOwnDesignAndClosesBackToTheLobby) {
+    TableShell shell({.designSize = engine::Size(800, 480)});
+    const auto scene = shell.enter(m_view.get());
+    step();
+    EXPECT_EQ(engine::director().runningScene(), scene.get());
+    EXPECT_EQ(engine::director().designSize().width, 800);
+
+    shell.close(m_view.get());
+    shell.close(m_view.get());
+    step();
+    EXPECT_TRUE(shell.closing());
+    EXPECT_EQ(engine::director().runningScene(), m_scene.get()) << "back on the lobby's root scene";
+    EXPECT_EQ(engine::director().designSize().width, 1920);
+    EXPECT_EQ(m_view->getParent(), nullptr);
+    EXPECT_TRUE(m_view->getChildren().empty());
+}
+
+TEST_F(TableShellTest, TheMessageBarComesAfterItsDelayAndNotAfterAClose) {
+    TableShell shell({});
+    const auto scene = shell.enter(m_view.get());
+    step(int(0.3f / kFrame));
+    EXPECT_EQ(scene->getChildByTag(TableShell::kMessageBarTag), nullptr);
+    step(int(0.2f / kFrame));
+    EXPECT_NE(scene->getChildByTag(TableShell::kMessageBarTag), nullptr);
+
+    TableShell closed({});
+    auto view = engine::Layer::create();
+    const auto second = closed.enter(view.get());
+    closed.close(view.get());
+    step(int(0.5f / kFrame));
+    EXPECT_EQ(second->getChildByTag(TableShell::kMessageBarTag), nullptr);
+}
+
+TEST_F(TableShellTest, LeavingClosesTheGameAndAShortScoreLeavesToo) {
+    TableShell shell({.leaveRoom = false, .entryScore = 100, .entryScoreText = "您的游戏币不足"});
+    shell.enter(m_view.get());
+    ClosingGame game([&] { shell.close(m_view.get()); });
+    CGameFrameEngine::m_pGameFrameEngine = &game;
+
+    EXPECT_TRUE(shell.checkEntryScore(100));
+    EXPECT_FALSE(shell.checkEntryScore(99));
+    EXPECT_FALSE(shell.closing()) << "the player reads why first";
+    shell.leave();
+    step();
+    EXPECT_TRUE(shell.closing());
+    EXPECT_EQ(engine::director().runningScene(), m_scene.get());
+    EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
+}
+
+} // namespace
+} // namespace test
