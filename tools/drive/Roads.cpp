@@ -30,6 +30,8 @@ constexpr double kRoadWait = 60;
 constexpr double kSettle = 0.6;
 /// The lobby builds its game buttons one after another.
 constexpr double kGridWait = 10;
+/// More characters than an account or password field takes.
+constexpr int kLongestField = 64;
 constexpr std::string_view kLogonButton = "btnCount";
 constexpr std::string_view kLobbyRoot = "PlazaScene";
 /// The kind whose button takes no touch: its room list is opened for it.
@@ -127,25 +129,23 @@ Reply Driver::logon(const ScriptLine&) {
         auto& input = engine::ui::inputMethod();
         if (!input.isActive()) return Reply::failure(fmt::format("logon: {} takes no typing", field));
         // A remembered account fills the fields: the player clears them first.
-        std::string error;
-        if (auto* shown = Target::parse(field, error)->findShown()) {
-            for (std::size_t i = shown->describeText().size() * 4; i > 0 && !shown->describeText().empty(); --i)
-                input.backspace();
-        }
+        for (int i = 0; i < kLongestField; ++i)
+            input.backspace();
         if (auto why = typeText(*text)) return Reply::failure(fmt::format("logon: {}: {}", field, *why));
     }
     if (auto r = tapTarget("Panel_logon/Button_logon"); !r.ok) return failedAt(kCommand, "the log-on button", r);
 
     std::optional<std::string> refused;
-    const bool reached = runUntil(
+    runUntil(
         [&] {
             refused = dialogText();
             return refused || lobbyShown();
         },
         kRoadWait);
+    // A notice that the lobby shows as it comes in is no refusal.
+    if (lobbyShown()) return Reply::success();
     if (refused) return Reply::failure(fmt::format("logon: {}", *refused));
-    if (!reached) return Reply::failure(fmt::format("logon: the lobby is not shown after {} s", kRoadWait));
-    return Reply::success();
+    return Reply::failure(fmt::format("logon: the lobby is not shown after {} s", kRoadWait));
 }
 
 Reply Driver::enter(const ScriptLine& line) {
