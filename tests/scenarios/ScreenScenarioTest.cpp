@@ -212,7 +212,8 @@ TEST_F(ScreenScenarioTest, LinesThatCannotRunAreAnsweredWithTheReason) {
     )"),
               (Lines{"error unknown command jump", "error usage: step SECONDS", "error usage: step SECONDS",
                      "error usage: tree", "error usage: down X Y", "error usage: up X Y, in design units",
-                     "error not available yet", "error not available yet", "error usage: enter KIND"}));
+                     "error logon: the log-on scene: btnCount is not shown after 60 s",
+                     "error enter: Ox is no game kind", "error usage: enter KIND"}));
     EXPECT_EQ(finish(), 1);
 }
 

@@ -82,8 +82,8 @@ std::span<const Driver::Command> Driver::commands() {
         {"tree", "tree", 0, 0, &Driver::tree},
         {"stats", "stats", 0, 0, &Driver::stats},
         {"shot", "shot FILE", 1, kAny, &Driver::shot},
-        {"logon", "logon", 0, 0, &Driver::notYet},
-        {"enter", "enter KIND", 1, 1, &Driver::notYet},
+        {"logon", "logon", 0, 0, &Driver::logon},
+        {"enter", "enter KIND", 1, 1, &Driver::enter},
     };
     return table;
 }
@@ -169,16 +169,19 @@ Reply Driver::step(const ScriptLine& line) {
 }
 
 Reply Driver::wait(const ScriptLine& line) {
-    std::string error;
-    const auto target = Target::parse(line.words[0], error);
-    if (!target) return Reply::failure(error);
     double seconds = kDefaultWait;
     if (line.words.size() == 2) {
         const auto given = duration(line.words[1]);
         if (!given) return Reply::failure(fmt::format("{} is no number of seconds", line.words[1]));
         seconds = *given;
     }
-    const bool appear = line.command == "wait";
+    return waitFor(line.words[0], seconds, line.command == "wait");
+}
+
+Reply Driver::waitFor(std::string_view word, double seconds, bool appear) {
+    std::string error;
+    const auto target = Target::parse(word, error);
+    if (!target) return Reply::failure(error);
     const bool reached = runUntil([&] { return (target->findShown() != nullptr) == appear; }, seconds);
     if (reached) return Reply::success();
     return Reply::failure(
@@ -229,7 +232,10 @@ Reply Driver::tapTarget(std::string_view word) {
     if (!node)
         return Reply::failure(
             fmt::format("{} is {}", target->spelling(), target->findAll().empty() ? "not there" : "not shown"));
+    return tapNode(node, target->spelling());
+}
 
+Reply Driver::tapNode(const engine::Ref<engine::Node>& node, std::string_view spelling) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
     const auto& dispatcher = engine::eventDispatcher();
@@ -271,13 +277,12 @@ Reply Driver::tapTarget(std::string_view word) {
     }
     sendTouch(engine::TouchPhase::Cancelled, centre);
     if (cover != takers.end())
-        return Reply::failure(fmt::format("{} is covered by {}", target->spelling(), describeTaker(*cover)));
+        return Reply::failure(fmt::format("{} is covered by {}", spelling, describeTaker(*cover)));
     // Name a node that took it instead; a listener that only hears every touch says nothing about the target.
     const auto other = std::find_if(takers.begin(), takers.end(), [](const auto& t) { return t.node || t.swallows; });
     if (other != takers.end())
-        return Reply::failure(
-            fmt::format("{} does not take the touch; {} takes it", target->spelling(), describeTaker(*other)));
-    return Reply::failure(fmt::format("{} does not take the touch", target->spelling()));
+        return Reply::failure(fmt::format("{} does not take the touch; {} takes it", spelling, describeTaker(*other)));
+    return Reply::failure(fmt::format("{} does not take the touch", spelling));
 }
 
 // --- keys and the life cycle ---
@@ -338,10 +343,6 @@ Reply Driver::shot(const ScriptLine& line) {
     if (screen.isEmpty()) return Reply::failure("the screen cannot be read");
     if (!screen.savePng(file)) return Reply::failure(fmt::format("cannot write {}", file.string()));
     return Reply::success();
-}
-
-Reply Driver::notYet(const ScriptLine&) {
-    return Reply::failure("not available yet");
 }
 
 } // namespace drive

@@ -2,7 +2,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "host/FramePacer.h"
+#include "tools/drive/LocalServers.h"
 #include "tools/drive/ScriptLine.h"
 
 #include <functional>
@@ -12,8 +14,6 @@
 #include <string_view>
 
 namespace drive {
-
-class LocalServers;
 
 /// The answer to one line: `ok`, `ok VALUE` or `error REASON`.
 struct Reply {
@@ -42,6 +42,8 @@ public:
     std::optional<Reply> execute(std::string_view line);
     /// Whether any line so far has failed.
     bool hasFailed() const { return m_failed; }
+    /// The account that `logon` types; without one, `logon` fails.
+    void setDemoAccount(std::optional<DemoAccount> account) { m_demoAccount = std::move(account); }
 
     /// Runs one frame and returns the seconds it took on the client's clock.
     double runFrame();
@@ -64,9 +66,22 @@ private:
     Reply tree(const ScriptLine& line);
     Reply stats(const ScriptLine& line);
     Reply shot(const ScriptLine& line);
-    Reply notYet(const ScriptLine& line);
+    Reply logon(const ScriptLine& line);
+    Reply enter(const ScriptLine& line);
 
     Reply tapTarget(std::string_view word);
+    /// Taps the centre of a shown node, failing as `tap TARGET` does; `spelling` names it in the reason.
+    Reply tapNode(const engine::Ref<engine::Node>& node, std::string_view spelling);
+    /// Runs frames until the target is shown (or, with `appear` false, no longer shown).
+    Reply waitFor(std::string_view word, double seconds, bool appear = true);
+    /// Opens the room list of the game whose grid tile is `name`, paging the grid to the tile first.
+    Reply openRoomList(int kind, const std::string& name);
+    /// Turns the game grid by one page with a finger's swipe, towards the page that holds `tile`.
+    bool swipeGridTowards(engine::Node& tile);
+    /// Runs frames until no transition runs, and a little longer for what comes in with the scene.
+    void settleScene();
+    /// Taps a free chair of the table in the middle of the carousel.
+    Reply tapFreeChair();
     /// Runs frames until `done` holds or `seconds` have passed; false on time out.
     bool runUntil(const std::function<bool()>& done, double seconds);
     void sendTouch(engine::TouchPhase phase, engine::Vec2 design);
@@ -83,6 +98,7 @@ private:
     bool m_touchDown = false;
     engine::Vec2 m_touchAt;
     bool m_background = false;
+    std::optional<DemoAccount> m_demoAccount;
 };
 
 } // namespace drive

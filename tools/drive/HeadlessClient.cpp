@@ -36,6 +36,15 @@ void pumpEvents() {
         if (event.type == SDL_QUIT) engine::director().quit();
 }
 
+/// With a deployment, the demo account is one of its settings: `demo_account` and `demo_password`, both strings.
+std::optional<DemoAccount> deployedDemoAccount(const engine::Value& deployment) {
+    if (!deployment.isMap()) return std::nullopt;
+    const engine::Value& account = deployment["demo_account"];
+    const engine::Value& password = deployment["demo_password"];
+    if (!account.isString() || !password.isString()) return std::nullopt;
+    return DemoAccount{account.asString(), password.asString()};
+}
+
 } // namespace
 
 std::variant<std::unique_ptr<HeadlessClient>, std::string>
@@ -97,6 +106,8 @@ HeadlessClient::open(const DriveOptions& options, const ApplicationMaker& makeAp
         pumpEvents();
         host::followDensity(*window);
     });
+    client->m_driver->setDemoAccount(client->m_servers ? std::optional(client->m_servers->demoAccount())
+                                                       : deployedDemoAccount(engine::deployment()));
     // The first frame enters the first scene, as the host's first frame does.
     client->m_driver->runFrame();
     return client;

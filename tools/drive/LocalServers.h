@@ -9,6 +9,12 @@
 
 namespace drive {
 
+/// The account that the driver's `logon` types.
+struct DemoAccount {
+    std::string account;
+    std::string password;
+};
+
 /// Servers that the driver runs in its own thread when it is given no deployment: they listen on loopback TCP and
 /// move only when polled, so that they keep to the driver's stepped clock.
 class LocalServers {
@@ -20,6 +26,8 @@ public:
     virtual engine::Value clientSettings() const = 0;
     /// Bytes the servers have written to the client so far.
     virtual std::uint64_t bytesWritten() const = 0;
+    /// The demo account that the servers keep.
+    virtual DemoAccount demoAccount() const = 0;
 };
 
 /// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.

@@ -12,6 +12,10 @@ public:
 
     void poll(double now) override { m_standin->poll(now); }
     std::uint64_t bytesWritten() const override { return standin::Connection::bytesWritten(); }
+    DemoAccount demoAccount() const override {
+        const standin::StandinData& data = m_standin->logon().data();
+        return {data.demoAccount, data.demoPassword};
+    }
 
     engine::Value clientSettings() const override {
         auto settings = engine::parseJson(m_standin->clientSettings().toJson());
