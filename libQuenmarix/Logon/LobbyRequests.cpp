@@ -32,12 +32,22 @@ template <class R> int CMissionLogonSink::request(enMissionSink kind, const R& b
     return requestBytes(kind, encodeRecord(body));
 }
 
-int CMissionLogonSink::requestBytes(enMissionSink kind, std::span<const std::uint8_t> body) {
+void CMissionLogonSink::prepare(enMissionSink kind, std::span<const std::uint8_t> body) {
     m_kind = kind;
     m_buffer.fill(0);
     std::copy(body.begin(), body.end(), m_buffer.begin());
     m_length = static_cast<std::uint16_t>(body.size());
+}
+
+int CMissionLogonSink::requestBytes(enMissionSink kind, std::span<const std::uint8_t> body) {
+    prepare(kind, body);
     return connect();
+}
+
+int CMissionLogonSink::sendPreparedNow(enMissionSink kind, std::uint16_t sub, std::span<const std::uint8_t> body) {
+    // Prepared like any request, so that a later link event of this kind sends this body and no earlier one.
+    prepare(kind, body);
+    return sendNow(kMainUserService, sub, std::span(m_buffer).first(m_length));
 }
 
 int CMissionLogonSink::connect() {
@@ -117,8 +127,7 @@ int CMissionLogonSink::applyTransferScore(std::uint32_t userId, Score amount, st
 }
 
 int CMissionLogonSink::applyQueryRedPackage(std::uint32_t value) {
-    m_kind = MissionSink_QueryRedPacket;
-    return sendNow(kMainUserService, kSubQueryRedPacket, encodeRecord(CMD_GP_UserID{value}));
+    return sendPreparedNow(MissionSink_QueryRedPacket, kSubQueryRedPacket, encodeRecord(CMD_GP_UserID{value}));
 }
 
 int CMissionLogonSink::applyExcuteRedPackage(std::uint32_t userId, std::string_view text, std::uint32_t value) {
@@ -166,8 +175,7 @@ int CMissionLogonSink::searchLottery(std::uint32_t userId) {
 }
 
 int CMissionLogonSink::searchRecharge(std::uint32_t value) {
-    m_kind = MissionSink_RechargeInfo;
-    return sendNow(kMainUserService, kSubQueryRecharge, encodeRecord(CMD_GP_UserID{value}));
+    return sendPreparedNow(MissionSink_RechargeInfo, kSubQueryRecharge, encodeRecord(CMD_GP_UserID{value}));
 }
 
 int CMissionLogonSink::applyQueryWelfare(std::uint32_t userId) {

@@ -58,6 +58,10 @@ constexpr LinkCommand kLinkCommands[] = {
     {MissionSink_OpenBank, kMainUserService, kSubOpenBank},
 };
 
+/// The shut reason of a connect that timed out. The transport here connects at once or fails, so it never reports
+/// it; a transport that did would still get its dialog.
+constexpr std::uint8_t kShutConnectTimedOut = 3;
+
 } // namespace
 
 CMissionLogonSink::CMissionLogonSink() = default;
@@ -199,7 +203,7 @@ bool CMissionLogonSink::OnTCPSocketShut(std::uint8_t reason, bool) {
     switch (reason) {
     case kShutFrameError: showDialog("目前您的网络信号不稳定"); break;
     case kShutConnectFailed: showDialog("连接失败 请重试！"); break;
-    case 3: showDialog("连接超时 请重试！"); break;
+    case kShutConnectTimedOut: showDialog("连接超时 请重试！"); break;
     default: break;
     }
     return true;

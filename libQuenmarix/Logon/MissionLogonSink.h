@@ -170,7 +170,10 @@ public:
 
 private:
     template <class R> int request(enMissionSink kind, const R& body);
+    void prepare(enMissionSink kind, std::span<const std::uint8_t> body);
     int requestBytes(enMissionSink kind, std::span<const std::uint8_t> body);
+    /// Prepares the body and sends it at once on the connection that is open, without connecting.
+    int sendPreparedNow(enMissionSink kind, std::uint16_t sub, std::span<const std::uint8_t> body);
     int connect();
     int sendNow(std::uint16_t main, std::uint16_t sub, std::span<const std::uint8_t> body);
     void rememberAccount();

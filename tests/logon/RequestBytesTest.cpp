@@ -234,16 +234,21 @@ TEST_F(RequestBytes, RequestsOnTheOpenConnectionAndRefusedOnes) {
     ASSERT_TRUE(pumpUntil([&] { return m_scripted.received.size() == 1; }));
     EXPECT_EQ(m_sink.applyQueryRedPackage(5), 1);
     EXPECT_EQ(m_sink.searchRecharge(6), 1);
+    // They are prepared like the others: a plain connect that links again sends the same body, not the lottery's.
+    EXPECT_EQ(m_logon.activeConnect(), 1);
     EXPECT_EQ(m_logon.sendOnLineCheck(), 1);
     // A request made while the connection is still open goes out on it and counts as sent.
     EXPECT_EQ(m_sink.searchLottery(kUserId), 1);
-    ASSERT_TRUE(pumpUntil([&] { return m_scripted.received.size() == 5; }));
+    ASSERT_TRUE(pumpUntil([&] { return m_scripted.received.size() == 6; }));
     EXPECT_EQ(m_scripted.received[1].command, (TCP_Command{3, 224}));
     EXPECT_EQ(m_scripted.received[1].payload, Bytes().u32(5).v);
-    EXPECT_EQ(m_scripted.received[2].command, (TCP_Command{3, 402}));
-    EXPECT_EQ(m_scripted.received[3].command, (TCP_Command{100, 6}));
-    EXPECT_EQ(m_scripted.received[3].payload, Bytes().u32(kUserId).v);
-    EXPECT_EQ(m_scripted.received[4].command, (TCP_Command{3, 401}));
+    for (const std::size_t i : {2, 3}) {
+        EXPECT_EQ(m_scripted.received[i].command, (TCP_Command{3, 402})) << i;
+        EXPECT_EQ(m_scripted.received[i].payload, Bytes().u32(6).v) << i;
+    }
+    EXPECT_EQ(m_scripted.received[4].command, (TCP_Command{100, 6}));
+    EXPECT_EQ(m_scripted.received[4].payload, Bytes().u32(kUserId).v);
+    EXPECT_EQ(m_scripted.received[5].command, (TCP_Command{3, 401}));
 
     EXPECT_EQ(m_sink.applyRechargeScore(std::vector<std::uint8_t>(392)), 0);
     EXPECT_EQ(m_sink.getMissLogon(), MissionSink_LotteryInfo);
