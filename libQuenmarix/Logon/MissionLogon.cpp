@@ -67,33 +67,38 @@ int CMissionLogon::prepareAndConnect(Kind kind, std::span<const std::uint8_t> bo
     return connect(true);
 }
 
-int CMissionLogon::LoginAccount(std::string_view account, std::string_view password) {
-    if (!m_socket) return 0;
-    CGlobalUnits& units = *CGlobalUnits::shared();
-    m_keptDigest = md5(password);
-    CMD_GP_LogonAccounts body;
-    body.kindId = units.GetGameKindID();
+namespace {
+
+/// The fields that the single-kind and the multi-kind account log-on share; only their kind lists differ.
+template <class Body>
+Body accountLogon(const CGlobalUnits& units, std::string_view account, const std::string& digest) {
+    Body body;
     body.plazaVersion = units.GetPlazaVersion();
     body.deviceType = units.GetDeviceType();
-    body.password = m_keptDigest;
+    body.password = digest;
     body.account = std::string(account);
     body.machineId = units.GetMachineID();
     body.mobilePhone = units.GetMobilePhone();
+    return body;
+}
+
+} // namespace
+
+int CMissionLogon::LoginAccount(std::string_view account, std::string_view password) {
+    if (!m_socket) return 0;
+    const CGlobalUnits& units = *CGlobalUnits::shared();
+    m_keptDigest = md5(password);
+    auto body = accountLogon<CMD_GP_LogonAccounts>(units, account, m_keptDigest);
+    body.kindId = units.GetGameKindID();
     return prepareAndConnect(Kind::Account, encodeRecord(body));
 }
 
 int CMissionLogon::LoginAccount_Mut(std::string_view account, std::string_view password) {
     if (!m_socket) return 0;
-    CGlobalUnits& units = *CGlobalUnits::shared();
+    const CGlobalUnits& units = *CGlobalUnits::shared();
     m_keptDigest = md5(password);
-    CMD_GP_LogonAccountsMultiKind body;
+    auto body = accountLogon<CMD_GP_LogonAccountsMultiKind>(units, account, m_keptDigest);
     body.kindIds = units.GetGameKindIDs();
-    body.plazaVersion = units.GetPlazaVersion();
-    body.deviceType = units.GetDeviceType();
-    body.password = m_keptDigest;
-    body.account = std::string(account);
-    body.machineId = units.GetMachineID();
-    body.mobilePhone = units.GetMobilePhone();
     return prepareAndConnect(Kind::MultiKind, encodeRecord(body));
 }
 
