@@ -115,16 +115,7 @@ bool CClientKernel::OnProcessMainUserInfo(std::uint16_t sub, Payload payload) {
         if (payload.size() != kUserScoreSize) return false;
         std::uint32_t userID = reader.read4Byte();
         tagUserScore score;
-        score.lScore = reader.read8Byte();
-        score.lGrade = reader.read8Byte();
-        score.lInsure = reader.read8Byte();
-        score.lReserved = reader.read8Byte();
-        score.dwWinCount = reader.read4Byte();
-        score.dwLostCount = reader.read4Byte();
-        score.dwDrawCount = reader.read4Byte();
-        score.dwFleeCount = reader.read4Byte();
-        score.dwExperience = reader.read4Byte();
-        score.dwReserved = reader.read4Byte();
+        room_records::readUserScore(reader, score, room_records::ScoreForm::Kernel);
         if (IClientUserItem* item = m_userManager.SearchUserByUserID(userID))
             m_userManager.UpdateUserItemScore(item, score);
         return true;

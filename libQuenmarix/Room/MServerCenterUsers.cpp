@@ -104,15 +104,7 @@ bool CMServerCenter::OnSocketSubUserScore(Payload payload) {
     PacketAide reader(payload);
     std::uint32_t userID = reader.read4Byte();
     tagUserScore score;
-    score.lScore = reader.read8Byte();
-    score.lGrade = reader.read8Byte();
-    score.lInsure = reader.read8Byte();
-    score.lReserved = reader.read8Byte();
-    score.dwWinCount = reader.read4Byte();
-    score.dwLostCount = reader.read4Byte();
-    score.dwDrawCount = reader.read4Byte();
-    score.dwFleeCount = reader.read4Byte();
-    score.dwExperience = reader.read4Byte();
+    room_records::readUserScore(reader, score, room_records::ScoreForm::Room);
     if (reader.failed()) return false;
     IClientUserItem* item = m_userManager.SearchUserByUserID(userID);
     if (item == nullptr) return true;

@@ -109,4 +109,17 @@ bool readKernelUserEnter(std::span<const std::uint8_t> payload, tagUserInfo& inf
     return true;
 }
 
+void readUserScore(PacketAide& reader, tagUserScore& score, ScoreForm form) {
+    score.lScore = reader.read8Byte();
+    score.lGrade = reader.read8Byte();
+    score.lInsure = reader.read8Byte();
+    score.lReserved = reader.read8Byte();
+    score.dwWinCount = reader.read4Byte();
+    score.dwLostCount = reader.read4Byte();
+    score.dwDrawCount = reader.read4Byte();
+    score.dwFleeCount = reader.read4Byte();
+    score.dwExperience = reader.read4Byte();
+    if (form == ScoreForm::Kernel) score.dwReserved = reader.read4Byte();
+}
+
 } // namespace room_records

@@ -36,6 +36,11 @@ struct SystemMessage {
 };
 bool readSystemMessage(std::span<const std::uint8_t> payload, SystemMessage& message);
 
+/// A user's score as the room and the kernel send it: four SCOREs, then the win, lost, draw and flee counts and the
+/// experience; the kernel's form also carries the last reserved number.
+enum class ScoreForm { Room, Kernel };
+void readUserScore(PacketAide& reader, tagUserScore& score, ScoreForm form);
+
 /// UTF-16LE units to the end of the reader, as UTF-8. An odd last byte is ignored.
 std::string readTextToEnd(PacketAide& reader);
 
