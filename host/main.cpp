@@ -13,6 +13,7 @@
 #include "host/Options.h"
 #include "host/Startup.h"
 #include "host/desktop/DesktopPlatform.h"
+#include "host/webview/DesktopWebView.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -61,6 +62,7 @@ int run(const host::Options& options) {
     window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
     const std::shared_ptr<void> platform = host::installDesktopPlatform();
+    host::installWebView();
     engine::director().setUrlOpener([](const std::string& url) { host::openWebAddress(url); });
     // Desktop SDL takes text from the start; here only a text field that has the input method does.
     SDL_StopTextInput();
