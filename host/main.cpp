@@ -76,6 +76,9 @@ int run(const host::Options& options) {
             status = 1;
         } else {
             host::Input input(*window, *application);
+            engine::director().setUrlOpener([&input](const std::string& url) {
+                if (host::openWebAddress(url)) input.noteAddressOpened();
+            });
             host::FramePacer pacer;
             const auto started = std::chrono::steady_clock::now();
             bool open = true;
@@ -93,6 +96,7 @@ int run(const host::Options& options) {
             }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             engine::log::info("{} frames in {:.2f} s", engine::director().frameCount(), seconds);
+            engine::director().setUrlOpener([](const std::string& url) { host::openWebAddress(url); });
         }
     }
     // The GL objects go while their context is still current.
