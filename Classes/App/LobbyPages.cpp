@@ -14,6 +14,33 @@
 #include "Classes/Scenes/LogonScene.h"
 #include "Classes/Scenes/PlazaPages.h"
 #include "Classes/Services/CGSceneHelper.h"
+#include "engine/core/Deployment.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Value.h"
+#include "engine/net/Form.h"
+#include "engine/scene/Director.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+/// The shop's search for the game's own title, in the system browser. Without a search address there is no shop to
+/// open.
+void openShopLink() {
+    const std::string search = engine::deployment()["shop_search_url"].asString();
+    if (search.empty()) {
+        engine::log::info("shop link: no shop search address is set");
+        return;
+    }
+    std::string title;
+    if (std::optional<std::string> text = engine::files().read("ShareSDKConfig.xml"))
+        title = engine::parsePropertyList(*text).value_or(engine::Value{})["title"].asString();
+    engine::director().openUrl(search + engine::formEncode(title));
+}
+
+} // namespace
 
 void registerLobbyPages(LobbyPorts& ports) {
     plaza::pages::setOpeners({
@@ -30,6 +57,7 @@ void registerLobbyPages(LobbyPorts& ports) {
         .help = [] { CGHelpPage::getInstance()->show(); },
         .task = [] { CGTaskPage::getInstance()->show(); },
         .ranking = [] { CGRankPage::getInstance()->show(); },
+        .shopLink = openShopLink,
     });
     // The shop takes the room's property configuration and purchase results.
     CGSceneHelper::getInstance()->setPropertySink(CGShopPage::getInstance());

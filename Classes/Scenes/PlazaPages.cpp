@@ -66,7 +66,7 @@ void openRankingPage() {
     open(openers().ranking, "ranking page");
 }
 void openShopLink() {
-    engine::log::info("shop link: not available");
+    open(openers().shopLink, "shop link");
 }
 
 } // namespace plaza::pages

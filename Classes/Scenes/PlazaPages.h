@@ -20,6 +20,7 @@ struct PageOpeners {
     std::function<void()> help;
     std::function<void()> task;
     std::function<void()> ranking;
+    std::function<void()> shopLink;
 };
 
 /// Replaces the table; an empty table leaves every button opening nothing.

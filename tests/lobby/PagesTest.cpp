@@ -4,8 +4,10 @@
 #include "Classes/App/Registration.h"
 #include "Classes/Pages/PageBase.h"
 #include "Classes/Pages/PageTags.h"
+#include "Classes/Scenes/PlazaGameNames.h"
 #include "Classes/Scenes/PlazaPages.h"
 #include "Classes/Services/CGSceneHelper.h"
+#include "engine/core/Deployment.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace lobby_test {
 namespace {
@@ -98,6 +102,31 @@ TEST_F(LobbyPagesTest, EachMoreButtonOpensItsPageAndItsCloseButtonReturns) {
     for (const Case& c : {Case{"btnRank", pages::kRankPageTag}, Case{"btnShare", pages::kSharePageTag},
                           Case{"btnHelp", pages::kHelpPageTag}, Case{"btnSet", pages::kSettingPageTag}})
         openAndClose(c.button, c.tag);
+}
+
+TEST_F(LobbyPagesTest, TheShopLinkSearchesForTheGamesTitleInTheBrowser) {
+    std::vector<std::string> opened;
+    engine::director().setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    const auto tapShopLink = [&] {
+        lobby().grid().pageView()->setCurrentPageIndex(0);
+        step(0.1f);
+        tapNode(lobby().gamesPanel()->getChildByName(plaza::kShopLinkName));
+        step(0.1f);
+    };
+
+    tapShopLink();
+    EXPECT_TRUE(opened.empty()) << "without a search address nothing opens";
+
+    engine::Value::Map settings = engine::deployment().asMap();
+    settings["shop_search_url"] = engine::Value("https://shop.invalid/search?q=");
+    engine::setDeployment(engine::Value(std::move(settings)));
+    m_config.write("ShareSDKConfig.xml", "<plist version=\"1.0\"><dict><key>title</key><string>欢乐 大厅&amp;</string>"
+                                         "</dict></plist>");
+    tapShopLink();
+    // The title goes into the address encoded, so that it can neither end the query nor add a field.
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"https://shop.invalid/search?q=%E6%AC%A2%E4%B9%90+%E5%A4%A7%E5%8E%85%26"});
+    engine::director().setUrlOpener({});
 }
 
 } // namespace
