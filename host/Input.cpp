@@ -1,5 +1,6 @@
 #include "host/Input.h"
 
+#include "engine/core/Notifications.h"
 #include "engine/ui/InputMethod.h"
 
 namespace host {
@@ -110,6 +111,14 @@ bool Input::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouches(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // The pay pages check their order when the player returns from paying in the browser; any other focus
+            // is no return.
+            if (m_addressOpened) {
+                m_addressOpened = false;
+                engine::notifications().post("onApplicationResume");
+            }
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             int width = 0, height = 0;
             m_window.pixelSize(width, height);

@@ -11,7 +11,8 @@ namespace host {
 
 /// What the window's events mean to the program: the mouse and fingers are touches in window pixels, Escape is the
 /// back key, typed text and the editing keys go to the input method, minimised or hidden is the background, and closing
-/// the window quits.
+/// the window quits. Focus that comes back after an address was opened is the application's resume from the
+/// browser.
 class Input {
 public:
     Input(const engine::GlWindow& window, engine::Application& application);
@@ -19,6 +20,8 @@ public:
     /// Handles one event. False when the window was closed.
     bool handle(const SDL_Event& event);
     bool isInBackground() const { return m_background; }
+    /// An address went to the system browser: the window's next focus means the player is back from it.
+    void noteAddressOpened() { m_addressOpened = true; }
     /// What the input method asks of the system: typed text arrives only between a start and a stop.
     static void startTextInput(bool start);
 
@@ -38,6 +41,7 @@ private:
     std::map<int, engine::Vec2> m_lastPositions;
     int m_nextFinger = 1;
     bool m_background = false;
+    bool m_addressOpened = false;
 };
 
 } // namespace host

@@ -13,6 +13,7 @@
 #include "host/Options.h"
 #include "host/Startup.h"
 #include "host/desktop/DesktopPlatform.h"
+#include "host/webview/DesktopWebView.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -61,6 +62,7 @@ int run(const host::Options& options) {
     window->pixelSize(width, height);
     engine::director().setWindowSize(width, height);
     const std::shared_ptr<void> platform = host::installDesktopPlatform();
+    host::installWebView();
     engine::director().setUrlOpener([](const std::string& url) { host::openWebAddress(url); });
     // Desktop SDL takes text from the start; here only a text field that has the input method does.
     SDL_StopTextInput();
@@ -74,6 +76,9 @@ int run(const host::Options& options) {
             status = 1;
         } else {
             host::Input input(*window, *application);
+            engine::director().setUrlOpener([&input](const std::string& url) {
+                if (host::openWebAddress(url)) input.noteAddressOpened();
+            });
             host::FramePacer pacer;
             const auto started = std::chrono::steady_clock::now();
             bool open = true;
@@ -91,6 +96,7 @@ int run(const host::Options& options) {
             }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             engine::log::info("{} frames in {:.2f} s", engine::director().frameCount(), seconds);
+            engine::director().setUrlOpener([](const std::string& url) { host::openWebAddress(url); });
         }
     }
     // The GL objects go while their context is still current.

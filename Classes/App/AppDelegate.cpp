@@ -65,6 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Making the navigator brings the network up; the ports go on the log-on receiver it made.
     CGSceneHelper* navigator = CGSceneHelper::getInstance();
     m_ports.install();
+    registerLobbyPages(m_ports);
     navigator->gotoScene(GScene_Flash, true);
     return true;
 }

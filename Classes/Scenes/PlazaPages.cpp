@@ -3,57 +3,70 @@
 #include "engine/core/Log.h"
 
 #include <string_view>
+#include <utility>
 
 namespace plaza::pages {
 namespace {
 
-void notAvailable(std::string_view page) {
-    engine::log::info("{}: not available", page);
+PageOpeners& openers() {
+    static PageOpeners table;
+    return table;
+}
+
+template <class Opener, class... Args> void open(const Opener& opener, std::string_view page, Args... args) {
+    if (opener)
+        opener(args...);
+    else
+        engine::log::info("{}: not available", page);
 }
 
 } // namespace
 
-void openPersonalPage() {
-    notAvailable("personal page");
+void setOpeners(PageOpeners table) {
+    openers() = std::move(table);
 }
-void openShopPage(bool) {
-    notAvailable("shop page");
+
+void openPersonalPage() {
+    open(openers().personal, "personal page");
+}
+void openShopPage(bool fromVip) {
+    open(openers().shop, "shop page", fromVip);
 }
 void openSharePage() {
-    notAvailable("share page");
+    open(openers().share, "share page");
 }
 void openSignInPage() {
-    notAvailable("sign-in page");
+    open(openers().signIn, "sign-in page");
 }
 void openRechargeStore() {
-    notAvailable("recharge store");
+    open(openers().rechargeStore, "recharge store");
 }
 void openLotteryPage() {
-    notAvailable("lottery page");
+    open(openers().lottery, "lottery page");
 }
 void openBankLogonPage() {
-    notAvailable("bank log-on page");
+    open(openers().bankLogon, "bank log-on page");
 }
 void openBankPasswordCreation() {
-    notAvailable("bank password creation page");
+    open(openers().bankPasswordCreation, "bank password creation page");
 }
 void openWelfarePage() {
-    notAvailable("welfare page");
+    open(openers().welfare, "welfare page");
 }
 void openSettingsPage() {
-    notAvailable("settings page");
+    open(openers().settings, "settings page");
 }
 void openHelpPage() {
-    notAvailable("help page");
+    open(openers().help, "help page");
 }
 void openTaskPage() {
-    notAvailable("task page");
+    open(openers().task, "task page");
 }
 void openRankingPage() {
-    notAvailable("ranking page");
+    open(openers().ranking, "ranking page");
 }
 void openShopLink() {
-    notAvailable("shop link");
+    open(openers().shopLink, "shop link");
 }
 
 } // namespace plaza::pages

@@ -1,8 +1,30 @@
 #pragma once
 
-/// The lobby's pages that its buttons open. The pages themselves are not part of the client yet: each function says
-/// so in the log and opens nothing, so that the buttons already lead to the one place where the page will be shown.
+#include <functional>
+
+/// The lobby's pages that its buttons open. The pages stand beside the lobby, not beneath it, so the application fills
+/// a table of openers; an opener that is not set says so in the log and opens nothing.
 namespace plaza::pages {
+
+struct PageOpeners {
+    std::function<void()> personal;
+    std::function<void(bool fromVip)> shop;
+    std::function<void()> share;
+    std::function<void()> signIn;
+    std::function<void()> rechargeStore;
+    std::function<void()> lottery;
+    std::function<void()> bankLogon;
+    std::function<void()> bankPasswordCreation;
+    std::function<void()> welfare;
+    std::function<void()> settings;
+    std::function<void()> help;
+    std::function<void()> task;
+    std::function<void()> ranking;
+    std::function<void()> shopLink;
+};
+
+/// Replaces the table; an empty table leaves every button opening nothing.
+void setOpeners(PageOpeners openers);
 
 void openPersonalPage();
 void openShopPage(bool fromVip);

@@ -3,6 +3,7 @@
 
 #include "host/ApplicationFactory.h"
 #include "host/desktop/DesktopPlatform.h"
+#include "host/webview/DesktopWebView.h"
 #include "tools/drive/DriveOptions.h"
 #include "tools/drive/HeadlessClient.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<void> platform;
     auto opened = drive::HeadlessClient::open(options, [&] {
         platform = host::installDesktopPlatform();
+        host::installWebView();
         return makeApplication();
     });
     if (const auto* why = std::get_if<std::string>(&opened)) {
