@@ -42,17 +42,18 @@ TEST_F(StandinWeb, PayPathsAreServedOverHttpWhileTheServersPoll) {
     // The web thread credits a card and a paid order while this thread signs in through the log-on server.
     std::atomic<bool> done = false;
     std::vector<std::string> bodies;
-    std::thread browser([&] {
+    const std::string caller = form();
+    std::thread browser([&, caller] {
         httplib::Client client("127.0.0.1", m_port);
         const auto post = [&](const std::string& path, const std::string& body) {
             const auto reply = client.Post(path, body, "application/x-www-form-urlencoded");
             bodies.push_back(reply ? std::to_string(reply->status) + " " + reply->body : "none");
         };
-        post("/WS/Validate.ashx/Livcard", form() + "&cardno=QM2026&cardpwd=888888");
-        post("/WS/Validate.ashx/Paid", form() + "&usr=demo&sum=1&pid=WeChat");
+        post("/WS/Validate.ashx/Livcard", caller + "&cardno=QM2026&cardpwd=888888");
+        post("/WS/Validate.ashx/Paid", caller + "&usr=demo&sum=1&pid=WeChat");
         post("/pay/confirm", "oid=QM000001");
-        post("/WS/Validate.ashx/Check", form() + "&oid=QM000001");
-        const auto reset = client.Get("/mobile/reset.html?" + form());
+        post("/WS/Validate.ashx/Check", caller + "&oid=QM000001");
+        const auto reset = client.Get("/mobile/reset.html?" + caller);
         bodies.push_back(reset ? std::to_string(reset->status) : "none");
         const auto withdraw = client.Get("/mobile/withdraw.html?uid=1&pwd=wrong");
         bodies.push_back(withdraw ? withdraw->body : "none");
