@@ -20,7 +20,16 @@ Standin::Standin(const Options& options, StandinData data)
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));
     m_settings.set("logon_port", std::int64_t{port});
-    if (m_web.start() != 0) m_settings.set("web_base", m_web.base());
+    // The web thread shares the ledger (and the dynamic passwords it checks against) with this one.
+    m_server.guardWith(&m_ledger.mutex());
+    m_pay = std::make_unique<PayService>(
+        m_ledger, [this](std::uint32_t userId) { return m_logon->dynamicPassword(userId); }, m_logon->data().scoreGoods,
+        std::string());
+    m_web.setPayService(m_pay.get());
+    if (m_web.start() != 0) {
+        m_settings.set("web_base", m_web.base());
+        m_pay->setBase(m_web.base());
+    }
     // Each listed room gets a server on a port of its own, which the room list then carries.
     for (RoomEntry& entry : m_logon->rooms()) {
         TableGameKind kind = TableGames::shared().find(entry.kindId);

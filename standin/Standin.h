@@ -7,6 +7,7 @@
 #include "standin/download/DownloadServer.h"
 #include "standin/logon/LogonServer.h"
 #include "standin/room/RoomServer.h"
+#include "standin/web/PayService.h"
 #include "standin/web/WebServer.h"
 
 #include <filesystem>
@@ -42,6 +43,7 @@ public:
     DownloadServer& download() { return *m_download; }
     /// The web service, which answers on a thread of its own.
     WebServer& web() { return m_web; }
+    PayService& pay() { return *m_pay; }
     /// One room server a listed room, in the order of the list.
     std::vector<std::unique_ptr<RoomServer>>& rooms() { return m_rooms; }
     /// The settings that reach these servers.
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<LogonServer> m_logon;
     std::unique_ptr<DownloadServer> m_download;
     ClientSettings m_settings;
+    /// Before the web server, which calls it from its thread until it stops.
+    std::unique_ptr<PayService> m_pay;
     WebServer m_web;
     /// Last, so that the rooms close their connections while the log-on server and the ledger still exist.
     std::vector<std::unique_ptr<RoomServer>> m_rooms;

@@ -41,9 +41,10 @@ bool RankListItem::init(const tagGetRankingListResult& entry) {
         pages::setShownText(place, fmt::format("{}", entry.rank));
     }
     pages::setShownText(pages::findPath(panel, "list_name"), entry.nickName);
-    // The stand-in's ranking carries the score in the entry's first value and the further value after it.
-    pages::setShownText(pages::findPath(panel, "list_gold"), fmt::format("{}", entry.value));
-    pages::setShownText(pages::findPath(panel, "list_button"), fmt::format("{}", entry.second));
+    // The score is the signed 64-bit value of the entry's last two words, low half first; the further value precedes.
+    const auto score = static_cast<Score>(std::uint64_t{entry.second} | std::uint64_t{entry.third} << 32);
+    pages::setShownText(pages::findPath(panel, "list_gold"), fmt::format("{}", score));
+    pages::setShownText(pages::findPath(panel, "list_button"), fmt::format("{}", entry.value));
     return true;
 }
 

@@ -67,6 +67,7 @@ bool Ledger::verify(const std::string& hash, std::string_view digest) const {
 }
 
 Account* Ledger::findAccount(std::string_view account) {
+    const std::lock_guard lock(m_mutex);
     for (auto& [id, entry] : m_accounts) {
         if (entry.account == account) return &entry;
     }
@@ -74,11 +75,13 @@ Account* Ledger::findAccount(std::string_view account) {
 }
 
 Account* Ledger::findUser(std::uint32_t userId) {
+    const std::lock_guard lock(m_mutex);
     const auto found = m_accounts.find(userId);
     return found == m_accounts.end() ? nullptr : &found->second;
 }
 
 Account* Ledger::findGameId(std::uint32_t gameId) {
+    const std::lock_guard lock(m_mutex);
     for (auto& [id, entry] : m_accounts) {
         if (entry.gameId == gameId) return &entry;
     }
@@ -86,6 +89,7 @@ Account* Ledger::findGameId(std::uint32_t gameId) {
 }
 
 Account* Ledger::findUnionId(std::string_view unionId) {
+    const std::lock_guard lock(m_mutex);
     for (auto& [id, entry] : m_accounts) {
         if (!entry.unionId.empty() && entry.unionId == unionId) return &entry;
     }
@@ -94,6 +98,7 @@ Account* Ledger::findUnionId(std::string_view unionId) {
 
 Account* Ledger::createAccount(std::string_view account, std::string_view nickName, std::string_view passwordDigest,
                                Score gold) {
+    const std::lock_guard lock(m_mutex);
     if (account.empty() || findAccount(account)) return nullptr;
     Account created;
     created.userId = m_nextUserId++;
@@ -110,6 +115,7 @@ bool Ledger::checkPassword(const Account& account, std::string_view digest) cons
 }
 
 void Ledger::setPassword(Account& account, std::string_view digest) const {
+    const std::lock_guard lock(m_mutex);
     account.passwordHash = hash(digest);
 }
 
@@ -118,10 +124,12 @@ bool Ledger::checkBankPassword(const Account& account, std::string_view digest) 
 }
 
 void Ledger::setBankPassword(Account& account, std::string_view digest) const {
+    const std::lock_guard lock(m_mutex);
     account.bankPasswordHash = hash(digest);
 }
 
 bool Ledger::save() const {
+    const std::lock_guard lock(m_mutex);
     if (m_file.empty()) return true;
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter writer(buffer);
@@ -161,6 +169,12 @@ bool Ledger::save() const {
         put("last_welfare_day", entry.lastWelfareDay);
         put("welfare_claims_today", entry.welfareClaimsToday);
         put("lottery_draws", entry.lotteryDraws);
+        put("month_check_in_month", entry.monthCheckInMonth);
+        writer.Key("month_check_in_days");
+        writer.StartArray();
+        for (const auto day : entry.monthCheckInDays)
+            writer.Int(day);
+        writer.EndArray();
         writer.Key("taken_tasks");
         writer.StartArray();
         for (const auto task : entry.takenTasks)
@@ -222,6 +236,14 @@ void Ledger::load() {
         entry.lastWelfareDay = number(item, "last_welfare_day", -1);
         entry.welfareClaimsToday = static_cast<std::uint32_t>(number(item, "welfare_claims_today"));
         entry.lotteryDraws = static_cast<std::uint32_t>(number(item, "lottery_draws"));
+        entry.monthCheckInMonth = number(item, "month_check_in_month", -1);
+        if (const auto days = item.FindMember("month_check_in_days");
+            days != item.MemberEnd() && days->value.IsArray()) {
+            for (const auto& day : days->value.GetArray()) {
+                if (day.IsUint() && day.GetUint() >= 1 && day.GetUint() <= 31)
+                    entry.monthCheckInDays.push_back(static_cast<std::uint8_t>(day.GetUint()));
+            }
+        }
         if (const auto tasks = item.FindMember("taken_tasks"); tasks != item.MemberEnd() && tasks->value.IsArray()) {
             for (const auto& task : tasks->value.GetArray()) {
                 if (task.IsUint()) entry.takenTasks.push_back(static_cast<std::uint16_t>(task.GetUint()));

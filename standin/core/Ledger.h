@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct Account {
     std::int64_t lastWelfareDay = -1;
     std::uint32_t welfareClaimsToday = 0;
     std::uint32_t lotteryDraws = 0;
+    /// The month sign-in: the month as year * 12 + month - 1, and the days of it signed, in order.
+    std::int64_t monthCheckInMonth = -1;
+    std::vector<std::uint8_t> monthCheckInDays;
     std::vector<std::uint16_t> takenTasks;
     std::vector<Transfer> transfers;
 };
@@ -79,11 +83,16 @@ public:
 
     const std::map<std::uint32_t, Account>& accounts() const { return m_accounts; }
 
+    /// Held by each operation; a caller that changes or reads an account between operations holds it too, since
+    /// the web service's thread shares the ledger with the stand-in's (see `Server::guardWith`).
+    std::recursive_mutex& mutex() const { return m_mutex; }
+
 private:
     std::string hash(std::string_view digest) const;
     bool verify(const std::string& hash, std::string_view digest) const;
     void load();
 
+    mutable std::recursive_mutex m_mutex;
     std::filesystem::path m_file;
     Options m_options;
     std::map<std::uint32_t, Account> m_accounts;

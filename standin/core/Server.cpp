@@ -3,6 +3,7 @@
 #include <asio/ip/address_v4.hpp>
 
 #include <chrono>
+#include <thread>
 
 namespace standin {
 
@@ -59,6 +60,8 @@ void Server::accept(Listener& listener) {
 }
 
 std::size_t Server::poll(double now) {
+    std::unique_lock<std::recursive_mutex> guard;
+    if (m_guard) guard = std::unique_lock(*m_guard);
     m_io.restart();
     std::size_t ran = m_io.poll();
     m_timers.advance(now);
@@ -68,9 +71,21 @@ std::size_t Server::poll(double now) {
 }
 
 void Server::wait(double seconds, double now) {
-    m_io.restart();
-    m_io.run_for(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
-    m_timers.advance(now);
+    // Polls rather than blocking inside the loop, so that the guard is never held while nothing happens.
+    constexpr auto kNap = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        std::unique_lock<std::recursive_mutex> guard;
+        if (m_guard) guard = std::unique_lock(*m_guard);
+        m_io.restart();
+        if (m_io.poll() != 0 || std::chrono::steady_clock::now() >= deadline) {
+            m_timers.advance(now);
+            return;
+        }
+        guard = {};
+        std::this_thread::sleep_for(kNap);
+    }
 }
 
 std::int64_t Server::randomBetween(std::int64_t low, std::int64_t high) {

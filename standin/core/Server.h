@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     /// For the program: waits up to `seconds` for network work, then runs the timers due by `now`.
     void wait(double seconds, double now);
 
+    /// A lock held while handlers and timers run, for state that another thread also touches (the ledger, which
+    /// the web service changes from its own thread). It is never held between calls.
+    void guardWith(std::recursive_mutex* guard) { m_guard = guard; }
+
     Timers& timers() { return m_timers; }
     std::mt19937_64& random() { return m_random; }
     /// A random integer in [low, high].
@@ -54,6 +59,7 @@ private:
     std::vector<std::unique_ptr<Listener>> m_listeners;
     std::vector<std::weak_ptr<Connection>> m_connections;
     std::uint64_t m_nextConnection = 1;
+    std::recursive_mutex* m_guard = nullptr;
 };
 
 } // namespace standin

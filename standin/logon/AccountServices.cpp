@@ -95,7 +95,11 @@ void LogonServer::onPlatform(Connection& connection, std::uint16_t sub, Payload 
             CMD_GP_RankingEntry entry;
             entry.valid = 1;
             entry.rank = static_cast<std::uint16_t>(i + 1);
-            entry.value = static_cast<std::uint32_t>(std::min<Score>(ranked[i]->gold, 0xFFFFFFFF));
+            // The score is the 64-bit value at offset 16, low half first; the further value is the charm.
+            const auto score = static_cast<std::uint64_t>(ranked[i]->gold);
+            entry.value = ranked[i]->charm;
+            entry.second = static_cast<std::uint32_t>(score & 0xFFFFFFFF);
+            entry.third = static_cast<std::uint32_t>(score >> 32);
             entry.nickName = ranked[i]->nickName;
             entries.push_back(std::move(entry));
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace standin {
 
@@ -31,7 +32,54 @@ std::uint16_t taskTarget(std::string_view text) {
     return static_cast<std::uint16_t>(digits ? value : 1);
 }
 
+/// The month record's totals: the days to reach and what each brings.
+constexpr std::array<std::uint16_t, 3> kMonthTargets{5, 15, 25};
+constexpr std::array<Score, 3> kMonthTargetGold{20000, 80000, 200000};
+constexpr std::array<Score, 3> kMonthTargetCharm{5, 20, 50};
+
 } // namespace
+
+LogonServer::CivilDay LogonServer::civilToday() const {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{today()}}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+void LogonServer::forgetOtherMonth(Account& account) const {
+    const CivilDay now = civilToday();
+    const std::int64_t month = std::int64_t{now.year} * 12 + now.month - 1;
+    if (account.monthCheckInMonth == month) return;
+    account.monthCheckInMonth = month;
+    account.monthCheckInDays.clear();
+}
+
+Score LogonServer::monthReward(std::size_t signedDays) const {
+    const auto& rewards = m_data.checkInRewards;
+    return rewards.empty() ? 0 : rewards[(signedDays + rewards.size() - 1) % rewards.size()];
+}
+
+Packet LogonServer::monthRecord(const Account* account) const {
+    // Days signed at 0, the next seven rewards from 3, the signed days as "3-5-12" in UTF-16 from 59, the totals'
+    // gold from 315 and charm from 339, their targets from 363: 369 bytes.
+    Packet record;
+    const std::size_t signedDays = account ? account->monthCheckInDays.size() : 0;
+    record.append(static_cast<std::uint16_t>(signedDays)).append(std::uint8_t{0});
+    for (std::size_t i = 0; i < 7; ++i)
+        record.append(i < m_data.checkInRewards.size() ? m_data.checkInRewards[i] : Score{0});
+    std::string days;
+    if (account) {
+        for (const auto day : account->monthCheckInDays)
+            days += (days.empty() ? "" : "-") + std::to_string(day);
+    }
+    record.appendText(days, 128);
+    for (const Score gold : kMonthTargetGold)
+        record.append(gold);
+    for (const Score charm : kMonthTargetCharm)
+        record.append(charm);
+    for (const std::uint16_t target : kMonthTargets)
+        record.append(target);
+    return record;
+}
 
 void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload payload) {
     switch (sub) {
@@ -68,8 +116,39 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
         connection.send({kMainUserService, kSubCheckInResult}, encodeRecord(reply));
         return;
     }
-    case kSubCheckInPcQuery: connection.send({kMainUserService, kSubCheckInPcQueryResult}); return;
-    case kSubCheckInPc: connection.send({kMainUserService, kSubCheckInPcResult}); return;
+    // The month sign-in's replies are crossed: the query is answered with 221 (the month record) and the sign-in
+    // with 223 (its result), as the month page reads them.
+    case kSubCheckInPcQuery: {
+        const auto request = decodeRecord<CMD_GP_UserDigest>(payload);
+        Account* account = request ? userByDigest(request->userId, request->password) : nullptr;
+        if (account) forgetOtherMonth(*account);
+        connection.send({kMainUserService, kSubCheckInPcResult}, monthRecord(account));
+        return;
+    }
+    case kSubCheckInPc: {
+        const auto request = decodeRecord<CMD_GP_UserDigestMachine>(payload);
+        Account* account = request ? userByDigest(request->userId, request->password) : nullptr;
+        CMD_GP_CheckInResult reply;
+        if (!account) {
+            reply.message = std::string("用户信息验证失败");
+        } else {
+            forgetOtherMonth(*account);
+            const auto day = static_cast<std::uint8_t>(civilToday().day);
+            reply.goldAfter = account->gold;
+            if (std::ranges::find(account->monthCheckInDays, day) != account->monthCheckInDays.end()) {
+                reply.message = std::string("今天已经签到过了");
+            } else {
+                account->monthCheckInDays.push_back(day);
+                account->gold += monthReward(account->monthCheckInDays.size());
+                m_ledger.save();
+                reply.success = 1;
+                reply.goldAfter = account->gold;
+                reply.message = std::string("签到成功");
+            }
+        }
+        connection.send({kMainUserService, kSubCheckInPcQueryResult}, encodeRecord(reply));
+        return;
+    }
     case kSubQueryLottery: {
         const auto request = decodeRecord<CMD_GP_UserID>(payload);
         Account* account = request ? signedIn(request->userId) : nullptr;
@@ -165,10 +244,10 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
             one.appendBytes(std::array<std::uint8_t, 24>{}).appendText(task.text, 64);
             entries.append(static_cast<std::uint16_t>(one.size()));
             entries.appendBytes(one.bytes());
-            const bool taken = std::ranges::find(account->takenTasks, task.id) != account->takenTasks.end();
-            // A taken task is done at once and waits to be collected (1); one not taken has a state past those a
-            // row shows (4), so that its accept button stays live.
-            status.push_back({task.id, 0, static_cast<std::uint8_t>(taken ? 1 : 4), 0});
+            // The status list is the user's own tasks, so an untaken one has no entry. A taken task is done at once
+            // and waits to be collected (1).
+            if (std::ranges::find(account->takenTasks, task.id) != account->takenTasks.end())
+                status.push_back({task.id, 0, std::uint8_t{1}, 0});
         }
         connection.send({kMainUserService, kSubTaskEntries}, entries);
         Packet statusMessage;

@@ -2,6 +2,7 @@
 
 #include "standin/core/Connection.h"
 #include "standin/core/Ledger.h"
+#include "standin/core/Packet.h"
 #include "standin/core/Server.h"
 #include "standin/core/StandinData.h"
 
@@ -51,6 +52,16 @@ private:
     /// A user who is logged on (has a dynamic password).
     Account* signedIn(std::uint32_t userId);
     std::int64_t today() const;
+    struct CivilDay {
+        int year = 0, month = 0, day = 0;
+    };
+    CivilDay civilToday() const;
+    /// A new month starts the month sign-in afresh.
+    void forgetOtherMonth(Account& account) const;
+    /// What the month sign-in that makes `signedDays` brings.
+    Score monthReward(std::size_t signedDays) const;
+    /// The month sign-in's record as the client lays it out.
+    Packet monthRecord(const Account* account) const;
 
     Server& m_server;
     Ledger& m_ledger;

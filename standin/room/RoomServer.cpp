@@ -1,5 +1,6 @@
 #include "standin/room/RoomServer.h"
 
+#include "libQuenmarix/Logon/LogonRequests.h"
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "standin/core/Packet.h"
 
@@ -229,7 +230,17 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
                                                          .append(m_room.serverType)
                                                          .append(m_room.serverRule)
                                                          .append(std::uint32_t{0}));
-    connection.send({kMainConfig, kSubConfigProperty}, Packet().append(std::uint8_t{0}));
+    // The room's shop lists only the properties configured here, the member cards 22-25 among them.
+    Packet properties;
+    const auto propertyCount = static_cast<std::uint8_t>(std::min<std::size_t>(m_properties.size(), 128));
+    properties.append(propertyCount);
+    for (std::size_t i = 0; i < propertyCount; ++i) {
+        logon::tagPropertyInfoWire entry;
+        entry.index = m_properties[i].index;
+        entry.gold = m_properties[i].gold;
+        properties.append(entry);
+    }
+    connection.send({kMainConfig, kSubConfigProperty}, properties);
     connection.send({kMainUser, kSubUserEnter}, userRecord(own));
     for (const auto& other : m_users)
         connection.send({kMainUser, kSubUserEnter}, userRecord(*other));

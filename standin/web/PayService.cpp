@@ -112,6 +112,8 @@ PayService::PayService(Ledger& ledger, DynamicPassword dynamicPassword, std::vec
 
 std::optional<WebReply> PayService::handle(std::string_view method, std::string_view path, std::string_view query,
                                            std::string_view body) {
+    // The web thread calls this while the stand-in's thread serves the same accounts.
+    const std::lock_guard lock(m_ledger.mutex());
     Form form = parseForm(query);
     for (auto& [name, text] : parseForm(body))
         form[name] = text;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,11 +44,14 @@ public:
     PayService(Ledger& ledger, DynamicPassword dynamicPassword, std::vector<GoodsEntry> goods, std::string base);
 
     /// The answer to a request of the pay service; nothing when the path is not one of its own. `query` is the text
-    /// after "?", `body` a form.
+    /// after "?", `body` a form. Safe on any thread: it holds the ledger's lock while it answers.
     std::optional<WebReply> handle(std::string_view method, std::string_view path, std::string_view query,
                                    std::string_view body);
 
-    void setBase(std::string base) { m_base = std::move(base); }
+    void setBase(std::string base) {
+        const std::lock_guard lock(m_ledger.mutex());
+        m_base = std::move(base);
+    }
     void addCard(RechargeCard card) { m_cards.push_back(std::move(card)); }
 
     struct Order {
@@ -55,6 +59,7 @@ public:
         Score gold = 0;
         bool paid = false;
     };
+    /// Read it on the thread that calls `handle`, or while holding the ledger's lock.
     const std::map<std::string, Order>& orders() const { return m_orders; }
 
 private:

@@ -1,6 +1,7 @@
 #include "standin/web/WebServer.h"
 
 #include "libQuenmarix/Wire/TextCodec.h"
+#include "standin/web/PayService.h"
 
 #include <httplib.h>
 
@@ -73,6 +74,23 @@ std::uint16_t WebServer::start() {
         ++m_broadcastRequests;
         response.set_content(body, "application/json; charset=gbk");
     });
+    if (m_pay) {
+        // Every other path goes to the pay service, which knows its own and answers nothing to the rest.
+        const auto pay = [pay = m_pay](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t mark = request.target.find('?');
+            const std::string_view query =
+                mark == std::string::npos ? std::string_view{} : std::string_view(request.target).substr(mark + 1);
+            const std::optional<WebReply> reply = pay->handle(request.method, request.path, query, request.body);
+            if (!reply) {
+                response.status = 404;
+                return;
+            }
+            response.status = reply->status;
+            response.set_content(reply->body, reply->contentType);
+        };
+        m_server->Get(".*", pay);
+        m_server->Post(".*", pay);
+    }
     const int port = m_server->bind_to_any_port(kHost);
     if (port <= 0) {
         m_server.reset();

@@ -13,8 +13,11 @@ class Server;
 
 namespace standin {
 
-/// The stand-in's web service, on loopback on a free port, on a thread of its own: for now the lobby's broadcast
-/// texts. It shares nothing with the other servers but what it is given when made, which it only reads.
+class PayService;
+
+/// The stand-in's web service, on loopback on a free port, on a thread of its own: the lobby's broadcast texts and,
+/// once given one, the pay service's pages. The broadcasts are fixed when it is made; the pay service guards what it
+/// shares with the stand-in's thread itself, so nothing here waits for that thread.
 class WebServer {
 public:
     /// The broadcast texts are UTF-8 mark-up; the service sends them GBK-encoded with "<", ">" and double quotes
@@ -23,6 +26,9 @@ public:
     ~WebServer();
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
+
+    /// Hands the pay service's paths to `pay`, which must outlive the server; set it before `start`.
+    void setPayService(PayService* pay) { m_pay = pay; }
 
     /// Binds and starts serving; the port, or 0 when nothing could be bound.
     std::uint16_t start();
@@ -39,6 +45,7 @@ public:
 
 private:
     std::vector<std::string> m_broadcasts;
+    PayService* m_pay = nullptr;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     std::uint16_t m_port = 0;

@@ -54,8 +54,8 @@ TEST_F(LogonFlow, LogOnFillsTheUserRecordAndTheRoomListAndMovesOnToTheLobby) {
     EXPECT_EQ(m_user.passwordDigest, md5(kDemoPassword));
     EXPECT_EQ(m_user.dynamicPassword, m_logonServer->dynamicPassword(m_user.userId));
     EXPECT_EQ(m_user.dynamicPassword.size(), 32u);
-    EXPECT_EQ(m_user.propertyConfig.propertyCount, 4);
-    EXPECT_EQ(m_user.propertyConfig.properties[1].index, 23);
+    EXPECT_EQ(m_user.propertyConfig.propertyCount, 25);
+    EXPECT_EQ(m_user.propertyConfig.properties[22].index, 23);
 
     CServerListData& list = *CServerListData::shared();
     EXPECT_EQ(list.GetGameServerCount(), m_logonServer->rooms().size());

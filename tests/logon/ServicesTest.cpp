@@ -117,10 +117,11 @@ TEST_F(Services, CheckInLotteryAndSecondCheckIn) {
     ASSERT_TRUE(pumpUntil([&] { return m_pages.count("OnLotteryRequest") == 1; }));
     EXPECT_EQ(m_user.lotteryDrawsLeft, 3u);
     EXPECT_TRUE(connected());
+    // Crossed: the sign-in's result (223) calls the query's name, the month's record (221) the sign-in's.
     ASSERT_EQ(m_sink.excuteCheckInPC(m_user.userId, m_user.passwordDigest), 1);
-    ASSERT_TRUE(pumpUntil([&] { return m_pages.count("pc.OnDoCheckSuccess") == 1; }));
-    ASSERT_EQ(m_sink.applyQueryCheckInPCInfo(m_user.userId, m_user.passwordDigest), 1);
     ASSERT_TRUE(pumpUntil([&] { return m_pages.count("pc.OnQueryCheckSuccess") == 1; }));
+    ASSERT_EQ(m_sink.applyQueryCheckInPCInfo(m_user.userId, m_user.passwordDigest), 1);
+    ASSERT_TRUE(pumpUntil([&] { return m_pages.count("pc.OnDoCheckSuccess") == 1; }));
     EXPECT_TRUE(connected());
 
     const Score before = m_ledger.findUser(m_user.userId)->gold;
@@ -157,8 +158,8 @@ TEST_F(Services, TasksAndTheRewardDialogThatAsksForTheListAgain) {
     EXPECT_EQ(m_pages.count("OnTaskRequest"), 1);
     EXPECT_EQ(m_pages.count("OnTaskStatus"), 1);
     EXPECT_EQ(m_user.tasks.size(), 3u);
-    EXPECT_EQ(m_user.taskStatusCount, 3);
-    EXPECT_EQ(m_user.tasks[1][0], 2); // the task's own bytes, as the server sent them
+    EXPECT_EQ(m_user.taskStatusCount, 0); // the status lists taken tasks alone
+    EXPECT_EQ(m_user.tasks[1][0], 2);     // the task's own bytes, as the server sent them
 
     serve([&] { return m_sink.taskReward(1, m_user.userId, m_user.passwordDigest); });
     EXPECT_EQ(lastDialog(), "请先领取任务");

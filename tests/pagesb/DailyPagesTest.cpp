@@ -170,11 +170,21 @@ TEST_F(DailyPages, TheMonthlyPageMarksTheSignedDaysAndSignsIn) {
     CGSigninPCPage::setToday(CGSigninPCPage::Date{2026, 12, 29});
     CGSigninPCPage::getInstance()->show();
     settle();
-    // The stand-in keeps no month: its answers are empty, a refusal without words.
-    CDialogHelper::getInstance()->hide();
+    const auto signedMarks = [this] {
+        int marks = 0;
+        for (const auto& child : find("SigninPCScene/PanelCalenda")->getChildren())
+            marks += child->getTag() == CGSigninPCPage::kSignedMarkTag;
+        return marks;
+    };
+    // The stand-in signs in on its own day, shows the gain and answers the query that follows with that day marked.
+    EXPECT_EQ(signedMarks(), 0);
     tap("SigninPCScene/ButtonSignin");
     settle();
     EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPc), 1u);
+    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPcQuery), 2u);
+    EXPECT_EQ(account().gold - m_user.gold, m_logonServer->data().checkInRewards[0]);
+    EXPECT_EQ(signedMarks(), 1);
+    CDialogHelper::getInstance()->hide();
 
     // A granted sign-in shows the gain over the record's gold, which it leaves alone, and asks for the month again.
     std::array<std::uint8_t, 265>& result = m_user.checkInPcQuery;
@@ -188,7 +198,7 @@ TEST_F(DailyPages, TheMonthlyPageMarksTheSignedDaysAndSignsIn) {
     EXPECT_EQ(textOf("HintScene/coin"), "1500");
     EXPECT_EQ(m_user.gold, gold);
     settle();
-    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPcQuery), 2u);
+    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPcQuery), 3u);
     CDialogHelper::getInstance()->hide();
 
     // A month record listing days 3, 5 and 12.
@@ -200,11 +210,9 @@ TEST_F(DailyPages, TheMonthlyPageMarksTheSignedDaysAndSignsIn) {
         record[59 + 2 * i] = static_cast<std::uint8_t>(days[i]);
     record[363] = 3;
     record[365] = 7;
+    const int before = signedMarks();
     CGSigninPCPage::getInstance()->OnDoCheckSuccess();
-    int marks = 0;
-    for (const auto& child : find("SigninPCScene/PanelCalenda")->getChildren())
-        marks += child->getTag() == CGSigninPCPage::kSignedMarkTag;
-    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(signedMarks() - before, 3);
     EXPECT_TRUE(find("SigninPCScene/SigninTotal1/SiginTotalGet")->isVisible());
     EXPECT_FALSE(find("SigninPCScene/SigninTotal2/SiginTotalGet")->isVisible());
     EXPECT_TRUE(find("SigninPCScene/SigninContinu3/signed")->isVisible());
@@ -257,11 +265,10 @@ TEST_F(DailyPages, TakingAndCollectingATaskByTouch) {
     settle();
     step(1.0f);
     engine::ui::ListView* mine = CGTaskPage::getInstance()->mineList();
-    // The stand-in lists every task's state; those not taken keep their accept button.
-    ASSERT_EQ(mine->getItemCount(), m_user.tasks.size());
+    // "My tasks" holds the taken one alone, waiting to be collected.
+    ASSERT_EQ(mine->getItemCount(), 1u);
     EXPECT_TRUE(pages::findPath(mine->getItem(0), "btnLingQu")->isVisible());
     EXPECT_FALSE(pages::findPath(mine->getItem(0), "btnAccpet")->isVisible());
-    EXPECT_TRUE(pages::findPath(mine->getItem(1), "btnAccpet")->isVisible());
     tap("TaskScene/btn_minetask");
     step(1.0f);
     tapIn(mine->getItem(0), "btnLingQu");

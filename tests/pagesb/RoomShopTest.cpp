@@ -116,16 +116,10 @@ protected:
 TEST_F(RoomShop, BuyingThreeGiftsForAGameIdByTouchIsPaidInTheRoom) {
     ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), CGShopPage::getInstance()));
     ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
-    // The stand-in's room hands over an empty list; the page shows what a room that sells these would send.
-    std::vector<std::uint8_t> config(1 + 2 * tagPropertyInfo::kSize);
-    config[0] = 2;
-    for (std::size_t i = 0; i < 2; ++i) {
-        config[1 + i * tagPropertyInfo::kSize] = std::array<std::uint8_t, 2>{5, 22}[i];
-        config[1 + i * tagPropertyInfo::kSize + 6] = 0xE8; // 1000 coins at offset 6
-        config[1 + i * tagPropertyInfo::kSize + 7] = 0x03;
-    }
-    CGShopPage::getInstance()->OnLoadProperty(config.data(), config.size());
+    // The room's configuration carries the properties it sells, with their prices.
     ASSERT_EQ(CGShopPage::getInstance()->properties().size(), 2u);
+    EXPECT_EQ(CGShopPage::getInstance()->properties()[1].index, 22);
+    EXPECT_EQ(CGShopPage::getInstance()->properties()[1].propertyGold, 1000);
 
     CGShopPage::getInstance()->show(false);
     step(1.5f);

@@ -95,7 +95,12 @@ TEST_F(SmallPages, RankingFillsFromTheStandInAndALateReplyIsIgnored) {
     // Places below 4 show a medal and keep the text of the layout; the score is the stand-in's gold.
     auto* first = list->getItem(0);
     EXPECT_EQ(pages::findPath(first, "list_name") != nullptr, true);
-    EXPECT_EQ(m_user.ranking[0].value, static_cast<std::uint32_t>(m_ledger.findUser(m_user.userId)->gold));
+    const Score gold = m_ledger.findUser(m_user.userId)->gold;
+    EXPECT_EQ(m_user.ranking[0].second, static_cast<std::uint32_t>(gold));
+    EXPECT_EQ(m_user.ranking[0].third, static_cast<std::uint32_t>(static_cast<std::uint64_t>(gold) >> 32));
+    auto* goldText = dynamic_cast<engine::ui::Text*>(pages::findPath(first, "Panel/list_gold"));
+    ASSERT_NE(goldText, nullptr);
+    EXPECT_EQ(goldText->getString(), std::to_string(gold));
 
     tap("PlazaRankScene/btn_back");
     EXPECT_FALSE(shown(pages::kRankPageTag));
@@ -112,7 +117,8 @@ TEST_F(SmallPages, RankRowsAlternateAndTheFirstThreeGetMedals) {
     };
     for (const Case& c :
          {Case{1, true, false, ""}, Case{2, true, true, ""}, Case{4, false, true, "4"}, Case{5, false, false, "5"}}) {
-        tagGetRankingListResult entry{c.place, "玩家", 4294967295u, 7, 0};
+        // The score is 64-bit, low word first; the further value comes before it.
+        tagGetRankingListResult entry{c.place, "玩家", 7, 4294967295u, 1};
         engine::Ref<RankListItem> row = RankListItem::create(entry);
         ASSERT_TRUE(row);
         engine::Node* panel = pages::findPath(row.get(), "Panel");
@@ -125,7 +131,7 @@ TEST_F(SmallPages, RankRowsAlternateAndTheFirstThreeGetMedals) {
         ASSERT_NE(place, nullptr);
         EXPECT_EQ(place->getString(), c.placeText) << c.place;
         auto* gold = dynamic_cast<engine::ui::Text*>(pages::findPath(panel, "list_gold"));
-        EXPECT_EQ(gold->getString(), "4294967295");
+        EXPECT_EQ(gold->getString(), "8589934591");
     }
 }
 
