@@ -14,8 +14,8 @@ pack = Package("plaza")
 for name in sorted(os.listdir(os.path.join(here, "screens"))):
     if not name.endswith(".py") or name.startswith("_"):
         continue
-    spec = importlib.util.spec_from_file_location(f"plaza_{name[:-3]}", os.path.join(here, "screens", name))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(f"plaza_{name[:-3]}", os.path.join(here, "screens", name))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     module.declare(pack)
 pack.build()

@@ -9,7 +9,7 @@ namespace LANDLORD {
 
 namespace {
 
-struct ItemSpec {
+struct RowItem {
     const char* picture;
     int states;
     float x;
@@ -18,27 +18,27 @@ struct ItemSpec {
 };
 
 constexpr std::array kStartItems = {
-    ItemSpec{"ddz_rule_aux_change_desk.png", 2, -125, engine::Node::kNoTag, RowAction::ChangeDesk},
-    ItemSpec{"ddz_rule_aux_start.png", 2, 125, engine::Node::kNoTag, RowAction::Start},
+    RowItem{"ddz_rule_aux_change_desk.png", 2, -125, engine::Node::kNoTag, RowAction::ChangeDesk},
+    RowItem{"ddz_rule_aux_start.png", 2, 125, engine::Node::kNoTag, RowAction::Start},
 };
 constexpr std::array kCallItems = {
-    ItemSpec{"ddz_rule_aux_1point.png", 3, -195, 1, RowAction::Point},
-    ItemSpec{"ddz_rule_aux_2point.png", 3, -65, 2, RowAction::Point},
-    ItemSpec{"ddz_rule_aux_3point.png", 2, 65, 3, RowAction::Point},
-    ItemSpec{"ddz_rule_aux_no_call.png", 3, 195, engine::Node::kNoTag, RowAction::Point},
+    RowItem{"ddz_rule_aux_1point.png", 3, -195, 1, RowAction::Point},
+    RowItem{"ddz_rule_aux_2point.png", 3, -65, 2, RowAction::Point},
+    RowItem{"ddz_rule_aux_3point.png", 2, 65, 3, RowAction::Point},
+    RowItem{"ddz_rule_aux_no_call.png", 3, 195, engine::Node::kNoTag, RowAction::Point},
 };
 constexpr std::array kOutCardItems = {
-    ItemSpec{"ddz_rule_aux_no_out.png", 3, -195, engine::Node::kNoTag, RowAction::NoOut},
-    ItemSpec{"ddz_rule_aux_reselect.png", 3, -65, engine::Node::kNoTag, RowAction::ReSelect},
-    ItemSpec{"ddz_rule_aux_tip.png", 2, 65, engine::Node::kNoTag, RowAction::Tip},
-    ItemSpec{"ddz_rule_aux_out_card.png", 3, 195, engine::Node::kNoTag, RowAction::OutCard},
+    RowItem{"ddz_rule_aux_no_out.png", 3, -195, engine::Node::kNoTag, RowAction::NoOut},
+    RowItem{"ddz_rule_aux_reselect.png", 3, -65, engine::Node::kNoTag, RowAction::ReSelect},
+    RowItem{"ddz_rule_aux_tip.png", 2, 65, engine::Node::kNoTag, RowAction::Tip},
+    RowItem{"ddz_rule_aux_out_card.png", 3, 195, engine::Node::kNoTag, RowAction::OutCard},
 };
 constexpr std::array kDoubleItems = {
-    ItemSpec{"ddz_rule_aux_double.png", 3, -80, engine::Node::kNoTag, RowAction::Double},
-    ItemSpec{"ddz_rule_aux_no_double.png", 2, 80, engine::Node::kNoTag, RowAction::NoDouble},
+    RowItem{"ddz_rule_aux_double.png", 3, -80, engine::Node::kNoTag, RowAction::Double},
+    RowItem{"ddz_rule_aux_no_double.png", 2, 80, engine::Node::kNoTag, RowAction::NoDouble},
 };
 
-std::span<const ItemSpec> itemsOf(RowKind kind) {
+std::span<const RowItem> itemsOf(RowKind kind) {
     switch (kind) {
     case RowKind::Start: return kStartItems;
     case RowKind::Call: return kCallItems;
@@ -63,14 +63,17 @@ void CGControlRow::init() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu);
-    for (const ItemSpec& spec : itemsOf(m_kind)) {
-        const RowAction action = spec.action;
-        auto item = createMenuItemSpriteWithFile(spec.picture, spec.states, {});
+    for (const RowItem& entry : itemsOf(m_kind)) {
+        const RowAction action = entry.action;
+        auto item = createMenuItemSpriteWithFile(entry.picture, entry.states, {});
         if (!item) continue;
         engine::MenuItemSprite* raw = item;
         item->setCallback([this, action, raw](engine::MenuItem*) { press(action, raw); });
-        item->setPosition(spec.x, 0);
-        item->setTag(spec.tag);
+        item->setPosition(entry.x, 0);
+        item->setTag(entry.tag);
+        // Named after its picture, so that a script can find the button: "ddz_rule_aux_start".
+        const std::string_view picture = entry.picture;
+        item->setName(picture.substr(0, picture.rfind('.')));
         menu->addChild(item);
         m_items[m_count] = raw;
         m_actions[m_count] = action;
