@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 
-#include <SDL2/SDL.h>
+#include "tests/support/OffscreenWindow.h"
 
 #include <filesystem>
 #include <set>
@@ -25,17 +25,11 @@ protected:
     static constexpr int kWidth = 1920, kHeight = 1080;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-        ASSERT_TRUE(loaded) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        m_window = SDL_CreateWindow("pages", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_context = SDL_GL_CreateContext(m_window);
-        ASSERT_NE(m_context, nullptr) << SDL_GetError();
-        ASSERT_EQ(SDL_GL_MakeCurrent(m_window, m_context), 0);
+        std::string error;
+        // Kept for the process: the fixture frees the engine's GL objects after this test object is gone.
+        static const std::unique_ptr<engine::GlWindow> window =
+            test::openOffscreenWindow("pages", kWidth, kHeight, error);
+        ASSERT_TRUE(window) << error;
         std::filesystem::create_directories(QUENMARIX_TEST_SHOTS);
         const auto sprite = engine::Sprite::create("base_bg_night.jpg");
         sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
@@ -44,7 +38,7 @@ protected:
     }
 
     // The context stays current until the fixture has freed the engine's singletons, so that GL objects go
-    // while it exists; the window goes with the process.
+    // while it exists.
     void TearDown() override { pages::setWebViewFactory({}); }
 
     std::size_t shoot(const std::string& name, int y = 540) {
@@ -59,9 +53,6 @@ protected:
         }
         return colours.size();
     }
-
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
 };
 
 TEST_F(PageScreensTest, BankAndItsPasswordPages) {

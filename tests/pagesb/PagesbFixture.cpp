@@ -31,7 +31,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextField.h"
 
-#include <SDL2/SDL.h>
+#include "tests/support/OffscreenWindow.h"
 
 #include <filesystem>
 #include <thread>
@@ -112,8 +112,7 @@ PagesbTest::~PagesbTest() {
     m_scene = nullptr;
     engine::destroySingletons();
     engine::log::setListener({});
-    if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
-    if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+    m_window.reset();
 }
 
 bool PagesbTest::pumpUntil(const std::function<bool()>& done, int rounds) {
@@ -184,25 +183,14 @@ bool PagesbTest::shown(int tag) const {
 }
 
 void PagesbTest::openContext() {
-    if (m_context) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    if (!loaded) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("pages", 0, 0, 1920, 1080, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) return;
-    m_window = window;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) return;
-    m_context = context;
-    SDL_GL_MakeCurrent(window, context);
+    if (m_window) return;
+    std::string error;
+    m_window = test::openOffscreenWindow("pages", 1920, 1080, error);
 }
 
 bool PagesbTest::shoot(const std::string& name) {
     openContext();
-    if (!m_context) return false;
+    if (!m_window) return false;
     engine::director().frame(kFrame, true);
     const engine::Image image = engine::renderer().readScreen();
     std::filesystem::create_directories(QUENMARIX_TEST_SHOTS);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GlWindow.h"
+
 #include "libQuenmarix/Logon/LogonLobby.h"
 #include "libQuenmarix/Logon/LogonMemory.h"
 #include "libQuenmarix/Logon/MissionLogon.h"
@@ -98,8 +100,7 @@ protected:
     void openContext();
 
 private:
-    void* m_window = nullptr;
-    void* m_context = nullptr;
+    std::unique_ptr<engine::GlWindow> m_window;
 };
 
 } // namespace pagesb_test

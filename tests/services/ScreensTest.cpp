@@ -9,7 +9,7 @@
 #include "libQuenmarix/Wire/TextCodec.h"
 #include "tests/services/ServicesFixture.h"
 
-#include <SDL2/SDL.h>
+#include "tests/support/OffscreenWindow.h"
 
 #include <filesystem>
 #include <set>
@@ -24,17 +24,9 @@ protected:
     static constexpr int kWidth = 1920, kHeight = 1080;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-        ASSERT_TRUE(loaded) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        m_window = SDL_CreateWindow("services", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_context = SDL_GL_CreateContext(m_window);
-        ASSERT_NE(m_context, nullptr) << SDL_GetError();
-        ASSERT_EQ(SDL_GL_MakeCurrent(m_window, m_context), 0);
+        std::string error;
+        m_window = test::openOffscreenWindow("services", kWidth, kHeight, error);
+        ASSERT_TRUE(m_window) << error;
         std::filesystem::create_directories(QUENMARIX_TEST_SHOTS);
     }
 
@@ -42,8 +34,7 @@ protected:
         // The GL objects go while their context is current.
         m_scene = nullptr;
         engine::destroySingletons();
-        if (m_context) SDL_GL_DeleteContext(m_context);
-        if (m_window) SDL_DestroyWindow(m_window);
+        m_window.reset();
     }
 
     void background(std::string_view picture) {
@@ -66,8 +57,7 @@ protected:
         return colours.size();
     }
 
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
+    std::unique_ptr<engine::GlWindow> m_window;
 };
 
 TEST_F(ScreensTest, DialogToastAndWaitingSign) {

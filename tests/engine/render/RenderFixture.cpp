@@ -1,10 +1,12 @@
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/OffscreenWindow.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 
+#include "tests/support/OffscreenWindow.h"
+
 #include <GLES2/gl2.h>
-#include <SDL2/SDL.h>
 
 namespace test {
 
@@ -28,14 +30,9 @@ void PackTest::addFonts() {
 }
 
 void GlTest::SetUp() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    // Held once for the whole process, so that closing the last window does not unload the driver.
-    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    ASSERT_TRUE(loaded) << SDL_GetError();
-    auto opened = engine::GlWindow::open({.title = "test", .width = kWidth, .height = kHeight, .hidden = true});
-    auto* window = std::get_if<std::unique_ptr<engine::GlWindow>>(&opened);
-    ASSERT_TRUE(window) << std::get<std::string>(opened);
-    m_window = std::move(*window);
+    std::string error;
+    m_window = test::openOffscreenWindow("test", kWidth, kHeight, error);
+    ASSERT_TRUE(m_window) << error;
 }
 
 void GlTest::TearDown() {

@@ -3,7 +3,7 @@
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/games/Landlord/ViewFixture.h"
 
-#include <SDL2/SDL.h>
+#include "tests/support/OffscreenWindow.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,18 +23,9 @@ protected:
     static constexpr int kWidth = 1280, kHeight = 720;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-        ASSERT_TRUE(loaded) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        m_window = SDL_CreateWindow("landlord", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_context = SDL_GL_CreateContext(m_window);
-        ASSERT_NE(m_context, nullptr) << SDL_GetError();
-        SDL_GL_MakeCurrent(m_window, m_context);
+        std::string error;
+        m_window = test::openOffscreenWindow("landlord", kWidth, kHeight, error);
+        ASSERT_TRUE(m_window) << error;
         engine::director().setWindowSize(kWidth, kHeight);
         test::LandlordViewTest::SetUp();
     }
@@ -42,8 +33,7 @@ protected:
     void TearDown() override {
         test::LandlordViewTest::TearDown();
         engine::destroySingletons();
-        if (m_context) SDL_GL_DeleteContext(m_context);
-        if (m_window) SDL_DestroyWindow(m_window);
+        m_window.reset();
     }
 
     engine::Image shoot(const char* name) {
@@ -66,8 +56,7 @@ protected:
         engine::director().setWindowSize(kWidth, kHeight);
     }
 
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
+    std::unique_ptr<engine::GlWindow> m_window;
 };
 
 TEST_F(LandlordViewShot, EveryPhaseOfAHand) {
