@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopbackPeer.h"
+#include "tests/support/net/LoopbackPeer.h"
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
 

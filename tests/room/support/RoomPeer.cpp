@@ -1,72 +1,25 @@
 #include "RoomPeer.h"
 
-#include "libQuenmarix/Wire/Substitution.h"
-
-#include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-
 namespace test {
-namespace {
 
-constexpr int kWaitMilliseconds = 10'000;
-
-const SubstitutionTables& peerTables() {
-    static const SubstitutionTables tables = SubstitutionTables::builtIn().forPeer();
-    return tables;
-}
-
-} // namespace
-
-RoomPeer::RoomPeer(int descriptor) : m_descriptor(descriptor), m_assembler(peerTables().receive) {}
-
-RoomPeer::~RoomPeer() {
-    if (m_descriptor >= 0) ::close(m_descriptor);
-}
+RoomPeer::RoomPeer(std::unique_ptr<LoopbackPeer> peer) : m_peer(std::move(peer)) {}
 
 bool RoomPeer::send(std::uint16_t main, std::uint16_t sub, std::span<const std::uint8_t> payload) {
     return sendRaw(frame(main, sub, payload));
 }
 
 Bytes RoomPeer::frame(std::uint16_t main, std::uint16_t sub, std::span<const std::uint8_t> payload) {
-    return encodeFrame(peerTables().send, {main, sub}, payload);
+    return LoopbackPeer::frame(main, sub, payload);
 }
 
 bool RoomPeer::sendRaw(std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(sent));
-    }
-    return true;
+    return m_peer->trySend(bytes);
 }
 
 std::optional<ReceivedFrame> RoomPeer::receive() {
-    while (true) {
-        if (const auto frame = m_assembler.next())
-            return ReceivedFrame{frame->command, Bytes(frame->payload.begin(), frame->payload.end())};
-        if (m_assembler.error() != FrameError::None) {
-            ADD_FAILURE() << "the client sent a broken frame";
-            return std::nullopt;
-        }
-        std::array<std::uint8_t, 4096> buffer{};
-        pollfd readable{m_descriptor, POLLIN, 0};
-        const int ready = poll(&readable, 1, kWaitMilliseconds);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
-        const ssize_t got = recv(m_descriptor, buffer.data(), buffer.size(), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return std::nullopt;
-        m_assembler.append(std::span(buffer.data(), static_cast<std::size_t>(got)));
-    }
+    auto frame = m_peer->receiveFrame(LoopbackPeer::Silence::Allowed);
+    if (!frame) return std::nullopt;
+    return ReceivedFrame{frame->first, std::move(frame->second)};
 }
 
 std::optional<ReceivedFrame> RoomPeer::receiveRequest() {
@@ -76,54 +29,20 @@ std::optional<ReceivedFrame> RoomPeer::receiveRequest() {
 }
 
 bool RoomPeer::closedByClient() {
-    std::array<std::uint8_t, 4096> buffer{};
-    while (true) {
-        pollfd readable{m_descriptor, POLLIN, 0};
-        if (poll(&readable, 1, kWaitMilliseconds) <= 0) return false;
-        const ssize_t got = recv(m_descriptor, buffer.data(), buffer.size(), 0);
-        if (got <= 0) return true;
-    }
+    return m_peer->closedByClient();
 }
 
 void RoomPeer::close() {
-    if (m_descriptor >= 0) ::close(m_descriptor);
-    m_descriptor = -1;
+    m_peer->close();
 }
 
 void RoomPeer::reset() {
-    const linger abort{1, 0};
-    setsockopt(m_descriptor, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    close();
-}
-
-RoomListener::RoomListener() {
-    m_descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_descriptor, 64) != 0 ||
-        getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        ADD_FAILURE() << "cannot listen on loopback";
-    m_port = ntohs(address.sin_port);
-}
-
-RoomListener::~RoomListener() {
-    if (m_descriptor >= 0) ::close(m_descriptor);
+    m_peer->reset();
 }
 
 std::unique_ptr<RoomPeer> RoomListener::accept() {
-    pollfd readable{m_descriptor, POLLIN, 0};
-    if (poll(&readable, 1, kWaitMilliseconds) <= 0) {
-        ADD_FAILURE() << "no connection came";
-        return nullptr;
-    }
-    const int peer = ::accept4(m_descriptor, nullptr, nullptr, SOCK_CLOEXEC);
-    if (peer < 0) {
-        ADD_FAILURE() << "accept failed";
-        return nullptr;
-    }
-    return std::make_unique<RoomPeer>(peer);
+    auto peer = m_server.accept();
+    return peer ? std::make_unique<RoomPeer>(std::move(peer)) : nullptr;
 }
 
 ByteWriter& ByteWriter::u8(std::uint32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libQuenmarix/Wire/Frame.h"
+#include "tests/support/net/LoopbackPeer.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,21 +12,16 @@
 
 namespace test {
 
-using Bytes = std::vector<std::uint8_t>;
-
 struct ReceivedFrame {
     TCP_Command command;
     Bytes payload;
 };
 
-/// The room server's end of one accepted connection, driven from the test's thread with plain sockets. Every wait is
-/// bounded, so a fault shows as a failure and never as a hang.
+/// The room server's end of one accepted connection: frames in the room's terms over the plain loopback peer. Every
+/// wait is bounded, so a fault shows as a failure and never as a hang.
 class RoomPeer {
 public:
-    explicit RoomPeer(int descriptor);
-    ~RoomPeer();
-    RoomPeer(const RoomPeer&) = delete;
-    RoomPeer& operator=(const RoomPeer&) = delete;
+    explicit RoomPeer(std::unique_ptr<LoopbackPeer> peer);
 
     /// A frame as a server encodes it. False once the client has gone.
     bool send(std::uint16_t main, std::uint16_t sub, std::span<const std::uint8_t> payload = {});
@@ -43,25 +39,18 @@ public:
     void reset();
 
 private:
-    int m_descriptor;
-    FrameAssembler m_assembler;
+    std::unique_ptr<LoopbackPeer> m_peer;
 };
 
 /// A listening socket on 127.0.0.1 with a port of the system's choice.
 class RoomListener {
 public:
-    RoomListener();
-    ~RoomListener();
-    RoomListener(const RoomListener&) = delete;
-    RoomListener& operator=(const RoomListener&) = delete;
-
-    std::uint16_t port() const { return m_port; }
+    std::uint16_t port() const { return m_server.port(); }
     /// The next connection; the client's connect has returned already.
     std::unique_ptr<RoomPeer> accept();
 
 private:
-    int m_descriptor = -1;
-    std::uint16_t m_port = 0;
+    LoopbackServer m_server;
 };
 
 /// Little-endian bytes and UTF-16 text fields, written the plain way, for expected requests and for replies.

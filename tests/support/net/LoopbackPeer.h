@@ -29,8 +29,10 @@ public:
 
     /// Exactly `count` bytes; fewer when the client closed first.
     Bytes receive(std::size_t count);
-    /// The next frame the client sent, decoded; nothing when the connection ended.
-    std::optional<std::pair<TCP_Command, Bytes>> receiveFrame();
+    /// What to do when no frame comes in time: fail the test, or just say so.
+    enum class Silence { Fails, Allowed };
+    /// The next frame the client sent, decoded; nothing when the connection ended or nothing came in time.
+    std::optional<std::pair<TCP_Command, Bytes>> receiveFrame(Silence silence = Silence::Fails);
     /// True when the client closed the connection (reading gives end of stream or a reset).
     bool closedByClient();
 

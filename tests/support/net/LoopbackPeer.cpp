@@ -1,4 +1,4 @@
-#include "LoopbackPeer.h"
+#include "tests/support/net/LoopbackPeer.h"
 
 #include "libQuenmarix/Wire/Substitution.h"
 
@@ -78,7 +78,7 @@ Bytes LoopbackPeer::receive(std::size_t count) {
     return bytes;
 }
 
-std::optional<std::pair<TCP_Command, Bytes>> LoopbackPeer::receiveFrame() {
+std::optional<std::pair<TCP_Command, Bytes>> LoopbackPeer::receiveFrame(Silence silence) {
     while (true) {
         if (const auto frame = m_assembler.next()) {
             return std::pair{frame->command, Bytes(frame->payload.begin(), frame->payload.end())};
@@ -89,11 +89,14 @@ std::optional<std::pair<TCP_Command, Bytes>> LoopbackPeer::receiveFrame() {
         }
         std::array<std::uint8_t, 4096> buffer{};
         pollfd readable{m_descriptor, POLLIN, 0};
-        if (poll(&readable, 1, kWaitMilliseconds) <= 0) {
-            ADD_FAILURE() << "no frame from the client";
+        const int ready = poll(&readable, 1, kWaitMilliseconds);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            if (silence == Silence::Fails) ADD_FAILURE() << "no frame from the client";
             return std::nullopt;
         }
         const ssize_t got = recv(m_descriptor, buffer.data(), buffer.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return std::nullopt;
         m_assembler.append(std::span(buffer.data(), static_cast<std::size_t>(got)));
     }
@@ -110,7 +113,7 @@ bool LoopbackPeer::closedByClient() {
 }
 
 void LoopbackPeer::close() {
-    ::close(m_descriptor);
+    if (m_descriptor >= 0) ::close(m_descriptor);
     m_descriptor = -1;
 }
 
