@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/net/LoopbackPeer.h"
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "libQuenmarix/ZNetwork/SocketEngine.h"
+#include "tests/support/net/LoopbackPeer.h"
 
 #include <gtest/gtest.h>
 
