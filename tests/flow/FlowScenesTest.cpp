@@ -129,13 +129,8 @@ TEST_F(SceneTest, AFileThatKeepsFailingIsRetriedFourTimesThenTheUpdateOffersToSt
 }
 
 TEST_F(SceneTest, ADeadDownloadServerOffersToStartAgain) {
-    std::string dead;
-    {
-        standin::DownloadServer gone(1);
-        gone.listen();
-        dead = gone.base();
-    }
-    engine::setDeployment(engine::Value::Map{{"download_base", engine::Value(dead)}});
+    const test::ClosedPort dead;
+    engine::setDeployment(engine::Value::Map{{"download_base", engine::Value(dead.base())}});
     CGSceneHelper::getInstance()->gotoScene(GScene_Upgrade, true);
     ASSERT_TRUE(run([&] { return dialogText().has_value(); }));
     EXPECT_EQ(dialogText(), "更新失败，请检查网络是否连接，错误码：ERROR_PARSE_MANIFEST，点击确定重新开始下载!");
