@@ -233,8 +233,6 @@ bool QZCall::copyToClipBorard(std::string_view text, std::function<void(bool)> c
     return side->callStatic("cn/zelkor/quenmarixwq/QZCallBack", "mCallBack", text);
 }
 
-namespace host::jni {} // namespace host::jni
-
 namespace {
 
 std::unique_ptr<host::jni::JniJavaSide> s_javaSide;
