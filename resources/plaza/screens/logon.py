@@ -126,7 +126,7 @@ def _logon_panel(buttons):
 
 def _register_panel(buttons):
     # Low enough that, raised, the title and the close button still show.
-    width, height = 1160, 790
+    width, height = 1240, 790
     top, spacing, field_h = 605, 87, 78
     rows = [
         ("logon_name_1", "账号", "TextField_account", "6位以上字母或数字", {"max_length": 31}, 11, None),
@@ -144,10 +144,12 @@ def _register_panel(buttons):
                                           height=field_h, **options)
         box_node.children[0].set(tag=tag)
         parts += [label_node, box_node]
-    hint_x = 60 + LABEL_W + 30 + FIELD_W + 60 + 30
+    # Beside the field's box, inside the frame: the box's width at scale 2 holds the whole hint.
+    hint_w = 96
+    hint_x = 60 + LABEL_W + 30 + FIELD_W + 12 + hint_w
     for name, y in (("Text_ZhanhaoTip", top), ("Text_PasswordTip", top - spacing)):
         # Drawn at scale 2, so the font is half the size it shows at.
-        parts.append(Text(name, text="长度不能小于6", font_size=13, color="#ff8a7a", size=(60, 40), scale=2,
+        parts.append(Text(name, text="长度不能小于6", font_size=13, color="#ff8a7a", size=(hint_w, 40), scale=2,
                           position=(hint_x, y), visible=False))
     parts += [
         buttons["btnReset"].set(tag=6, position=(width / 2 - 190, 58), touch=True),
