@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "tests/lobby/LobbyFixture.h"
 
+#include <fmt/format.h>
+
 namespace lobby_test {
 namespace {
 
@@ -148,8 +150,12 @@ TEST_F(PackageTest, APackageWithoutItsLocalManifestOrStillUpdatingIsNotChecked) 
 TEST_F(LobbyTest, TheMainPanelShowsThePlayerAndTheOnLineCountOfListedRooms) {
     EXPECT_EQ(find("Text_nickname") ? static_cast<engine::ui::Text*>(find("Text_nickname"))->getString() : "",
               "演示玩家");
-    // One room of the stand-in says 120 players are on line.
-    EXPECT_EQ(lobby().mainPanel().onlineText()->getString(), "120人在线");
+    // The list counts the stand-in's figure for a room (120 in one) and the robots sitting in each.
+    std::uint32_t present = 0;
+    for (const auto& room : m_standin->rooms())
+        present += static_cast<std::uint32_t>(room->userCount());
+    ASSERT_GT(present, 0u);
+    EXPECT_EQ(lobby().mainPanel().onlineText()->getString(), fmt::format("{}人在线", 120 + present));
     ASSERT_EQ(lobby().mainPanel().mainList().size(), 7u);
     ASSERT_EQ(lobby().mainPanel().moreList().size(), 5u);
     EXPECT_EQ(lobby().mainPanel().mainList()[0]->getName(), "btnMore");
