@@ -228,6 +228,11 @@ TEST_F(LobbyTest, AGroupingRoomShowsTheOverlayAndTheServerSeatsThePlayer) {
     ASSERT_NE(overlay, nullptr);
     auto* text = overlay->getChildByName<engine::ui::Text>("txt");
     EXPECT_EQ(text->getString(), "系统正在进行分组...15s");
+    // What shows is the hopping copy in the layout text's place.
+    EXPECT_FALSE(text->isVisible());
+    ASSERT_NE(GDistribute::existing()->jumpingText(), nullptr);
+    EXPECT_EQ(GDistribute::existing()->jumpingText()->getString(), "系统正在进行分组...15s");
+    EXPECT_TRUE(GDistribute::existing()->jumpingText()->isVisible());
     // The room's log-on ends with a sit-down at no particular seat, which the server chooses.
     ASSERT_TRUE(
         run([] { return room() && room()->GetMeUserItem() && room()->GetMeUserItem()->GetTableID() != 0xFFFF; }));
