@@ -95,6 +95,7 @@ void LobbyTest::SetUp() {
     m_standin = standin::Standin::start({.seed = 7, .cheapHashing = true}, error);
     ASSERT_TRUE(m_standin) << error;
     roomOf(kPasswordKind).serverKind = 0x0002;
+    roomOf(kPasswordKind).password = "longer-password";
     roomOf(kGroupingKind).serverRule = 0x40;
     roomOf(TestGame::kKind).onLine = 120;
 

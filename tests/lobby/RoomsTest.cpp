@@ -45,9 +45,11 @@ protected:
 TEST_F(LobbyTest, TheRoomListShowsTheGamesListedRoomsInSortOrder) {
     openRooms("landlord");
     engine::ui::ListView* list = lobby().roomLists().listOf("landlord");
-    ASSERT_EQ(list->getItemCount(), 2u);
+    ASSERT_EQ(list->getItemCount(), 4u);
     EXPECT_EQ(textOf(list->getItem(0), "roomName"), "斗地主 初级场");
     EXPECT_EQ(textOf(list->getItem(1), "roomName"), "斗地主 中级场");
+    EXPECT_EQ(textOf(list->getItem(2), "roomName"), "斗地主 私人场");
+    EXPECT_EQ(textOf(list->getItem(3), "roomName"), "斗地主 匹配场");
     EXPECT_EQ(textOf(list->getItem(0), "peopleNum"), "120");
     EXPECT_EQ(textOf(list->getItem(1), "condtitionalNum"), "5000");
     // Every game of the lobby has its list, the filled ones tagged; "jxh" has no kind and so no rows.
@@ -167,6 +169,7 @@ TEST_F(LobbyTest, APasswordRoomAsksForItAndHoldsExactlyTheLastOneTyped) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(CGameSeverRoom::getInstance(), "longer-password");
     ASSERT_NE(room(), nullptr);
+    EXPECT_TRUE(run([&] { return lobby().tablesPanel()->isVisible(); })) << "the room takes its password";
 
     step(3.1f);
     lobby().passwords().showPassword(CPlazaScene::kRoomPasswordOk);
