@@ -207,6 +207,9 @@ TEST_F(TablesTest, TheTableLockSetsAndClearsTheRoomsTablePassword) {
     engine::Node* layer = lobby().passwords().lockLayer();
     ASSERT_TRUE(layer->isVisible());
     EXPECT_EQ(static_cast<engine::ui::Text*>(find("SetLockText1"))->getString(), "请输入桌子密码");
+    // Both password fields show dots, not what is typed.
+    EXPECT_TRUE(lobby().passwords().lockField()->isPasswordEnabled());
+    EXPECT_TRUE(lobby().passwords().passwordField()->isPasswordEnabled());
 
     lobby().passwords().lockField()->setString("secret");
     tapNode(find("Button_Sure"));
