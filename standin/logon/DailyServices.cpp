@@ -267,7 +267,9 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
         if (task != m_data.tasks.end()) {
             const bool taken = std::ranges::find(account->takenTasks, task->id) != account->takenTasks.end();
             if (sub == kSubTakeTask) {
+                // A task taken is a success with nothing to add, so that the client's confirmation refreshes the list.
                 if (!taken) account->takenTasks.push_back(task->id);
+                head.success = taken ? 0 : 1;
                 text = taken ? "任务已领取" : "领取任务成功";
             } else if (!taken) {
                 text = "请先领取任务";

@@ -258,10 +258,9 @@ TEST_F(DailyPages, TakingAndCollectingATaskByTouch) {
     settle();
     EXPECT_EQ(lastDialog(), "领取任务成功");
     EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubTakeTask), 1u);
-    CDialogHelper::getInstance()->hide();
     const Score gold = account().gold;
-    // Taking it is answered alone; the page hears of the state with the next list.
-    CGTaskPage::getInstance()->show();
+    // Confirming the success asks for the list again, and the page hears of the taken task's state.
+    tap("DialogScene/Button_ok");
     settle();
     step(1.0f);
     engine::ui::ListView* mine = CGTaskPage::getInstance()->mineList();
