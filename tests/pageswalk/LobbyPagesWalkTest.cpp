@@ -2,12 +2,11 @@
 // against the driver's own stand-in. After each step the balances shown are the stand-in's, as its ledger keeps them.
 // `QUENMARIX_SHOTS` names a folder for the screens that matter.
 
-#include "Classes/App/AppDelegate.h"
 #include "Classes/Pages/PayClient.h"
-#include "host/desktop/DesktopPlatform.h"
 #include "libQuenmarix/Wire/Md5.h"
 #include "standin/core/Ledger.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WholeClient.h"
 #include "tools/drive/HeadlessClient.h"
 
 #include "engine/core/Value.h"
@@ -33,15 +32,7 @@ namespace {
 class LobbyPagesWalk : public testing::Test {
 protected:
     void open() {
-        drive::DriveOptions options;
-        options.home = m_home.path();
-        auto opened = drive::HeadlessClient::open(
-            options,
-            [&]() -> std::unique_ptr<engine::Application> {
-                m_platform = host::installDesktopPlatform();
-                return std::make_unique<AppDelegate>(BackgroundCheck::Wait{});
-            },
-            QUENMARIX_PACK_DIR);
+        auto opened = openWholeClient(m_home.path(), QUENMARIX_PACK_DIR, m_platform);
         if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
         m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
     }
