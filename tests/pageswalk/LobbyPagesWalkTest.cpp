@@ -312,6 +312,37 @@ TEST_F(LobbyPagesWalk, BankStoreShopAndTheDailyPagesKeepToTheStandinsBalances) {
     EXPECT_EQ(lobbyGold(), gold());
 }
 
+TEST_F(LobbyPagesWalk, AGiftBoughtInARoomForARobotIsPaidThere) {
+    open();
+    ASSERT_TRUE(m_client);
+    EXPECT_WALK(R"(logon
+        step 3
+        tap Panel_games/landlord
+        wait ListView_landlord/btnEnter 20
+        step 1
+        tap ListView_landlord/btnEnter
+        wait Panel_tables 20
+        step 2
+        tap Button_shop
+        step 2
+        tap Button_2
+        step 1.5
+        tap btnBuy
+        step 0.6
+        tap TextField_nickName
+        type 800001
+        tap TextField_num
+        type 2
+        tap shopBuy/btnBuy
+        step 2
+        shot room-shop-bought.png
+        text Text_content
+        tap Panel_dialog/Button_ok
+        step 1
+        text coin)",
+                {"购买道具 汽车礼物 成功!", gold()});
+}
+
 TEST_F(LobbyPagesWalk, PersonalDataPasswordsRankingHelpShareMuteAndLoggingOnAgain) {
     open();
     ASSERT_TRUE(m_client);
