@@ -8,34 +8,19 @@
 #include "Classes/Games/Landlord/PlayerDetail.h"
 #include "Classes/Games/Landlord/PlayerTips.h"
 #include "Classes/Games/Landlord/TableSeats.h"
+#include "Classes/Games/Landlord/TableSigns.h"
 #include "Classes/Games/Landlord/TrusteePlay.h"
 #include "Classes/Games/Landlord/TurnFlow.h"
 #include "Classes/Games/Landlord/ViewEvents.h"
+#include "Classes/Games/Landlord/ViewTags.h"
 #include "Classes/Kit/MBitmapFont.h"
+#include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <memory>
-#include <random>
 
 namespace LANDLORD {
-
-/// Node tags on the view.
-enum ViewTag : int {
-    kTagStartControl = 241,
-    kTagCallControl = 242,
-    kTagDoubleControl = 243,
-    kTagUnusedControl = 244,
-    kTagOutCardControl = 245,
-    kTagClock = 246,
-    kTagTips = 247,
-    kTagCannotBeatTips = 248,
-    kTagTrustee = 250,
-    kTagSettlement = 252,
-    kTagNetTips = 253,
-    kTagBackground = 33300,
-    kTagBackgroundOverlay = 55500,
-};
 
 /// Landlord's table screen on the 800 x 480 design: three seats with their hands and avatars, the base score and
 /// multiple, the rows of buttons, clocks, tips, effects and voices. It shows what the engine tells it, turns the
@@ -49,7 +34,7 @@ class CGameClientView : public engine::Layer,
                         public CGClockDelegate {
 public:
     static constexpr engine::Size kDesign{800, 480};
-    static constexpr engine::Size kLobbyDesign{1920, 1080};
+    static constexpr engine::Size kLobbyDesign = TableShell::kLobbyDesign;
 
     static engine::Ref<CGameClientView> create();
     CGameClientView();
@@ -61,7 +46,7 @@ public:
     void OnNotifyMsg(std::uint16_t flags, std::string_view text) override;
 
     // What the engine asks.
-    bool isClosing() const override { return m_closing; }
+    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void updatePlayerInfo(std::uint16_t seat, IClientUserItem* user) override;
     void resetReady() override;
@@ -131,16 +116,13 @@ public:
     /// The grouping room's rule: leaving closes the room connection, and a new hand seats anywhere.
     bool isGroupingRoom() const;
     /// Seeds the choice of the pass line.
-    void seedVoices(std::uint32_t seed) { m_random.seed(seed); }
+    void seedVoices(std::uint32_t seed) { m_signs.seed(seed); }
 
 private:
     void init();
     void addTouchListeners();
     void showControlRow(RowKind kind, ViewTag tag, CGControlRow::Options options);
     void refreshSelection();
-    void sendBid(std::uint8_t bid);
-    void sendPlay(std::span<const CardByte> cards);
-    void sendPass();
     void runTurn();
     void scheduleTrusteeBid();
     void scheduleTrusteePlay();
@@ -148,22 +130,18 @@ private:
     void trusteePlay();
     void resetSceneUI();
     void closeGame();
-    void showNetTips(std::string_view text);
-    void playAnimation(std::uint16_t seat, std::span<const CardByte> cards);
+    /// A grouping room's new hand: the game closes and the server seats the player again, anywhere.
+    void closeAndSitAnywhere();
     void startOver(bool sendReady);
-    Voice seatVoice(std::uint16_t seat) const;
-    std::uint8_t ownGender() const;
 
+    TableShell m_shell;
     TableSeats m_seats;
+    TableSigns m_signs;
     TurnFlow m_turn;
     TrusteePlay m_trustee;
     MBitmapFont* m_multiple = nullptr;
     MBitmapFont* m_baseScore = nullptr;
-    engine::Weak<CGPlayerDetail> m_detail;
-    std::uint16_t m_detailSeat = 0xFFFF;
-    bool m_closing = false;
     bool m_ownFirst = false;
-    std::mt19937 m_random;
 };
 
 /// The screen for Landlord's engine, which holds it through this handle.

@@ -4,6 +4,7 @@
 #include "Classes/Games/Landlord/ViewEvents.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/scene/Events.h"
+#include "engine/scene/NodeActions.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,17 @@ std::string settlementFigure(bool lord, bool win, std::uint8_t gender) {
 
 std::string settlementScore(double score) {
     return fmt::format("{:+.2f}", score);
+}
+
+void CGSettlementView::present(engine::Node* parent, const SettlementInfo& info, int tag) {
+    if (!parent) return;
+    auto window = create(info);
+    window->setWindowPosition({400, 215});
+    window->setScale(0.05f);
+    window->setVisible(false);
+    window->runAction(engine::Sequence::create(engine::DelayTime::create(3.5f), engine::Show::create(),
+                                               engine::ScaleTo::create(0.1f, 1.0f)));
+    parent->addChild(window, 200, tag);
 }
 
 engine::Ref<CGSettlementView> CGSettlementView::create(const SettlementInfo& info) {

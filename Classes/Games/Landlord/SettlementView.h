@@ -20,6 +20,8 @@ public:
     static constexpr int kTag = 252;
 
     static engine::Ref<CGSettlementView> create(const SettlementInfo& info);
+    /// The window over `parent` under `tag`: it waits while the last play is seen, then grows in.
+    static void present(engine::Node* parent, const SettlementInfo& info, int tag);
     explicit CGSettlementView(const SettlementInfo& info) : m_info(info) {}
 
     /// The mask moves the other way, so that it keeps covering the screen.
