@@ -10,6 +10,7 @@
 #include "Classes/Games/Landlord/Trustee.h"
 #include "Classes/Kit/PKCardsView.h"
 #include "Classes/Kit/UiFactory.h"
+#include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Toast.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,8 @@ constexpr int kCannotBeatSeconds = 5;
 constexpr float kTurnDelay = 2;
 constexpr float kChangeDeskToastSize = 35;
 constexpr float kMaskSeconds = 0.4f;
+/// The lobby's settings page, drawn for the lobby's design, over the table's smaller one.
+constexpr float kSettingsScale = 0.45f;
 constexpr std::uint16_t kNoSeat = 0xFFFF;
 constexpr const char* kTurnKey = "turn";
 constexpr const char* kTrusteeKey = "trustee";
@@ -603,7 +606,7 @@ void CGameClientView::OnSwitchEvent(SwitchEvent code) {
     if (m_shell.closing()) return;
     switch (code) {
     case SwitchEvent::Trustee: clickTrusteeCallback(); return;
-    case SwitchEvent::Settings: engine::log::info("the settings page is not part of this table"); return;
+    case SwitchEvent::Settings: CGSettingPage::getInstance()->show(false, kSettingsScale); return;
     case SwitchEvent::Exit: m_shell.askToLeave("确定退出房间？"); return;
     case SwitchEvent::ShowBottomCards:
         CGControlPanel::instance()->showBackCardsQuick(CGameData::shared().m_cbBankerCard, true);
