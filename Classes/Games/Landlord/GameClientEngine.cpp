@@ -343,7 +343,8 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     m_view->updateDiScore(scene->lCellScore);
     const std::uint16_t lordSeat = SwitchChairID(scene->wBankerUser);
     m_view->setLordChair(lordSeat);
-    m_view->showBankerCards(scene->cbBankerCard, lordSeat);
+    // The lord's counted hand holds the bottom cards already: they are only shown, and joined to no hand again.
+    m_view->showBankerCards(scene->cbBankerCard, kNoChair);
     return true;
 }
 
