@@ -245,6 +245,7 @@ void CGameClientView::showGStartControl(std::uint32_t) {
 }
 
 void CGameClientView::showGCallControl(std::uint8_t topBid) {
+    m_topBid = topBid;
     hideAllPlayerControl();
     if (m_trustee.isOn()) {
         scheduleTrusteeBid();
@@ -542,9 +543,13 @@ void CGameClientView::clickTrusteeCallback() {
     }
     m_trustee.setOn(switchingOn);
     m_seats.own().setIsHandleTouch(!switchingOn);
+    const OwnAction action = ownAction();
     if (!switchingOn) {
         unschedule(kTrusteeKey);
         CGTrustee::hideOn(this, kTagTrustee);
+        // Handed back in the middle of the player's own turn, the buttons come back with it.
+        if (action == OwnAction::Play) showGOutCardControl(m_turn.newTurn());
+        if (action == OwnAction::Bid) showGCallControl(m_topBid);
         return;
     }
     CGTrustee::showOn(this, kTagTrustee);
@@ -559,9 +564,23 @@ void CGameClientView::clickTrusteeCallback() {
             TableMessages::doubleScore(*this, false);
             showTips(kOwnSeat, TipKind::NoDouble, kTipSeconds);
         });
-    } else if (row(kTagOutCardControl)) {
+    } else if (row(kTagOutCardControl) || action == OwnAction::Play) {
+        // Also with no buttons on screen: the turn is the player's all the same, and the trustee takes it.
         hideAllPlayerControl();
         scheduleTrusteePlay();
+    } else if (action == OwnAction::Bid) {
+        scheduleTrusteeBid();
+    }
+}
+
+CGameClientView::OwnAction CGameClientView::ownAction() const {
+    const CGameData& game = CGameData::shared();
+    CGameFrameEngine* engine = frameEngine();
+    if (!engine || game.m_wCurrentUser != game.m_wMeChairID) return OwnAction::None;
+    switch (engine->GetGameStatus()) {
+    case GS_T_CALL: return OwnAction::Bid;
+    case GS_T_PLAY: return m_turn.seat() == kOwnSeat ? OwnAction::Play : OwnAction::None;
+    default: return OwnAction::None;
     }
 }
 

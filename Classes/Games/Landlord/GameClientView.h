@@ -130,6 +130,9 @@ private:
     void trusteePlay();
     void resetSceneUI();
     void closeGame();
+    /// What the player is to do now, whatever is on screen: the current chair is the player's in bidding or play.
+    enum class OwnAction { None, Bid, Play };
+    OwnAction ownAction() const;
     /// A grouping room's new hand: the game closes and the server seats the player again, anywhere.
     void closeAndSitAnywhere();
     void startOver(bool sendReady);
@@ -142,6 +145,7 @@ private:
     MBitmapFont* m_multiple = nullptr;
     MBitmapFont* m_baseScore = nullptr;
     bool m_ownFirst = false;
+    std::uint8_t m_topBid = 0;
 };
 
 /// The screen for Landlord's engine, which holds it through this handle.

@@ -94,6 +94,23 @@ TEST_F(LandlordViewTest, LettingTheBidClockRunOutHandsPlayToTheTrustee) {
     EXPECT_EQ(m_view->getChildByTag(kTagTrustee), nullptr);
 }
 
+TEST_F(LandlordViewTest, TrusteePlayHandedBackMidTurnBringsTheButtonsBackAndTakenAgainPlays) {
+    deal(kHand, 1);
+    lord(0);
+    run(0.2f);
+    ASSERT_NE(m_view->row(kTagOutCardControl), nullptr);
+    m_view->setTrustee(true);
+    EXPECT_EQ(m_view->row(kTagOutCardControl), nullptr);
+    m_view->setTrustee(false);
+    ASSERT_NE(m_view->row(kTagOutCardControl), nullptr) << "the player may play the turn by hand again";
+    // Taken again with the buttons gone by another way, the trustee still plays the turn: nothing hangs.
+    m_view->hideAllPlayerControl();
+    takeSent();
+    m_view->setTrustee(true);
+    run(1.6f);
+    EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{2});
+}
+
 TEST_F(LandlordViewTest, TheLastCardGoesAtOnceOrThePlayerPassesAtOnce) {
     const auto rejoin = [&](std::uint8_t turnCount, std::uint16_t turnWinner) {
         CMD_S_StatusPlay scene{.times = {15, 10, 20, 20},
