@@ -222,7 +222,7 @@ pack.picture("ddz_settle_lord_madam.png", emoji_icon("👸", 40))
 FIGURES = {("man", "lord"): "🤴", ("man", "farmer"): "👨‍🌾", ("women", "lord"): "👸", ("women", "farmer"): "👩‍🌾"}
 for (who, role), symbol in FIGURES.items():
     for result in ("win", "fail"):
-        pack.picture(f"ddz_rule_aux_{who}_{role}_{result}.png", emoji_icon(symbol, 130, grey=result == "fail"))
+        pack.picture(f"ddz_rule_aux_{who}_{role}_{result}.png", emoji_icon(symbol, 100, grey=result == "fail"))
 
 # --- card-type effects: one atlas of frames ---
 

@@ -126,7 +126,7 @@ void CGSettlementView::addRow(const SettlementRow& row, float y) {
     score->setName("score");
     addChild(score);
     if (row.own) {
-        auto figure = createSprite(settlementFigure(row.lord, m_info.win, row.gender), {-228, 20});
+        auto figure = createSprite(settlementFigure(row.lord, m_info.win, row.gender), {-228, 48});
         if (figure) {
             figure->setName("figure");
             addChild(figure, 3);
