@@ -30,8 +30,6 @@ namespace LANDLORD {
 
 namespace {
 
-constexpr engine::Vec2 kRowPosition{400, 195};
-constexpr engine::Vec2 kDoubleRowPosition{400, 180};
 constexpr engine::Vec2 kPanelPosition{380, 443};
 constexpr float kTipSeconds = 3;
 constexpr int kCannotBeatSeconds = 5;
@@ -100,6 +98,7 @@ void CGameClientView::init() {
     m_multiple = scoreLabel("ddz_BeiShu.png", 450, 520, "1");
     m_seats.create(this, this);
     m_signs.attach(this, this);
+    m_rows.attach(this, this);
 }
 
 bool CGameClientView::CreateGameViewWnd() {
@@ -229,19 +228,11 @@ void CGameClientView::showAbandonCards(std::uint16_t seat, std::span<const std::
 // --- rows, tips, clocks ---
 
 void CGameClientView::hideAllPlayerControl() {
-    for (int tag = kTagStartControl; tag <= kTagOutCardControl; ++tag)
-        removeChildByTag(tag);
-}
-
-void CGameClientView::showControlRow(RowKind kind, ViewTag tag, CGControlRow::Options options) {
-    auto row = CGControlRow::create(kind, this, options);
-    row->setPosition(kind == RowKind::Double ? kDoubleRowPosition : kRowPosition);
-    addChild(row, 1, tag);
+    m_rows.hideAll();
 }
 
 void CGameClientView::showGStartControl(std::uint32_t) {
-    hideAllPlayerControl();
-    showControlRow(RowKind::Start, kTagStartControl, {});
+    m_rows.showStart();
 }
 
 void CGameClientView::showGCallControl(std::uint8_t topBid) {
@@ -251,10 +242,7 @@ void CGameClientView::showGCallControl(std::uint8_t topBid) {
         scheduleTrusteeBid();
         return;
     }
-    if (row(kTagCallControl)) return;
-    CGControlRow::Options options;
-    options.topBid = topBid;
-    showControlRow(RowKind::Call, kTagCallControl, options);
+    m_rows.showCall(topBid);
 }
 
 void CGameClientView::showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) {
@@ -384,24 +372,12 @@ void CGameClientView::showGOutCardControl(bool newTurn) {
         return;
     case OwnTurn::ShowRow: break;
     }
-    const CardList raised = own.getSelectedHandCards();
-    CGControlRow::Options options;
-    options.passAllowed = !newTurn;
-    options.playEnabled = canPlay(raised, m_turn.lastPlayed());
-    options.reselectEnabled = !raised.empty();
-    showControlRow(RowKind::OutCard, kTagOutCardControl, options);
+    m_rows.showPlay(own.getSelectedHandCards(), m_turn.lastPlayed(), newTurn);
     own.setIsSelfOutCard(true);
 }
 
-void CGameClientView::refreshSelection() {
-    CGControlRow* play = row(kTagOutCardControl);
-    if (!play) return;
-    const CardList raised = m_seats.own().getSelectedHandCards();
-    play->updateEnabled(canPlay(raised, m_turn.lastPlayed()), !raised.empty());
-}
-
 void CGameClientView::controllerTouchEnd() {
-    refreshSelection();
+    if (row(kTagOutCardControl)) m_rows.refreshPlay(m_seats.own().getSelectedHandCards(), m_turn.lastPlayed());
 }
 
 void CGameClientView::outCardsByType(bool dragged) {

@@ -7,6 +7,7 @@
 #include "Classes/Games/Landlord/PlayerControls.h"
 #include "Classes/Games/Landlord/PlayerDetail.h"
 #include "Classes/Games/Landlord/PlayerTips.h"
+#include "Classes/Games/Landlord/TableRows.h"
 #include "Classes/Games/Landlord/TableSeats.h"
 #include "Classes/Games/Landlord/TableSigns.h"
 #include "Classes/Games/Landlord/TrusteePlay.h"
@@ -110,7 +111,7 @@ public:
     TableSeats& seats() { return m_seats; }
     const TurnFlow& turn() const { return m_turn; }
     const TrusteePlay& trustee() const { return m_trustee; }
-    CGControlRow* row(ViewTag tag) const { return getChildByTag<CGControlRow>(tag); }
+    CGControlRow* row(ViewTag tag) const { return m_rows.row(tag); }
     MBitmapFont* multipleLabel() const { return m_multiple; }
     MBitmapFont* baseScoreLabel() const { return m_baseScore; }
     /// The grouping room's rule: leaving closes the room connection, and a new hand seats anywhere.
@@ -121,8 +122,6 @@ public:
 private:
     void init();
     void addTouchListeners();
-    void showControlRow(RowKind kind, ViewTag tag, CGControlRow::Options options);
-    void refreshSelection();
     void runTurn();
     void scheduleTrusteeBid();
     void scheduleTrusteePlay();
@@ -140,6 +139,7 @@ private:
     TableShell m_shell;
     TableSeats m_seats;
     TableSigns m_signs;
+    TableRows m_rows;
     TurnFlow m_turn;
     TrusteePlay m_trustee;
     MBitmapFont* m_multiple = nullptr;
