@@ -104,8 +104,8 @@ TEST_F(LandlordViewShot, EveryPhaseOfAHand) {
     engine::Image settlement = shoot("landlord-settlement.png");
     EXPECT_FALSE(isFelt(at(settlement, {400, 215}))) << "the window covers the table";
 
-    // The player comes back, on a table cleared of the last hand, to a hand in play as its lord: the hand as it stands, the bottom cards on the bar, and
-    // the pair the next chair played to beat.
+    // The player comes back, on a table cleared of the last hand, to a hand in play as its lord: the hand as it
+    // stands, the bottom cards on the bar, and the pair the previous chair played to beat.
     CMD_S_StatusPlay rejoin{.times = {15, 10, 20, 20},
                             .lCellScore = 2,
                             .wBankerUser = 0,
