@@ -3,6 +3,9 @@
 #include "Classes/Games/Landlord/ViewEvents.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/scene/NodeActions.h"
+#include "libQuenmarix/Wire/Utilities.h"
+
+#include <algorithm>
 
 namespace LANDLORD {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr engine::Vec2 kBoxPosition{-85, 3};
 constexpr float kPageReturnSeconds = 8;
 constexpr float kFlipBackSeconds = 4;
+constexpr const char* kSignalLight = "ddz_common_set_signal_light.png";
 
 } // namespace
 
@@ -96,8 +100,45 @@ void CGControlPanelView::init() {
     m_more = more;
     m_settings = settings;
     m_exit = leave;
-    for (auto* hidden : {m_settings, m_exit})
+
+    // The dividers of the opened bar: a strip drawn 57 times wide, and a gap line.
+    auto divider = engine::Sprite::create("ddz_common_set_exdBG.png", {0, 0, 2, 68});
+    divider->setPosition(163, 1);
+    divider->setScaleX(57);
+    auto gap = engine::Sprite::create("ddz_common_set_gap.png", {0, 0, 2, 53});
+    gap->setPosition(163, 4);
+    m_divider = divider;
+    m_gap = gap;
+    pageA->addChild(divider);
+    pageA->addChild(gap);
+    // The signal light stands in the bar's own menu, hidden; its press shows nothing.
+    auto light = engine::MenuItemSprite::create(engine::Sprite::create(kSignalLight, {2, 2, 30, 30}), nullptr, nullptr,
+                                                [](engine::MenuItem*) {});
+    light->setPosition(203, 4);
+    m_light = light;
+    barMenu->addChild(light);
+    for (engine::Node* hidden : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                 static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap),
+                                 static_cast<engine::Node*>(m_light)})
         if (hidden) hidden->setVisible(false);
+    readDevice();
+}
+
+void CGControlPanelView::onEnter() {
+    engine::Node::onEnter();
+    readDevice();
+}
+
+void CGControlPanelView::readDevice() {
+    const int level = std::clamp(getPhoneSignal(), 0, 4);
+    m_info->updateSignal(level);
+    m_info->updateBattery(getPhonePower());
+    m_info->updateSignalType(getSystemEvent(3) == 1 ? 0 : 1);
+    if (!m_light) return;
+    m_light->setTag(level);
+    const float face = level == 0 ? 34 : level <= 2 ? 2 : 66;
+    if (auto* picture = dynamic_cast<engine::Sprite*>(m_light->getNormalImage()))
+        picture->setTextureRect({face, 2, 30, 30});
 }
 
 void CGControlPanelView::toggleMore() {
@@ -108,18 +149,22 @@ void CGControlPanelView::toggleMore() {
     m_moreOpen = true;
     m_backA->setScaleX(1.37f);
     m_backA->setPosition(80, 0);
-    for (auto* shown : {m_settings, m_exit})
+    for (engine::Node* shown : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap)})
         if (shown) shown->setVisible(true);
     if (m_more) m_more->setPosition(256, 4);
+    if (m_light) m_light->setPosition(318, 4);
 }
 
 void CGControlPanelView::closeMore() {
     m_moreOpen = false;
     m_backA->setScaleX(1);
     m_backA->setPosition(22, 0);
-    for (auto* hidden : {m_settings, m_exit})
+    for (engine::Node* hidden : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                 static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap)})
         if (hidden) hidden->setVisible(false);
     if (m_more) m_more->setPosition(141, 4);
+    if (m_light) m_light->setPosition(203, 4);
 }
 
 void CGControlPanelView::flipPage() {

@@ -22,6 +22,7 @@ public:
     /// Flips between the status box and the bottom cards when there are cards.
     void evertAction();
     bool isMoreOpen() const { return m_moreOpen; }
+    void onEnter() override;
     engine::MenuItemSprite* trusteeItem() const { return m_trustee; }
     CGBackCards* backCards() const { return m_backCards; }
     CGInfoPanel* infoPanel() const { return m_info; }
@@ -31,6 +32,8 @@ private:
     void toggleMore();
     void closeMore();
     void flipPage();
+    /// The phone's signal, battery and network, as far as the device tells them.
+    void readDevice();
     void showBox(bool cards, bool animate);
 
     bool m_moreOpen = false;
@@ -43,6 +46,9 @@ private:
     engine::MenuItemSprite* m_trustee = nullptr;
     engine::MenuItemSprite* m_settings = nullptr;
     engine::MenuItemSprite* m_exit = nullptr;
+    engine::Node* m_divider = nullptr;
+    engine::Node* m_gap = nullptr;
+    engine::MenuItemSprite* m_light = nullptr;
 };
 
 /// Finds the top bar of the table it was loaded into; every call does nothing when the bar is absent.
