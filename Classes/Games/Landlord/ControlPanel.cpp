@@ -81,8 +81,10 @@ void CGControlPanelView::init() {
     pageA->addChild(menu, 5);
     if (auto chat = make("ddz_common_set_chat.png", 3, {0, 4}, [this](engine::MenuItem*) {
             if (m_moreOpen) closeMore();
-        }))
+        })) {
+        m_chat = chat;
         menu->addChild(chat);
+    }
     auto trustee = make("ddz_common_set_trustee.png", 3, {71, 4}, [this](engine::MenuItem*) {
         if (m_moreOpen)
             closeMore();
@@ -225,6 +227,19 @@ void CGControlPanelView::showBackCardsQuick(std::span<const CardByte> cards, boo
     showBox(show, false);
 }
 
+void CGControlPanelView::showBackCards(std::span<const CardByte> cards) {
+    if (!m_backCards->getIsExistCards()) m_backCards->setCards(cards);
+    if (!m_backCards->isVisible()) evertAction();
+}
+
+void CGControlPanelView::setTrusteeEnable(bool on) {
+    if (m_trustee) m_trustee->setEnabled(on);
+}
+
+void CGControlPanelView::setChatEnable(bool on) {
+    if (m_chat) m_chat->setEnabled(on);
+}
+
 void CGControlPanelView::cleanBackCards() {
     unschedule("evertToBackCards");
     if (m_backCards->isVisible()) showBox(false, false);
@@ -265,6 +280,34 @@ void CGControlPanel::showBackCardsQuick(std::span<const CardByte> cards, bool sh
 
 void CGControlPanel::cleanBackCards() {
     if (auto* bar = view()) bar->cleanBackCards();
+}
+
+void CGControlPanel::showBackCards(std::span<const CardByte> cards) {
+    if (auto* bar = view()) bar->showBackCards(cards);
+}
+
+void CGControlPanel::setTrusteeEnable(bool on) {
+    if (auto* bar = view()) bar->setTrusteeEnable(on);
+}
+
+void CGControlPanel::setChatEnable(bool on) {
+    if (auto* bar = view()) bar->setChatEnable(on);
+}
+
+void CGControlPanel::updatePhonePower(int percent) {
+    if (auto* bar = view()) bar->infoPanel()->updateBattery(percent);
+}
+
+void CGControlPanel::updatePhoneSignal(int level) {
+    if (auto* bar = view()) bar->infoPanel()->updateSignal(level);
+}
+
+void CGControlPanel::addNews(std::string_view text) {
+    if (auto* bar = view()) bar->addNews(text);
+}
+
+void CGControlPanel::setMultiple(std::string_view text) {
+    if (auto* bar = view()) bar->backCards()->setMultiple(text);
 }
 
 } // namespace LANDLORD

@@ -134,6 +134,21 @@ void CGSettlementView::addRow(const SettlementRow& row, float y) {
     }
 }
 
+void CGSettlementView::cbTick() {
+    m_countdown = m_countdown <= 0 ? 20 : m_countdown - 1;
+    if (m_info.trusteeWasOn) return;
+    if (!m_countdownLabel) {
+        auto label = createLabelTTF("", {250, -130}, 15, engine::kWhite);
+        m_countdownLabel = label;
+        addChild(label, 5);
+    }
+    m_countdownLabel->setString(fmt::format("({}秒后)下一局", m_countdown));
+}
+
+void CGSettlementView::setMyLD(int total) {
+    if (m_total) m_total->setString(std::to_string(total));
+}
+
 void CGSettlementView::setWindowPosition(engine::Vec2 point) {
     setPosition(point);
     if (m_mask) m_mask->setPosition(-point.x, -point.y);
