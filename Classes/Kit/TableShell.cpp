@@ -44,19 +44,12 @@ engine::Ref<engine::Scene> TableShell::enter(engine::Node* view) {
         engine::director().pushScene(scene);
     if (m_options.messageBarDelay) {
         // The bar belongs on the table's scene, which is running only from the next frame on.
-        scene->scheduleOnce("table.messageBar", *m_options.messageBarDelay, guard([this] {
-                                if (!m_closing) showMessageBar();
+        const engine::Vec2 position = m_options.messageBarPosition;
+        scene->scheduleOnce("table.messageBar", *m_options.messageBarDelay, guard([this, position] {
+                                if (!m_closing) SystemMessageroll::getInstance()->show(position);
                             }));
     }
     return scene;
-}
-
-void TableShell::showMessageBar() {
-    SystemMessageroll* bar = SystemMessageroll::getInstance();
-    bar->show(m_options.messageBarPosition);
-    if (engine::Node* root = bar->root()) root->setScale(m_options.messageBarScale);
-    // An empty bar would stand as a bare strip over the table: it shows with its first text.
-    if (bar->queue().empty()) bar->SetSystemMessageVisible(false);
 }
 
 void TableShell::askToLeave() {

@@ -24,8 +24,6 @@ struct TableShellOptions {
     /// The system-message bar comes this long after the table is built; none when empty.
     std::optional<float> messageBarDelay = 0.4f;
     engine::Vec2 messageBarPosition{};
-    /// The bar is laid out for the lobby's design; a table on a smaller design shrinks it by this much.
-    float messageBarScale = 1;
     /// Asked before the player leaves; the table is left at once when empty.
     std::string exitQuestion;
     /// Notices with this bit close the table once the player dismisses them.
@@ -85,8 +83,6 @@ public:
     const TableShellOptions& options() const { return m_options; }
 
 private:
-    void showMessageBar();
-
     TableShellOptions m_options;
     bool m_closing = false;
     bool m_leaving = false;

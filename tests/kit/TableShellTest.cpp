@@ -89,14 +89,13 @@ TEST_F(TableShellTest, LeavingClosesTheGameAndAShortScoreLeavesToo) {
     EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
 }
 
-TEST_F(TableShellTest, TheMessageBarWaitsHiddenAtTheTablesScaleForItsFirstText) {
-    TableShell shell({.messageBarPosition = {200, 408}, .messageBarScale = 0.5f});
+TEST_F(TableShellTest, TheMessageBarComesWhereTheTableWantsItAndWaitsHiddenForItsFirstText) {
+    TableShell shell({.messageBarPosition = {200, 408}});
     const auto scene = shell.enter(m_view.get());
     step(int(0.5f / kFrame));
     engine::Node* bar = scene->getChildByTag(TableShell::kMessageBarTag);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isVisible()) << "no bare strip over the table";
-    EXPECT_EQ(bar->getScale(), 0.5f);
     EXPECT_EQ(bar->getPosition(), (engine::Vec2{200, 408}));
     SystemMessageroll::getInstance()->InsertSystemChat("系统维护");
     EXPECT_TRUE(bar->isVisible());

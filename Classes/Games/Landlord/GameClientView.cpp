@@ -49,9 +49,8 @@ CGameFrameEngine* frameEngine() {
 TableShellOptions shellOptions() {
     TableShellOptions options;
     options.designSize = CGameClientView::kDesign;
-    // A quarter across and near the top of the table, drawn at the table's scale.
+    // A quarter across and near the top of the table.
     options.messageBarPosition = {CGameClientView::kDesign.width * 0.25f, CGameClientView::kDesign.height * 0.85f};
-    options.messageBarScale = CGameClientView::kDesign.width / TableShell::kLobbyDesign.width;
     options.exitQuestion = "是否退出游戏";
     options.notices = TableShellOptions::Notices::ByBits;
     options.leaveOnlyGroupingRoom = true;
