@@ -100,11 +100,6 @@ void CGameClientView::init() {
     m_rows.attach(this, this);
 }
 
-bool CGameClientView::CreateGameViewWnd() {
-    CreateGameScene(0);
-    return true;
-}
-
 void CGameClientView::CreateGameScene(int flag) {
     engine::log::info("--CGameClientView::CreateGameScene");
     if (getParent()) {
@@ -145,14 +140,6 @@ void CGameClientView::addTouchListeners() {
     m_shell.listenForBack(this);
 }
 
-bool CGameClientView::isGroupingRoom() const {
-    return TableShell::groupingRoom();
-}
-
-void CGameClientView::closeGame() {
-    m_shell.leave();
-}
-
 void CGameClientView::closeAndSitAnywhere() {
     CGameFrameEngine* game = frameEngine();
     if (!game) return;
@@ -182,27 +169,7 @@ void CGameClientView::updatePlayerInfo(std::uint16_t seat, IClientUserItem* user
     m_seats.setUser(seat, user ? user->GetUserInfo() : nullptr);
 }
 
-void CGameClientView::resetReady() {
-    m_seats.resetReady();
-}
-
-void CGameClientView::setLordChair(std::uint16_t seat) {
-    m_seats.setLord(seat);
-}
-
-void CGameClientView::loadDetailToGameRender(std::uint16_t seat) {
-    m_seats.toggleDetail(this, seat, isGroupingRoom());
-}
-
-// --- scores, hands ---
-
-void CGameClientView::updateDiScore(std::int32_t baseScore) {
-    m_baseScore->setString(std::to_string(baseScore));
-}
-
-void CGameClientView::updateBeiShuScore(std::int32_t multiple) {
-    m_multiple->setString(std::to_string(multiple));
-}
+// --- hands ---
 
 void CGameClientView::startDeal(std::span<const std::uint8_t> ownCards, bool ownFirst) {
     m_ownFirst = ownFirst;
@@ -226,14 +193,6 @@ void CGameClientView::showAbandonCards(std::uint16_t seat, std::span<const std::
 
 // --- rows, tips, clocks ---
 
-void CGameClientView::hideAllPlayerControl() {
-    m_rows.hideAll();
-}
-
-void CGameClientView::showGStartControl(std::uint32_t) {
-    m_rows.showStart();
-}
-
 void CGameClientView::showGCallControl(std::uint8_t topBid) {
     m_topBid = topBid;
     hideAllPlayerControl();
@@ -242,14 +201,6 @@ void CGameClientView::showGCallControl(std::uint8_t topBid) {
         return;
     }
     m_rows.showCall(topBid);
-}
-
-void CGameClientView::showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) {
-    showTips(seat, TipKind(tip), float(seconds));
-}
-
-void CGameClientView::showTips(std::uint16_t seat, TipKind kind, float seconds) {
-    m_signs.showTip(seat, kind, seconds, m_seats.voice(seat));
 }
 
 void CGameClientView::showClock(std::uint16_t seat, ClockKind kind, std::uint32_t seconds) {
@@ -265,10 +216,6 @@ void CGameClientView::showClockAt(std::uint16_t seat, CGClockKind kind, int seco
     m_seats.hand(seat).cleanupAbandonCards();
     if (seat != kOwnSeat) hideAllPlayerControl();
     m_signs.showClock(seat, kind, seconds, startPosition);
-}
-
-void CGameClientView::hideClock() {
-    m_signs.hideClock();
 }
 
 void CGameClientView::onClockEvent(int kind, int, int seat) {
@@ -405,10 +352,6 @@ bool CGameClientView::controllerCanOutCards(std::span<const CardByte> cards) {
     return true;
 }
 
-void CGameClientView::astOutCard(std::uint16_t seat, std::span<const std::uint8_t> cards) {
-    astOutCardAt(seat, cards, false);
-}
-
 void CGameClientView::astOutCardAt(std::uint16_t seat, std::span<const CardByte> cards, bool dragged) {
     if (!TableSeats::isSeat(seat)) return;
     hideClock();
@@ -427,10 +370,6 @@ void CGameClientView::astOutCardAt(std::uint16_t seat, std::span<const CardByte>
     PlayShow::showEffect(this, seat, cards, hand);
 }
 
-void CGameClientView::controlsMenuOutCard(engine::MenuItem*) {
-    outCardsByType(false);
-}
-
 void CGameClientView::controlsMenuNoOut(engine::MenuItem*) {
     hideAllPlayerControl();
     hideClock();
@@ -438,10 +377,6 @@ void CGameClientView::controlsMenuNoOut(engine::MenuItem*) {
     showTips(kOwnSeat, TipKind::Pass, kTipSeconds);
     m_seats.own().setIsSelfOutCard(false);
     TableMessages::pass(*this);
-    m_seats.own().unselectCards();
-}
-
-void CGameClientView::controlsMenuReSelect(engine::MenuItem*) {
     m_seats.own().unselectCards();
 }
 
@@ -472,10 +407,6 @@ bool CGameClientView::controllerAiSelectPoker(bool, std::span<const std::uint8_t
     return true;
 }
 
-void CGameClientView::controllerSortCards(std::span<CardByte> cards, int) {
-    CGameLogic::sortCardList(cards);
-}
-
 void CGameClientView::controlsMenuDouble(engine::MenuItem*) {
     hideAllPlayerControl();
     TableMessages::doubleScore(*this, true);
@@ -504,10 +435,6 @@ void CGameClientView::trusteePlay() {
     }
     hideClock();
     hideAllPlayerControl();
-}
-
-void CGameClientView::setTrustee(bool on) {
-    if (m_trustee.isOn() != on) clickTrusteeCallback();
 }
 
 void CGameClientView::clickTrusteeCallback() {

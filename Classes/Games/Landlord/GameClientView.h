@@ -42,7 +42,10 @@ public:
     ~CGameClientView() override;
 
     // The frame.
-    bool CreateGameViewWnd() override;
+    bool CreateGameViewWnd() override {
+        CreateGameScene(0);
+        return true;
+    }
     void CreateGameScene(int flag) override;
     void OnNotifyMsg(std::uint16_t flags, std::string_view text) override;
 
@@ -50,53 +53,61 @@ public:
     bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void updatePlayerInfo(std::uint16_t seat, IClientUserItem* user) override;
-    void resetReady() override;
-    void hideAllPlayerControl() override;
-    void updateDiScore(std::int32_t baseScore) override;
-    void updateBeiShuScore(std::int32_t multiple) override;
+    void resetReady() override { m_seats.resetReady(); }
+    void hideAllPlayerControl() override { m_rows.hideAll(); }
+    void updateDiScore(std::int32_t baseScore) override { m_baseScore->setString(std::to_string(baseScore)); }
+    void updateBeiShuScore(std::int32_t multiple) override { m_multiple->setString(std::to_string(multiple)); }
     void startDeal(std::span<const std::uint8_t> ownCards, bool ownFirst) override;
     void showHands(std::span<const std::uint8_t> ownCards, std::array<std::uint8_t, kChairCount> seatCounts) override;
-    void showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) override;
+    void showPlayerTips(std::uint16_t seat, SeatTip tip, double seconds) override {
+        showTips(seat, TipKind(tip), float(seconds));
+    }
     void showClock(std::uint16_t seat, ClockKind kind, std::uint32_t seconds) override;
-    void hideClock() override;
+    void hideClock() override { m_signs.hideClock(); }
     void raiseCallMessageCount() override { m_trustee.raiseCallCount(); }
-    void showGStartControl(std::uint32_t seconds) override;
+    void showGStartControl(std::uint32_t) override { m_rows.showStart(); }
     void showGCallControl(std::uint8_t topBid) override;
-    void setLordChair(std::uint16_t seat) override;
+    void setLordChair(std::uint16_t seat) override { m_seats.setLord(seat); }
     void showBankerCards(std::span<const std::uint8_t> cards, std::uint16_t lordSeat) override;
     void clearLastOutCards() override { m_turn.clearLastPlayed(); }
-    void astOutCard(std::uint16_t seat, std::span<const std::uint8_t> cards) override;
+    void astOutCard(std::uint16_t seat, std::span<const std::uint8_t> cards) override {
+        astOutCardAt(seat, cards, false);
+    }
     void onOutCard(std::uint16_t seat, bool newTurn, bool rocket) override;
     void showAbandonCards(std::uint16_t seat, std::span<const std::uint8_t> cards) override;
     bool isTrustee() const override { return m_trustee.isOn(); }
-    void setTrustee(bool on) override;
+    void setTrustee(bool on) override {
+        if (m_trustee.isOn() != on) clickTrusteeCallback();
+    }
     void playSound(std::string_view name, std::uint8_t gender) override;
     void showSettlement(const SettlementInfo& info) override;
 
     // The view's own steps, by the names the widgets and the engine know them.
-    void showTips(std::uint16_t seat, TipKind kind, float seconds);
+    void showTips(std::uint16_t seat, TipKind kind, float seconds) {
+        m_signs.showTip(seat, kind, seconds, m_seats.voice(seat));
+    }
     void showClockAt(std::uint16_t seat, CGClockKind kind, int seconds, bool startPosition);
     void showGOutCardControl(bool newTurn);
     void clickTrusteeCallback();
     void outCardsByType(bool dragged);
     void astOutCardAt(std::uint16_t seat, std::span<const CardByte> cards, bool dragged);
-    void loadDetailToGameRender(std::uint16_t seat);
+    void loadDetailToGameRender(std::uint16_t seat) { m_seats.toggleDetail(this, seat, isGroupingRoom()); }
     void OnSwitchEvent(SwitchEvent code);
 
     // The own hand.
     void controllerTouchEnd() override;
     void controllerAssignFinished() override;
     bool controllerAiSelectPoker(bool swipe, std::span<const std::uint8_t> positions) override;
-    void controllerSortCards(std::span<CardByte> cards, int mode) override;
+    void controllerSortCards(std::span<CardByte> cards, int) override { CGameLogic::sortCardList(cards); }
     bool controllerCanOutCards(std::span<const CardByte> cards) override;
 
     // The rows of buttons.
     void controlsMenuChangeDesk(engine::MenuItem* sender) override;
     void controlsMenuStart(engine::MenuItem* sender) override;
     void controlsMenuPoint(engine::MenuItem* sender) override;
-    void controlsMenuReSelect(engine::MenuItem* sender) override;
+    void controlsMenuReSelect(engine::MenuItem*) override { m_seats.own().unselectCards(); }
     void controlsMenuTip(engine::MenuItem* sender, int tipCount) override;
-    void controlsMenuOutCard(engine::MenuItem* sender) override;
+    void controlsMenuOutCard(engine::MenuItem*) override { outCardsByType(false); }
     void controlsMenuNoOut(engine::MenuItem* sender) override;
     void controlsMenuDouble(engine::MenuItem* sender) override;
     void controlsMenuNoDouble(engine::MenuItem* sender) override;
@@ -115,7 +126,7 @@ public:
     MBitmapFont* multipleLabel() const { return m_multiple; }
     MBitmapFont* baseScoreLabel() const { return m_baseScore; }
     /// The grouping room's rule: leaving closes the room connection, and a new hand seats anywhere.
-    bool isGroupingRoom() const;
+    bool isGroupingRoom() const { return TableShell::groupingRoom(); }
     /// Seeds the choice of the pass line.
     void seedVoices(std::uint32_t seed) { m_signs.seed(seed); }
 
@@ -128,7 +139,7 @@ private:
     void trusteeBid();
     void trusteePlay();
     void resetSceneUI();
-    void closeGame();
+    void closeGame() { m_shell.leave(); }
     /// What the player is to do now, whatever is on screen: the current chair is the player's in bidding or play.
     enum class OwnAction { None, Bid, Play };
     OwnAction ownAction() const;
