@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "Classes/Games/GoldenFlower/Messages.h"
 
 #include <array>
@@ -90,7 +91,7 @@ struct TableState {
     Score potTotal() const {
         Score sum = 0;
         for (const Score score : tableScore)
-            sum += score;
+            sum = addAmounts(sum, score);
         return sum;
     }
     /// A cell score as the server sends it, 0 or less taken as 1.
