@@ -18,10 +18,10 @@ ui = pack.atlas("jss_ui")
 
 # Where each view seat sits: the centre of its three cards (the chip point), its player panel, its clock and its
 # bubble. Seat 2 is the player's, at the bottom; play goes round 2, 3, 4, 0, 1.
-CARDS = {0: (400, 530), 1: (250, 330), 2: (640, 200), 3: (1030, 330), 4: (880, 530)}
-PANELS = {0: (210, 560), 1: (100, 330), 2: (390, 70), 3: (1180, 330), 4: (1070, 560)}
-CLOCKS = {0: (400, 640), 1: (250, 445), 2: (410, 200), 3: (1030, 445), 4: (880, 640)}
-BUBBLES = {0: (270, 640), 1: (140, 430), 2: (480, 150), 3: (1140, 430), 4: (1010, 640)}
+CARDS = {0: (430, 520), 1: (290, 330), 2: (640, 200), 3: (990, 330), 4: (850, 520)}
+PANELS = {0: (210, 540), 1: (105, 330), 2: (420, 72), 3: (1175, 330), 4: (1070, 540)}
+CLOCKS = {0: (560, 560), 1: (290, 440), 2: (440, 200), 3: (990, 440), 4: (720, 560)}
+BUBBLES = {0: (210, 640), 1: (105, 432), 2: (810, 250), 3: (1175, 432), 4: (1070, 640)}
 CHIP_OFFSET = (45, 50)
 
 
@@ -57,32 +57,33 @@ def flag(words, colour):
 
 def seat_box():
     def draw(p):
-        p.box(3, 3, 214, 164, 18, solid("#000000", 0.18), solid(PALE_GOLD, 0.35), 2)
+        p.box(3, 3, 194, 134, 18, solid("#000000", 0.2), solid(PALE_GOLD, 0.4), 2)
 
-    return Art(220, 170, draw, scale9=(22, 22, 22, 22))
+    return Art(200, 140, draw, scale9=(22, 22, 22, 22))
 
 
 def marker():
     def draw(p):
-        p.box(4, 4, 222, 172, 18, None, solid("#ff4438"), 6)
-        p.box(10, 10, 210, 160, 14, None, solid("#ffd0c8", 0.6), 2)
+        p.box(4, 4, 202, 142, 18, None, solid("#ff4438"), 6)
+        p.box(10, 10, 190, 130, 14, None, solid("#ffd0c8", 0.6), 2)
+        p.text(105, 75, "点此比牌", 24, solid("#ffffff"), outline="#8a1010", outline_width=3)
 
-    return Art(230, 180, draw)
+    return Art(210, 150, draw)
 
 
 def player_plate():
     def draw(p):
-        p.box(2, 2, 176, 116, 18, vertical(2, 116, rgba("#1f2a52", 0.92), rgba("#0b1030", 0.92)), solid(GOLD, 0.8),
+        p.box(2, 2, 196, 116, 18, vertical(2, 116, rgba("#1f2a52", 0.92), rgba("#0b1030", 0.92)), solid(GOLD, 0.8),
               2)
 
-    return Art(180, 120, draw, scale9=(22, 22, 22, 22))
+    return Art(200, 120, draw, scale9=(22, 22, 22, 22))
 
 
-def info_strip():
+def info_box():
     def draw(p):
-        p.box(2, 2, 716, 44, 22, vertical(2, 44, rgba("#0b1030", 0.75), rgba("#000000", 0.75)), solid(GOLD, 0.7), 2)
+        p.box(2, 2, 236, 186, 18, vertical(2, 186, rgba("#0b1030", 0.8), rgba("#000000", 0.8)), solid(GOLD, 0.7), 2)
 
-    return Art(720, 48, draw, scale9=(24, 24, 24, 24))
+    return Art(240, 190, draw, scale9=(22, 22, 22, 22))
 
 
 def table():
@@ -104,7 +105,7 @@ pack.picture("jss_table.jpg", table())
 BUBBLE_WORDS = {"genzhu": ("跟注", "#1f7a45"), "jiazhu": ("加注", "#c8601a"), "qipai": ("弃牌", "#6b6f7a"),
                 "lookCard": ("看牌", "#2a5fd0"), "kaiCard": ("开牌", RED)}
 for key, (words, colour) in BUBBLE_WORDS.items():
-    pack.picture(f"res/bombGoldFlower_icon_{key}.png", word(words, 28, colour))
+    pack.picture(f"res/bombGoldFlower_icon_{key}.png", word(words, 34, colour))
 FLAGS = {"lookCard": ("已看牌", "#2a5fd0"), "giveupCard": ("已弃牌", "#6b6f7a"), "comparevs": ("比牌中", "#c8601a"),
          "compareLose": ("比牌输", "#8a1010")}
 for key, (words, colour) in FLAGS.items():
@@ -134,14 +135,14 @@ ui.add("jss_bubble.png", Art(140, 78, lambda p: bubble("", GOLD).draw(p)))
 ui.add("jss_player.png", player_plate())
 ui.add("jss_ready.png", stamp("准备", "#2f8f4e", 34))
 ui.add("jss_clock.png", clock_face(30))
-ui.add("jss_info.png", info_strip())
+ui.add("jss_info.png", info_box())
 ui.add("jss_end_frame.png", nine(760, 560, "#2b2a6e", "#100e2e", 30, line=3))
 ui.add("jss_end_row.png", nine(660, 70, "#3a3890", "#1c1a52", 14, edge="#6a62c8"))
 ui.add("jss_win_flag.png", stamp("赢", "#e8891c", 28))
 ui.add("jss_option_bg.png", nine(680, 150, "#1f2a52", "#0b1030", 22))
 ui.add("jss_amount.png", nine(220, 46, "#0b1030", "#000000", 18))
 pack.picture("jss_clock_num.png", digit_strip("0123456789", 30, "clock"))
-pack.picture("jss_seat_chip.png", chip("", 16, GOLD))
+
 
 
 def seat(n):
@@ -153,23 +154,24 @@ def seat(n):
     kx, ky = CLOCKS[s]
     bx, by = BUBBLES[s]
     plate = Image(f"FileNode_{n}",
-                  Image("image", image="imgPlazaScene/plaza_head_1.png", position=(44, 60)),
-                  Text("nickName", text="", font_size=20, size=(96, 30), position=(128, 84), align="left",
+                  Image("image", image="imgPlazaScene/plaza_head_1.png", position=(44, 64)),
+                  Text("nickName", text="", font_size=20, size=(110, 30), position=(142, 84), align="left",
                        color=IVORY),
-                  Image("coin", image="base_coin.png", scale=(0.5, 0.5), position=(92, 40)),
-                  Text("gold", text="", font_size=18, size=(76, 28), position=(140, 40), align="left",
+                  Image("coin", image="base_coin.png", scale=(0.45, 0.45), position=(98, 44)),
+                  Text("gold", text="", font_size=17, size=(88, 28), position=(160, 44), align="left",
                        color=PALE_GOLD),
-                  Text("address", text="", font_size=6, size=(150, 20), position=(90, 14), color=IVORY),
-                  image="jss_player.png", size=(180, 120), position=(px, py), visible=False)
+                  Text("address", text="", font_size=6, size=(160, 20), position=(100, 16), color=IVORY),
+                  image="jss_player.png", size=(200, 120), position=(px, py), visible=False)
     return Group(
         f"Player{n}",
-        Image(f"box{n}", image="jss_seat_box.png", size=(220, 170), position=(cx, cy - 10), visible=False),
+        Image(f"box{n}", image="jss_seat_box.png", size=(200, 140), position=(cx, cy - 12), visible=False),
         Image(f"redBox{n}", image="jss_red_box.png", position=(cx, cy - 10), visible=False),
         Group(f"pos{n}", position=(cx - CHIP_OFFSET[0], cy - CHIP_OFFSET[1])),
         Group(f"result{n}", position=(cx, cy)),
-        Text(f"gold{n}", text="", font_size=18, size=(180, 26), position=(cx + 12, cy - 92), color=PALE_GOLD,
+        Text(f"gold{n}", text="", font_size=18, size=(150, 26), position=(cx + 14, cy - 62), color=PALE_GOLD,
              outline=(INK, 2)),
-        Sprite(f"jetton{n}", image="jss_seat_chip.png", position=(cx - 80, cy - 92)),
+        Sprite(f"jetton{n}", image="res/bombGoldFlower_1.png", scale=(0.5, 0.5), position=(cx - 70, cy - 62),
+               visible=False),
         plate,
         Image(f"ready{n}", image="jss_ready.png", position=(cx, cy), visible=False),
         Image(f"clock{n}", TextAtlas(f"clockNum{n}", text="10", image="jss_clock_num.png", position=(38, 33)),
@@ -179,31 +181,31 @@ def seat(n):
         position=(0, 0))
 
 
-def caption(name, words, x, width):
+def caption(name, words, row):
+    y = 166 - 34 * row
     return Group(f"{name}_cell",
-                 Text(f"{name}_caption", text=words, font_size=18, size=(70, 30), position=(x, 24), color=PALE_GOLD,
+                 Text(f"{name}_caption", text=words, font_size=19, size=(80, 30), position=(54, y), color=PALE_GOLD,
                       align="right"),
-                 Text(name, text="", font_size=20, size=(width, 30), position=(x + 12 + width / 2, 24), color=IVORY,
-                      align="left"))
+                 Text(name, text="", font_size=21, size=(130, 30), position=(168, y), color=IVORY, align="left"))
 
 
-info = Image("info", caption("guodiJetton", "锅底", 45, 70), caption("limlitJetton", "底分", 185, 70),
-             caption("currentAllJetton", "当前注", 335, 80), caption("didiJetton", "顶注", 490, 90),
-             caption("currentJetton", "总注", 630, 80),
-             image="jss_info.png", size=(720, 48), position=(W / 2, H - 34))
+info = Image("info", caption("guodiJetton", "锅底", 0), caption("limlitJetton", "底分", 1),
+             caption("currentAllJetton", "当前注", 2), caption("didiJetton", "顶注", 3),
+             caption("currentJetton", "总注", 4),
+             image="jss_info.png", size=(240, 190), position=(140, 112))
 
 start = pack.button("btnStart", "开始", "green", atlas=ui, prefix="jss_", width=170, height=62,
-                    position=(640, 330), zoom=-0.05, touch=True)
+                    position=(640, 290), zoom=-0.05, touch=True)
 leave = pack.button("btnleave", "离开", "blue", atlas=ui, prefix="jss_", width=130, height=54,
                     position=(80, 680), touch=True)
 show_end = pack.button("btnEnd", "结算", "gold", atlas=ui, prefix="jss_", width=110, height=48,
-                       position=(80, 620), zoom=-0.05, touch=True, visible=False)
-pot = [Group(f"postion{k}", position=(520 + 60 * (k - 1), 380)) for k in range(1, 6)]
+                       position=(80, 622), zoom=-0.05, touch=True, visible=False)
+pot = [Group(f"postion{k}", position=(520 + 60 * (k - 1), 400)) for k in range(1, 6)]
 
 pack.layout("jss_GameScene.csb", Layer(
     "root",
     Image("bg", image="jss_table.jpg", anchor=(0, 0)),
-    Panel("GamePanel", info, Group("startCardPos", position=(640, 470)), *pot,
+    Panel("GamePanel", info, Group("startCardPos", position=(640, 545)), *pot,
           *(seat(n) for n in range(1, 6)), start, leave, show_end,
           size=(W, H), anchor=(0, 0), background=colour_background("#000000", 0)),
     size=(W, H), anchor=(0, 0)), size=(W, H))

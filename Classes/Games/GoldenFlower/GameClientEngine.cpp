@@ -367,6 +367,9 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     state.gameStatus = GS_T_FREE;
     SetGameStatus(GS_T_FREE);
     KillGameClock(IDI_USER_ADD_SCORE);
+    // The turn clocks of the hand go with it; the ready clock follows on the player's seat.
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
+        m_view->setClockVisible(seat, false);
     SetGameClock(GetMeChairID(), IDI_START_GAME, kReadySeconds);
     m_view->setSelfBtnStartVisible(true);
 

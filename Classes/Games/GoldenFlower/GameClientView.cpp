@@ -9,6 +9,7 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
+#include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -42,6 +43,9 @@ constexpr int kBannerZ = 3;
 constexpr int kGroupingZ = 999999;
 constexpr float kOwnClockShift = 230;
 constexpr float kMenuDrop = 245;
+/// After the shell shows the message bar.
+constexpr float kMessageBarDelay = 0.45f;
+constexpr engine::Vec2 kMessageBarCentre{640, 698};
 constexpr const char* kPlayingQuestion = "你正在游戏中，强行退出将被扣分，确定要强退吗？";
 constexpr const char* kLeaveQuestion = "确定退出游戏吗？";
 constexpr const char* kNoCoinsText = "金币不够，请到大厅充值";
@@ -162,6 +166,15 @@ void CGameClientView::init() {
 bool CGameClientView::CreateGameViewWnd() {
     if (getParent()) return true;
     m_shell.enter(this);
+    // The message bar is laid out for the lobby's design: on this table it runs smaller, along the top.
+    scheduleOnce("messageBar", kMessageBarDelay, [] {
+        engine::Node* bar = SystemMessageroll::getInstance()->root();
+        if (!bar) return;
+        bar->setScale(kDesign.width / TableShell::kLobbyDesign.width);
+        const engine::Rect box = bar->getWorldBoundingBox();
+        const engine::Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        bar->setPosition(bar->getPosition() + (kMessageBarCentre - centre));
+    });
     CGAudioHelper::getInstance()->playMusic("music/jss_bgm.mp3", true);
     if (isAnonymousRoom()) {
         if (m_grouping) m_grouping->setVisible(true);
@@ -279,6 +292,8 @@ void CGameClientView::offerPanel(bool show, int betCount) {
     if (!m_state->ownTurn() || !m_state->plays(m_state->ownChair)) return;
     m_panel->setVisible(true);
     m_panel->setBtnFollowEnable(true);
+    // A player looks once.
+    if (m_state->ownLooked()) m_panel->setBtnLookEnable(false);
     m_panel->showRow();
     m_panel->setBtnCompareEnable(betCount >= m_state->liveCount - 1);
     m_panel->setCompareAsOpen(false);
@@ -347,6 +362,7 @@ void CGameClientView::showResultAction(const std::array<std::uint16_t, kChairCou
 
 void CGameClientView::clearData() {
     m_pot.clear();
+    m_seats.hideChips();
     m_seats.hideResults();
     m_seats.clearMarkers();
     m_state->gender.fill(0);
@@ -421,6 +437,7 @@ bool CGameClientView::covers(Score amount, std::string_view shortText) {
 
 void CGameClientView::sendScoketJettonCard(Score amount) {
     stopClock(IDI_USER_ADD_SCORE);
+    m_seats.showClock(kOwnSeat, false);
     if (!covers(amount, "您的剩余金币不够加注!")) return;
     sendBet(static_cast<std::uint16_t>(BetKind::Raise), amount, BetFlag::Plain);
 }

@@ -142,8 +142,16 @@ void TableSeats::setBet(std::uint16_t seat, Score total) {
 }
 
 void TableSeats::setChip(std::uint16_t seat, int denomination) {
-    if (valid(seat) && m_seats[seat].chip)
-        m_seats[seat].chip->setTexture(fmt::format("res/bombGoldFlower_{}.png", denomination));
+    if (!valid(seat) || !m_seats[seat].chip) return;
+    m_seats[seat].chip->setTexture(fmt::format("res/bombGoldFlower_{}.png", denomination));
+    m_seats[seat].chip->setVisible(true);
+}
+
+void TableSeats::hideChips() {
+    for (Seat& s : m_seats) {
+        if (s.chip) s.chip->setVisible(false);
+        if (s.bet) s.bet->setString("");
+    }
 }
 
 void TableSeats::showBubble(std::uint16_t seat, std::string_view picture) {

@@ -39,6 +39,8 @@ public:
     void resetOwnClock();
     void setBet(std::uint16_t seat, Score total);
     void setChip(std::uint16_t seat, int denomination);
+    /// The seats' chips and bet texts go with the hand.
+    void hideChips();
     void showBubble(std::uint16_t seat, std::string_view picture);
     void hideBubble(std::uint16_t seat);
     void setFlag(std::uint16_t seat, std::string_view picture);
