@@ -98,6 +98,16 @@ void CardAction::openCard(std::uint16_t seat, const Hand& cards) {
     }
 }
 
+void CardAction::openCard(std::size_t index, std::uint16_t seat, std::span<const Hand> rows) {
+    if (index >= rows.size()) return;
+    std::size_t next = 0;
+    for (auto& [dealtSeat, card] : m_dealt) {
+        if (dealtSeat != seat || next >= kHandCount) continue;
+        card->setCardData(rows[index][next++], 0, 0);
+        card->showRealCard();
+    }
+}
+
 void CardAction::setCardToGray(std::uint16_t seat) {
     for (auto& [dealtSeat, card] : m_dealt) {
         if (dealtSeat != seat) continue;

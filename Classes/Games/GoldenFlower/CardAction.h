@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void sendCard(const std::array<std::uint16_t, kChairCount>& playStatus, bool animate);
     /// The player's own cards, face up.
     void openCard(std::uint16_t seat, const Hand& cards);
+    /// The seat's cards face up with row `index` of `rows`; an index past the rows shows nothing.
+    void openCard(std::size_t index, std::uint16_t seat, std::span<const Hand> rows);
     void setCardToGray(std::uint16_t seat);
     /// Every card back on the deck, face down.
     void recycle();

@@ -33,8 +33,10 @@ public:
     void OnCloseGame() override;
 
     /// The grouping overlay; nothing calls them.
-    virtual void OnStartDistribute() {}
-    virtual void OnStopDistribute() {}
+    virtual void OnStartDistribute() { m_view->showGrouping(true); }
+    virtual void OnStopDistribute() { m_view->showGrouping(false); }
+    virtual void OnEventUserAttrib(IClientUserItem*) {}
+    virtual void OnEventCustomFace(IClientUserItem*, bool) {}
 
     /// The view seat of a chair; none for a value that is no chair.
     std::uint16_t seatOf(ChairId chair) const;

@@ -43,6 +43,9 @@ constexpr int kBannerZ = 3;
 constexpr int kGroupingZ = 999999;
 constexpr float kOwnClockShift = 230;
 constexpr float kMenuDrop = 245;
+constexpr std::uint16_t kBarNotice = 0x1;
+constexpr std::uint16_t kDialogNotice = 0x2;
+constexpr std::uint16_t kClosingNotice = 0x200;
 /// After the shell shows the message bar.
 constexpr float kMessageBarDelay = 0.45f;
 constexpr engine::Vec2 kMessageBarCentre{640, 698};
@@ -136,6 +139,7 @@ void CGameClientView::init() {
         if (engine::Node* at = scene ? scene->getChildByName(fmt::format("postion{}", k + 1)) : nullptr)
             pot[k] = at->convertToWorldSpace({});
     m_pot.attach(this, pot, kPotZ);
+    m_banners.attach(this, kBannerZ);
     m_ownTurnClock = m_seats.chipPoint(kOwnSeat) - engine::Vec2{kOwnClockShift, 0};
 
     auto touches = engine::TouchListener::create();
@@ -187,7 +191,13 @@ bool CGameClientView::CreateGameViewWnd() {
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
     CGameFrameView::OnNotifyMsg(type, text);
-    m_shell.showNotice(type, text);
+    // The frame's texts are UTF-8 already and are shown as they came.
+    if (type & kClosingNotice) {
+        m_shell.showNotice(type, text);
+        return;
+    }
+    if (type & kBarNotice) SystemMessageroll::getInstance()->requestNetWorld(text);
+    if (type & kDialogNotice) CDialogHelper::getInstance()->show(text, {});
 }
 
 void CGameClientView::CloseGameViewWnd() {
@@ -248,38 +258,19 @@ void CGameClientView::setAllFlagVisible() {
 }
 
 void CGameClientView::showWaitCompareCard(bool show) {
-    if (!m_waitCompare && show) {
-        const engine::Size visible = engine::director().visibleSize();
-        auto sprite = createSprite("res/bombGoldFlower_wait_compareCard.png",
-                                   engine::Vec2{visible.width / 2, visible.height / 2 + 100});
-        if (!sprite) return;
-        addChild(sprite, kBannerZ);
-        m_waitCompare = sprite.get();
-    }
-    if (m_waitCompare) m_waitCompare->setVisible(show);
-}
-
-void CGameClientView::showBanner(engine::Sprite*& banner, std::string_view picture) {
-    if (!banner) {
-        const engine::Size visible = engine::director().visibleSize();
-        auto sprite = createSprite(picture, engine::Vec2{visible.width / 2, visible.height / 2 + 100});
-        if (!sprite) return;
-        sprite->setScale(0);
-        addChild(sprite, kBannerZ);
-        banner = sprite.get();
-    }
-    banner->stopAllActions();
-    banner->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.05f),
-                                               engine::ScaleTo::create(0.2f, 0.95f), engine::ScaleTo::create(0.2f, 1),
-                                               engine::DelayTime::create(3), engine::ScaleTo::create(0.2f, 0)));
+    m_banners.showWaitCompare(show);
 }
 
 void CGameClientView::setSystemOpenSpriteVisible() {
-    showBanner(m_systemOpen, "res/bombGoldFlower_systemOpen.png");
+    m_banners.showSystemOpen();
 }
 
 void CGameClientView::setPlayerOpenSpriteVisible() {
-    showBanner(m_playerOpen, "bombGoldFlower_playerOpen.png");
+    m_banners.showPlayerOpen();
+}
+
+void CGameClientView::showGrouping(bool show) {
+    if (m_grouping) m_grouping->setVisible(show);
 }
 
 void CGameClientView::offerPanel(bool show, int betCount) {

@@ -4,6 +4,7 @@
 #include "Classes/Games/GoldenFlower/IGameClientView.h"
 #include "Classes/Games/GoldenFlower/JettonCotrolLayer.h"
 #include "Classes/Games/GoldenFlower/PotChips.h"
+#include "Classes/Games/GoldenFlower/TableBanners.h"
 #include "Classes/Games/GoldenFlower/TableSeats.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
@@ -70,6 +71,7 @@ public:
     void showWaitCompareCard(bool show) override;
     void setSystemOpenSpriteVisible() override;
     void setPlayerOpenSpriteVisible() override;
+    void showGrouping(bool show) override;
     void setJettonLayerVisible(bool show) override { offerPanel(show, m_state->betCount); }
     void setPanelMultiple(Score unit) override;
     void disablePanelActions() override;
@@ -117,7 +119,6 @@ private:
     /// Whether the player can still put `amount` in; if not he is told and gives up.
     bool covers(Score amount, std::string_view shortText);
     void compareWith(ChairId chair);
-    void showBanner(engine::Sprite*& banner, std::string_view picture);
     Score ownCoins() const;
 
     TableShell m_shell{{.designSize = kDesign,
@@ -137,9 +138,7 @@ private:
     engine::ui::Widget* m_start = nullptr;
     engine::ui::Widget* m_leave = nullptr;
     engine::ui::Widget* m_showEnd = nullptr;
-    engine::Sprite* m_waitCompare = nullptr;
-    engine::Sprite* m_systemOpen = nullptr;
-    engine::Sprite* m_playerOpen = nullptr;
+    TableBanners m_banners;
     engine::Vec2 m_ownTurnClock;
     std::array<engine::Node*, 5> m_labels{};
 };

@@ -64,6 +64,8 @@ public:
     virtual void showWaitCompareCard(bool show) = 0;
     virtual void setSystemOpenSpriteVisible() = 0;
     virtual void setPlayerOpenSpriteVisible() = 0;
+    /// The overlay of a room that seats its players itself.
+    virtual void showGrouping(bool show) = 0;
 
     /// Offers the betting panel when it is the player's turn (or withdraws it).
     virtual void setJettonLayerVisible(bool show) = 0;

@@ -42,6 +42,7 @@ public:
     void showWaitCompareCard(bool show) override { m_view->showWaitCompareCard(show); }
     void setSystemOpenSpriteVisible() override { m_view->setSystemOpenSpriteVisible(); }
     void setPlayerOpenSpriteVisible() override { m_view->setPlayerOpenSpriteVisible(); }
+    void showGrouping(bool show) override { m_view->showGrouping(show); }
     void setJettonLayerVisible(bool show) override { m_view->setJettonLayerVisible(show); }
     void setPanelMultiple(Score unit) override { m_view->setPanelMultiple(unit); }
     void disablePanelActions() override { m_view->disablePanelActions(); }

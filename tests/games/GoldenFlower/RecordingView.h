@@ -64,6 +64,7 @@ public:
     void showWaitCompareCard(bool show) override { log(fmt::format("waitCompare {}", show)); }
     void setSystemOpenSpriteVisible() override { log("systemOpen"); }
     void setPlayerOpenSpriteVisible() override { log("playerOpen"); }
+    void showGrouping(bool show) override { log(fmt::format("grouping {}", show)); }
     void setJettonLayerVisible(bool show) override { log(fmt::format("panel {}", show)); }
     void setPanelMultiple(Score unit) override { log(fmt::format("unit {}", unit)); }
     void disablePanelActions() override { log("panel off"); }
