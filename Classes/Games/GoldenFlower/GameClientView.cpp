@@ -39,7 +39,8 @@ constexpr int kPotZ = 4;
 constexpr int kPanelZ = 4;
 constexpr int kMenuZ = 6;
 constexpr int kEndZ = 6;
-constexpr int kBannerZ = 3;
+// Above the pot's chips, which the signs cross.
+constexpr int kBannerZ = 5;
 constexpr int kGroupingZ = 999999;
 constexpr float kOwnClockShift = 230;
 constexpr float kMenuDrop = 245;
