@@ -579,7 +579,10 @@ void CGameClientView::onButton(engine::ui::Widget* sender, engine::ui::TouchEven
         if (m_menu) m_menu->setOpened(opening);
         break;
     }
-    case kTagMenuMusic: CGSettingPage::getInstance()->show(false, 1.0f); break;
+    case kTagMenuMusic:
+        // The page is laid out for the lobby's design.
+        CGSettingPage::getInstance()->show(false, kDesign.width / TableShell::kLobbyDesign.width);
+        break;
     case kTagGroupingClose: closeGame(); break;
     case kTagEndPanel: {
         CGMaskHelper::getInstance()->show(1);
