@@ -329,20 +329,13 @@ void CGameClientView::resetPanel() {
 
 void CGameClientView::showEndLayer(const std::array<std::uint16_t, kChairCount>& seats,
                                    const std::array<Score, kChairCount>& changes, Score value) {
-    const engine::Size visible = engine::director().visibleSize();
     if (!m_endLayer) {
         auto layer = GameEndLayer::create(seats, changes, value);
         if (!layer) return;
         addChild(layer, kEndZ);
         m_endLayer = layer.get();
     }
-    m_endLayer->stopAllActions();
-    m_endLayer->setPosition({0, visible.height});
-    m_endLayer->setMeChairID(m_state->ownChair);
-    m_endLayer->setVisible(true);
-    m_endLayer->updateData(seats, changes, value);
-    m_endLayer->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::MoveTo::create(0.3f, {0, 0}),
-                                                   engine::DelayTime::create(5), engine::Hide::create()));
+    m_endLayer->present(seats, changes, value, m_state->ownChair);
     if (m_showEnd) m_showEnd->setVisible(true);
 }
 
@@ -591,10 +584,7 @@ void CGameClientView::onButton(engine::ui::Widget* sender, engine::ui::TouchEven
             seats.fill(kNoSeat);
             showEndLayer(seats, {}, 0);
         }
-        if (!m_endLayer) break;
-        m_endLayer->stopAllActions();
-        m_endLayer->setVisible(true);
-        m_endLayer->runAction(engine::MoveTo::create(0.3f, {0, 0}));
+        if (m_endLayer) m_endLayer->reopen();
         break;
     }
     case CDialogHelper::kOkTag: closeGame(); break;

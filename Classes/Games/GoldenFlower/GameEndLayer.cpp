@@ -95,3 +95,23 @@ void GameEndLayer::updateData(const Seats& seats, const Changes& changes, Score 
 }
 
 } // namespace SANSHUN
+
+namespace SANSHUN {
+
+void GameEndLayer::present(const Seats& seats, const Changes& changes, Score value, ChairId ownChair) {
+    stopAllActions();
+    setPosition({0, engine::director().visibleSize().height});
+    setMeChairID(ownChair);
+    setVisible(true);
+    updateData(seats, changes, value);
+    runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::MoveTo::create(0.3f, {0, 0}),
+                                       engine::DelayTime::create(5), engine::Hide::create()));
+}
+
+void GameEndLayer::reopen() {
+    stopAllActions();
+    setVisible(true);
+    runAction(engine::MoveTo::create(0.3f, {0, 0}));
+}
+
+} // namespace SANSHUN

@@ -24,6 +24,10 @@ public:
 
     void setMeChairID(ChairId chair) { m_ownChair = chair; }
     void updateData(const Seats& seats, const Changes& changes, Score value);
+    /// Fills the rows, then comes down from above after a second and goes five seconds later.
+    void present(const Seats& seats, const Changes& changes, Score value, ChairId ownChair);
+    /// Comes down again at once and stays.
+    void reopen();
 
     engine::ui::Text* nameText(std::size_t row) const { return m_rows[row].name; }
     engine::ui::Text* scoreText(std::size_t row) const { return m_rows[row].score; }
