@@ -175,6 +175,47 @@ TEST_F(GoldenFlowerView, FollowSendsTheCurrentBetAndComparisonWithNobodySendsNot
     EXPECT_FALSE(state.choosingTarget);
 }
 
+TEST_F(GoldenFlowerView, ComparisonOnTheFirstRoundTakesThePreviousChairAndTapsPickOtherwise) {
+    ASSERT_TRUE(start({1, 0, 1, 1, 0}));
+    // The player has put in the ante alone: no choice, the chair before his.
+    m_kernel.sent.clear();
+    m_view->sendCompareCard(0, kNoChair);
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_COMPARE_CARD);
+    EXPECT_EQ(decodeRecord<CMD_C_CompareCard>(m_kernel.sent[1].data)->wCompareUser, 0);
+
+    // Later on, the markers are offered and a tap on one picks it.
+    ASSERT_TRUE(game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                                             .wCurrentUser = 2,
+                                                             .wAddScoreUser = 2,
+                                                             .lAddScoreCount = 10,
+                                                             .lCurrentTimes = 1})));
+    m_kernel.sent.clear();
+    m_view->sendCompareCard(0, kNoChair);
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_WAIT_COMPARE);
+    ASSERT_TRUE(m_view->seats().offering());
+    m_view->onTouchEnded(m_view->seats().chipPoint(3));
+    ASSERT_EQ(m_kernel.sent.size(), 3u);
+    EXPECT_EQ(decodeRecord<CMD_C_CompareCard>(m_kernel.sent[2].data)->wCompareUser, 3);
+    EXPECT_FALSE(m_view->seats().offering());
+}
+
+TEST_F(GoldenFlowerView, TurnClockRunningOutOnAnotherTurnDoesNothingAndOnTheOwnGivesUp) {
+    ASSERT_TRUE(start());
+    auto& state = const_cast<TableState&>(m_engine->state());
+    state.clockID = IDI_USER_ADD_SCORE;
+    state.currentChair = 1;
+    state.currentSeat = 1;
+    m_kernel.sent.clear();
+    m_view->setTime(0);
+    EXPECT_TRUE(m_kernel.sent.empty());
+    state.currentChair = state.currentSeat = kOwnSeat;
+    m_view->setTime(0);
+    ASSERT_EQ(m_kernel.sent.size(), 1u);
+    EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_GIVE_UP);
+}
+
 /// The snapshot of a hand under way, as a player who comes back sees it, drawn on a real context.
 class GoldenFlowerShot : public GoldenFlowerView {
 protected:
