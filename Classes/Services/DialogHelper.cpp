@@ -9,10 +9,6 @@
 
 namespace {
 
-/// Games that switch to a smaller design while they run (800 x 480, 1280 x 720) get the dialog scaled down from its
-/// 1920 x 1080 design.
-constexpr float kLobbyWidth = 1920;
-constexpr float kLobbyHeight = 1080;
 constexpr float kPressZoom = -0.1f;
 
 } // namespace
@@ -26,10 +22,9 @@ void CDialogHelper::destroyInstance() {
 }
 
 void CDialogHelper::show(std::string_view text, Callback callback) {
-    const engine::Size design = engine::director().designSize();
-    const bool small = design.width < kLobbyWidth;
-    m_scaleX = small ? design.width / kLobbyWidth : 1.0f;
-    m_scaleY = small ? design.height / kLobbyHeight : 1.0f;
+    const engine::Vec2 scale = services::designScale();
+    m_scaleX = scale.x;
+    m_scaleY = scale.y;
 
     engine::Node* dialog = services::showOverlay("DialogScene.csb", services::kDialogTag, services::kDialogZ);
     m_callback = std::make_shared<const Callback>(std::move(callback));

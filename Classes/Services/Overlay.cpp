@@ -8,6 +8,20 @@
 
 namespace services {
 
+namespace {
+
+/// The lobby's design, which the shared overlays are laid out for.
+constexpr float kLobbyWidth = 1920;
+constexpr float kLobbyHeight = 1080;
+
+} // namespace
+
+engine::Vec2 designScale() {
+    const engine::Size design = engine::director().designSize();
+    if (design.width >= kLobbyWidth) return {1, 1};
+    return {design.width / kLobbyWidth, design.height / kLobbyHeight};
+}
+
 engine::Node* showOverlay(std::string_view layout, int tag, int z) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) return nullptr;

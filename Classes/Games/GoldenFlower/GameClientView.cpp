@@ -9,6 +9,7 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
+#include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
 #include "engine/core/Log.h"
@@ -97,7 +98,8 @@ void CGameClientView::init() {
     const engine::Size visible = engine::director().visibleSize();
     if (auto grouping = engine::ui::loadLayout("GroupingScene.csb")) {
         // The overlay is laid out for the lobby's design.
-        grouping->setScale(kDesign.width / TableShell::kLobbyDesign.width);
+        const engine::Vec2 scale = services::designScale();
+        grouping->setScale(scale.x, scale.y);
         grouping->setAnchorPoint({0.5f, 0.5f});
         grouping->setPosition({visible.width / 2, visible.height / 2});
         grouping->setVisible(false);
@@ -171,11 +173,10 @@ void CGameClientView::init() {
 bool CGameClientView::CreateGameViewWnd() {
     if (getParent()) return true;
     m_shell.enter(this);
-    // The message bar is laid out for the lobby's design: on this table it runs smaller, along the top.
+    // The message bar runs along the top of this table, between the leave and menu buttons.
     scheduleOnce("messageBar", kMessageBarDelay, [] {
         engine::Node* bar = SystemMessageroll::getInstance()->root();
         if (!bar) return;
-        bar->setScale(kDesign.width / TableShell::kLobbyDesign.width);
         const engine::Rect box = bar->getWorldBoundingBox();
         const engine::Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
         bar->setPosition(bar->getPosition() + (kMessageBarCentre - centre));
