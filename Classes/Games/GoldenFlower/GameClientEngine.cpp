@@ -308,7 +308,9 @@ bool CGameClientEngine::OnSubCompareCard(Bytes data) {
     const std::uint16_t first = seatOf(message->wComparedUser[0]), second = seatOf(message->wComparedUser[1]);
     if (first != kNoSeat && second != kNoSeat)
         m_view->showCardCompareData(winner, loser, first, second, message->wWinUser);
-    if (loser != kNoSeat) m_view->setClockVisible(loser, false);
+    // The clock stops, so neither compared seat keeps showing it.
+    for (const std::uint16_t seat : {first, second})
+        if (seat != kNoSeat) m_view->setClockVisible(seat, false);
     KillGameClock(IDI_USER_ADD_SCORE);
     takeOut(message->wLostUser);
     if (message->wLostUser == state.ownChair && !watching()) {
