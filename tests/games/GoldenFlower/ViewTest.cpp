@@ -4,6 +4,7 @@
 #include "Classes/Games/GoldenFlower/CardAction.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
 #include "Classes/Games/GoldenFlower/GameClientView.h"
+#include "Classes/Games/GoldenFlower/GameEndLayer.h"
 #include "Classes/Games/GoldenFlower/JettonCotrolLayer.h"
 #include "Classes/Kit/PKCard.h"
 #include "engine/core/Notifications.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 #include "tests/support/OffscreenWindow.h"
@@ -214,6 +216,43 @@ TEST_F(GoldenFlowerView, TurnClockRunningOutOnAnotherTurnDoesNothingAndOnTheOwnG
     m_view->setTime(0);
     ASSERT_EQ(m_kernel.sent.size(), 1u);
     EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_GIVE_UP);
+}
+
+TEST_F(GoldenFlowerView, ComparisonTurnsUpOnlyThePlayersOwnCardsAgain) {
+    ASSERT_TRUE(start({1, 1, 1, 0, 0}));
+    run(2);
+    ASSERT_TRUE(game(SUB_S_LOOK_CARD, bytesOf(CMD_S_LookCard{.wLookCardUser = 2, .cbCardData = {0x01, 0x12, 0x23}})));
+    ASSERT_TRUE(
+        game(SUB_S_COMPARE_CARD,
+             bytesOf(CMD_S_CompareCard{
+                 .wCompareUser = 0, .wCurrentUser = 2, .wComparedUser = {0, 1}, .wLostUser = 1, .wWinUser = 0})));
+    run(2.5f);
+    EXPECT_EQ(m_view->cards()->cardsOf(kOwnSeat)[0]->getRealCardData(), 0x01) << "the player's cards stay up";
+    for (const std::uint16_t seat : {0, 1})
+        for (const CPKCard* card : m_view->cards()->cardsOf(seat))
+            EXPECT_EQ(card->getRealCardData(), 0xFF) << "seat " << seat;
+    ASSERT_TRUE(
+        game(SUB_S_COMPARE_CARD,
+             bytesOf(CMD_S_CompareCard{
+                 .wCompareUser = 2, .wCurrentUser = 0, .wComparedUser = {2, 0}, .wLostUser = 0, .wWinUser = 2})));
+    run(0.7f);
+    EXPECT_EQ(m_view->cards()->cardsOf(kOwnSeat)[0]->getRealCardData(), 0xFF) << "face down while compared";
+    run(2);
+    EXPECT_EQ(m_view->cards()->cardsOf(kOwnSeat)[2]->getRealCardData(), 0x23) << "turned up again";
+}
+
+TEST_F(GoldenFlowerView, EndPanelKeepsTheWinFlagHomeWhenNobodyWins) {
+    GameEndLayer::Seats seats{0, 1, 2, kNoSeat, 4};
+    auto layer = GameEndLayer::create(seats, {-10, 0, -5, 0, -20}, 0);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->winFlag()->getPosition(), layer->winFlagHome());
+    EXPECT_EQ(layer->nameText(3)->getString(), "空位");
+    EXPECT_EQ(layer->scoreText(1)->getString(), "+0");
+    layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
+    EXPECT_EQ(layer->winFlag()->getPosition(), (layer->winFlagHome() - engine::Vec2{0, 2 * GameEndLayer::kRowHeight}));
+    layer->setMeChairID(kOwnSeat);
+    layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
+    EXPECT_EQ(layer->nameText(0)->getString(), "游戏玩家1");
 }
 
 /// The snapshot of a hand under way, as a player who comes back sees it, drawn on a real context.
