@@ -485,8 +485,9 @@ void CGameClientView::sendCompareCard(Score, ChairId) {
 void CGameClientView::onTouchEnded(engine::Vec2 world) {
     TableState& s = *m_state;
     if (!s.choosingTarget) return;
+    // A chair that left or gave up since the markers came is no longer there to compare with.
     const ChairId chair = m_seats.pickMarker(world);
-    if (chair == kNoChair) return;
+    if (!s.plays(chair)) return;
     s.choosingTarget = false;
     compareWith(chair);
     m_seats.hideFlag(kOwnSeat);

@@ -197,6 +197,9 @@ TEST_F(GoldenFlowerView, ComparisonOnTheFirstRoundTakesThePreviousChairAndTapsPi
     ASSERT_EQ(m_kernel.sent.size(), 2u);
     EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_WAIT_COMPARE);
     ASSERT_TRUE(m_view->seats().offering());
+    ASSERT_TRUE(game(SUB_S_PLAYER_EXIT, bytesOf(CMD_S_Chair{.wChair = 0})));
+    m_view->onTouchEnded(m_view->seats().chipPoint(0));
+    EXPECT_EQ(m_kernel.sent.size(), 2u) << "the chair that left is not compared with";
     m_view->onTouchEnded(m_view->seats().chipPoint(3));
     ASSERT_EQ(m_kernel.sent.size(), 3u);
     EXPECT_EQ(decodeRecord<CMD_C_CompareCard>(m_kernel.sent[2].data)->wCompareUser, 3);
