@@ -180,6 +180,10 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
     state.clearHand();
     state.endOfGame = true;
     state.ownChair = GetMeChairID();
+    // A deal may come without the start button's press (to a watcher, or before the ready clock shows): the button
+    // and the ready clock go all the same.
+    KillGameClock(IDI_START_GAME);
+    m_view->setSelfBtnStartVisible(false);
     state.cellScore = TableState::cellOf(message->lCellScore);
     state.maxScore = message->lMaxScore;
     state.ante = message->lAnte;

@@ -71,6 +71,7 @@ TEST_F(GoldenFlowerEngine, GameStartSeatsThePlayersAndDeals) {
     EXPECT_FALSE(state().endOfGame);
     EXPECT_TRUE(m_view->called("chips 2 10 10"));
     EXPECT_TRUE(m_view->called("deal true"));
+    EXPECT_TRUE(m_view->called("start false")) << "a deal without the start button's press hides it too";
     EXPECT_EQ(m_kernel.status, GS_T_PLAY);
 
     m_view->calls.clear();
