@@ -98,8 +98,8 @@ GameProfile goldenFlowerProfile() {
     // On the 1280 x 720 table the row of decisions lies along the bottom right. Follow when on turn; where follow is
     // not offered (the first turn of a hand), raise by one cell: add, then +1 and sure on the amounts that replace
     // the row. After a follow the panel is gone and the later taps meet the felt.
-    profile.turnScript = {"step 4", "tap 1044 56", "step 1", "tap 1182 56", "step 0.3", "tap 640 60",
-                          "tap 1120 60", "step 2"};
+    profile.turnScript = {"step 4",   "tap 1044 56", "step 1",      "tap 1182 56",
+                          "step 0.3", "tap 640 60",  "tap 1120 60", "step 2"};
     return profile;
 }
 
