@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/GoldenFlower/GameClientEngine.h"
+#include "Classes/Games/GoldenFlower/GameClientView.h"
 #include "Classes/Games/Landlord/GameClientEngine.h"
 #include "Classes/Games/Landlord/GameClientView.h"
 
@@ -60,4 +62,6 @@ void registerGames(GameCatalogue& catalogue) {
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
+    catalogue.setEngine(SANSHUN::kKindID,
+                        [] { return std::make_unique<SANSHUN::CGameClientEngine>(SANSHUN::createGameClientView()); });
 }

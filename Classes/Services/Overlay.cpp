@@ -10,13 +10,16 @@ namespace services {
 
 namespace {
 
-constexpr float kSmallScreenWidth = 800;
+/// The lobby's design, which the shared overlays are laid out for.
+constexpr float kLobbyWidth = 1920;
+constexpr float kLobbyHeight = 1080;
 
 } // namespace
 
 engine::Vec2 designScale() {
-    if (engine::director().designSize().width > kSmallScreenWidth) return {1, 1};
-    return {800.0f / 1920.0f, 480.0f / 1080.0f};
+    const engine::Size design = engine::director().designSize();
+    if (design.width >= kLobbyWidth) return {1, 1};
+    return {design.width / kLobbyWidth, design.height / kLobbyHeight};
 }
 
 engine::Node* showOverlay(std::string_view layout, int tag, int z) {

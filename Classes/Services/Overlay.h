@@ -19,8 +19,8 @@ inline constexpr int kToastZ = 999999;
 inline constexpr int kSystemMessageTag = 1128;
 inline constexpr int kTrumpetTag = 9988;
 
-/// The scale of a 1920 x 1080 overlay on the running design: the two games that switch to 800 x 480 while they run
-/// get it at 800/1920 by 480/1080, every other screen at full size.
+/// The scale of a 1920 x 1080 overlay on the running design: a game that switches to a smaller design while it runs
+/// (800 x 480, 1280 x 720) gets it scaled down by as much, every other screen at full size.
 engine::Vec2 designScale();
 
 /// Loads a layout and puts it on the running scene under `tag` and `z`, in place of the node that had the tag.

@@ -95,7 +95,8 @@ TEST_F(OverlaysTest, DialogCloseButtonClosesAndACallbackMayOpenTheNextDialog) {
 
 TEST_F(OverlaysTest, DialogAndGameBarAreScaledDownOnlyOnTheSmallGameScreens) {
     for (const auto& [design, scaleX, scaleY] : {std::tuple{engine::Size{1920, 1080}, 1.0f, 1.0f},
-                                                 std::tuple{engine::Size{800, 480}, 800.0f / 1920, 480.0f / 1080}}) {
+                                                 std::tuple{engine::Size{800, 480}, 800.0f / 1920, 480.0f / 1080},
+                                                 std::tuple{engine::Size{1280, 720}, 1280.0f / 1920, 720.0f / 1080}}) {
         restart(design);
         CDialogHelper::getInstance()->show("提示", {});
         SystemMessageroll::getInstance()->show({design.width / 2, design.height * 0.85f});
