@@ -1,5 +1,7 @@
 #include "Classes/Kit/TableShell.h"
 
+#include "engine/core/Scheduler.h"
+
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
@@ -122,6 +124,11 @@ void TableShell::close(engine::Node* view) {
     for (const std::string& atlas : m_options.atlases)
         engine::spriteFrameCache().removeSpriteFramesFromFile(atlas);
     engine::textures().removeUnused();
+    // The view's nodes live on to the end of this frame, and with them the pictures the table loaded one by one:
+    // drop those once the frame is over.
+    static const engine::Owner afterClose;
+    engine::scheduler().schedule(afterClose, "drop the table's pictures", engine::Timing::once(0),
+                                 [](float) { engine::textures().removeUnused(); });
     SystemMessageroll::getInstance()->ClearPointer();
     engine::director().popToRootScene();
 }

@@ -402,12 +402,15 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
 void RoomServer::tryStart(Table& table) {
     if (table.playing) return;
     std::uint16_t players = 0;
+    bool person = false;
     for (User* user : table.chairs) {
         if (user == nullptr) continue;
         if (user->status != kReady) return;
         ++players;
+        person = person || !user->robot();
     }
-    if (players < table.game->minimumPlayers() || players == 0) return;
+    // Robots wait for a person: a hand among robots alone would keep the table busy, and nobody could sit down.
+    if (players < table.game->minimumPlayers() || !person) return;
     table.playing = true;
     ++table.round;
     for (User* user : table.chairs)
