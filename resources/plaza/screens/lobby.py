@@ -13,7 +13,7 @@ H = 1080
 # Every game the lobby names: lobby name, shown name, emoji, tile colour.
 GAMES = [
     ("dzshowhand", "德州扑克", "🃏", "jade"), ("sanshun", "炸金花", "🌸", "violet"), ("zhang13", "十三张", "🎴", "indigo"),
-    ("fivestars", "牌九", "⭐", "amber"), ("wenzhoutwo", "飞禽走兽", "🦅", "sea"), ("twobeef", "五子棋", "⚫", "slate"),
+    ("fivestars", "牌九", "⭐", "amber"), ("wenzhoutwo", "飞禽走兽", "🦅", "sea"), ("twobeef", "二人牛牛", "🐃", "slate"),
     ("oxnewfour", "抢庄牛牛", "🐂", "amber"), ("dazezire", "百人牛牛", "🐮", "amber"), ("pengpengcar", "红黑大战", "🚗", "red"),
     ("gangbattle28", "二八杠", "🀄", "rose"), ("baccaratnew", "百家乐", "🎰", "indigo"),
     ("razadidudovoza", "森林舞会", "🦁", "jade"), ("landlord", "斗地主", "👑", "red"), ("xzddsparrow", "四人牛牛", "🐃", "rose"),
@@ -177,7 +177,7 @@ def declare(pack):
     # Only games that the client can start are listed; the rest of the lobby's names keep their room lists.
     pack.file("GAME_CONFIG.plist", plist.dumps({
         # Only kinds that have an engine in the client.
-        "GameList": [200],
+        "GameList": [200, 27, 20],
         "btnList": ["btnMore", "btnBank", "btnSign", "btnTask", "btnBenefit", "btnActivity", "btnStore", "btnPay"],
         "bntMoreList": ["btnMoreBack", "btnRank", "btnShare", "btnHelp", "btnSet"],
     }))

@@ -3,10 +3,14 @@
 namespace test {
 
 GameProfile landlordProfile();
+GameProfile oxNewFourProfile();
+GameProfile oxNewTwoProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(),
+        oxNewFourProfile(),
+        oxNewTwoProfile(),
     };
     return profiles;
 }
