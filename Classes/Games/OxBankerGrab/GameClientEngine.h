@@ -61,6 +61,7 @@ public:
     void onCallBanker(bool grab) override;
     void onBet(Score bet) override;
     void onOpen() override;
+    void onLeave() override { closeForGrouping(); }
 
     /// The view seat of a chair; `kNoSeat` for no chair, or while the player's own chair is unknown.
     std::uint16_t viewSeat(std::uint16_t chair) const;
@@ -105,6 +106,9 @@ private:
 
 /// The screen for the engine, which holds it through this handle.
 std::unique_ptr<IGameClientView> createGameClientView(const Variant& variant);
+class CGameClientView;
+/// The view behind a handle made by `createGameClientView`.
+CGameClientView* viewOf(IGameClientView& handle);
 /// The engines of the two kinds on their screens.
 std::unique_ptr<CGameClientEngine> createFourSeatEngine();
 std::unique_ptr<CGameClientEngine> createTwinEngine();

@@ -7,6 +7,7 @@
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Director.h"
@@ -51,12 +52,13 @@ engine::Ref<CGameClientView> CGameClientView::create(const Variant& variant) {
 }
 
 CGameClientView::CGameClientView(const Variant& variant)
-    : m_variant(variant), m_shell({.messageBarPosition = {1920 * 0.25f, 1080 * 0.85f},
-                                   .exitQuestion = "确定退出房间？",
-                                   .leaveRoom = false,
-                                   .entryScore = 0,
-                                   .entryScoreText = "金币不够，请到大厅充值",
-                                   .atlases = {"frnn_ox.plist"}}) {}
+    : m_variant(variant),
+      m_shell({.messageBarPosition = {1920 * 0.25f, 1080 * 0.85f},
+               .leaveRoom = false,
+               // The room's entry score, stored as the room is entered; kind 20 checks none.
+               .entryScore = variant.checkEntryScore ? engine::settings().get("lEnterScore").asInt64(0) : 0,
+               .entryScoreText = "金币不够，请到大厅充值",
+               .atlases = {"frnn_ox.plist", "frnn_fx.plist", "frnn_table.plist"}}) {}
 
 CGameClientView::~CGameClientView() = default;
 
@@ -210,6 +212,22 @@ void CGameClientView::init() {
         if (const auto index = m_hands->ownCardAt(touch.location)) ClickCard(*index);
     };
     engine::eventDispatcher().addListener(touches, this);
+
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode code) {
+        if (code == engine::KeyCode::Back) askToLeave();
+    };
+    engine::eventDispatcher().addListener(keys, this);
+}
+
+void CGameClientView::askToLeave() {
+    if (isClosing()) return;
+    CDialogHelper::getInstance()->show(
+        "确定退出房间？", guard([this](engine::ui::Widget* button, engine::ui::TouchEventType type) {
+            if (type != engine::ui::TouchEventType::Ended || !button || button->getTag() != CDialogHelper::kOkTag)
+                return;
+            if (m_actions) m_actions->onLeave();
+        }));
 }
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
@@ -259,7 +277,7 @@ void CGameClientView::onButton(engine::ui::Widget* sender) {
         break;
     case kTagExit:
         moveMenu(kMenuHidden);
-        m_shell.askToLeave();
+        askToLeave();
         break;
     case kTagSettings:
         moveMenu(kMenuHidden);

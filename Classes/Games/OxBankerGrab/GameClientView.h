@@ -71,11 +71,18 @@ public:
     std::optional<std::array<std::uint8_t, 3>> GetPrompt(std::uint16_t seat) const;
     void onPrompt();
     void GameInit();
+    /// The exit question; its confirmation leaves.
+    void askToLeave();
 
     ox::HeadCard* hands() const { return m_hands; }
     std::uint8_t selectorSum() const { return m_selectorSum; }
     const std::array<bool, ox::kHandSize>& selected() const { return m_selected; }
     bool openButtonsUp() const { return m_openButtonsUp; }
+    ox::MOxNode* badge(std::uint16_t seat) const { return seat < kChairCount ? m_badges[seat] : nullptr; }
+    ox::MOxNode* promptBadge() const { return m_promptBadge; }
+    UpScoreBt* betButton(std::size_t index) const { return index < m_bets.size() ? m_bets[index] : nullptr; }
+    MBitmapFont* lossDigits(std::uint16_t seat) const { return seat < kChairCount ? m_losses[seat] : nullptr; }
+    engine::Sprite* selector() const { return m_selector; }
 
 private:
     void init();

@@ -29,6 +29,8 @@ public:
     virtual void onCallBanker(bool grab) = 0;
     virtual void onBet(Score bet) = 0;
     virtual void onOpen() = 0;
+    /// Leaves the table (and, where the kind says so, a grouping room).
+    virtual void onLeave() = 0;
 
 protected:
     ~IPlayerActions() = default;

@@ -40,6 +40,11 @@ private:
 
 } // namespace
 
+CGameClientView* viewOf(IGameClientView& handle) {
+    auto* own = dynamic_cast<ViewHandle*>(&handle);
+    return own ? &own->view() : nullptr;
+}
+
 std::unique_ptr<IGameClientView> createGameClientView(const Variant& variant) {
     return std::make_unique<ViewHandle>(CGameClientView::create(variant));
 }
