@@ -156,15 +156,11 @@ void CGameClientView::init() {
         m_chips[seat] = root->getChildByName(kSeatChips[seat]);
         if (m_chips[seat]) m_chips[seat]->setVisible(false);
         const engine::Vec2 at = m_chips[seat] ? m_chips[seat]->getPosition() : handLayout.seats[seat];
-        if (auto win = digits("frnn_chip_num.png", "+0123456789.", 1.5f)) {
-            win->setPosition(at);
-            m_wins[seat] = win.get();
-            m_back->addChild(win, 90);
-        }
-        if (auto loss = digits("frnn_lose_num.png", "-0123456789.", 1.5f)) {
-            loss->setPosition(at);
-            m_losses[seat] = loss.get();
-            m_back->addChild(loss, 90);
+        if (auto result =
+                ox::ResultDigits::create("frnn_chip_num.png", "frnn_lose_num.png", 1.5f, BitmapFontAlignment::Centre)) {
+            result->setPosition(at);
+            m_results[seat] = result.get();
+            m_back->addChild(result, 90);
         }
     }
     m_banker = root->getChildByName("Sprite_Bank");
@@ -335,8 +331,7 @@ void CGameClientView::SendCard(const SeatHands& hands, const SeatFlags& playing,
         for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
             if (m_badges[seat]) m_badges[seat]->DeleteMe();
             m_badges[seat] = nullptr;
-            if (m_wins[seat]) m_wins[seat]->setVisible(false);
-            if (m_losses[seat]) m_losses[seat]->setVisible(false);
+            if (m_results[seat]) m_results[seat]->clear();
         }
         m_hands->__Init();
         m_selected = {};
@@ -447,14 +442,7 @@ void CGameClientView::onPrompt() {
     const std::uint8_t type = m_variant.logic->evaluate(hand, nullptr);
     const auto prompt = GetPrompt(kOwnSeat);
     if (!prompt) {
-        if (!m_noOx) return;
-        m_noOx->stopAllActions();
-        const float y = m_size.height / 1.1f;
-        m_noOx->setPosition(0, y);
-        m_noOx->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::FadeIn::create(1), engine::MoveTo::create(1, {m_size.width / 2, y})),
-            engine::DelayTime::create(3),
-            engine::Spawn::create(engine::FadeOut::create(1), engine::MoveTo::create(1, {m_size.width, y}))));
+        if (m_noOx) ox::showNoOx(*m_noOx, m_size, 3);
         return;
     }
     if (m_variant.wildPrompt || type <= ox::OX_OXOX) {
@@ -502,11 +490,9 @@ void CGameClientView::playResult(bool win) {
 void CGameClientView::ShowClear(const SeatScores& changes) {
     for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
         if (m_bystander || !m_hands || !m_hands->hasCards(seat)) continue;
+        // A change of 0 shows as a loss of 0.
+        if (m_results[seat]) m_results[seat]->show(changes[seat], true);
         if (changes[seat] > 0) {
-            if (m_wins[seat]) {
-                m_wins[seat]->setString(fmt::format("+{}", changes[seat]));
-                m_wins[seat]->setVisible(true);
-            }
             if (m_bets[seat]) {
                 auto gold = engine::Armature::createFromFile("gold.ExportJson");
                 gold->setScale(0.5f);
@@ -516,10 +502,6 @@ void CGameClientView::ShowClear(const SeatScores& changes) {
                                                          engine::RemoveSelf::create()));
                 m_back->addChild(gold, 95);
             }
-        } else if (m_losses[seat]) {
-            // A change of 0 shows as a loss of 0.
-            m_losses[seat]->setString(fmt::format("-{}", changes[seat] < 0 ? -changes[seat] : 0));
-            m_losses[seat]->setVisible(true);
         }
     }
     playResult(changes[kOwnSeat] > 0);
@@ -579,8 +561,7 @@ void CGameClientView::ClickUpScoreBt(Score bet) {
 
 void CGameClientView::GameInit() {
     for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
-        if (m_wins[seat]) m_wins[seat]->setVisible(false);
-        if (m_losses[seat]) m_losses[seat]->setVisible(false);
+        if (m_results[seat]) m_results[seat]->clear();
         if (m_badges[seat]) m_badges[seat]->DeleteMe();
         m_badges[seat] = nullptr;
     }

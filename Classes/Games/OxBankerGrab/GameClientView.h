@@ -7,6 +7,7 @@
 #include "Classes/Games/OxBankerGrab/Variant.h"
 #include "Classes/Games/OxCommon/OxBadge.h"
 #include "Classes/Games/OxCommon/OxHandLayer.h"
+#include "Classes/Games/OxCommon/ResultDigits.h"
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
@@ -81,7 +82,9 @@ public:
     ox::MOxNode* badge(std::uint16_t seat) const { return seat < kChairCount ? m_badges[seat] : nullptr; }
     ox::MOxNode* promptBadge() const { return m_promptBadge; }
     UpScoreBt* betButton(std::size_t index) const { return index < m_bets.size() ? m_bets[index] : nullptr; }
-    MBitmapFont* lossDigits(std::uint16_t seat) const { return seat < kChairCount ? m_losses[seat] : nullptr; }
+    MBitmapFont* lossDigits(std::uint16_t seat) const {
+        return seat < kChairCount && m_results[seat] ? m_results[seat]->loss() : nullptr;
+    }
     engine::Sprite* selector() const { return m_selector; }
 
 private:
@@ -120,8 +123,7 @@ private:
     std::array<UpScoreBt*, kChairCount> m_bets{};
     std::array<engine::Node*, kChairCount> m_chips{};
     std::array<PlayerInfo*, kChairCount> m_players{};
-    std::array<MBitmapFont*, kChairCount> m_wins{};
-    std::array<MBitmapFont*, kChairCount> m_losses{};
+    std::array<ox::ResultDigits*, kChairCount> m_results{};
     std::array<ox::MOxNode*, kChairCount> m_badges{};
     ox::MOxNode* m_promptBadge = nullptr;
     engine::Sprite* m_selector = nullptr;
