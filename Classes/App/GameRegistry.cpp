@@ -2,6 +2,7 @@
 #include "Classes/Games/Landlord/GameClientEngine.h"
 #include "Classes/Games/Landlord/GameClientView.h"
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
+#include "Classes/Games/OxCompareAll/GameClientEngine.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ void registerGames(GameCatalogue& catalogue) {
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
     catalogue.setEngine(27, [] { return OXNEWFOUR::createFourSeatEngine(); });
     catalogue.setEngine(20, [] { return OXNEWFOUR::createTwinEngine(); });
+    catalogue.setEngine(OXTB::kKindID, [] { return OXTB::createCompareAllEngine(); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
 }

@@ -80,6 +80,9 @@ public:
     void turnOwnCard(std::size_t index);
     float cardWidth() const { return m_cardWidth; }
     const HandLayout& layout() const { return m_layout; }
+    /// Whether the player's cards are dealt face up (sorted) or face down.
+    bool getIsAutoSortCard() const { return m_layout.ownFaceUp; }
+    void setIsAutoSortCard(bool faceUp) { m_layout.ownFaceUp = faceUp; }
 
 private:
     bool init(HandLayout layout, engine::Node* parent);
