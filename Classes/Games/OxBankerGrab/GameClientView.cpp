@@ -362,17 +362,7 @@ std::optional<std::array<std::uint8_t, 3>> CGameClientView::GetPrompt(std::uint1
         split = hand;
         if (!ox::OxRules::GetOxCard(split)) return std::nullopt;
     }
-    std::array<std::uint8_t, 3> prompt{};
-    std::array<bool, ox::kHandSize> used{};
-    for (std::size_t k = 0; k < 3; ++k)
-        for (std::size_t i = 0; i < ox::kHandSize; ++i)
-            if (!used[i] && hand[i] == split[k]) {
-                used[i] = true;
-                prompt[k] = static_cast<std::uint8_t>(i);
-                break;
-            }
-    std::sort(prompt.begin(), prompt.end());
-    return prompt;
+    return ox::promptPositions(hand, split);
 }
 
 void CGameClientView::showMOxNode(std::uint16_t seat) {
@@ -408,29 +398,16 @@ void CGameClientView::ClickCard(std::size_t index) {
     }
     m_hands->CardClick(index, m_selected[index]);
     showSelector(false);
-    std::size_t next = 0;
+    const auto values = ox::selectedValues(m_seatHands[kOwnSeat], m_selected);
     unsigned sum = 0;
-    const ox::Hand& hand = m_seatHands[kOwnSeat];
-    const auto show = [this, &next](unsigned value) {
+    for (std::size_t next = 0; next < values.size(); ++next) {
         if (m_selector) m_selector->setVisible(true);
         if (next < m_selectorDigits.size() && m_selectorDigits[next]) {
-            m_selectorDigits[next]->setString(fmt::format("{}", value));
+            m_selectorDigits[next]->setString(fmt::format("{}", values[next]));
             m_selectorDigits[next]->setVisible(true);
         }
-        ++next;
-    };
-    for (std::size_t i = 0; i < ox::kHandSize; ++i)
-        if (m_selected[i] && !ox::OxRules::isJoker(hand[i])) {
-            const unsigned value = std::min<unsigned>(ox::OxRules::valueOf(hand[i]), 10);
-            show(value);
-            sum += value;
-        }
-    for (std::size_t i = 0; i < ox::kHandSize; ++i)
-        if (m_selected[i] && ox::OxRules::isJoker(hand[i])) {
-            const unsigned lifted = sum >= 30 ? sum : (sum / 10 + 1) * 10;
-            show(lifted - sum);
-            sum = lifted;
-        }
+        sum += values[next];
+    }
     m_selectorSum = static_cast<std::uint8_t>(sum);
     if (sum > 0 && m_selectorDigits[3]) m_selectorDigits[3]->setVisible(false);
 }

@@ -5,6 +5,7 @@
 // records take as a parameter. Every chair that indexes the four seats is checked as it is decoded.
 
 #include "Classes/Games/OxCommon/OxLogic.h"
+#include "Classes/Games/OxCommon/OxMessages.h"
 #include "libQuenmarix/Wire/Record.h"
 
 #include <array>
@@ -18,23 +19,10 @@ inline constexpr std::size_t kCardCount = ox::kHandSize;
 
 using ChairHands = std::array<ox::Hand, kChairCount>;
 
-enum GameStatus : std::uint8_t {
-    GS_TK_FREE = 0,
-    GS_TK_CALL = 100,
-    GS_TK_SCORE = 101,
-    GS_TK_PLAYING = 102,
-};
-
-/// Server to client.
-enum ServerSub : std::uint16_t {
-    SUB_S_GAME_START = 100,
-    SUB_S_ADD_SCORE = 101,
-    SUB_S_PLAYER_EXIT = 102,
-    SUB_S_SEND_CARD = 103,
-    SUB_S_GAME_END = 104,
-    SUB_S_OPEN_CARD = 105,
-    SUB_S_CALL_BANKER = 106,
-};
+using ox::GameStatus;
+using ox::ServerSub;
+using enum ox::GameStatus;
+using enum ox::ServerSub;
 
 /// Client to server.
 enum ClientSub : std::uint16_t {

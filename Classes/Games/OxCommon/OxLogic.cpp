@@ -260,6 +260,39 @@ bool OxRules::CompareCard(std::span<const std::uint8_t> first, std::span<const s
     return va > vb;
 }
 
+std::vector<std::uint8_t> selectedValues(std::span<const std::uint8_t> hand, std::span<const bool> raised) {
+    std::vector<std::uint8_t> values;
+    unsigned sum = 0;
+    const std::size_t count = std::min(hand.size(), raised.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!raised[i] || OxRules::isJoker(hand[i])) continue;
+        const auto value = std::min<std::uint8_t>(OxRules::valueOf(hand[i]), kTenValue);
+        values.push_back(value);
+        sum += value;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!raised[i] || !OxRules::isJoker(hand[i])) continue;
+        const unsigned lifted = sum >= 30 ? sum : (sum / 10 + 1) * 10;
+        values.push_back(static_cast<std::uint8_t>(lifted - sum));
+        sum = lifted;
+    }
+    return values;
+}
+
+std::array<std::uint8_t, 3> promptPositions(std::span<const std::uint8_t> hand, std::span<const std::uint8_t> order) {
+    std::array<std::uint8_t, 3> positions{};
+    std::array<bool, kHandSize> used{};
+    for (std::size_t k = 0; k < positions.size() && k < order.size(); ++k)
+        for (std::size_t i = 0; i < hand.size() && i < kHandSize; ++i)
+            if (!used[i] && hand[i] == order[k]) {
+                used[i] = true;
+                positions[k] = static_cast<std::uint8_t>(i);
+                break;
+            }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
 std::uint8_t classicCardType(std::span<const std::uint8_t> cards) {
     if (cards.size() != kHandSize) return OX_VALUE0;
     Hand c{};

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <vector>
 
 namespace ox {
 
@@ -86,6 +87,12 @@ public:
         }
     }
 };
+
+/// The values that the raised cards show, in hand order: each card's face value (at most 10), then for each joker
+/// what lifts the sum so far to the next multiple of ten (nothing from 30 on).
+std::vector<std::uint8_t> selectedValues(std::span<const std::uint8_t> hand, std::span<const bool> raised);
+/// Where in `hand` the first three cards of a split `order` stand, ascending.
+std::array<std::uint8_t, 3> promptPositions(std::span<const std::uint8_t> hand, std::span<const std::uint8_t> order);
 
 /// The type of a five-card hand under the wild-joker rules; `fiveFlowers` gives five picture cards 12 (the
 /// compare-all game), otherwise a joker hand whose other cards add up to a multiple of ten is 11.

@@ -252,17 +252,7 @@ std::optional<std::array<std::uint8_t, 3>> OxTBClientView::prompt(std::uint16_t 
     const ox::Hand& hand = m_seatHands[seat];
     ox::Hand split = hand;
     if (OXTB::CGameLogic().GetCardType(hand, split.data()) == ox::OX_VALUE0) return std::nullopt;
-    std::array<std::uint8_t, 3> positions{};
-    std::array<bool, ox::kHandSize> used{};
-    for (std::size_t k = 0; k < positions.size(); ++k)
-        for (std::size_t i = 0; i < ox::kHandSize; ++i)
-            if (!used[i] && hand[i] == split[k]) {
-                used[i] = true;
-                positions[k] = static_cast<std::uint8_t>(i);
-                break;
-            }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    return ox::promptPositions(hand, split);
 }
 
 void OxTBClientView::showMOxNode(std::uint16_t seat) {
@@ -421,29 +411,14 @@ void OxTBClientView::ClickCard(std::size_t index, bool values) {
 
 void OxTBClientView::showValues() {
     hideValuePanel();
-    const ox::Hand& hand = m_seatHands[kOwnSeat];
-    std::size_t next = 0;
-    unsigned sum = 0;
-    const auto show = [this, &next](unsigned value) {
+    const auto values = ox::selectedValues(m_seatHands[kOwnSeat], m_selected);
+    for (std::size_t next = 0; next < values.size(); ++next) {
         if (m_values) m_values->setVisible(true);
         if (next < 3 && m_valueLabels[next]) {
-            setText(m_valueLabels[next], fmt::format("{}", value));
+            setText(m_valueLabels[next], fmt::format("{}", values[next]));
             m_valueLabels[next]->setVisible(true);
         }
-        ++next;
-    };
-    for (std::size_t i = 0; i < ox::kHandSize; ++i)
-        if (m_selected[i] && !ox::OxRules::isJoker(hand[i])) {
-            const unsigned value = std::min<unsigned>(ox::OxRules::valueOf(hand[i]), 10);
-            show(value);
-            sum += value;
-        }
-    for (std::size_t i = 0; i < ox::kHandSize; ++i)
-        if (m_selected[i] && ox::OxRules::isJoker(hand[i])) {
-            const unsigned lifted = sum >= 30 ? sum : (sum / 10 + 1) * 10;
-            show(lifted - sum);
-            sum = lifted;
-        }
+    }
 }
 
 } // namespace OXTB
