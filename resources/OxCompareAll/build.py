@@ -111,7 +111,7 @@ def main_scene():
         layout.Image("GoldOxShow",
                      *[layout.Text(f"goldShowNum{i}", text="", font_size=40, color=PALE_GOLD, size=(60, 50),
                                    position=(12 + (i - 0.5) * 70, 45)) for i in range(1, 5)],
-                     image="oxtb_value_panel.png", position=(W / 2, 460), visible=False),
+                     image="oxtb_value_panel.png", position=(900, 450), visible=False),
         compose.word_button("openCardButton", "摊牌", "gold", 220, 86, position=(1650, 130)),
         compose.word_button("tipsButton", "提示", "green", 220, 86, position=(1650, 230)),
         compose.word_button("starButton", "开始", "green", 260, 90, position=(900, 470)),

@@ -232,6 +232,10 @@ void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
     if (type & 0x2) CDialogHelper::getInstance()->show(text, nullptr);
 }
 
+void CGameClientView::test() {
+    SystemMessageroll::getInstance()->InsertSystemChat("欢迎来到Quenmarix!");
+}
+
 void CGameClientView::CloseGameViewWnd() {
     m_shell.close(this);
 }

@@ -74,6 +74,8 @@ public:
     void GameInit();
     /// The exit question; its confirmation leaves.
     void askToLeave();
+    /// Queues a greeting on the message bar; nothing calls it.
+    void test();
 
     ox::HeadCard* hands() const { return m_hands; }
     std::uint8_t selectorSum() const { return m_selectorSum; }
