@@ -16,6 +16,8 @@ Standin::Standin(const Options& options, StandinData data)
                                        {.cheapHashing = options.cheapHashing}) {
     ensureDemoAccount(m_ledger, data);
     addTableGames();
+    // A room is offered only when its kind has a table class here, so each game added later brings its rooms.
+    std::erase_if(data.rooms, [](const RoomEntry& room) { return !TableGames::shared().has(room.kindId); });
     m_logon = std::make_unique<LogonServer>(m_server, m_ledger, std::move(data));
     const std::uint16_t port = m_logon->listen();
     m_settings.set("logon_host", std::string("127.0.0.1"));
@@ -39,6 +41,13 @@ Standin::Standin(const Options& options, StandinData data)
         m_rooms.back()->setProperties(m_logon->data().properties);
         m_rooms.back()->listen();
     }
+    // The list counts who is in each room at the moment it is sent: robots and players.
+    m_logon->setPresentCount([this](std::uint16_t serverId) {
+        std::uint32_t count = 0;
+        for (const auto& room : m_rooms)
+            if (room->serverId() == serverId) count += static_cast<std::uint32_t>(room->userCount());
+        return count;
+    });
     m_download = std::make_unique<DownloadServer>(options.seed);
     if (m_download->listen() != 0) m_settings.set("download_base", m_download->base());
 }

@@ -11,6 +11,7 @@
 #include "Classes/Pages/ShopPage.h"
 #include "Classes/Pages/SigninPages.h"
 #include "Classes/Pages/TaskPage.h"
+#include "Classes/Pages/WebViewHelper.h"
 #include "Classes/Scenes/LogonScene.h"
 #include "Classes/Scenes/PlazaPages.h"
 #include "Classes/Services/CGSceneHelper.h"
@@ -58,6 +59,13 @@ void registerLobbyPages(LobbyPorts& ports) {
         .task = [] { CGTaskPage::getInstance()->show(); },
         .ranking = [] { CGRankPage::getInstance()->show(); },
         .shopLink = openShopLink,
+        .closeWebView =
+            [] {
+                CGWebViewHelper* web = CGWebViewHelper::getInstance();
+                if (!web->isShown()) return false;
+                web->hide();
+                return true;
+            },
     });
     // The shop takes the room's property configuration and purchase results.
     CGSceneHelper::getInstance()->setPropertySink(CGShopPage::getInstance());

@@ -15,7 +15,7 @@ constexpr const char* kLayout = "GroupingScene.csb";
 constexpr const char* kTimer = "distributeTime";
 constexpr int kZOrder = 1;
 constexpr engine::Color kOutline{0, 128, 0, 255};
-constexpr float kOutlineWidth = 4;
+constexpr int kOutlineWidth = 4;
 
 } // namespace
 
@@ -41,17 +41,26 @@ void GDistribute::show() {
     m_regrouping = false;
     engine::Node* overlay = services::showOverlay(kLayout, kTag, kZOrder);
     m_text = nullptr;
+    m_jump = nullptr;
     if (!overlay) return;
     if (auto* group = overlay->getChildByName("Panel_group")) {
         if (auto* text = group->getChildByName<engine::ui::Text>("txt")) {
-            text->enableOutline(kOutline, kOutlineWidth);
+            // The layout's text only lends its place, size and font to the hopping copy that is shown.
+            text->setVisible(false);
             m_text = text;
+            auto jump = TextJump::create(text->getString(), static_cast<int>(text->getFontSize()), text->getFontName());
+            if (jump) {
+                jump->enableOutLine(kOutline, kOutlineWidth);
+                jump->setPosition(text->getPosition());
+                group->addChild(jump, text->getLocalZOrder());
+                m_jump = jump.get();
+            }
         }
         if (auto* close = group->getChildByName<engine::ui::Widget>("btnClose"))
             close->addTouchEventListener(
                 [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { touchEvent(sender, type); });
     }
-    if (auto* text = m_text.get()) text->setString(this->text());
+    showText();
     engine::scheduler().schedule(*this, kTimer, engine::Timing::every(1.0f), [this](float) { distributeTime(); });
 }
 
@@ -65,7 +74,12 @@ void GDistribute::distributeTime() {
         m_countdown = kCountdown;
         m_regrouping = true;
     }
-    text->setString(this->text());
+    showText();
+}
+
+void GDistribute::showText() {
+    if (auto* text = m_text.get()) text->setString(this->text());
+    if (auto* jump = m_jump.get()) jump->setString(this->text());
 }
 
 void GDistribute::closeTimer() {

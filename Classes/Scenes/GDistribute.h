@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Services/TextJump.h"
 #include "engine/core/Owner.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -30,9 +31,14 @@ public:
     bool regrouping() const { return m_regrouping; }
     /// The text shown for the countdown.
     std::string text() const;
+    /// The hopping copy that stands in the hidden text's place.
+    TextJump* jumpingText() const { return m_jump.get(); }
 
 private:
+    void showText();
+
     int m_countdown = kCountdown;
     bool m_regrouping = false;
     engine::Weak<engine::ui::Text> m_text;
+    engine::Weak<TextJump> m_jump;
 };

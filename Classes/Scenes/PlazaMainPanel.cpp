@@ -1,6 +1,7 @@
 #include "Classes/Scenes/PlazaMainPanel.h"
 
 #include "Classes/Scenes/PlazaScene.h"
+#include "Classes/Scenes/WalkHorseLight.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/NodeActions.h"
@@ -8,6 +9,9 @@
 #include "libQuenmarix/Storage/ServerListData.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -20,6 +24,15 @@ constexpr float kGoldWidthShare = 0.7f;
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFanDelay = 0.18f;
 constexpr engine::Vec2 kActivityLightInset{80, 55};
+
+/// The bottom menu's places whose buttons glint.
+constexpr std::array<std::size_t, 2> kGlintingPlaces{5, 7};
+constexpr float kGlintSeconds = 3;
+constexpr float kVipPopDelay = 0.3f;
+
+std::string menuPicture(std::string_view name) {
+    return fmt::format("imgPlazaScene/plaza_tool_{}.png", name);
+}
 
 std::vector<std::string> namesOf(const engine::Value& config, std::string_view key) {
     std::vector<std::string> names;
@@ -36,7 +49,7 @@ void PlazaMainPanel::wire(engine::ui::Widget* widget, int tag) {
 }
 
 engine::ui::Button* PlazaMainPanel::makeMenuButton(std::string_view name, engine::Node* holder) {
-    const std::string picture = fmt::format("imgPlazaScene/plaza_tool_{}.png", name);
+    const std::string picture = menuPicture(name);
     if (!holder || !engine::files().exists(picture)) return nullptr;
     auto button = engine::ui::Button::create(picture);
     button->setName(name);
@@ -71,10 +84,8 @@ void PlazaMainPanel::loadMainLayout(engine::Node* panel, const engine::Value& co
         // The VIP badge carries the shop's tag but takes no action.
         m_vip->setTag(CPlazaScene::kVip);
         m_vip->setZoomScale(kZoom);
-        m_vip->setScale(0);
-        m_vip->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::ScaleTo::create(0.1f, 1.1f),
-                                                  engine::ScaleTo::create(0.1f, 0.95f),
-                                                  engine::ScaleTo::create(0.1f, 1.0f)));
+        G::g_runWalkHorseLightByNode(m_vip, kGlintSeconds, "imgPlazaScene/plaza_vip_1.png", {0, 0});
+        popInAfter(m_vip, kVipPopDelay);
     }
 
     if (m_bottom) {
@@ -89,6 +100,8 @@ void PlazaMainPanel::loadMainLayout(engine::Node* panel, const engine::Value& co
                 light->setPosition(size.width - kActivityLightInset.x, size.height - kActivityLightInset.y);
                 button->addChild(light);
             }
+            if (std::ranges::find(kGlintingPlaces, i) != kGlintingPlaces.end())
+                G::g_runWalkHorseLightByNode(button, kGlintSeconds, menuPicture(mainNames[i]), {0, 0});
             if (i < kMainListLength) {
                 m_mainList.push_back(button);
                 m_mainPlaces.push_back(button->getPosition());

@@ -68,5 +68,8 @@ void openRankingPage() {
 void openShopLink() {
     open(openers().shopLink, "shop link");
 }
+bool closeWebView() {
+    return openers().closeWebView && openers().closeWebView();
+}
 
 } // namespace plaza::pages

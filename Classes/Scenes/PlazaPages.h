@@ -21,6 +21,8 @@ struct PageOpeners {
     std::function<void()> task;
     std::function<void()> ranking;
     std::function<void()> shopLink;
+    /// Closes the web view when one is open, and says whether one was.
+    std::function<bool()> closeWebView;
 };
 
 /// Replaces the table; an empty table leaves every button opening nothing.
@@ -41,5 +43,7 @@ void openTaskPage();
 void openRankingPage();
 /// The shop-link button's address in the system browser.
 void openShopLink();
+/// The back key's first duty: an open web view closes. False when none was open.
+bool closeWebView();
 
 } // namespace plaza::pages

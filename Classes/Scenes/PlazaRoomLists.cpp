@@ -2,6 +2,7 @@
 
 #include "Classes/Scenes/PlazaGameNames.h"
 #include "Classes/Scenes/PlazaScene.h"
+#include "Classes/Scenes/WalkHorseLight.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Toast.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kRow = "PlazaGameRoomItem.csb";
 constexpr float kZoom = -0.05f;
 constexpr float kRowPopDelay = 0.1f;
-constexpr float kPopStep = 0.1f;
 constexpr float kInputMask = 0.5f;
 constexpr float kWaiting = 3;
 constexpr int kPasswordOkTag = 2015;
@@ -106,11 +106,7 @@ void PlazaRoomLists::showRoomsLayoutByIndex(std::string_view currentGame) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             engine::Node* row = rows[i].get();
             row->stopAllActions();
-            row->setScale(0);
-            row->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i) * kRowPopDelay),
-                                                    engine::ScaleTo::create(kPopStep, 1.1f),
-                                                    engine::ScaleTo::create(kPopStep, 0.95f),
-                                                    engine::ScaleTo::create(kPopStep, 1.0f)));
+            popInAfter(row, static_cast<float>(i) * kRowPopDelay);
         }
     }
     if (engine::ui::ListView* list = listOf(currentGame)) list->setVisible(true);

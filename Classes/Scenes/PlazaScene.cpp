@@ -341,7 +341,7 @@ void CPlazaScene::btnCallBack(engine::ui::Widget* sender, engine::ui::TouchEvent
 void CPlazaScene::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::Back) return;
     engine::Scene* scene = engine::director().runningScene();
-    if (!scene) return;
+    if (!scene || plaza::pages::closeWebView()) return;
     if (scene->getChildByTag(services::kDialogTag)) {
         CDialogHelper::getInstance()->hide();
         return;

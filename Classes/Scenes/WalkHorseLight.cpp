@@ -1,5 +1,7 @@
 #include "Classes/Scenes/WalkHorseLight.h"
 
+#include "Classes/Services/PopupWidget.h"
+
 #include "engine/scene/Action.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NodeActions.h"
@@ -81,9 +83,5 @@ void g_runWalkHorseLightByNode(engine::Node* node, float interval, std::string_v
 } // namespace G
 
 void popInAfter(engine::Node* node, float delay) {
-    if (node == nullptr) return;
-    node->setScale(0);
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0.1f, 1.1f),
-                                             engine::ScaleTo::create(0.1f, 0.95f),
-                                             engine::ScaleTo::create(0.1f, 1.0f)));
+    services::popIn(node, delay, {{1.1f, 0.1f}, {0.95f, 0.1f}, {1.0f, 0.1f}});
 }

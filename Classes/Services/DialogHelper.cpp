@@ -9,10 +9,6 @@
 
 namespace {
 
-/// The two games that switch to 800 x 480 while they run get the dialog scaled down from its 1920 x 1080 design.
-constexpr float kSmallScreenWidth = 800;
-constexpr float kSmallScaleX = 800.0f / 1920.0f;
-constexpr float kSmallScaleY = 480.0f / 1080.0f;
 constexpr float kPressZoom = -0.1f;
 
 } // namespace
@@ -26,9 +22,9 @@ void CDialogHelper::destroyInstance() {
 }
 
 void CDialogHelper::show(std::string_view text, Callback callback) {
-    const bool small = engine::director().designSize().width <= kSmallScreenWidth;
-    m_scaleX = small ? kSmallScaleX : 1.0f;
-    m_scaleY = small ? kSmallScaleY : 1.0f;
+    const engine::Vec2 scale = services::designScale();
+    m_scaleX = scale.x;
+    m_scaleY = scale.y;
 
     engine::Node* dialog = services::showOverlay("DialogScene.csb", services::kDialogTag, services::kDialogZ);
     m_callback = std::make_shared<const Callback>(std::move(callback));

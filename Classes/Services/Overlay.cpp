@@ -8,6 +8,17 @@
 
 namespace services {
 
+namespace {
+
+constexpr float kSmallScreenWidth = 800;
+
+} // namespace
+
+engine::Vec2 designScale() {
+    if (engine::director().designSize().width > kSmallScreenWidth) return {1, 1};
+    return {800.0f / 1920.0f, 480.0f / 1080.0f};
+}
+
 engine::Node* showOverlay(std::string_view layout, int tag, int z) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) return nullptr;

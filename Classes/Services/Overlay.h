@@ -19,6 +19,10 @@ inline constexpr int kToastZ = 999999;
 inline constexpr int kSystemMessageTag = 1128;
 inline constexpr int kTrumpetTag = 9988;
 
+/// The scale of a 1920 x 1080 overlay on the running design: the two games that switch to 800 x 480 while they run
+/// get it at 800/1920 by 480/1080, every other screen at full size.
+engine::Vec2 designScale();
+
 /// Loads a layout and puts it on the running scene under `tag` and `z`, in place of the node that had the tag.
 /// Null when no scene runs or the layout cannot be loaded; the old node goes either way.
 engine::Node* showOverlay(std::string_view layout, int tag, int z);

@@ -42,6 +42,9 @@ void SystemMessageroll::show(engine::Vec2 position) {
     m_root = root;
     if (!root) return;
     root->setPosition(position);
+    // Drawn for 1920 x 1080, the bar keeps its share of the screen in the games that run at 800 x 480.
+    const engine::Vec2 scale = services::designScale();
+    root->setScale(scale.x, scale.y);
     m_strip = root->getChildByName("lanbaPanel");
     m_icon = root->getChildByName("plaza_gg_icon_1");
     m_message = root->getChildByName("mMessage");
@@ -50,6 +53,8 @@ void SystemMessageroll::show(engine::Vec2 position) {
     const float stripWidth = m_strip ? m_strip->getContentSize().width : 0;
     root->setContentSize({iconWidth + stripWidth, kBarHeight});
     if (!m_queue.empty()) startText(m_queue.front());
+    // An empty bar stays out of sight until a text comes, as it goes once its last text has left.
+    root->setVisible(!m_queue.empty());
 }
 
 void SystemMessageroll::requestNetWorld(std::string_view text) {

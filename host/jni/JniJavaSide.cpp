@@ -219,8 +219,19 @@ bool payFanWei(int value) {
 bool payAlipay(int value) {
     return callActivity("payAlipay", value);
 }
+void androidCheckUpdate() {}
 
 } // namespace host::jni
+
+bool QZCall::copyToClipBorard(std::string_view text, std::function<void(bool)> callback) {
+    g_lastCallback = std::move(callback);
+    host::jni::JniJavaSide* side = host::jni::JniJavaSide::loaded();
+    if (side == nullptr) {
+        engine::log::warning("函数不存在");
+        return false;
+    }
+    return side->callStatic("cn/zelkor/quenmarixwq/QZCallBack", "mCallBack", text);
+}
 
 namespace {
 

@@ -52,6 +52,21 @@ bool payVFB(int value);
 bool payJuBao(int value);
 bool payFanWei(int value);
 bool payAlipay(int value);
+/// The update check of the device's own store: there is none to make.
+void androidCheckUpdate();
+
+} // namespace host::jni
+
+namespace QZCall {
+
+/// Kept for the Java side's answer, which never comes: nothing calls it.
+inline std::function<void(bool)> g_lastCallback;
+/// Hands the text to the Java side's clipboard helper.
+bool copyToClipBorard(std::string_view text, std::function<void(bool)> callback);
+
+} // namespace QZCall
+
+namespace host::jni {
 
 /// How a message that Java delivers on a thread other than the main one reaches the main thread. Without one it is
 /// delivered where it arrives.

@@ -116,6 +116,7 @@ std::optional<StandinData> StandinData::load(const std::filesystem::path& file, 
         room.cellScore = number(item, "cell_score");
         room.enterScore = number(item, "enter_score");
         room.name = text(item, "name");
+        room.password = text(item, "password");
         // The client skips a room without a server ID or a server type of one of the bits 0x0B.
         if (room.serverId != 0 && (room.serverType & 0x0B) != 0) data.rooms.push_back(std::move(room));
     });

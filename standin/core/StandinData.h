@@ -24,6 +24,8 @@ struct RoomEntry {
     Score cellScore = 0;
     Score enterScore = 0;
     std::string name;
+    /// The password that a room of server kind 0x0002 asks for.
+    std::string password;
 };
 
 struct TaskEntry {

@@ -82,7 +82,7 @@ void LogonServer::logonSucceeded(Connection& connection, Account& account) {
         wire.cellScore = room.cellScore;
         wire.enterScore = room.enterScore;
         wire.serverRule = room.serverRule;
-        wire.onLineCount = room.onLine;
+        wire.onLineCount = room.onLine + (m_present ? m_present(room.serverId) : 0);
         wire.fullCount = room.fullCount;
         wire.serverAddr = std::string("127.0.0.1");
         wire.serverName = room.name;

@@ -7,6 +7,7 @@
 #include "standin/core/StandinData.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     /// The listed rooms; a room server sets the port of the rooms it serves.
     std::vector<RoomEntry>& rooms() { return m_data.rooms; }
+    /// Who is in a room now, by server ID; the list adds it to the room's own figure from the data file.
+    void setPresentCount(std::function<std::uint32_t(std::uint16_t serverId)> count) { m_present = std::move(count); }
     const StandinData& data() const { return m_data; }
     /// The dynamic password issued at the user's last log-on; empty when not logged on.
     std::string dynamicPassword(std::uint32_t userId) const;
@@ -66,6 +69,7 @@ private:
     Server& m_server;
     Ledger& m_ledger;
     StandinData m_data;
+    std::function<std::uint32_t(std::uint16_t)> m_present;
     std::uint16_t m_port = 0;
     std::map<std::uint32_t, std::string> m_dynamicPasswords;
     std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> m_requests;

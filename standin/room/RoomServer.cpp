@@ -14,6 +14,8 @@ using namespace room_cmd;
 namespace {
 
 constexpr std::size_t kLogonSize = 213;
+/// A room of this server kind is entered with its password.
+constexpr std::uint16_t kKindPassword = 0x0002;
 constexpr std::size_t kSitDownSize = 70;
 constexpr std::uint32_t kFirstRobotId = 900001;
 constexpr std::uint8_t kReady = 3;
@@ -200,15 +202,19 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     reader.skip(11);
     const std::uint32_t userId = reader.read4Byte();
     const std::string password = reader.readText(33);
+    const std::string roomPassword = reader.readText(33);
     Account* account = m_ledger.findUser(userId);
     const std::string issued = m_passwords ? m_passwords(userId) : std::string();
-    if (payload.size() != kLogonSize || reader.failed() || account == nullptr || issued.empty() || issued != password) {
+    const auto refuse = [&connection](std::string_view text) {
         Packet refusal;
-        refusal.append(std::uint32_t{1}).appendTrailingText("登录房间失败，请重新登录！");
+        refusal.append(std::uint32_t{1}).appendTrailingText(text);
         connection.send({kMainLogon, kSubLogonFailure}, refusal);
         connection.closeAfterSending();
-        return;
-    }
+    };
+    if (payload.size() != kLogonSize || reader.failed() || account == nullptr || issued.empty() || issued != password)
+        return refuse("登录房间失败，请重新登录！");
+    if ((m_room.serverKind & kKindPassword) != 0 && roomPassword != m_room.password)
+        return refuse("房间密码错误，请重新输入！");
     // A second log-on of the same user replaces the first connection.
     for (const auto& existing : m_users) {
         if (existing->userId != userId) continue;

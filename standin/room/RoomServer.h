@@ -56,7 +56,9 @@ public:
         std::uint8_t status;
     };
     std::optional<Seat> seatOf(std::uint32_t userId) const;
+    /// Robots and players in the room.
     std::size_t userCount() const { return m_users.size(); }
+    std::uint16_t serverId() const { return m_room.serverId; }
 
 private:
     struct User;

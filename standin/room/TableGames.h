@@ -14,8 +14,9 @@ struct TableGameKind {
     TableGameFactory make;
 };
 
-/// The table games by kind. Each game's stand-in class adds itself with one line; a kind without one gets tables
-/// whose rounds end after a few seconds with no score changed, so that its rooms can still be entered and sat in.
+/// The table games by kind. Each game's stand-in class adds itself with one line, and only the rooms of kinds added
+/// here are listed. `find` for a kind without a class gives tables whose rounds end after a few seconds with no
+/// score changed; a test that registers a kind of its own may start from those.
 class TableGames {
 public:
     static TableGames& shared();

@@ -102,6 +102,7 @@ TEST_F(SceneTest, ABrokenBasePackageWipesTheLobbyFolderAndEnds) {
     ASSERT_TRUE(run([&] { return dialogText().has_value(); }));
     answerDialog(true);
     ASSERT_TRUE(run([&] { return dialogText() && dialogText()->starts_with("Unable to decompress file"); }));
+    screenshot("update-unpack-failed");
     answerDialog(true);
     EXPECT_EQ(dialogText(), "资源未被正确解压! 请重进游戏后再次下载!");
     EXPECT_FALSE(std::filesystem::exists(home() / "PlazaResources"));
@@ -129,16 +130,12 @@ TEST_F(SceneTest, AFileThatKeepsFailingIsRetriedFourTimesThenTheUpdateOffersToSt
 }
 
 TEST_F(SceneTest, ADeadDownloadServerOffersToStartAgain) {
-    std::string dead;
-    {
-        standin::DownloadServer gone(1);
-        gone.listen();
-        dead = gone.base();
-    }
-    engine::setDeployment(engine::Value::Map{{"download_base", engine::Value(dead)}});
+    const test::ClosedPort dead;
+    engine::setDeployment(engine::Value::Map{{"download_base", engine::Value(dead.base())}});
     CGSceneHelper::getInstance()->gotoScene(GScene_Upgrade, true);
     ASSERT_TRUE(run([&] { return dialogText().has_value(); }));
     EXPECT_EQ(dialogText(), "更新失败，请检查网络是否连接，错误码：ERROR_PARSE_MANIFEST，点击确定重新开始下载!");
+    screenshot("update-failed");
     EXPECT_EQ(shown("Text_tip"), "更新失败！");
 }
 

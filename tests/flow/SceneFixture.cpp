@@ -102,12 +102,12 @@ void SceneTest::TearDown() {
 }
 
 void SceneTest::silenceLogonServer() {
-    // A port that was just free and is closed again: every request fails to connect. The navigator reads the
+    // A port held closed for the whole test: every request is refused at once. The navigator reads the
     // deployment's address when it is made, so it is made first.
     CGSceneHelper::getInstance();
-    standin::DownloadServer gone(1);
-    const std::uint16_t port = gone.listen();
-    CGPlazaCenter::share()->setLoginServerIP("127.0.0.1", port);
+    m_silent = std::make_unique<test::ClosedPort>();
+    ASSERT_NE(m_silent->port(), 0);
+    CGPlazaCenter::share()->setLoginServerIP("127.0.0.1", m_silent->port());
 }
 
 void SceneTest::showFlash() {

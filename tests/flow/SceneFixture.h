@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClosedPort.h"
+
 #include "Classes/Services/ToolJni.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Image.h"
@@ -61,6 +63,7 @@ protected:
     TestJavaSide m_java;
     std::unique_ptr<standin::Standin> m_standin;
     std::unique_ptr<engine::GlWindow> m_window;
+    std::unique_ptr<test::ClosedPort> m_silent;
     double m_now = 0;
 };
 

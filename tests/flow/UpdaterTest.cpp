@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "UpdaterFixture.h"
 
 #include "engine/core/Deployment.h"
@@ -141,13 +142,8 @@ TEST_F(UpdaterTest, ABrokenArchiveStaysAndTheManifestIsNotReplacedSoTheNextTapRe
 }
 
 TEST_F(UpdaterTest, ADeadServerFailsTheManifestAndTheNextCheckAsksAgain) {
-    std::string dead;
-    {
-        standin::DownloadServer gone(1);
-        gone.listen();
-        dead = gone.base();
-    }
-    updater->setDownloadBase(dead);
+    const test::ClosedPort dead;
+    updater->setDownloadBase(dead.base());
     for (int round = 0; round < 2; ++round) {
         updater->checkUpdate();
         settle();

@@ -1,10 +1,20 @@
 // The game grid: its pages and dots, the game buttons, and each game's package from the tap to the room list.
+#include "Classes/App/Registration.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/GameCatalogue.h"
 #include "Classes/Services/WaitingHelper.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
+#include "standin/games/TableGameList.h"
+#include "standin/room/TableGames.h"
 #include "tests/lobby/LobbyFixture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace lobby_test {
 namespace {
@@ -148,8 +158,12 @@ TEST_F(PackageTest, APackageWithoutItsLocalManifestOrStillUpdatingIsNotChecked) 
 TEST_F(LobbyTest, TheMainPanelShowsThePlayerAndTheOnLineCountOfListedRooms) {
     EXPECT_EQ(find("Text_nickname") ? static_cast<engine::ui::Text*>(find("Text_nickname"))->getString() : "",
               "演示玩家");
-    // One room of the stand-in says 120 players are on line.
-    EXPECT_EQ(lobby().mainPanel().onlineText()->getString(), "120人在线");
+    // The list counts the stand-in's figure for a room (120 in one) and the robots sitting in each.
+    std::uint32_t present = 0;
+    for (const auto& room : m_standin->rooms())
+        present += static_cast<std::uint32_t>(room->userCount());
+    ASSERT_GT(present, 0u);
+    EXPECT_EQ(lobby().mainPanel().onlineText()->getString(), fmt::format("{}人在线", 120 + present));
     ASSERT_EQ(lobby().mainPanel().mainList().size(), 7u);
     ASSERT_EQ(lobby().mainPanel().moreList().size(), 5u);
     EXPECT_EQ(lobby().mainPanel().mainList()[0]->getName(), "btnMore");
@@ -231,6 +245,27 @@ TEST_F(LobbyTest, AGamePackageThatFailedIsFetchedAgainByTheNextTap) {
     ASSERT_TRUE(run([&] { return lobby().roomsPanel()->isVisible(); }, 20));
     EXPECT_EQ(m_standin->download().requestCount("landlord/rules.txt"), 2);
     EXPECT_EQ(m_home.read("landlord_res/rules.txt"), "新规则");
+}
+
+TEST(ShippedGameList, OffersTheKindsThatHaveAnEngineAndStandInRooms) {
+    std::ifstream file(std::string(QUENMARIX_PACK_DIR) + "/GAME_CONFIG.plist");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto config = engine::parsePropertyList(text.str());
+    ASSERT_TRUE(config && config->has("GameList"));
+    std::vector<int> listed;
+    for (const engine::Value& kind : (*config)["GameList"].asList())
+        if (kind.asInt(-1) != GameCatalogue::kShopLinkKind) listed.push_back(kind.asInt(-1));
+
+    GameCatalogue catalogue;
+    registerGames(catalogue);
+    std::vector<int> startable = catalogue.startableKinds();
+    std::ranges::sort(listed);
+    std::ranges::sort(startable);
+    EXPECT_EQ(listed, startable) << "a game's tile and its engine come together";
+    standin::addTableGames();
+    for (int kind : listed)
+        EXPECT_TRUE(standin::TableGames::shared().has(static_cast<std::uint16_t>(kind))) << kind << " has no rooms";
 }
 
 } // namespace

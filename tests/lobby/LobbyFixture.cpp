@@ -88,10 +88,14 @@ void LobbyTest::SetUp() {
     layOut(TestGame::kKind, 10, 4);
     layOut(kHundredKind, 1, 100);
     layOut(kOneChairKind, 5, 1);
+    // The stand-in lists only kinds that have tables; these keep the rounds that change nothing.
+    for (std::uint16_t kind : {kPasswordKind, kGroupingKind})
+        standin::TableGames::shared().add(kind, standin::TableGames::shared().find(kind));
     std::string error;
     m_standin = standin::Standin::start({.seed = 7, .cheapHashing = true}, error);
     ASSERT_TRUE(m_standin) << error;
     roomOf(kPasswordKind).serverKind = 0x0002;
+    roomOf(kPasswordKind).password = "longer-password";
     roomOf(kGroupingKind).serverRule = 0x40;
     roomOf(TestGame::kKind).onLine = 120;
 

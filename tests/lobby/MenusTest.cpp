@@ -168,6 +168,11 @@ TEST_F(ShotsTest, Screenshots) {
     ASSERT_TRUE(run([&] { return lobby().tablesPanel()->isVisible(); }));
     step(1);
     screenshot("tables");
+    tapNode(find("btnBack"));
+    step(1);
+    GDistribute::getInstance()->show();
+    step(1);
+    screenshot("grouping");
 }
 
 } // namespace

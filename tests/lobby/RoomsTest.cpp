@@ -45,9 +45,11 @@ protected:
 TEST_F(LobbyTest, TheRoomListShowsTheGamesListedRoomsInSortOrder) {
     openRooms("landlord");
     engine::ui::ListView* list = lobby().roomLists().listOf("landlord");
-    ASSERT_EQ(list->getItemCount(), 2u);
+    ASSERT_EQ(list->getItemCount(), 4u);
     EXPECT_EQ(textOf(list->getItem(0), "roomName"), "斗地主 初级场");
     EXPECT_EQ(textOf(list->getItem(1), "roomName"), "斗地主 中级场");
+    EXPECT_EQ(textOf(list->getItem(2), "roomName"), "斗地主 私人场");
+    EXPECT_EQ(textOf(list->getItem(3), "roomName"), "斗地主 匹配场");
     EXPECT_EQ(textOf(list->getItem(0), "peopleNum"), "120");
     EXPECT_EQ(textOf(list->getItem(1), "condtitionalNum"), "5000");
     // Every game of the lobby has its list, the filled ones tagged; "jxh" has no kind and so no rows.
@@ -167,6 +169,7 @@ TEST_F(LobbyTest, APasswordRoomAsksForItAndHoldsExactlyTheLastOneTyped) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(CGameSeverRoom::getInstance(), "longer-password");
     ASSERT_NE(room(), nullptr);
+    EXPECT_TRUE(run([&] { return lobby().tablesPanel()->isVisible(); })) << "the room takes its password";
 
     step(3.1f);
     lobby().passwords().showPassword(CPlazaScene::kRoomPasswordOk);
@@ -204,6 +207,9 @@ TEST_F(TablesTest, TheTableLockSetsAndClearsTheRoomsTablePassword) {
     engine::Node* layer = lobby().passwords().lockLayer();
     ASSERT_TRUE(layer->isVisible());
     EXPECT_EQ(static_cast<engine::ui::Text*>(find("SetLockText1"))->getString(), "请输入桌子密码");
+    // Both password fields show dots, not what is typed.
+    EXPECT_TRUE(lobby().passwords().lockField()->isPasswordEnabled());
+    EXPECT_TRUE(lobby().passwords().passwordField()->isPasswordEnabled());
 
     lobby().passwords().lockField()->setString("secret");
     tapNode(find("Button_Sure"));
@@ -228,6 +234,11 @@ TEST_F(LobbyTest, AGroupingRoomShowsTheOverlayAndTheServerSeatsThePlayer) {
     ASSERT_NE(overlay, nullptr);
     auto* text = overlay->getChildByName<engine::ui::Text>("txt");
     EXPECT_EQ(text->getString(), "系统正在进行分组...15s");
+    // What shows is the hopping copy in the layout text's place.
+    EXPECT_FALSE(text->isVisible());
+    ASSERT_NE(GDistribute::existing()->jumpingText(), nullptr);
+    EXPECT_EQ(GDistribute::existing()->jumpingText()->getString(), "系统正在进行分组...15s");
+    EXPECT_TRUE(GDistribute::existing()->jumpingText()->isVisible());
     // The room's log-on ends with a sit-down at no particular seat, which the server chooses.
     ASSERT_TRUE(
         run([] { return room() && room()->GetMeUserItem() && room()->GetMeUserItem()->GetTableID() != 0xFFFF; }));

@@ -3,6 +3,7 @@
 #include "standin/core/Ledger.h"
 #include "standin/core/StandinData.h"
 #include "standin/core/Timers.h"
+#include "standin/room/TableGames.h"
 
 #include "libQuenmarix/Wire/Md5.h"
 
@@ -115,6 +116,11 @@ TEST(Standin, StartsFromItsDataFileAndNamesItsPorts) {
     EXPECT_NE(standin->clientSettings().toJson().find(fmt::format("\"logon_port\": {}", standin->logon().port())),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(home.path() / "ledger.json")); // the demo account was made
+    // Only kinds with tables of their own are listed, each room with a server of its own.
+    ASSERT_FALSE(standin->logon().rooms().empty());
+    ASSERT_EQ(standin->rooms().size(), standin->logon().rooms().size());
+    for (const auto& room : standin->logon().rooms())
+        EXPECT_TRUE(standin::TableGames::shared().has(room.kindId)) << room.kindId;
     EXPECT_FALSE(standin::Standin::start({.dataFile = home.path() / "none.json"}, error));
     EXPECT_FALSE(error.empty());
 }

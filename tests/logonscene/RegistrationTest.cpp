@@ -114,14 +114,35 @@ TEST_F(RegistrationPanel, LengthHintsShowForOneToFiveBytesWhenAFieldLetsGo) {
 }
 
 TEST_F(RegistrationPanel, TheKeyboardRaisesTheSceneAndLettingGoLowersIt) {
+    // Raised, each panel shows whole, close button included, and the ground and the dimming fill the screen.
+    const auto expectShownWhole = [&](const char* panel, const char* frame) {
+        SCOPED_TRACE(panel);
+        constexpr float kScreenTop = 1080;
+        const engine::Rect box = find(fmt::format("{}/{}", panel, frame))->getWorldBoundingBox();
+        const engine::Rect close = find(fmt::format("{}/btnClose", panel))->getWorldBoundingBox();
+        EXPECT_LE(box.top(), kScreenTop);
+        EXPECT_LE(close.top(), kScreenTop);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(find(panel)->getWorldBoundingBox().y, 0) << "the dimming ends above the screen's bottom";
+        EXPECT_LE(find("logon_bg_below")->getWorldBoundingBox().y, 0) << "the ground ends above the screen's bottom";
+    };
     tap("Panel_register/TextField_qq");
     engine::Node* layer = find("LogonScene")->getParent();
     step(0.3f);
     EXPECT_EQ(layer->getPositionY(), 0);
     step(0.3f);
     EXPECT_EQ(layer->getPositionY(), 220);
+    expectShownWhole("Panel_register", "regist_view_bg");
     engine::ui::inputMethod().enter();
     EXPECT_EQ(layer->getPositionY(), 0);
+
+    tap("Panel_register/btnClose");
+    tap("btnCount");
+    step(0.6f);
+    tap("Panel_logon/TextField_password");
+    step(0.6f);
+    EXPECT_EQ(layer->getPositionY(), 220);
+    expectShownWhole("Panel_logon", "logonView_bg");
 }
 
 TEST_F(RegistrationPanel, AGoodRegistrationLogsOnAndIsRemembered) {

@@ -1,4 +1,5 @@
 #include "libQuenmarix/Room/RoomCommands.h"
+#include "libQuenmarix/Storage/RoomParameters.h"
 #include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "standin/core/Ledger.h"
 #include "standin/core/Server.h"
@@ -122,6 +123,25 @@ TEST_F(StandinRoom, AWrongDynamicPasswordIsRefused) {
     ASSERT_TRUE(run([&] { return !m_lobby.dialogs.empty(); }));
     EXPECT_EQ(m_lobby.dialogs[0], "登录房间失败，请重新登录！");
     EXPECT_FALSE(m_rooms.seatOf(self()));
+}
+
+TEST_F(StandinRoom, APasswordRoomIsEnteredOnlyWithItsPassword) {
+    m_entry.serverKind = 0x0002;
+    m_entry.password = "8888";
+    for (const char* typed : {"", "1234", "88888"}) {
+        SCOPED_TRACE(typed);
+        m_lobby.dialogs.clear();
+        CGameSeverRoom::getInstance() = typed;
+        ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+        ASSERT_TRUE(run([&] { return !m_lobby.dialogs.empty(); }));
+        EXPECT_EQ(m_lobby.dialogs[0], "房间密码错误，请重新输入！");
+        EXPECT_FALSE(m_rooms.seatOf(self()));
+        center().closeGameRoom();
+    }
+    CGameSeverRoom::getInstance() = "8888";
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    EXPECT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    CGameSeverRoom::getInstance().clear();
 }
 
 TEST_F(StandinRoom, AResetStandsThePlayerUpAndOthersSeeItLeave) {

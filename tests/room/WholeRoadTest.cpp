@@ -29,13 +29,17 @@ struct LogonProgress final : IMissionLogonSink {
 
 class WholeRoad : public RoomFixture {
 protected:
+    static constexpr std::uint16_t kIdleKind = 104;
+
     WholeRoad() {
+        // Rounds that end by themselves: a kind whose tables have no game of their own, registered so that the
+        // stand-in lists its rooms.
+        standin::TableGames::shared().add(kIdleKind, standin::TableGames::shared().find(kIdleKind));
         std::string error;
         m_standin = standin::Standin::start({.seed = 11, .cheapHashing = true}, error);
         EXPECT_TRUE(m_standin) << error;
-        // Rounds that end by themselves: a room of a kind whose tables have no game of their own.
         for (std::size_t index = 0; index < m_standin->logon().rooms().size(); ++index) {
-            if (standin::TableGames::shared().has(m_standin->logon().rooms()[index].kindId)) continue;
+            if (m_standin->logon().rooms()[index].kindId != kIdleKind) continue;
             m_roomIndex = index;
             break;
         }

@@ -63,6 +63,8 @@ protected:
         hundred.options.chairCount = 100;
         hundred.options.robotTables = 0;
         standin::TableGames::shared().add(kHundredKind, hundred);
+        // The stand-in lists only kinds with tables: the untouchable tile's rooms get the rounds that change nothing.
+        standin::TableGames::shared().add(kUntouchableKind, standin::TableGames::shared().find(kUntouchableKind));
         openClient();
     }
 

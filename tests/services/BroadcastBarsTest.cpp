@@ -208,7 +208,9 @@ TEST_F(SystemBarTest, TextsArrivingWhileOneScrollsFollowItAndTheEmptyBarHides) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getLocalZOrder(), 1);
     EXPECT_FALSE(root->getChildByName("mMessage")->isVisible());
+    EXPECT_FALSE(root->isVisible()) << "an empty bar is not shown";
     bar()->requestNetWorld("第一条");
+    EXPECT_TRUE(root->isVisible());
     step(0.5f);
     bar()->requestNetWorld("第二条");
     bar()->InsertSystemChat("第三条");

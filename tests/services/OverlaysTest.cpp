@@ -4,6 +4,7 @@
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/PopupWidget.h"
+#include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
 #include "Classes/Services/WaitingHelper.h"
 #include "engine/core/Singleton.h"
@@ -92,14 +93,18 @@ TEST_F(OverlaysTest, DialogCloseButtonClosesAndACallbackMayOpenTheNextDialog) {
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(OverlaysTest, DialogIsScaledDownOnlyOnTheSmallGameScreens) {
+TEST_F(OverlaysTest, DialogAndGameBarAreScaledDownOnlyOnTheSmallGameScreens) {
     for (const auto& [design, scaleX, scaleY] : {std::tuple{engine::Size{1920, 1080}, 1.0f, 1.0f},
                                                  std::tuple{engine::Size{800, 480}, 800.0f / 1920, 480.0f / 1080}}) {
         restart(design);
         CDialogHelper::getInstance()->show("提示", {});
-        ASSERT_NE(overlay(services::kDialogTag), nullptr);
-        EXPECT_FLOAT_EQ(overlay(services::kDialogTag)->getScaleX(), scaleX);
-        EXPECT_FLOAT_EQ(overlay(services::kDialogTag)->getScaleY(), scaleY);
+        SystemMessageroll::getInstance()->show({design.width / 2, design.height * 0.85f});
+        for (const int tag : {services::kDialogTag, services::kSystemMessageTag}) {
+            ASSERT_NE(overlay(tag), nullptr);
+            EXPECT_FLOAT_EQ(overlay(tag)->getScaleX(), scaleX);
+            EXPECT_FLOAT_EQ(overlay(tag)->getScaleY(), scaleY);
+        }
+        SystemMessageroll::getInstance()->ClearPointer();
     }
 }
 

@@ -13,15 +13,15 @@ H = 1080
 # Every game the lobby names: lobby name, shown name, emoji, tile colour.
 GAMES = [
     ("dzshowhand", "德州扑克", "🃏", "jade"), ("sanshun", "炸金花", "🌸", "violet"), ("zhang13", "十三张", "🎴", "indigo"),
-    ("fivestars", "牌九", "⭐", "amber"), ("wenzhoutwo", "飞禽走兽", "🦅", "sea"), ("twobeef", "二人牛牛", "🐃", "slate"),
-    ("oxnewfour", "抢庄牛牛", "🐂", "amber"), ("dazezire", "百人牛牛", "🐮", "amber"), ("pengpengcar", "红黑大战", "🚗", "red"),
+    ("fivestars", "五星宏辉", "⭐", "amber"), ("wenzhoutwo", "百人牌九", "🎲", "sea"), ("twobeef", "二人牛牛", "🐃", "slate"),
+    ("oxnewfour", "抢庄牛牛", "🐂", "amber"), ("dazezire", "百人牛牛", "🐮", "amber"), ("pengpengcar", "碰碰车", "🚗", "red"),
     ("gangbattle28", "二八杠", "🀄", "rose"), ("baccaratnew", "百家乐", "🎰", "indigo"),
-    ("razadidudovoza", "森林舞会", "🦁", "jade"), ("landlord", "斗地主", "👑", "red"), ("xzddsparrow", "四人牛牛", "🐃", "rose"),
-    ("ersparrow", "二人麻将", "🀅", "jade"), ("gobang", "水果拉霸", "🍒", "rose"), ("xlchsparrow", "血流成河", "🀇", "red"),
-    ("oxtb", "通比牛牛", "🐄", "violet"), ("lgnhfish", "摇钱树", "🌳", "jade"), ("derovezo", "李逵劈鱼", "🦈", "sea"),
+    ("razadidudovoza", "飞禽走兽", "🦅", "jade"), ("landlord", "斗地主", "👑", "red"), ("xzddsparrow", "血战到底", "🔥", "rose"),
+    ("ersparrow", "二人麻将", "🀅", "jade"), ("gobang", "五子棋", "⚫", "slate"), ("xlchsparrow", "血流成河", "🀇", "red"),
+    ("oxtb", "通比牛牛", "🐄", "violet"), ("lgnhfish", "龙宫闹海", "🐉", "sea"), ("derovezo", "李逵劈鱼", "🦈", "sea"),
     ("duzoredi", "大闹天宫", "🐒", "amber"), ("veveredi", "金蟾捕鱼", "🐸", "jade"), ("zadaduzi", "海王捕鱼", "🐙", "sea"),
-    ("davudavorev", "单人拉霸", "🍋", "violet"), ("ravivuru", "深海捕鱼", "🐠", "sea"), ("forestkingdom", "奔驰宝马", "🏎", "indigo"),
-    ("jxh", "九线拉霸", "🔔", "rose"),
+    ("davudavorev", "九线拉霸", "🍒", "violet"), ("ravivuru", "深海捕鱼", "🐠", "sea"), ("forestkingdom", "森林舞会", "🦁", "indigo"),
+    ("jxh", "吉祥会", "🔔", "rose"),
 ]
 
 MENU = [("btnMore", "更多", "✨"), ("btnBank", "银行", "🏦"), ("btnSign", "签到", "📅"), ("btnTask", "任务", "📜"),
@@ -310,7 +310,8 @@ def lock_layer():
         compose.framed("SetLockBg", 1000, 520,
                        Text("SetLockText1", text="请输入桌子密码", font_size=40, color=IVORY, position=(500, 400),
                             size=(860, 64)),
-                       compose.field("lockText", "桌子密码", width=760, max_length=32, position=(500, 270)),
+                       compose.field("lockText", "桌子密码", width=760, max_length=32, password=True,
+                                     position=(500, 270)),
                        compose.word_button("Button_Sure", "确定", "gold", position=(320, 100)),
                        compose.word_button("Button_Cancel", "取消", "blue", position=(680, 100)),
                        close="Button_Close"),

@@ -9,6 +9,10 @@ from kit.widgets import icon_button, panel_box
 
 FIELD_W, FIELD_H = 700, 84
 LABEL_W = 210
+# While a field has the keyboard the scene stands this much higher: the ground and the dimming reach as far below
+# the screen, and every panel, its close button included, stays below the top edge less this.
+RAISE = 220
+DESIGN_W, DESIGN_H = 1920, 1080
 
 
 def _way_in(words, symbol, colour, state):
@@ -66,14 +70,20 @@ def _background():
     return Art(1920, 1080, draw, opaque=True)
 
 
-def _field_row(label_name, label, field_name, placeholder, y, password=False, max_length=0, box_name=None):
+def _dim(name, frame):
+    """A panel's full-screen dimming, reaching below the screen as far as the scene rises."""
+    return compose.dim(name, frame, size=(DESIGN_W, DESIGN_H + RAISE)).set(position=(0, -RAISE), visible=False)
+
+
+def _field_row(label_name, label, field_name, placeholder, y, password=False, max_length=0, box_name=None,
+               height=FIELD_H):
     """A label and its entry box; the entry is `field_name`, its box `box_name` (by default the entry's + "_bg")."""
     entry = TextField(field_name, placeholder=placeholder, font_size=36, password=password, max_length=max_length,
-                      size=(FIELD_W - 60, FIELD_H), position=(FIELD_W / 2, FIELD_H / 2), touch=True)
+                      size=(FIELD_W - 60, height), position=(FIELD_W / 2, height / 2), touch=True)
     return [
-        Text(label_name, text=label, font_size=40, color=PALE_GOLD, align="right", size=(LABEL_W, FIELD_H),
+        Text(label_name, text=label, font_size=40, color=PALE_GOLD, align="right", size=(LABEL_W, height),
              position=(60 + LABEL_W / 2, y)),
-        Image(box_name or f"{field_name}_bg", entry, image="base_field.png", size=(FIELD_W, FIELD_H),
+        Image(box_name or f"{field_name}_bg", entry, image="base_field.png", size=(FIELD_W, height),
               position=(60 + LABEL_W + 30 + FIELD_W / 2, y)),
     ]
 
@@ -107,16 +117,17 @@ def _logon_panel(buttons):
         buttons["Button_register_logon"].set(tag=4, position=(width / 2 - 190, 100), touch=True),
         buttons["Button_logon"].set(tag=3, position=(width / 2 + 190, 100), touch=True),
         remembered,
-        title="账号登录", close="btnClose")
+        title="账号登录", close="btnClose", position=(DESIGN_W / 2, 500 + RAISE))
     for child in frame.children:
         if child.name == "btnClose":
             child.set(tag=5)
-    return compose.dim("Panel_logon", frame).set(visible=False)
+    return _dim("Panel_logon", frame)
 
 
 def _register_panel(buttons):
-    width, height = 1160, 900
-    top = 700
+    # Low enough that, raised, the title and the close button still show.
+    width, height = 1240, 790
+    top, spacing, field_h = 605, 87, 78
     rows = [
         ("logon_name_1", "账号", "TextField_account", "6位以上字母或数字", {"max_length": 31}, 11, None),
         ("logon_name_2", "密码", "TextField_password", "6位以上密码", {"password": True, "max_length": 32}, 12, None),
@@ -128,25 +139,28 @@ def _register_panel(buttons):
     ]
     parts = []
     for i, (label_name, label, field_name, placeholder, options, tag, box) in enumerate(rows):
-        y = top - i * 96
-        label_node, box_node = _field_row(label_name, label, field_name, placeholder, y, box_name=box, **options)
+        y = top - i * spacing
+        label_node, box_node = _field_row(label_name, label, field_name, placeholder, y, box_name=box,
+                                          height=field_h, **options)
         box_node.children[0].set(tag=tag)
         parts += [label_node, box_node]
-    hint_x = 60 + LABEL_W + 30 + FIELD_W + 60 + 30
-    for name, y in (("Text_ZhanhaoTip", top), ("Text_PasswordTip", top - 96)):
+    # Beside the field's box, inside the frame: the box's width at scale 2 holds the whole hint.
+    hint_w = 96
+    hint_x = 60 + LABEL_W + 30 + FIELD_W + 12 + hint_w
+    for name, y in (("Text_ZhanhaoTip", top), ("Text_PasswordTip", top - spacing)):
         # Drawn at scale 2, so the font is half the size it shows at.
-        parts.append(Text(name, text="长度不能小于6", font_size=13, color="#ff8a7a", size=(60, 40), scale=2,
+        parts.append(Text(name, text="长度不能小于6", font_size=13, color="#ff8a7a", size=(hint_w, 40), scale=2,
                           position=(hint_x, y), visible=False))
     parts += [
-        buttons["btnReset"].set(tag=6, position=(width / 2 - 190, 70), touch=True),
-        buttons["Button_register"].set(tag=7, position=(width / 2 + 190, 70), touch=True),
+        buttons["btnReset"].set(tag=6, position=(width / 2 - 190, 58), touch=True),
+        buttons["Button_register"].set(tag=7, position=(width / 2 + 190, 58), touch=True),
     ]
     frame = compose.framed("regist_view_bg", width, height, *parts, title="注册账号", close="btnClose",
-                           position=(960, 530))
+                           position=(DESIGN_W / 2, 426 + RAISE))
     for child in frame.children:
         if child.name == "btnClose":
             child.set(tag=8)
-    return compose.dim("Panel_register", frame).set(visible=False)
+    return _dim("Panel_register", frame)
 
 
 def declare(pack):
@@ -181,6 +195,8 @@ def declare(pack):
     pack.layout("LogonScene.csb", compose.screen(
         "LogonScene",
         Image("logon_bg", image="imgLogonScene/logon_bg.jpg", anchor=(0, 0)),
+        # The ground's mirror image below the screen, which shows while the scene is raised.
+        Image("logon_bg_below", image="imgLogonScene/logon_bg.jpg", anchor=(0, 0), scale=(1, -1)),
         Image("logon_title", image="imgLogonScene/logon_title.png", position=(960, 720)),
         Text("logon_slogan", text="好友相约 · 欢乐对局", font_size=40, color=PALE_GOLD, size=(800, 60),
              position=(960, 560)),

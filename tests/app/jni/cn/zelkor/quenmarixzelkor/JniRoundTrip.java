@@ -7,7 +7,10 @@ public class JniRoundTrip {
     /** Registers a listener on the native side that answers every message with "echo:" and the same type. */
     static native void installEcho();
 
-    /** The further calls' results as bits: a web address opened, a file address opened, a missing payment made. */
+    /**
+     * The further calls' results as bits: a web address opened, a file address opened, a missing payment made, a
+     * text copied.
+     */
     static native int furtherCalls();
 
     static void expect(List<String> expected) {
@@ -36,8 +39,10 @@ public class JniRoundTrip {
         ToolJni.sendJniMessage("Get NetWork", 1);
         expect(List.of("3:echo:" + text, "1:echo:Get NetWork"));
         int calls = furtherCalls();
-        if (calls != 1 || !cn.zelkor.vq.AppActivity.opened.equals(List.of("https://example.org/help"))) {
-            System.err.println("further calls " + calls + ", opened " + cn.zelkor.vq.AppActivity.opened);
+        if (calls != (1 | 8) || !cn.zelkor.vq.AppActivity.opened.equals(List.of("https://example.org/help"))
+                || !cn.zelkor.quenmarixwq.QZCallBack.copied.equals(List.of("邀请码 42"))) {
+            System.err.println("further calls " + calls + ", opened " + cn.zelkor.vq.AppActivity.opened
+                    + ", copied " + cn.zelkor.quenmarixwq.QZCallBack.copied);
             System.exit(1);
         }
         System.out.println("round trip ok");
