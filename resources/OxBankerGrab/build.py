@@ -149,7 +149,7 @@ def scene(name, background, rule):
         seat_panel("Panel_infor_3", (200, 130), 2),
         seat_panel("Panel_infor_0", (200, 700), 3),
         chip_spot("Sprite_imgChip_1", (1130, 760)),
-        chip_spot("Sprite_imgChip_2", (1380, 330)),
+        chip_spot("Sprite_imgChip_2", (1560, 420)),
         chip_spot("Sprite_imgChip_3", (1150, 330)),
         chip_spot("Sprite_imgChip_0", (200, 330)),
         layout.Image("Sprite_Bank", image="frnn_banker.png", position=(W / 2, H / 2)),
