@@ -59,11 +59,9 @@ template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Va
     };
     profile.sample = {SUB_S_SEND_CARD, CMD_S_SendCard::kSize};
     profile.sampleBytes = [deal] { return bytesOf(deal); };
-    // A deal on the 1920 x 1080 table: ready, decline the banker seat, bet a quarter, take the prompt and open.
-    profile.turnScript = {
-        "tap Button_Stare", "wait Button_uncall 60", "tap Button_uncall", "wait UpScoreBt_0 60",
-        "tap UpScoreBt_0",  "wait Button_5 60",      "tap Button_5",      "tap Button_6",
-    };
+    // A deal on the 1920 x 1080 table: ready, then take the prompt and open once the cards are down. The call and the
+    // bet are left to their clocks, since whether the player is asked to bet depends on who grabs the banker seat.
+    profile.turnScript = {"tap Button_Stare", "wait Button_5 120", "tap Button_5", "tap Button_6"};
     return profile;
 }
 
