@@ -71,7 +71,7 @@ void HeadCard::startDeal() {
 void HeadCard::SendCard() {
     if (!m_dealing) return;
     // Seats in order, one card a seat a pass; seats without cards are passed over.
-    for (std::size_t guard = 0; guard <= seatCount() && m_nextIndex < kHandSize; ++guard) {
+    for (std::size_t step = 0; step <= seatCount() && m_nextIndex < kHandSize; ++step) {
         if (m_nextSeat >= seatCount()) {
             m_nextSeat = 0;
             ++m_nextIndex;
@@ -110,7 +110,7 @@ void HeadCard::dealOne(std::uint16_t seat, std::size_t index) {
     card->setRestPoint(target);
     if (!m_layout.dealSound.empty()) engine::audio().playEffect(m_layout.dealSound);
     card->runAction(engine::Sequence::create(engine::MoveTo::create(kDealSeconds, target),
-                                             engine::CallFunc::create([this] { SendCard(); })));
+                                             engine::CallFunc::create(guard([this] { SendCard(); }))));
 }
 
 void HeadCard::DrawCard() {
