@@ -2,6 +2,7 @@
 
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "Classes/Kit/UiFactory.h"
+#include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
@@ -281,7 +282,7 @@ void CGameClientView::onButton(engine::ui::Widget* sender) {
         break;
     case kTagSettings:
         moveMenu(kMenuHidden);
-        engine::log::info("the settings page is not part of this table");
+        CGSettingPage::getInstance()->show(false, 1);
         break;
     default: break;
     }

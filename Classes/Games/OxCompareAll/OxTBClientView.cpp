@@ -1,6 +1,7 @@
 #include "Classes/Games/OxCompareAll/OxTBClientView.h"
 
 #include "Classes/Kit/MBitmapFont.h"
+#include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
@@ -356,7 +357,7 @@ void OxTBClientView::ButtonClickEvent(engine::ui::Widget* sender) {
         break;
     case kTagMenuMusic:
         CGMaskHelper::getInstance()->show(0.2f);
-        engine::log::info("the settings page is not part of this table");
+        CGSettingPage::getInstance()->show(false, 1);
         break;
     case kTagMenuExit:
         CDialogHelper::getInstance()->show(
