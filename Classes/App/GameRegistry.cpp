@@ -3,6 +3,8 @@
 #include "Classes/Games/GoldenFlower/GameClientView.h"
 #include "Classes/Games/Landlord/GameClientEngine.h"
 #include "Classes/Games/Landlord/GameClientView.h"
+#include "Classes/Games/OxBankerGrab/GameClientEngine.h"
+#include "Classes/Games/OxCompareAll/GameClientEngine.h"
 
 #include <string>
 #include <vector>
@@ -60,6 +62,9 @@ void registerGames(GameCatalogue& catalogue) {
 
     // Each game adds its engine here as it is built, one line a kind:
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
+    catalogue.setEngine(27, [] { return OXNEWFOUR::createFourSeatEngine(); });
+    catalogue.setEngine(20, [] { return OXNEWFOUR::createTwinEngine(); });
+    catalogue.setEngine(OXTB::kKindID, [] { return OXTB::createCompareAllEngine(); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
     catalogue.setEngine(SANSHUN::kKindID,

@@ -2,12 +2,16 @@
 
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
+#include "standin/games/OxBankerGrab/BankerGrabTable.h"
+#include "standin/games/OxCompareAll/CompareAllTable.h"
 
 namespace standin {
 
 void addTableGames() {
     landlord::LandlordTable::add();
     goldenflower::GoldenFlowerTable::add();
+    oxbanker::BankerGrabTable::add();
+    oxcompare::CompareAllTable::add();
 }
 
 } // namespace standin

@@ -128,7 +128,12 @@ void RoomServer::placeRobots() {
     std::uint32_t next = Robots::kFirstUserId;
     const std::uint16_t tables = std::min(m_options.robotTables, m_options.tableCount);
     for (TableId table = 0; table < tables; ++table) {
-        for (ChairId chair = 0; chair + 1 < m_options.chairCount; ++chair) {
+        // Robots take the open chairs but the last one, which stays free for a player.
+        std::vector<ChairId> open;
+        for (ChairId chair = 0; chair < m_options.chairCount; ++chair)
+            if ((m_options.disabledChairs & (1u << chair)) == 0) open.push_back(chair);
+        if (!open.empty()) open.pop_back();
+        for (const ChairId chair : open) {
             auto robot = std::make_unique<User>();
             robot->userId = next;
             robot->gameId = Robots::gameId(next);
@@ -235,7 +240,7 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
                                                          .append(m_options.chairCount)
                                                          .append(m_room.serverType)
                                                          .append(m_room.serverRule)
-                                                         .append(std::uint32_t{0}));
+                                                         .append(m_options.disabledChairs));
     // The room's shop lists only the properties configured here, the member cards 22-25 among them.
     Packet properties;
     const auto propertyCount = static_cast<std::uint8_t>(std::min<std::size_t>(m_properties.size(), 128));
@@ -277,9 +282,9 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
         if (table == kNoTable) return seatAnywhere(user);
         if (chair == kNoChair && table < m_tables.size()) {
             const auto& chairs = m_tables[table]->chairs;
-            const auto free = std::find(chairs.begin(), chairs.end(), nullptr);
-            if (free == chairs.end()) return requestFailure(user, "此桌已满，请换一张桌子！");
-            return sitDown(user, table, static_cast<ChairId>(free - chairs.begin()));
+            for (ChairId free = 0; free < chairs.size(); ++free)
+                if (chairs[free] == nullptr && !chairClosed(free)) return sitDown(user, table, free);
+            return requestFailure(user, "此桌已满，请换一张桌子！");
         }
         return sitDown(user, table, chair);
     }
@@ -303,7 +308,7 @@ void RoomServer::seatAnywhere(User& user) {
     for (const auto& table : m_tables) {
         if (table->playing || table->index == user.table) continue;
         for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
-            if (table->chairs[chair] == nullptr) return sitDown(user, table->index, chair);
+            if (table->chairs[chair] == nullptr && !chairClosed(chair)) return sitDown(user, table->index, chair);
     }
     requestFailure(user, "暂时没有空位，请稍后再试！");
 }
@@ -353,7 +358,8 @@ void RoomServer::requestFailure(User& user, std::string_view text) {
 }
 
 void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
-    if (tableId >= m_tables.size() || chair >= m_options.chairCount) return requestFailure(user, "请求无效");
+    if (tableId >= m_tables.size() || chair >= m_options.chairCount || chairClosed(chair))
+        return requestFailure(user, "请求无效");
     Table& table = *m_tables[tableId];
     if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
     if (table.playing) return requestFailure(user, "游戏已经开始了，暂时不能进入！");

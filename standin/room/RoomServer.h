@@ -32,6 +32,8 @@ public:
         std::uint16_t robotTables = 3;
         /// Seconds a robot takes to become ready after a round.
         double robotReadySeconds = 1;
+        /// Chairs that nobody may take: bit i closes chair i (a four-chair table played by two).
+        std::uint32_t disabledChairs = 0;
     };
 
     RoomServer(Server& server, Ledger& ledger, DynamicPasswords passwords, RoomEntry& room, TableGameFactory factory,
@@ -68,6 +70,7 @@ private:
     void onUser(User& user, std::uint16_t sub, Payload payload);
     void onFrameMessage(User& user, std::uint16_t sub, Payload payload);
     void sitDown(User& user, TableId table, ChairId chair);
+    bool chairClosed(ChairId chair) const { return chair < 32 && (m_options.disabledChairs & (1u << chair)) != 0; }
     void seatAnywhere(User& user);
     void standUp(User& user);
     void setStatus(User& user, TableId table, ChairId chair, std::uint8_t status);

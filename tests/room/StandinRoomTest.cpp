@@ -42,12 +42,12 @@ private:
 
 class StandinRoom : public RoomFixture {
 protected:
-    StandinRoom()
+    explicit StandinRoom(standin::RoomServer::Options options = {.tableCount = 4, .chairCount = 4, .robotTables = 1})
         : m_ledger({}, {.cheapHashing = true}), m_server(7),
           m_account(m_ledger.createAccount("demo", "演示", std::string(32, 'a'), 5000)),
           m_rooms(
               m_server, m_ledger, [this](std::uint32_t id) { return passwordOf(id); }, m_entry,
-              [] { return std::make_unique<OneCardGame>(); }, {.tableCount = 4, .chairCount = 4, .robotTables = 1}) {
+              [] { return std::make_unique<OneCardGame>(); }, options) {
         m_entry.serverId = kServerID;
         m_entry.kindId = TestGameEngine::kKind;
         m_rooms.listen();
@@ -180,6 +180,25 @@ TEST_F(StandinRoom, ASeatWithNoTableNamedIsChosenByTheRoom) {
     ASSERT_TRUE(run([&] { return game() != nullptr; }));
     EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
     EXPECT_EQ(m_rooms.seatOf(self())->chair, 3) << "the free chair beside the robots";
+}
+
+/// Four-chair tables of which chairs 1 and 3 are closed, as tables played by two are.
+class StandinRoomForTwo : public StandinRoom {
+protected:
+    StandinRoomForTwo() : StandinRoom({.tableCount = 2, .chairCount = 4, .robotTables = 1, .disabledChairs = 10}) {}
+};
+
+TEST_F(StandinRoomForTwo, NobodySitsOnAClosedChair) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformSitDownAction(1, 1, false));
+    ASSERT_TRUE(run([&] { return !m_lobby.dialogs.empty(); })) << "the room says why";
+    ASSERT_TRUE(m_rooms.seatOf(self()).has_value());
+    EXPECT_EQ(m_rooms.seatOf(self())->table, kNoTable) << "chair 1 is closed";
+    ASSERT_TRUE(room().PerformSitDownAction(kInvalidTable, kInvalidChair, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr; }));
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    EXPECT_EQ(m_rooms.seatOf(self())->chair, 2) << "the robot took chair 0, and 1 is closed";
 }
 
 TEST_F(StandinRoom, BuyingAPropertyChargesTheLedgerAndRaisesTheMemberOrder) {

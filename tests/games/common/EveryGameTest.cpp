@@ -40,9 +40,14 @@ protected:
 
     void storm(bool scene, const MessageShape& shape) {
         SCOPED_TRACE(testing::Message() << (scene ? "scene " : "message ") << shape.id);
+        const bool wrongSizeTaken = !scene && GetParam().takesWrongSizedMessages;
         for (const std::size_t size : wrongSizes(shape)) {
             auto engine = freshEngine();
-            EXPECT_FALSE(deliver(*engine, scene, shape, Bytes(size, 0))) << size << " bytes";
+            EXPECT_EQ(deliver(*engine, scene, shape, Bytes(size, 0)), wrongSizeTaken) << size << " bytes";
+            if (wrongSizeTaken) {
+                const auto& profile = GetParam();
+                EXPECT_TRUE(deliver(*engine, false, profile.sample, profile.sampleBytes())) << size << " bytes";
+            }
             engine->OnCloseGame();
         }
         std::mt19937 random(shape.id * 7919u + static_cast<unsigned>(shape.size));

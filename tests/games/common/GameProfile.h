@@ -29,6 +29,8 @@ struct GameProfile {
     std::function<std::unique_ptr<CGameFrameEngine>(FakeKernel& kernel)> makeEngine;
     std::vector<MessageShape> messages;
     std::vector<MessageShape> scenes;
+    /// Game messages of a wrong size are taken and ignored rather than refused (scenes are still refused).
+    bool takesWrongSizedMessages = false;
     /// A message that a table in play sends, which must still be taken after the others were refused.
     MessageShape sample;
     std::function<std::vector<std::uint8_t>()> sampleBytes;

@@ -4,11 +4,17 @@ namespace test {
 
 GameProfile landlordProfile();
 GameProfile goldenFlowerProfile();
+GameProfile oxNewFourProfile();
+GameProfile oxNewTwoProfile();
+GameProfile oxCompareAllProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(),
         goldenFlowerProfile(),
+        oxNewFourProfile(),
+        oxNewTwoProfile(),
+        oxCompareAllProfile(),
     };
     return profiles;
 }

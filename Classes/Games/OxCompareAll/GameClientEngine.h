@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Classes/Games/OxCompareAll/IGameClientView.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+
+#include <memory>
+#include <span>
+
+namespace OXTB {
+
+/// The deal as the engine keeps it, by view seat.
+struct CompareDeal {
+    SeatHands hands{};
+    SeatFlags playing{};
+    /// The player's cards may be touched and opened.
+    bool openEnabled = false;
+    bool autoPlay = false;
+    /// The table's status as the countdown reads it.
+    std::uint8_t status = GS_TK_FREE;
+    int countdown = 0;
+    bool countdownShown = false;
+};
+
+/// The compare-all ox game (kind 1003): the server's messages checked and handed to the screen, the deal kept, the
+/// countdown run, and the open and auto-play messages sent.
+class CGameClientEngine : public CGameFrameEngine, public IPlayerActions {
+public:
+    static constexpr int kCountdown = 12;
+
+    explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
+    ~CGameClientEngine() override;
+
+    bool OnInitGameEngine() override;
+    bool OnResetGameEngine() override { return true; }
+    bool OnEventGameClockKill(std::uint16_t) override { return true; }
+    bool OnEventGameClockInfo(std::uint16_t, std::uint32_t, std::uint16_t) override { return true; }
+    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
+    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
+    bool OnEventSceneMessage(std::uint8_t gameStatus, bool watching, const std::uint8_t* data,
+                             std::size_t size) override;
+    bool OnEventInsureMessage(std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
+    void OnEventUserEnter(IClientUserItem* user, bool watching) override;
+    void OnEventUserLeave(IClientUserItem* user, bool watching) override;
+    void OnEventUserScore(IClientUserItem*, bool) override {}
+    void OnEventUserStatus(IClientUserItem* user, bool watching) override;
+    void OnCloseGame() override { m_view->CloseGameViewWnd(); }
+
+    void onStart() override;
+    void onOpen() override;
+    void onAutoPlay() override;
+    void onLeave() override { CloseGame(); }
+    void onDealFinished() override;
+    void onSecond() override;
+
+    std::uint16_t viewSeat(std::uint16_t chair) const;
+    const CompareDeal& deal() const { return m_deal; }
+    IGameClientView& view() { return *m_view; }
+
+private:
+    using Bytes = std::span<const std::uint8_t>;
+
+    void setStatus(std::uint8_t status);
+    void setClock(int seconds);
+    void takePlaying(std::span<const std::uint8_t> flags);
+    void storeHands(const ChairHands& hands);
+    void showJackpot(const JackpotRows& rows);
+    void onOpenCard(const CMD_S_Open_Card& message);
+    void onGameEnd(const CMD_S_GameEnd& message);
+    template <class R> bool scene(Bytes data, std::string_view check, auto&& handle);
+    void userEvent(IClientUserItem* user, bool watching, bool left);
+
+    std::unique_ptr<IGameClientView> m_view;
+    OXTB::CGameLogic m_logic;
+    CompareDeal m_deal;
+};
+
+std::unique_ptr<IGameClientView> createGameClientView();
+class OxTBClientView;
+OxTBClientView* viewOf(IGameClientView& handle);
+std::unique_ptr<CGameClientEngine> createCompareAllEngine();
+
+} // namespace OXTB

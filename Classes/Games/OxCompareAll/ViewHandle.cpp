@@ -1,0 +1,53 @@
+#include "Classes/Games/OxCompareAll/GameClientEngine.h"
+#include "Classes/Games/OxCompareAll/OxTBClientView.h"
+
+namespace OXTB {
+namespace {
+
+/// The engine's handle on the view node, which the node tree keeps alive as long as the handle.
+class ViewHandle final : public IGameClientView {
+public:
+    explicit ViewHandle(engine::Ref<OxTBClientView> view) : m_view(std::move(view)) {}
+    void setActions(IPlayerActions* actions) override { m_view->setActions(actions); }
+    bool isClosing() const override { return m_view->isClosing(); }
+    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
+    void SetClock(int seconds, bool shown) override { m_view->SetClock(seconds, shown); }
+    void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override { m_view->SetUserInfo(seat, user); }
+    void setReady(std::uint16_t seat, bool ready) override { m_view->setReady(seat, ready); }
+    void SendCard(const SeatHands& hands, const SeatFlags& playing, bool animate) override {
+        m_view->SendCard(hands, playing, animate);
+    }
+    bool isDealing() const override { return m_view->isDealing(); }
+    void layDown() override { m_view->layDown(); }
+    void setEnableOpen(bool enable) override { m_view->setEnableOpen(enable); }
+    void openOwnHand() override { m_view->openOwnHand(); }
+    void showMOxNode(std::uint16_t seat) override { m_view->showMOxNode(seat); }
+    void showStart(bool autoPress) override { m_view->showStart(autoPress); }
+    void setAutoPlay(bool on) override { m_view->setAutoPlay(on); }
+    void ShowClear(const SeatScores& changes) override { m_view->ShowClear(changes); }
+    void SetCaiJinPlayer(std::span<const CajinInfo> rows) override { m_view->SetCaiJinPlayer(rows); }
+    void hideValuePanel() override { m_view->hideValuePanel(); }
+    void startGameInit() override { m_view->startGameInit(); }
+    void playSound(std::string_view name) override { m_view->playSound(name); }
+    OxTBClientView& view() { return *m_view; }
+
+private:
+    engine::Ref<OxTBClientView> m_view;
+};
+
+} // namespace
+
+std::unique_ptr<IGameClientView> createGameClientView() {
+    return std::make_unique<ViewHandle>(OxTBClientView::create());
+}
+
+OxTBClientView* viewOf(IGameClientView& handle) {
+    auto* own = dynamic_cast<ViewHandle*>(&handle);
+    return own ? &own->view() : nullptr;
+}
+
+std::unique_ptr<CGameClientEngine> createCompareAllEngine() {
+    return std::make_unique<CGameClientEngine>(createGameClientView());
+}
+
+} // namespace OXTB

@@ -1,0 +1,140 @@
+#include "Classes/Games/OxBankerGrab/GameClientEngine.h"
+#include "Classes/Games/OxBankerGrab/GameClientView.h"
+#include "engine/core/Files.h"
+#include "tests/engine/scene/SceneFixture.h"
+#include "tests/games/common/FakeKernel.h"
+
+#include <gtest/gtest.h>
+
+using namespace OXNEWFOUR;
+
+namespace test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class R> Bytes bytesOf(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return Bytes(encoded.begin(), encoded.end());
+}
+
+/// The real engine and screen of a banker-grab kind on the built pack and its 1920 x 1080 design, the player on
+/// chair 2 (the fake kernel keeps chairs as view seats).
+class BankerView : public SceneTest {
+protected:
+    BankerView() { engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path()); }
+    void open(const Variant& variant) {
+        engine::director().setDesignSize({1920, 1080}, engine::FitPolicy::ExactFit);
+        m_engine = std::make_unique<CGameClientEngine>(variant, createGameClientView(variant));
+        m_view = viewOf(m_engine->view());
+        m_engine->CreateGameFrameEngine(&m_kernel);
+        m_kernel.seat(kOwnSeat, 10);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            if (chair != kOwnSeat) m_kernel.seat(chair, 20 + chair);
+        m_scene->addChild(m_view);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(chair), false);
+        step();
+    }
+    void TearDown() override {
+        m_scene->removeAllChildren();
+        m_engine.reset();
+        step();
+        engine::director().setDesignSize({800, 480});
+    }
+    bool game(std::uint16_t sub, const Bytes& bytes) {
+        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
+    }
+    void dealWithOwnHand(ox::Hand own, ChairId banker = 0) {
+        ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_FREE, false, Bytes(CMD_S_StatusFree::kSize).data(),
+                                                  CMD_S_StatusFree::kSize));
+        ASSERT_TRUE(game(SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = 0})));
+        ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = banker})));
+        CMD_S_SendCard deal;
+        deal.cbCardData = {ox::Hand{0x0D, 0x0C, 0x05, 0x03, 0x02}, ox::Hand{0x01, 0x11, 0x12, 0x24, 0x39}, own,
+                           ox::Hand{0x09, 0x08, 0x07, 0x03, 0x01}};
+        ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(deal)));
+        step(int(3 / kFrame));
+    }
+    /// A tap at a place of the table's design, in the fixture's 800 x 480 window.
+    void press(engine::Vec2 place) { tap({place.x * 800 / 1920, place.y * 480 / 1080}); }
+    std::size_t raised() const {
+        return std::size_t(std::count(m_view->selected().begin(), m_view->selected().end(), true));
+    }
+
+    FakeKernel m_kernel;
+    std::unique_ptr<CGameClientEngine> m_engine;
+    CGameClientView* m_view = nullptr;
+};
+
+TEST_F(BankerView, OnlyAShownBetButtonTakesATouch) {
+    open(fourSeatVariant());
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_FREE, false, Bytes(CMD_S_StatusFree::kSize).data(),
+                                              CMD_S_StatusFree::kSize));
+    ASSERT_TRUE(game(SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = 0})));
+    // The player is the banker: the buttons stay hidden, and tapping where they would be sends nothing.
+    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = kOwnSeat})));
+    UpScoreBt* quarter = m_view->betButton(0);
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_FALSE(quarter->isVisibleInTree());
+    press(quarter->convertToWorldSpaceAR({}));
+    step();
+    EXPECT_TRUE(m_kernel.sent.empty());
+
+    ASSERT_TRUE(game(SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = 0})));
+    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = 0})));
+    ASSERT_TRUE(quarter->isVisibleInTree());
+    press(quarter->convertToWorldSpaceAR({}));
+    step();
+    ASSERT_EQ(m_kernel.sent.size(), 1u);
+    EXPECT_EQ(m_kernel.sent[0].data, bytesOf(CMD_C_AddScore{.lScore = 10}));
+    EXPECT_FALSE(quarter->isVisibleInTree());
+}
+
+TEST_F(BankerView, SelectsAtMostThreeCardsAndSumsThem) {
+    open(twinVariant());
+    // A joker beside cards worth 7 brings 3.
+    dealWithOwnHand({0x03, 0x04, ox::kSmallJoker, 0x09, 0x0A});
+    m_view->ClickCard(0);
+    m_view->ClickCard(1);
+    m_view->ClickCard(2);
+    EXPECT_EQ(m_view->selectorSum(), 10);
+    m_view->ClickCard(3);
+    EXPECT_EQ(raised(), 3u) << "a fourth card is refused";
+    const engine::Vec2 before = m_view->hands()->face(kOwnSeat, 0)->getPosition();
+    m_view->ClickCard(0);
+    m_view->ClickCard(0);
+    EXPECT_EQ(m_view->hands()->face(kOwnSeat, 0)->getPosition(), before) << "twice returns the card";
+}
+
+TEST_F(BankerView, ThePromptOfASpecialHandRaisesNothingButShowsItsBadge) {
+    open(fourSeatVariant());
+    dealWithOwnHand({0x0B, 0x1B, 0x0C, 0x1C, 0x0D});
+    m_view->onPrompt();
+    EXPECT_EQ(raised(), 0u);
+    EXPECT_TRUE(m_view->selector()->isVisible());
+    EXPECT_NE(m_view->promptBadge(), nullptr);
+}
+
+TEST_F(BankerView, ADealOnAnUnclearedTableClearsTheLastOne) {
+    open(fourSeatVariant());
+    dealWithOwnHand({0x09, 0x08, 0x07, 0x03, 0x01});
+    CMD_S_GameEnd end;
+    end.lGameScore = {30, -10, 0, -20};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    step();
+    EXPECT_NE(m_view->badge(0), nullptr);
+    ASSERT_NE(m_view->lossDigits(kOwnSeat), nullptr);
+    EXPECT_TRUE(m_view->lossDigits(kOwnSeat)->isVisible()) << "a change of 0 shows as a loss";
+
+    // The next deal comes without the start button being pressed, as to a watcher.
+    dealWithOwnHand({0x0D, 0x0C, 0x05, 0x03, 0x02});
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        EXPECT_EQ(m_view->badge(seat), nullptr) << seat;
+    EXPECT_FALSE(m_view->lossDigits(kOwnSeat)->isVisible());
+    ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wPlayerID = 0})));
+    EXPECT_NE(m_view->badge(0), nullptr) << "and the new badges show";
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,120 @@
+#include "Classes/Games/OxCompareAll/GameClientEngine.h"
+#include "Classes/Games/OxCompareAll/OxTBClientView.h"
+#include "tests/games/OxCommon/ShotFixture.h"
+#include "tests/games/common/FakeKernel.h"
+
+using namespace OXTB;
+
+namespace test {
+namespace {
+
+template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+class CompareShot : public OxShot {
+protected:
+    void SetUp() override {
+        OxShot::SetUp();
+        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
+        m_view = viewOf(m_engine->view());
+        m_engine->CreateGameFrameEngine(&m_kernel);
+        m_kernel.seat(kOwnSeat, 10, 2);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            if (chair != kOwnSeat && chair != 1) m_kernel.seat(chair, 20 + chair, 1);
+        m_scene->addChild(m_view);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            if (auto* user = m_kernel.GetTableUserItem(chair)) m_engine->OnEventUserEnter(user, false);
+    }
+    void TearDown() override {
+        m_scene->removeAllChildren();
+        m_engine.reset();
+        OxShot::TearDown();
+    }
+    static CMD_S_StatusPlay playing() {
+        CMD_S_StatusPlay play;
+        play.cbPlayStatus = {1, 1, 1, 1, 1, 1};
+        play.cbHandCardData = {
+            ox::Hand{0x0D, 0x0C, 0x05, 0x03, 0x02}, ox::Hand{0x2B, 0x1B, 0x0C, 0x1C, 0x0D},
+            ox::Hand{0x09, 0x08, 0x07, 0x03, 0x01}, ox::Hand{0x01, 0x11, 0x12, 0x24, 0x39},
+            ox::Hand{0x26, 0x16, 0x36, 0x2A, 0x28}, ox::Hand{ox::kSmallJoker, 0x03, 0x13, 0x02, 0x12}};
+        play.cajin[0] = {.lScore = 300, .szNickName = "机器人3"};
+        return play;
+    }
+
+    FakeKernel m_kernel;
+    std::unique_ptr<CGameClientEngine> m_engine;
+    OxTBClientView* m_view = nullptr;
+};
+
+TEST_F(CompareShot, ARejoinShowsEveryHandDownAndLetsThePlayerOpen) {
+    const auto bytes = bytesOf(playing());
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
+    run(0.5f);
+    const engine::Image image = shoot("oxtb-rejoin.png");
+    const engine::Rect card = m_view->hands()->face(kOwnSeat, 0)->getWorldBoundingBox();
+    const engine::Vec2 own{card.x + card.width / 4, card.y + card.height / 2};
+    EXPECT_FALSE(isFelt(at(image, own)));
+    EXPECT_FALSE(m_view->hands()->dealing());
+}
+
+TEST_F(CompareShot, BadgesSpeakOnceInAMomentAndAnEmptySeatWithTheMaleVoice) {
+    const auto bytes = bytesOf(playing());
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
+    // Seat 0 holds ox-ox, seat 1 five flowers: the second voice within 0.8 s is kept back.
+    m_view->showMOxNode(0);
+    EXPECT_FALSE(m_view->voiceReady());
+    m_view->showMOxNode(1);
+    EXPECT_NE(m_view->badge(1), nullptr) << "the badge shows all the same";
+    run(1);
+    EXPECT_TRUE(m_view->voiceReady());
+    CMD_S_GameEnd end;
+    end.lGameScore = {60, 30, -30, -20, -20, -20};
+    const auto ended = bytesOf(end);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    run(0.5f);
+    shoot("oxtb-settle.png");
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        EXPECT_NE(m_view->badge(seat), nullptr) << seat;
+}
+
+TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
+    const auto bytes = bytesOf(playing());
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
+    CMD_S_GameEnd end;
+    const auto ended = bytesOf(end);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    ASSERT_NE(m_view->badge(0), nullptr);
+    CMD_S_SendCard deal;
+    deal.cbCardData = playing().cbHandCardData;
+    deal.cbPlayStatus = {1, 0, 0, 1, 0, 0};
+    const auto dealt = bytesOf(deal);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    EXPECT_EQ(m_view->badge(0), nullptr) << "the last deal's badges go";
+    EXPECT_TRUE(m_view->hands()->dealing()) << "and the new deal is drawn";
+    run(3);
+    EXPECT_FALSE(m_view->hands()->dealing());
+    EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible());
+}
+
+TEST_F(CompareShot, AFaceDownCardTurnsUpWhenTouched) {
+    m_view->hands()->setIsAutoSortCard(false);
+    CMD_S_SendCard deal;
+    deal.cbCardData = playing().cbHandCardData;
+    deal.cbPlayStatus = {0, 0, 0, 1, 0, 0};
+    const auto dealt = bytesOf(deal);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    run(2);
+    ox::HeadCard& hands = *m_view->hands();
+    ASSERT_FALSE(hands.face(kOwnSeat, 2)->isVisible());
+    ASSERT_TRUE(hands.back(kOwnSeat, 2)->isVisible());
+    m_view->ClickCard(2);
+    EXPECT_TRUE(hands.face(kOwnSeat, 2)->isVisible());
+    EXPECT_FALSE(hands.back(kOwnSeat, 2)->isVisible());
+    EXPECT_TRUE(m_view->selected()[2]);
+    shoot("oxtb-face-down.png");
+}
+
+} // namespace
+} // namespace test
