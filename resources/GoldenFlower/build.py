@@ -123,9 +123,6 @@ pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 
 pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 46))
 pack.picture("res/bombGoldFlower_btnCompare.png", word_picture("比牌", "red", 130, 56))
 pack.picture("res/bombGoldFlower_btnOpen.png", word_picture("开牌", "red", 130, 56))
-HEADS = ("🐼", "🦊", "🐯", "🐰", "🐻", "🐨", "🦁", "🐸", "🐵", "🐶", "🐱", "🐷")
-for i, head in enumerate(HEADS, start=1):
-    pack.picture(f"imgPlazaScene/plaza_head_{i}.png", portrait(head, 36))
 
 # --- frames of the layouts ---
 
@@ -154,7 +151,7 @@ def seat(n):
     kx, ky = CLOCKS[s]
     bx, by = BUBBLES[s]
     plate = Image(f"FileNode_{n}",
-                  Image("image", image="imgPlazaScene/plaza_head_1.png", position=(44, 64)),
+                  Image("image", image="imgPlazaScene/plaza_head_1.png", scale=(0.67, 0.67), position=(44, 64)),
                   Text("nickName", text="", font_size=20, size=(110, 30), position=(142, 84), align="left",
                        color=IVORY),
                   Image("coin", image="base_coin.png", scale=(0.45, 0.45), position=(98, 44)),

@@ -125,6 +125,8 @@ def declare(pack):
         pack.picture(f"imgPlazaScene/plaza_vip_{level}.png", vip_badge(level))
     for n, symbol in enumerate(PORTRAITS, start=1):
         pack.picture(f"imgPersonalScene/personal_figure_{n}.png", portrait(symbol, 56))
+        # The same faces at the tables' seats, which every game takes from here.
+        pack.picture(f"imgPlazaScene/plaza_head_{n}.png", portrait(symbol, 54))
     for name, words, symbol, tone in GAMES:
         pack.picture(f"imgPlazaScene/{name}/game_{name}.png", game_tile(words, symbol, tone, *TILE))
         pack.picture(f"imgPlazaScene/{name}/game_{name}_bright.png", game_tile(words, symbol, tone, *TILE, bright=True))
