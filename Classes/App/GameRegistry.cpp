@@ -1,6 +1,8 @@
 #include "Classes/App/Registration.h"
 #include "Classes/Games/Landlord/GameClientEngine.h"
 #include "Classes/Games/Landlord/GameClientView.h"
+#include "Classes/Games/OxTable/GameClientEngine.h"
+#include "Classes/Games/OxTable/GameClientView.h"
 
 #include <string>
 #include <vector>
@@ -60,4 +62,6 @@ void registerGames(GameCatalogue& catalogue) {
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
+    catalogue.setEngine(DAZEZIRE::kKindID,
+                        [] { return std::make_unique<DAZEZIRE::CGameClientEngine>(DAZEZIRE::createGameClientView()); });
 }

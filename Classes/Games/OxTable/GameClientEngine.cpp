@@ -70,7 +70,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std
     switch (status) {
     case GS_FREE: return OnSceneFree(bytes);
     case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(bytes);
+    case GS_GAME_END: return OnScenePlay(status, bytes);
     default: return false;
     }
 }
@@ -239,10 +239,12 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnScenePlay(Bytes data) {
+bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusPlay>(data);
     if (!message) return false;
-    const std::uint8_t status = message->cbGameStatus;
+    // The record's own status byte names the phase; one that names neither phase yields to the frame's.
+    const std::uint8_t byte = message->cbGameStatus;
+    const std::uint8_t status = byte == GS_PLACE_JETTON || byte == GS_GAME_END ? byte : frameStatus;
     m_ownGold = ownUserScore();
     m_bets.clear();
     m_bets.setOwnMaximum(message->lUserMaxScore);

@@ -17,12 +17,6 @@ namespace DAZEZIRE {
 using RoundFlags = std::array<std::uint8_t, kAreaCount>;
 using History = HistoryRing<RoundFlags>;
 
-/// The six chips, smallest first.
-inline constexpr std::array<Score, 6> g_lJettons{100, 1'000, 10'000, 100'000, 1'000'000, 5'000'000};
-/// The least chip that may be bet, and the own maximum from which the first chip is chosen for the player.
-inline constexpr Score kLeastChip = 100;
-inline constexpr Score kFirstChipMaximum = 1'000;
-
 /// Requests of the banker button and the queue popup, by the tags their buttons carry.
 enum BankerRequest : int {
     kRequestApply = 4,
@@ -88,7 +82,7 @@ private:
     bool OnSubPlaceJettonFail(Bytes data);
     bool OnSubCatchBanker(Bytes data);
     bool OnSceneFree(Bytes data);
-    bool OnScenePlay(Bytes data);
+    bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
     /// A round whose show was cut short still enters the history.
     void settlePendingRound();
     Score ownUserScore() const;

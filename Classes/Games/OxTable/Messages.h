@@ -24,6 +24,12 @@ inline constexpr std::size_t kTableCards = kHandCount * kHandCards;
 /// Every bet is paid at most this many times.
 inline constexpr Score kTopMultiple = 10;
 
+/// The six chips, smallest first.
+inline constexpr std::array<Score, 6> g_lJettons{100, 1'000, 10'000, 100'000, 1'000'000, 5'000'000};
+/// The least chip that may be bet, and the own maximum from which the first chip is chosen for the player.
+inline constexpr Score kLeastChip = 100;
+inline constexpr Score kFirstChipMaximum = 1'000;
+
 enum OxServerSub : std::uint16_t {
     SUB_S_CATCH_BANKER = 112,
 };
@@ -43,9 +49,9 @@ constexpr bool isDeckCard(std::uint8_t card) {
 constexpr bool isDeckCards(const TableCards& cards) {
     return std::ranges::all_of(cards, isDeckCard);
 }
-/// Cards of a round in play: all face down (0) before the result, else all of the deck.
+/// Cards of a round: each of the deck, or 0 for a card not shown.
 constexpr bool isRoundCards(const TableCards& cards) {
-    return isDeckCards(cards) || std::ranges::all_of(cards, [](std::uint8_t card) { return card == 0; });
+    return std::ranges::all_of(cards, [](std::uint8_t card) { return card == 0 || isDeckCard(card); });
 }
 
 using CMD_S_PlaceJetton = PlaceJetton<kFirstArea, kLastArea>;
@@ -96,7 +102,7 @@ struct CMD_S_GameEnd {
     template <class Io> void fields(Io& io) {
         io(cbTimeLeave, cbTableCardArray, unused1, cbFirstHand, lBankerScore, lBankerTotallScore, nBankerTime, unused2,
            lUserScore, unused3);
-        io.check(isDeckCards(cbTableCardArray));
+        io.check(isRoundCards(cbTableCardArray));
     }
 };
 
@@ -171,9 +177,8 @@ struct CMD_S_StatusPlay {
            wBankerUser, cbBankerTime, unused2, lBankerWinScore, lBankerScore, bEnableSysBanker, lEndBankerScore,
            lEndUserScore, unused3, cbTimeLeave, cbGameStatus, unused4);
         io.check(isChairOrNone(wBankerUser, kChairCount) &&
-                 (cbGameStatus == GS_PLACE_JETTON || cbGameStatus == GS_GAME_END) &&
                  std::ranges::all_of(lAllJettonScore, [](Score score) { return score >= 0; }) &&
-                 (cbGameStatus == GS_GAME_END ? isDeckCards(cbTableCardArray) : isRoundCards(cbTableCardArray)));
+                 isRoundCards(cbTableCardArray));
     }
 };
 

@@ -222,7 +222,7 @@ TEST_F(OxEngine, ResultEntersTheHistoryWhenShownOrCutShort) {
     ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
     EXPECT_EQ(m_engine->history().size(), 2u) << "a show cut short still counts";
 
-    end.cbTableCardArray[3] = 0x0E;
+    end.cbTableCardArray[3] = 0x43;
     EXPECT_FALSE(game(SUB_S_GAME_END, bytesOf(end))) << "no such card";
     EXPECT_FALSE(game(SUB_S_SEND_RECORD, Bytes(6)));
     EXPECT_TRUE(game(SUB_S_SEND_RECORD, Bytes{1, 0, 0, 0, 0, 1, 0, 0}));
@@ -253,7 +253,8 @@ TEST_F(OxEngine, JoiningShowsTheRunningPhase) {
     EXPECT_FALSE(scene(GS_GAME_END, Bytes(249)));
     EXPECT_FALSE(scene(7, Bytes(250)));
     play.cbGameStatus = 0;
-    EXPECT_FALSE(scene(GS_PLACE_JETTON, bytesOf(play))) << "the status byte is 100 or 101";
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
+    EXPECT_EQ(m_kernel.status, GS_PLACE_JETTON) << "a status byte of no phase yields to the frame's";
 }
 
 } // namespace

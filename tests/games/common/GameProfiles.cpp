@@ -3,10 +3,12 @@
 namespace test {
 
 GameProfile landlordProfile();
+GameProfile oxTableProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(),
+        oxTableProfile(),
     };
     return profiles;
 }
