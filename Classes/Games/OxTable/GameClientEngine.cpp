@@ -218,21 +218,25 @@ bool CGameClientEngine::OnSubCatchBanker(Bytes data) {
     return true;
 }
 
+template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
+    m_ownGold = ownUserScore();
+    m_bets.clear();
+    m_bets.setOwnMaximum(scene.lUserMaxScore);
+    m_banker = {.chair = scene.wBankerUser,
+                .score = scene.lBankerScore,
+                .winnings = scene.lBankerWinScore,
+                .rounds = scene.cbBankerTime,
+                .system = scene.bEnableSysBanker};
+    m_flags.banker = isOwnChair(m_banker.chair);
+    m_applyCondition = scene.lApplyBankerCondition;
+    m_areaLimit = scene.lAreaLimitScore;
+}
+
 bool CGameClientEngine::OnSceneFree(Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusFree>(data);
     if (!message) return false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
-    m_ownGold = ownUserScore();
-    m_bets.clear();
-    m_bets.setOwnMaximum(message->lUserMaxScore);
-    m_banker = {.chair = message->wBankerUser,
-                .score = message->lBankerScore,
-                .winnings = message->lBankerWinScore,
-                .rounds = message->cbBankerTime,
-                .system = message->bEnableSysBanker};
-    m_flags.banker = isOwnChair(m_banker.chair);
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
+    takeScene(*message);
     m_view->refreshPlayer();
     m_view->refreshBanker();
     m_view->setGameStatus(GS_FREE);
@@ -245,17 +249,7 @@ bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
     // The record's own status byte names the phase; one that names neither phase yields to the frame's.
     const std::uint8_t byte = message->cbGameStatus;
     const std::uint8_t status = byte == GS_PLACE_JETTON || byte == GS_GAME_END ? byte : frameStatus;
-    m_ownGold = ownUserScore();
-    m_bets.clear();
-    m_bets.setOwnMaximum(message->lUserMaxScore);
-    m_banker = {.chair = message->wBankerUser,
-                .score = message->lBankerScore,
-                .winnings = message->lBankerWinScore,
-                .rounds = message->cbBankerTime,
-                .system = message->bEnableSysBanker};
-    m_flags.banker = isOwnChair(m_banker.chair);
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
+    takeScene(*message);
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
     m_view->setGameStatus(status);
     for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {

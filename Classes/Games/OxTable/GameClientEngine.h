@@ -83,6 +83,8 @@ private:
     bool OnSubCatchBanker(Bytes data);
     bool OnSceneFree(Bytes data);
     bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
+    /// What both entry scenes carry: the own maximum, the banker seat and the table's limits.
+    template <class Scene> void takeScene(const Scene& scene);
     /// A round whose show was cut short still enters the history.
     void settlePendingRound();
     Score ownUserScore() const;

@@ -3,7 +3,7 @@
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/ApplyBankerLayer.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
-#include "Classes/Games/OxTable/GameLogic.h"
+#include "Classes/Games/OxTable/TableBoxes.h"
 #include "Classes/Games/OxTable/TablePanels.h"
 #include "Classes/Kit/MClock.h"
 #include "Classes/Services/AudioHelper.h"
@@ -18,10 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "libQuenmarix/Room/IClientKernel.h"
 
 #include <fmt/format.h>
 
@@ -47,10 +45,6 @@ const char* const kTooPoor = "抱歉！你当前的金币不够上庄条件！";
 
 float areaX(std::size_t index) {
     return kWidth / 2 + (static_cast<float>(index) - 1.5f) * kAreaSpacing;
-}
-
-std::span<const std::uint8_t> handCards(const TableCards& cards, std::size_t hand) {
-    return std::span<const std::uint8_t>(cards).subspan(hand * kHandCards, kHandCards);
 }
 
 void clickSound() {
@@ -150,12 +144,14 @@ void CGameClientView::loadGameView() {
         const auto rests = index == 0 ? restPoints(kWidth / 2, kBankerHandY) : restPoints(areaX(index - 1), kHandY);
         const std::array<engine::Vec2, 5> starts{kShoe, kShoe, kShoe, kShoe, kShoe};
         hand->initAnimateParam(starts, rests);
-        hand->setSendCardCallFunc([this] { onSendCard(); });
-        hand->setOpenCardCallFunc([this] { onOpenCard(); });
         hand->setName(fmt::format("hand{}", index));
         m_hands[index] = hand.get();
         addChild(hand, 2);
     }
+    if (m_hands.back())
+        m_show.attach(
+            m_hands, [this](std::string_view sound) { playSound(sound); },
+            [this](bool animated) { roundComplete(animated); });
     if (auto marker = engine::Sprite::create("potentiometerTrack_new.png")) {
         marker->setVisible(false);
         m_marker = marker.get();
@@ -402,8 +398,7 @@ void CGameClientView::drawGameView() {
 void CGameClientView::resetTable() {
     stopAllActions();
     if (m_result) m_result->hide();
-    for (auto* hand : m_hands)
-        if (hand) hand->resetControl();
+    m_show.reset();
     for (auto* area : m_areas) {
         if (!area) continue;
         area->clearJetton();
@@ -411,7 +406,6 @@ void CGameClientView::resetTable() {
         area->setMyScore(0);
     }
     m_queuedBets.clear();
-    m_showing = false;
 }
 
 void CGameClientView::setGameStatus(std::uint8_t status) {
@@ -433,7 +427,6 @@ void CGameClientView::setGameStatus(std::uint8_t status) {
     if (betting) {
         m_phaseLabel->setString("下注时间");
     } else {
-        m_dealIndex = 0;
         m_selectedChip = 0;
         m_phaseLabel->setString("空闲时间");
         setChipsEnabled(false);
@@ -446,62 +439,14 @@ void CGameClientView::setGameStatus(std::uint8_t status) {
 // --- cards ---
 
 void CGameClientView::dealCards(const TableCards& cards, std::uint8_t firstHand) {
-    m_cards = cards;
-    for (std::size_t index = 0; index < kHands; ++index) {
-        if (!m_hands[index]) return;
-        m_hands[index]->resetControl();
-        m_hands[index]->setCardData(handCards(cards, index), false);
-    }
-    m_showing = true;
-    m_dealIndex = firstHand % kHands;
-    m_hands[m_dealIndex]->startSendCardAnimate();
-    playSound("Sound/DISPATCH_CARD_BT.mp3");
-}
-
-void CGameClientView::onSendCard() {
-    if (!m_showing) return;
-    m_dealIndex = (m_dealIndex + 1) % kHands;
-    if (m_hands[m_dealIndex]->isSendCardFinish()) {
-        m_openIndex = 1;
-        m_hands[m_openIndex]->startOpenCardAnimate();
-        return;
-    }
-    m_hands[m_dealIndex]->startSendCardAnimate();
-    playSound("Sound/DISPATCH_CARD_BT.mp3");
-}
-
-void CGameClientView::onOpenCard() {
-    if (!m_showing) return;
-    DaZezireCardCCardControl* hand = m_hands[m_openIndex];
-    std::array<std::uint8_t, kHandCards> ordered{};
-    const std::uint8_t type = CGameLogic::GetCardTypeEx(handCards(m_cards, m_openIndex), ordered);
-    std::ranges::reverse(ordered);
-    hand->showOpenResult(ordered, type);
-    const std::uint8_t capped = std::min<std::uint8_t>(type, 14);
-    playSound(fmt::format("Sound/OX_NUM_M_{}.mp3", capped < 3 ? 0 : capped - 2));
-    m_openIndex = (m_openIndex + 1) % kHands;
-    if (m_hands[m_openIndex]->isOpenCardFinish()) {
-        roundComplete(true);
-        return;
-    }
-    m_hands[m_openIndex]->startOpenCardAnimate();
+    m_show.deal(cards, firstHand);
 }
 
 void CGameClientView::showCardsOpen(const TableCards& cards) {
-    m_cards = cards;
-    for (std::size_t index = 0; index < kHands; ++index) {
-        if (!m_hands[index]) return;
-        m_hands[index]->resetControl();
-        std::array<std::uint8_t, kHandCards> ordered{};
-        const std::uint8_t type = CGameLogic::GetCardTypeEx(handCards(cards, index), ordered);
-        std::ranges::reverse(ordered);
-        m_hands[index]->showOpenResult(ordered, type);
-    }
-    roundComplete(false);
+    m_show.showOpen(cards);
 }
 
 void CGameClientView::roundComplete(bool animated) {
-    m_showing = false;
     const RoundFlags won = m_engine->deduceWinners();
     const int notWon = static_cast<int>(std::ranges::count(won, 0));
     for (std::size_t index = 0; index < kAreaCount; ++index)
@@ -533,58 +478,17 @@ void CGameClientView::playSound(std::string_view name) {
 // --- the boxes and the banker seat ---
 
 std::pair<std::string, Score> CGameClientView::userOf(ChairId chair) const {
-    if (m_engine == nullptr) return {};
-    if (m_engine->isOwnChair(chair)) {
-        IClientUserItem* own = m_engine->GetMeUserItem();
-        return {own ? std::string(own->GetNickName()) : std::string(), m_engine->ownGold()};
-    }
-    if (IClientUserItem* user = m_engine->GetTableUserItem(chair))
-        return {std::string(user->GetNickName()), user->GetUserScore()};
-    return {};
+    return m_engine ? tableUser(*m_engine, chair) : std::pair<std::string, Score>{};
 }
 
 void CGameClientView::drawPlayerInfo() {
     if (m_bottom == nullptr || m_engine == nullptr) return;
-    auto* panel = m_bottom->getChildByName("playerPanel");
-    if (panel == nullptr) return;
-    IClientUserItem* own = m_engine->GetMeUserItem();
-    if (auto* name = panel->getChildByName<engine::ui::Text>("nikeName"))
-        name->setString(own ? own->GetNickName() : std::string_view());
-    if (auto* gold = panel->getChildByName<engine::ui::Text>("coinNum"))
-        gold->setString(fmt::format("{}", m_engine->ownGold()));
-    if (auto* head = panel->getChildByName<engine::ui::ImageView>("dazezire_box_4"))
-        head->loadTexture(fmt::format("imgPlazaScene/plaza_head_{}.png", (own ? own->GetFaceID() % 12 : 0) + 1));
+    if (auto* panel = m_bottom->getChildByName("playerPanel")) DAZEZIRE::drawPlayerInfo(*m_engine, *panel);
 }
 
 void CGameClientView::drawBankerInfo() {
     if (m_bottom == nullptr) return;
-    auto* box = m_bottom->getChildByName("dazezire_banker");
-    if (box == nullptr) return;
-    auto* name = box->getChildByName<engine::ui::Text>("nikeName");
-    auto* coin = box->getChildByName<engine::ui::Text>("bankerCoin");
-    auto* win = box->getChildByName<engine::ui::Text>("bankerWin");
-    auto* head = box->getChildByName<engine::ui::ImageView>("imgbox");
-    if (!name || !coin || !win || !head) return;
-    if (m_engine == nullptr) {
-        name->setString("无人坐庄");
-        coin->setString("金币 0");
-        win->setString("成绩 0");
-        return;
-    }
-    const BANKER::BankerSeat& banker = m_engine->banker();
-    IClientUserItem* user = banker.chair == kNoChair             ? nullptr
-                            : m_engine->isOwnChair(banker.chair) ? m_engine->GetMeUserItem()
-                                                                 : m_engine->GetTableUserItem(banker.chair);
-    const Score score = m_engine->isOwnChair(banker.chair) ? m_engine->ownGold() : banker.score;
-    if (user) {
-        head->loadTexture(fmt::format("imgPersonalScene/personal_figure_{}.png", user->GetFaceID() % 12 + 1));
-        name->setString(user->GetNickName());
-    } else {
-        head->loadTexture("imgPersonalScene/personal_figure_1.png");
-        name->setString(banker.system ? "系统坐庄" : "无人坐庄");
-    }
-    coin->setString(fmt::format("金币 {}", user || banker.system ? score : 0));
-    win->setString(fmt::format("成绩 {}", banker.winnings));
+    if (auto* box = m_bottom->getChildByName("dazezire_banker")) DAZEZIRE::drawBankerInfo(m_engine, *box);
 }
 
 void CGameClientView::refreshBanker() {

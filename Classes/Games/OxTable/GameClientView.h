@@ -2,6 +2,7 @@
 
 #include "Classes/Games/OxTable/BankerButton.h"
 #include "Classes/Games/OxTable/CardHand.h"
+#include "Classes/Games/OxTable/CardShow.h"
 #include "Classes/Games/OxTable/IGameClientView.h"
 #include "Classes/Games/OxTable/JettonArea.h"
 #include "Classes/Kit/TableShell.h"
@@ -108,6 +109,7 @@ public:
     std::size_t queuedBets() const { return m_queuedBets.size(); }
     /// The nickname and gold shown for a chair.
     std::pair<std::string, Score> userOf(ChairId chair) const;
+    const CardShow& cardShow() const { return m_show; }
 
 private:
     void init();
@@ -117,8 +119,6 @@ private:
     void selectChip(std::size_t index);
     void hideMarker();
     void placeJetton();
-    void onSendCard();
-    void onOpenCard();
     void roundComplete(bool animated);
     void drawPlayerInfo();
     void drawBankerInfo();
@@ -131,7 +131,8 @@ private:
     engine::ui::Button* m_bankerBtn = nullptr;
     engine::Sprite* m_marker = nullptr;
     std::array<CLayerJettonArea*, kAreaCount> m_areas{};
-    std::array<DaZezireCardCCardControl*, kHands> m_hands{};
+    CardShow::Hands m_hands{};
+    CardShow m_show;
     MClock* m_clock = nullptr;
     engine::ui::Text* m_phaseLabel = nullptr;
     GameResultLayer* m_result = nullptr;
@@ -144,15 +145,11 @@ private:
         Score score;
     };
     std::vector<QueuedBet> m_queuedBets;
-    TableCards m_cards{};
     BankerButton m_bankerButton = kApplyButton;
     Score m_selectedChip = 0;
     bool m_betSent = false;
     std::uint8_t m_status = 0;
-    std::size_t m_dealIndex = 0;
-    std::size_t m_openIndex = 0;
     std::uint32_t m_warned = 0;
-    bool m_showing = false;
 };
 
 /// The screen for the ox table's engine, which holds it through this handle.
