@@ -14,6 +14,7 @@
 #include "Classes/Services/Toast.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -204,6 +205,12 @@ void CGameClientView::loadGameView() {
     }
     setChipsEnabled(false);
     drawBankerInfo();
+    // The back key asks before the table is left.
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode code) {
+        if (code == engine::KeyCode::Back) m_shell.askToLeave();
+    };
+    engine::eventDispatcher().addListener(keys, this);
 }
 
 void CGameClientView::menuCallBack(engine::ui::Widget* sender, engine::ui::TouchEventType type) {

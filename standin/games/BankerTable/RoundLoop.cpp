@@ -65,13 +65,14 @@ void RoundLoop::apply(TableContext& table, ChairId chair) {
     table.broadcast(SUB_S_APPLY_BANKER, record);
 }
 
+void RoundLoop::yieldSeat(TableContext& table) {
+    m_bankerLeaving = true;
+    if (m_status == GS_FREE) handOn(table);
+}
+
 void RoundLoop::cancel(TableContext& table, ChairId chair) {
-    if (chair == m_banker) {
-        // A banker steps down between rounds; at once while no round is being played.
-        m_bankerLeaving = true;
-        if (m_status == GS_FREE) handOn(table);
-        return;
-    }
+    // A banker steps down between rounds.
+    if (chair == m_banker) return yieldSeat(table);
     if (!m_queue.remove(chair)) return;
     const auto record = encodeRecord(CMD_S_CancelBanker{chair});
     table.broadcast(SUB_S_CANCEL_BANKER, record);

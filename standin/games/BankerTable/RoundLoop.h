@@ -47,6 +47,8 @@ protected:
     void cancel(TableContext& table, ChairId chair);
     /// Puts a queued chair first; false when it is not queued.
     bool moveToTop(ChairId chair);
+    /// The banker gives up the seat to the first in line: at once between rounds, else when the round ends.
+    void yieldSeat(TableContext& table);
 
     TableContext* m_table = nullptr;
     std::uint8_t m_status = BANKER::GS_FREE;

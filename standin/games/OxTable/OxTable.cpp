@@ -236,8 +236,11 @@ bool OxTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub, s
         return true;
     case SUB_C_CATCH_BANKER:
         if (!payload.empty()) return false;
-        if (m_status == GS_FREE && canBank(table, chair) && moveToTop(chair))
+        // Grabbing puts the applicant first and takes the seat before the next round.
+        if (m_status == GS_FREE && canBank(table, chair) && moveToTop(chair)) {
             table.broadcast(SUB_S_CATCH_BANKER, bytes(CMD_S_CatchBanker{chair}));
+            yieldSeat(table);
+        }
         return true;
     default: return true;
     }

@@ -117,12 +117,11 @@ TEST_F(OxStandin, ThePlayerAppliesGrabsAndStepsDown) {
     const auto applied = decoded<CMD_S_ApplyBanker>(m_context.of(SUB_S_APPLY_BANKER).back());
     EXPECT_EQ(applied->wApplyUser, kPlayer);
     ASSERT_TRUE(send(SUB_C_CATCH_BANKER));
-    EXPECT_EQ(m_table.queue().chairs().front(), kPlayer) << "grabbed to the top of the line";
     EXPECT_EQ(decoded<CMD_S_CatchBanker>(m_context.of(SUB_S_CATCH_BANKER).back())->wCatchUser, kPlayer);
-
-    m_context.step(40);
-    EXPECT_EQ(m_table.bankerChair(), kPlayer) << "the first in line takes the seat between rounds";
+    EXPECT_EQ(m_table.bankerChair(), kPlayer) << "grabbed between rounds, the seat is taken at once";
     EXPECT_FALSE(m_table.queue().contains(kPlayer));
+    EXPECT_EQ(decoded<CMD_S_ChangeBanker>(m_context.of(SUB_S_CHANGE_BANKER).back())->wBankerUser, kPlayer);
+
     m_context.step(5);
     EXPECT_TRUE(bet(1, 100)) << "the banker's bet is refused, not fatal";
     EXPECT_EQ(decoded<CMD_S_PlaceJettonFail>(m_context.of(SUB_S_PLACE_JETTON_FAIL).back())->wPlaceUser, kPlayer);
