@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# uses: plaza
 """The ox table's package: the felt with its four betting areas, the chips with their values, the hand badges, the
 win and lose glows, the panels' frames, and the table's effect sounds, voice cues and music loop."""
 import os
@@ -47,8 +48,9 @@ for index, words in enumerate(AREA_WORDS, 1):
 pack.picture("JETTON_AREA_WIN.png", glow("#ffd54a"))
 pack.picture("JETTON_AREA_LOSE.png", glow("#ff5a4e"))
 pack.picture("ox_table_bg.jpg", felt_table(1920, 1080, bar=150, felt="green"))
+# The chips that lie on the table share one texture, so that thousands of them draw in a few calls.
+pack.atlas("oxtable_chips", {f"dazezireRes/money_{index}.png": chip(words, 30) for index, (words, _) in enumerate(CHIPS, 1)})
 for index, (words, _) in enumerate(CHIPS, 1):
-    pack.picture(f"dazezireRes/money_{index}.png", chip(words, 30))
     pack.picture(f"dazezireRes/chip_{index}.png", chip(words, 58))
     pack.picture(f"dazezireRes/chip_{index}_off.png", chip(words, 58, disabled=True))
 pack.picture("potentiometerTrack_new.png", sparkle(150))

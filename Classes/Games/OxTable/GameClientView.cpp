@@ -18,6 +18,7 @@
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,8 @@ constexpr float kMaskSeconds = 0.4f;
 constexpr float kResultDelay = 2;
 constexpr std::uint32_t kWarningFrom = 5;
 
+/// The chips on the table, in one texture.
+const char* const kChipAtlas = "oxtable_chips.plist";
 const char* const kOverCap = "超出下注上限！无法下注!";
 const char* const kTooPoor = "抱歉！你当前的金币不够上庄条件！";
 
@@ -113,6 +116,7 @@ CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
     setContentSize(kDesign);
+    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
     loadGameView();
     schedule("ox.frame", engine::Timing::everyFrame(), [this](float) { drawGameView(); });
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/Messages.h"
+#include "Classes/Kit/UiFactory.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
@@ -119,7 +120,7 @@ void CLayerJettonArea::clearJetton() {
 
 engine::Sprite* CLayerJettonArea::chipSprite(Score score, engine::Vec2 at, bool own) {
     const std::size_t picture = BANKER::chipFor(score, g_lJettons);
-    auto chip = engine::Sprite::create(fmt::format("dazezireRes/money_{}.png", picture + 1));
+    auto chip = createSprite(fmt::format("dazezireRes/money_{}.png", picture + 1));
     if (!chip) return nullptr;
     chip->setPosition(at);
     m_chipLayer->addChild(chip);
