@@ -1,3 +1,4 @@
+#include "Classes/Games/OxTable/BankerButton.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "tests/games/OxTable/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
@@ -255,6 +256,35 @@ TEST_F(OxEngine, JoiningShowsTheRunningPhase) {
     play.cbGameStatus = 0;
     ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
     EXPECT_EQ(m_kernel.status, GS_PLACE_JETTON) << "a status byte of no phase yields to the frame's";
+}
+
+} // namespace
+
+namespace {
+
+TEST(OxBankerButton, FollowsTheFlagsAndKeepsItsStateForABankerInPlay) {
+    struct Case {
+        const char* what;
+        BankerButton last;
+        OwnFlags flags;
+        ChairId banker;
+        std::uint8_t status;
+        BankerButton next;
+    };
+    const std::vector<Case> cases{
+        {"no application", kCancelButton, {}, 4, GS_PLACE_JETTON, kApplyButton},
+        {"no banker", kCancelButton, {.applied = true}, kNoChair, GS_FREE, kCancelButton},
+        {"queued", kApplyButton, {.applied = true}, 4, GS_GAME_END, kCancelButton},
+        {"the banker between rounds", kApplyButton, {.applied = true, .banker = true}, 5, GS_FREE, kStepDownButton},
+        {"the banker in play keeps the last state",
+         kApplyButton,
+         {.applied = true, .banker = true},
+         5,
+         GS_PLACE_JETTON,
+         kApplyButton},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nextBankerButton(c.last, c.flags, c.banker, c.status), c.next) << c.what;
 }
 
 } // namespace
