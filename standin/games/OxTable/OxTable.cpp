@@ -106,6 +106,11 @@ void OxTable::onJoin(TableContext& table, ChairId chair) {
         table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
 }
 
+void OxTable::onLeave(TableContext& table, ChairId chair) {
+    if (chair < m_stakes.size()) m_stakes[chair].fill(0);
+    RoundLoop::onLeave(table, chair);
+}
+
 void OxTable::onFree(TableContext& table) {
     for (auto& stakes : m_stakes)
         stakes.fill(0);

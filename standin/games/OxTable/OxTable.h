@@ -30,6 +30,8 @@ public:
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
     void onJoin(TableContext& table, ChairId chair) override;
+    /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
+    void onLeave(TableContext& table, ChairId chair) override;
 
     /// For tests: the round's cards and a chair's stake on an area (1-4).
     const DAZEZIRE::TableCards& cards() const { return m_cards; }

@@ -132,6 +132,16 @@ TEST_F(OxStandin, ThePlayerAppliesGrabsAndStepsDown) {
     EXPECT_FALSE(send(SUB_C_APPLY_BANKER, std::vector<std::uint8_t>(2)));
 }
 
+TEST_F(OxStandin, ALeaverForfeitsTheRoundsBets) {
+    m_context.step(5);
+    ASSERT_TRUE(bet(1, 100'000));
+    EXPECT_EQ(m_table.stake(kPlayer, 1), 100'000);
+    m_table.onLeave(m_context, kPlayer);
+    EXPECT_EQ(m_table.stake(kPlayer, 1), 0) << "nobody who sits down next inherits them";
+    m_context.step(10);
+    EXPECT_EQ(m_context.changes[kPlayer], 0);
+}
+
 TEST_F(OxStandin, AJoinerGetsThePhaseAndTheQueue) {
     m_context.step(5);
     const auto scene = m_table.scene(kPlayer);
