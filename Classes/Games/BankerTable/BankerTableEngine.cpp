@@ -3,22 +3,13 @@
 namespace BANKER {
 
 bool CBankerTableEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockId) {
-    switch (clockId) {
-    case IDI_PLACE_JETTON:
-        if (seconds == 0 && !m_bettingClosed) {
-            m_bettingClosed = true;
-            onBettingClosed();
-        }
-        return true;
-    case IDI_FREE:
-    case IDI_DISPATCH_CARD: return true;
-    default: return false;
-    }
+    if (!PhaseClock::known(clockId)) return false;
+    if (m_phase.report(clockId, seconds)) onBettingClosed();
+    return true;
 }
 
 void CBankerTableEngine::enterPhase(std::uint8_t status, std::uint16_t clockId, std::uint32_t seconds) {
-    m_status = status;
-    m_bettingClosed = false;
+    m_phase.enter(status);
     SetGameStatus(status);
     SetGameClock(GetMeChairID(), clockId, seconds);
 }

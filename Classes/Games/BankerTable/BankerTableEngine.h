@@ -2,6 +2,7 @@
 
 #include "Classes/Games/BankerTable/BankerQueue.h"
 #include "Classes/Games/BankerTable/BetBook.h"
+#include "Classes/Games/BankerTable/PhaseClock.h"
 #include "Classes/Games/BankerTable/Protocol.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
@@ -38,12 +39,12 @@ public:
     const BankerQueue& queue() const { return m_queue; }
     const BankerSeat& banker() const { return m_banker; }
     const OwnFlags& flags() const { return m_flags; }
-    std::uint8_t status() const { return m_status; }
+    std::uint8_t status() const { return m_phase.status(); }
     Score ownGold() const { return m_ownGold; }
     Score applyCondition() const { return m_applyCondition; }
     Score areaLimit() const { return m_areaLimit; }
     /// Betting is open: the betting phase, and its clock has not run out.
-    bool bettingOpen() const { return m_status == GS_PLACE_JETTON && !m_bettingClosed; }
+    bool bettingOpen() const { return m_phase.bettingOpen(); }
     /// The player acts at the table (rather than only watching).
     bool playing() const { return !IsLookonMode(); }
     bool isOwnChair(ChairId chair) const { return chair != kNoChair && chair == GetMeChairID(); }
@@ -70,8 +71,7 @@ protected:
     BankerQueue m_queue;
     BankerSeat m_banker;
     OwnFlags m_flags;
-    std::uint8_t m_status = GS_FREE;
-    bool m_bettingClosed = false;
+    PhaseClock m_phase;
     Score m_ownGold = 0;
     Score m_applyCondition = 0;
     Score m_areaLimit = 0;

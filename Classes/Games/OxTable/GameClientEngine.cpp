@@ -311,7 +311,7 @@ bool CGameClientEngine::requestBanker(int request) {
 }
 
 bool CGameClientEngine::grabOffered() const {
-    return m_status == GS_FREE && m_flags.applied && m_flags.grab && !m_flags.banker && m_queue.size() >= 2;
+    return status() == GS_FREE && m_flags.applied && m_flags.grab && !m_flags.banker && m_queue.size() >= 2;
 }
 
 void CGameClientEngine::onBankerNotice() {

@@ -2,6 +2,7 @@
 #include "Classes/Games/BankerTable/BetBook.h"
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/BankerTable/HistoryRing.h"
+#include "Classes/Games/BankerTable/PhaseClock.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,20 @@ TEST(BankerTableModels, CapCountsEveryBetAtTheTopMultiple) {
     EXPECT_EQ(betCap(book, {.multiple = 10, .noBanker = true}), 80'000) << "no banker: the own room alone";
     book.addOther(2, std::numeric_limits<Score>::max());
     EXPECT_EQ(betCap(book, rule), 0) << "sums stop at the limit instead of wrapping";
+}
+
+TEST(BankerTableModels, TheBettingClockClosesBettingOnceAtZero) {
+    PhaseClock phase;
+    phase.enter(GS_PLACE_JETTON);
+    EXPECT_TRUE(phase.bettingOpen());
+    EXPECT_FALSE(phase.report(IDI_PLACE_JETTON, 1));
+    EXPECT_FALSE(phase.report(IDI_FREE, 0)) << "only the betting clock closes betting";
+    EXPECT_TRUE(phase.report(IDI_PLACE_JETTON, 0));
+    EXPECT_FALSE(phase.report(IDI_PLACE_JETTON, 0)) << "once";
+    EXPECT_FALSE(phase.bettingOpen());
+    phase.enter(GS_PLACE_JETTON);
+    EXPECT_TRUE(phase.bettingOpen()) << "the next round opens again";
+    EXPECT_FALSE(PhaseClock::known(7));
 }
 
 } // namespace
