@@ -5,6 +5,8 @@
 #include "Classes/Games/Landlord/GameClientView.h"
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
+#include "Classes/Games/OxTable/GameClientEngine.h"
+#include "Classes/Games/OxTable/GameClientView.h"
 
 #include <string>
 #include <vector>
@@ -69,4 +71,6 @@ void registerGames(GameCatalogue& catalogue) {
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
     catalogue.setEngine(SANSHUN::kKindID,
                         [] { return std::make_unique<SANSHUN::CGameClientEngine>(SANSHUN::createGameClientView()); });
+    catalogue.setEngine(DAZEZIRE::kKindID,
+                        [] { return std::make_unique<DAZEZIRE::CGameClientEngine>(DAZEZIRE::createGameClientView()); });
 }

@@ -4,6 +4,7 @@
 #include "standin/games/Landlord/LandlordTable.h"
 #include "standin/games/OxBankerGrab/BankerGrabTable.h"
 #include "standin/games/OxCompareAll/CompareAllTable.h"
+#include "standin/games/OxTable/OxTable.h"
 
 namespace standin {
 
@@ -12,6 +13,7 @@ void addTableGames() {
     goldenflower::GoldenFlowerTable::add();
     oxbanker::BankerGrabTable::add();
     oxcompare::CompareAllTable::add();
+    ox::OxTable::add();
 }
 
 } // namespace standin

@@ -76,6 +76,7 @@ public:
         });
     }
     std::mt19937_64& random() override { return m_room.m_server.random(); }
+    Score score(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->score() : 0; }
     void conclude(std::span<const Score> changes) override { m_room.concludeRound(m_table, changes); }
 
 private:
@@ -96,6 +97,12 @@ RoomServer::RoomServer(Server& server, Ledger& ledger, DynamicPasswords password
         m_tables.push_back(std::move(table));
     }
     placeRobots();
+    if (m_options.continuous)
+        for (const auto& table : m_tables) {
+            table->playing = true;
+            ++table->round;
+            table->game->onStart(*table->context);
+        }
 }
 
 RoomServer::~RoomServer() {
@@ -189,7 +196,7 @@ void RoomServer::onFrame(Connection& connection, TCP_Command command, Payload pa
     case kMainGame: {
         if (user->table == kNoTable) return;
         Table& table = *m_tables[user->table];
-        if (!table.playing || user->status < kPlaying) return;
+        if (!table.playing || (user->status < kPlaying && !m_options.continuous)) return;
         if (!table.game->onMessage(*table.context, user->chair, command.subCommand, payload)) connection.close();
         return;
     }
@@ -259,7 +266,7 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     tables.append(static_cast<std::uint16_t>(m_tables.size()));
     for (const auto& table : m_tables)
         tables.append(std::uint8_t{0})
-            .append(static_cast<std::uint8_t>(table->playing ? 1 : 0))
+            .append(static_cast<std::uint8_t>(table->playing && !m_options.continuous ? 1 : 0))
             .append(std::uint32_t{0});
     connection.send({kMainStatus, kSubTableInfo}, tables);
     // The list finishes only after log-on finished, or no game of 100 chairs or 1 chair starts.
@@ -306,7 +313,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
 void RoomServer::seatAnywhere(User& user) {
     // The tables in order, and the robots sit on the first ones, so that a round starts.
     for (const auto& table : m_tables) {
-        if (table->playing || table->index == user.table) continue;
+        if ((table->playing && !m_options.continuous) || table->index == user.table) continue;
         for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
             if (table->chairs[chair] == nullptr && !chairClosed(chair)) return sitDown(user, table->index, chair);
     }
@@ -362,7 +369,7 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
         return requestFailure(user, "请求无效");
     Table& table = *m_tables[tableId];
     if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
-    if (table.playing) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
+    if (table.playing && !m_options.continuous) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
     if (user.status >= kPlaying) return requestFailure(user, "您正在游戏中，暂时不能离开，请先结束当前游戏！");
     if (user.score() < m_room.enterScore) return requestFailure(user, "您的游戏币不足，不能进入此房间！");
     if (user.table != kNoTable) standUp(user);
@@ -377,7 +384,7 @@ void RoomServer::standUp(User& user) {
     const ChairId chair = user.chair;
     table.chairs[chair] = nullptr;
     user.frameReady = false;
-    if (table.playing && user.status >= kPlaying) table.game->onLeave(*table.context, chair);
+    if (table.playing && (user.status >= kPlaying || m_options.continuous)) table.game->onLeave(*table.context, chair);
     setStatus(user, kNoTable, kNoChair, 1);
     tryStart(table);
 }
@@ -397,6 +404,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameStatus},
                Packet().append(table.game->gameStatus()).append(std::uint8_t{0}));
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameScene}, table.game->scene(user.chair));
+        if (table.playing) table.game->onJoin(*table.context, user.chair);
         return;
     }
     if (sub == frame_cmd::kSubUserReady && user.status < kReady) {
@@ -406,7 +414,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
 }
 
 void RoomServer::tryStart(Table& table) {
-    if (table.playing) return;
+    if (table.playing || m_options.continuous) return;
     std::uint16_t players = 0;
     bool person = false;
     for (User* user : table.chairs) {
@@ -428,6 +436,7 @@ void RoomServer::tryStart(Table& table) {
 
 void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     if (!table.playing) return;
+    if (m_options.continuous) return bookRound(table, changes);
     table.playing = false;
     ++table.round;
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {
@@ -458,6 +467,19 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     }
     broadcast({kMainStatus, kSubTableStatus},
               Packet().append(table.index).append(std::uint8_t{0}).append(std::uint8_t{0}));
+    m_ledger.save();
+}
+
+void RoomServer::bookRound(Table& table, std::span<const Score> changes) {
+    for (ChairId chair = 0; chair < table.chairs.size() && chair < changes.size(); ++chair) {
+        User* user = table.chairs[chair];
+        if (user == nullptr || changes[chair] == 0) continue;
+        if (user->account)
+            user->account->gold += changes[chair];
+        else
+            user->robotScore += changes[chair];
+        if (!user->robot()) sendScore(*user);
+    }
     m_ledger.save();
 }
 

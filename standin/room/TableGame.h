@@ -23,6 +23,8 @@ public:
     /// Runs `callback` after `seconds` on the stand-in's clock, unless the table's round ended first.
     virtual void after(double seconds, std::function<void()> callback) = 0;
     virtual std::mt19937_64& random() = 0;
+    /// The gold of the player on the chair, robots included; 0 for an empty chair.
+    virtual Score score(ChairId) const { return 0; }
     /// Ends the round: each chair's score changes by its entry (books them in the ledger) and the players are seated
     /// again, ready for the next round.
     virtual void conclude(std::span<const Score> changes) = 0;
@@ -47,6 +49,8 @@ public:
     /// A game message from a player; false refuses it (the room then closes that connection).
     virtual bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                            std::span<const std::uint8_t> payload) = 0;
+    /// A player's client took the scene: what a table tells a newcomer beyond it (a queue, past rounds) goes now.
+    virtual void onJoin(TableContext&, ChairId) {}
     /// A player left in the middle of a round.
     virtual void onLeave(TableContext&, ChairId) {}
 };

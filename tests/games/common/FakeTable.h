@@ -18,16 +18,19 @@ public:
         std::vector<std::uint8_t> data;
     };
 
-    explicit FakeTable(std::uint16_t chairs, std::uint64_t seed = 7) : m_robots(chairs, false), m_random(seed) {}
+    explicit FakeTable(std::uint16_t chairs, std::uint64_t seed = 7)
+        : golds(chairs, 0), m_robots(chairs, false), m_random(seed) {}
 
     void setRobot(ChairId chair, bool robot) { m_robots[chair] = robot; }
+    /// Every chair's gold, booked by each conclude.
+    std::vector<Score> golds;
     /// Runs every timer due within `seconds`, in time order.
     void step(double seconds) {
         const double end = m_now + seconds;
         while (!m_timers.empty() && m_timers.begin()->first <= end) {
             auto timer = m_timers.extract(m_timers.begin());
             m_now = timer.key();
-            if (!concluded) timer.mapped()();
+            if (!concluded || continuous) timer.mapped()();
         }
         m_now = end;
     }
@@ -41,6 +44,8 @@ public:
 
     std::vector<Sent> sent;
     bool concluded = false;
+    /// The table runs on after a conclude, as a room's continuous table does.
+    bool continuous = false;
     std::vector<Score> changes;
     /// How many messages were sent before the round ended.
     std::size_t sentAtConclude = 0;
@@ -58,7 +63,10 @@ public:
         m_timers.emplace(m_now + seconds, std::move(callback));
     }
     std::mt19937_64& random() override { return m_random; }
+    Score score(ChairId chair) const override { return chair < golds.size() ? golds[chair] : 0; }
     void conclude(std::span<const Score> scores) override {
+        for (std::size_t chair = 0; chair < scores.size() && chair < golds.size(); ++chair)
+            golds[chair] += scores[chair];
         concluded = true;
         changes.assign(scores.begin(), scores.end());
         sentAtConclude = sent.size();

@@ -7,6 +7,7 @@ GameProfile goldenFlowerProfile();
 GameProfile oxNewFourProfile();
 GameProfile oxNewTwoProfile();
 GameProfile oxCompareAllProfile();
+GameProfile oxTableProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
@@ -15,6 +16,7 @@ const std::vector<GameProfile>& gameProfiles() {
         oxNewFourProfile(),
         oxNewTwoProfile(),
         oxCompareAllProfile(),
+        oxTableProfile(),
     };
     return profiles;
 }

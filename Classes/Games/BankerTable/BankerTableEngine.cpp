@@ -1,0 +1,56 @@
+#include "Classes/Games/BankerTable/BankerTableEngine.h"
+
+namespace BANKER {
+
+bool CBankerTableEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockId) {
+    if (!PhaseClock::known(clockId)) return false;
+    if (m_phase.report(clockId, seconds)) onBettingClosed();
+    return true;
+}
+
+void CBankerTableEngine::enterPhase(std::uint8_t status, std::uint16_t clockId, std::uint32_t seconds) {
+    m_phase.enter(status);
+    SetGameStatus(status);
+    SetGameClock(GetMeChairID(), clockId, seconds);
+}
+
+bool CBankerTableEngine::onApplyBanker(std::span<const std::uint8_t> data) {
+    const auto message = decodeRecord<CMD_S_ApplyBanker>(data);
+    if (!message) return false;
+    const ChairId chair = message->wApplyUser;
+    if (chair >= kChairCount) return true;
+    m_queue.add(chair);
+    if (isOwnChair(chair) && playing()) m_flags.applied = true;
+    return true;
+}
+
+bool CBankerTableEngine::onCancelBanker(std::span<const std::uint8_t> data) {
+    const auto message = decodeRecord<CMD_S_CancelBanker>(data);
+    if (!message) return false;
+    const ChairId chair = message->wCancelUser;
+    if (chair >= kChairCount) return true;
+    m_queue.remove(chair);
+    if (isOwnChair(chair) && playing()) m_flags.applied = false;
+    return true;
+}
+
+std::optional<CMD_S_ChangeBanker> CBankerTableEngine::onChangeBanker(std::span<const std::uint8_t> data) {
+    const auto message = decodeRecord<CMD_S_ChangeBanker>(data);
+    if (!message) return std::nullopt;
+    const ChairId chair = message->wBankerUser;
+    const bool own = isOwnChair(chair);
+    m_banker.chair = chair;
+    m_banker.score = message->lBankerScore;
+    m_banker.winnings = 0;
+    m_banker.rounds = 0;
+    m_flags.banker = own;
+    if (chair != kNoChair) m_queue.remove(chair);
+    if (own) m_flags.grab = false;
+    if (playing()) {
+        // A banker counts as applied; a player who lost the seat is applied only while still queued.
+        m_flags.applied = own || m_queue.contains(GetMeChairID());
+    }
+    return message;
+}
+
+} // namespace BANKER

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Classes/Games/BankerTable/BankerQueue.h"
+#include "Classes/Games/BankerTable/BetBook.h"
+#include "Classes/Games/BankerTable/PhaseClock.h"
+#include "Classes/Games/BankerTable/Protocol.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace BANKER {
+
+/// Who holds the banker seat. Chair 0xFFFF: the system when `system` is set, else nobody.
+struct BankerSeat {
+    ChairId chair = kNoChair;
+    Score score = 0;
+    Score winnings = 0;
+    std::uint8_t rounds = 0;
+    bool system = false;
+};
+
+/// The player's part in the banker queue.
+struct OwnFlags {
+    /// In the queue, or the banker.
+    bool applied = false;
+    bool banker = false;
+    /// Grabbing the seat is offered.
+    bool grab = false;
+};
+
+/// The engine every betting table stands on: the phase and its clock, the bet book, the banker seat and its queue,
+/// and the player's gold and flags, changed by the messages the tables share. A table adds its records, its
+/// history and its screen.
+class CBankerTableEngine : public CGameFrameEngine {
+public:
+    const BetBook& bets() const { return m_bets; }
+    const BankerQueue& queue() const { return m_queue; }
+    const BankerSeat& banker() const { return m_banker; }
+    const OwnFlags& flags() const { return m_flags; }
+    std::uint8_t status() const { return m_phase.status(); }
+    Score ownGold() const { return m_ownGold; }
+    Score applyCondition() const { return m_applyCondition; }
+    Score areaLimit() const { return m_areaLimit; }
+    /// Betting is open: the betting phase, and its clock has not run out.
+    bool bettingOpen() const { return m_phase.bettingOpen(); }
+    /// The player acts at the table (rather than only watching).
+    bool playing() const { return !IsLookonMode(); }
+    bool isOwnChair(ChairId chair) const { return chair != kNoChair && chair == GetMeChairID(); }
+
+    bool OnEventGameClockKill(std::uint16_t) override { return true; }
+    bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
+    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
+
+protected:
+    explicit CBankerTableEngine(std::size_t areas) : m_bets(areas) {}
+
+    /// Status and clock of a phase, the clock at the own chair.
+    void enterPhase(std::uint8_t status, std::uint16_t clockId, std::uint32_t seconds);
+    /// The betting clock ran out: the table closes the player's betting.
+    virtual void onBettingClosed() {}
+
+    /// Sub 103 and sub 108: the queue is kept by server chair, so no other chair can be taken for the player's.
+    bool onApplyBanker(std::span<const std::uint8_t> data);
+    bool onCancelBanker(std::span<const std::uint8_t> data);
+    /// Sub 104: the new banker leaves the queue; the player counts as applied while banker or still queued.
+    std::optional<CMD_S_ChangeBanker> onChangeBanker(std::span<const std::uint8_t> data);
+
+    BetBook m_bets;
+    BankerQueue m_queue;
+    BankerSeat m_banker;
+    OwnFlags m_flags;
+    PhaseClock m_phase;
+    Score m_ownGold = 0;
+    Score m_applyCondition = 0;
+    Score m_areaLimit = 0;
+};
+
+} // namespace BANKER

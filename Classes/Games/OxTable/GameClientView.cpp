@@ -1,0 +1,561 @@
+#include "Classes/Games/OxTable/GameClientView.h"
+
+#include "Classes/Games/BankerTable/ChipSplit.h"
+#include "Classes/Games/OxTable/ApplyBankerLayer.h"
+#include "Classes/Games/OxTable/GameClientEngine.h"
+#include "Classes/Games/OxTable/TableBoxes.h"
+#include "Classes/Games/OxTable/TablePanels.h"
+#include "Classes/Kit/MClock.h"
+#include "Classes/Services/AudioHelper.h"
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/MaskHelper.h"
+#include "Classes/Services/Overlay.h"
+#include "Classes/Services/SystemMessageroll.h"
+#include "Classes/Services/Toast.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/NodeActions.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+namespace DAZEZIRE {
+namespace {
+
+constexpr float kWidth = 1920;
+constexpr float kAreaY = 560;
+constexpr float kAreaSpacing = 361;
+constexpr float kHandY = 305;
+constexpr float kBankerHandY = 800;
+constexpr std::array<float, 5> kCardOffsets{-88, -44, 0, 44, 88};
+/// A card sits on its lower left corner; hands are placed by their cards' centres.
+constexpr engine::Vec2 kCardHalf{48.5f, 66.5f};
+constexpr engine::Vec2 kShoe{911.5f, 1000};
+constexpr engine::Vec2 kClockAt{1400, 805};
+constexpr float kMaskSeconds = 0.4f;
+constexpr float kResultDelay = 2;
+constexpr std::uint32_t kWarningFrom = 5;
+
+/// The chips on the table, in one texture.
+const char* const kChipAtlas = "oxtable_chips.plist";
+const char* const kOverCap = "超出下注上限！无法下注!";
+const char* const kTooPoor = "抱歉！你当前的金币不够上庄条件！";
+
+float areaX(std::size_t index) {
+    return kWidth / 2 + (static_cast<float>(index) - 1.5f) * kAreaSpacing;
+}
+
+void clickSound() {
+    CGAudioHelper::getInstance()->playVoice("Sound/button.mp3");
+}
+
+/// Design positions of a hand's five cards around its centre.
+std::array<engine::Vec2, 5> restPoints(float x, float y) {
+    std::array<engine::Vec2, 5> points{};
+    for (std::size_t card = 0; card < points.size(); ++card)
+        points[card] = {x + kCardOffsets[card] - kCardHalf.x, y - kCardHalf.y};
+    return points;
+}
+
+class ViewHandle final : public IGameClientView {
+public:
+    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+
+    CGameClientView* view() const { return m_view.get(); }
+
+    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
+    bool isClosing() const override { return m_view->isClosing(); }
+    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
+    void setGameStatus(std::uint8_t status) override { m_view->setGameStatus(status); }
+    void refreshBanker() override { m_view->refreshBanker(); }
+    void refreshPlayer() override { m_view->refreshPlayer(); }
+    void refreshChips() override { m_view->refreshChips(); }
+    void closeBetting() override { m_view->closeBetting(); }
+    void selectFirstChip() override { m_view->selectFirstChip(); }
+    void placeUserJetton(std::uint8_t area, Score score) override { m_view->placeUserJetton(area, score); }
+    void showAreaTotals(std::uint8_t area) override { m_view->showAreaTotals(area); }
+    void removeOwnChip(std::uint8_t area, Score score) override { m_view->removeOwnChip(area, score); }
+    void dealCards(const TableCards& cards, std::uint8_t first) override { m_view->dealCards(cards, first); }
+    void showCardsOpen(const TableCards& cards) override { m_view->showCardsOpen(cards); }
+    void setGameEndScore(Score player, Score banker) override { m_view->setGameEndScore(player, banker); }
+    void refreshHistory() override { m_view->refreshHistory(); }
+    void playSound(std::string_view name) override { m_view->playSound(name); }
+
+private:
+    engine::Ref<CGameClientView> m_view;
+};
+
+} // namespace
+
+std::unique_ptr<IGameClientView> createGameClientView() {
+    return std::make_unique<ViewHandle>(CGameClientView::create());
+}
+
+CGameClientView* viewOf(IGameClientView& handle) {
+    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
+    return dynamic_cast<CGameClientView*>(&handle);
+}
+
+engine::Ref<CGameClientView> CGameClientView::create() {
+    auto view = engine::make<CGameClientView>();
+    view->init();
+    return view;
+}
+
+CGameClientView::CGameClientView()
+    : m_shell(
+          {.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f}, .exitQuestion = "确定退出房间?"}) {}
+
+CGameClientView::~CGameClientView() = default;
+
+void CGameClientView::init() {
+    setContentSize(kDesign);
+    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    loadGameView();
+    schedule("ox.frame", engine::Timing::everyFrame(), [this](float) { drawGameView(); });
+}
+
+bool CGameClientView::CreateGameViewWnd() {
+    m_shell.enter(this);
+    CGAudioHelper::getInstance()->playMusic("Sound/BACK_GROUND_BT.mp3", true);
+    return CGameFrameView::CreateGameViewWnd();
+}
+
+void CGameClientView::loadGameView() {
+    if (auto background = engine::Sprite::create("ox_table_bg.jpg")) {
+        background->setPosition({kDesign.width / 2, kDesign.height / 2});
+        addChild(background, -10);
+    }
+    for (std::size_t index = 0; index < kAreaCount; ++index) {
+        auto area = CLayerJettonArea::create(fmt::format("JETTON_AREA_{}.png", index + 1),
+                                             kTagFirstArea + static_cast<int>(index));
+        if (!area) continue;
+        area->setName(fmt::format("JETTON_AREA_{}", index + 1));
+        area->setLayerPos(areaX(index), kAreaY);
+        area->setPlaceJettonSink(this);
+        area->seed(static_cast<std::uint32_t>(index + 1));
+        m_areas[index] = area.get();
+        addChild(area, 1);
+    }
+    for (std::size_t index = 0; index < kHands; ++index) {
+        auto hand = DaZezireCardCCardControl::create(1.0f);
+        if (!hand) continue;
+        const auto rests = index == 0 ? restPoints(kWidth / 2, kBankerHandY) : restPoints(areaX(index - 1), kHandY);
+        const std::array<engine::Vec2, 5> starts{kShoe, kShoe, kShoe, kShoe, kShoe};
+        hand->initAnimateParam(starts, rests);
+        hand->setName(fmt::format("hand{}", index));
+        m_hands[index] = hand.get();
+        addChild(hand, 2);
+    }
+    if (m_hands.back())
+        m_show.attach(
+            m_hands, [this](std::string_view sound) { playSound(sound); },
+            [this](bool animated) { roundComplete(animated); });
+    if (auto marker = engine::Sprite::create("potentiometerTrack_new.png")) {
+        marker->setVisible(false);
+        m_marker = marker.get();
+        addChild(marker, 3);
+    }
+    if (auto bottom = engine::ui::loadLayout("dazezire_bottomLayer.csb")) {
+        m_bottom = bottom.get();
+        addChild(bottom, 4);
+        const auto connect = [this](std::string_view name) {
+            auto* button = m_bottom->getChildByName<engine::ui::Button>(name);
+            if (button)
+                button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+                    menuCallBack(sender, type);
+                });
+            return button;
+        };
+        for (const auto* name : {"btnBack", "btnHistory", "btnStore", "btnBeilv", "btnRule"})
+            connect(name);
+        m_bankerBtn = connect("btnApply");
+        for (std::size_t index = 0; index < m_chips.size(); ++index)
+            m_chips[index] = connect(fmt::format("btn{}", index + 1));
+        if (auto* store = m_bottom->getChildByName("btnStore")) store->setVisible(false);
+    }
+    if (auto clock = MClock::create("dazezire_rule_aux_clock.png", "dazezire_rule_aux_clock_shake.png",
+                                    "rule_aux_clock_num.png")) {
+        clock->setPosition(kClockAt);
+        clock->setName("phaseClock");
+        m_clock = clock.get();
+        addChild(clock, 3);
+    }
+    auto phase = engine::ui::Text::create("空闲时间", "body", 30);
+    phase->setName("phaseLabel");
+    phase->setPosition({kClockAt.x + 165, kClockAt.y});
+    m_phaseLabel = phase.get();
+    addChild(phase, 3);
+    if (auto result = GameResultLayer::create()) {
+        m_result = result.get();
+        addChild(result, 10);
+    }
+    if (auto rules = engine::ui::loadLayout("DaZezireRuleLayer.csb")) {
+        m_rules = rules.get();
+        m_beilvPanel = rules->getChildByName("Panel_Beilv");
+        m_rulePanel = rules->getChildByName("Panel_Rule");
+        for (const auto* name : {"Button_beilvClose", "Button_ruleClose"})
+            if (auto* button = rules->getChildByName<engine::ui::Button>(name))
+                button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+                    menuCallBack(sender, type);
+                });
+        addChild(rules, 20);
+    }
+    setChipsEnabled(false);
+    drawBankerInfo();
+    // The back key asks before the table is left.
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode code) {
+        if (code == engine::KeyCode::Back) m_shell.askToLeave();
+    };
+    engine::eventDispatcher().addListener(keys, this);
+}
+
+void CGameClientView::menuCallBack(engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended || sender == nullptr || m_engine == nullptr) return;
+    CGMaskHelper::getInstance()->show(kMaskSeconds);
+    clickSound();
+    const int tag = sender->getTag();
+    switch (tag) {
+    case kTagBack: openBackMenu(); return;
+    case kTagHistory: openHistory(); return;
+    case kRequestApply:
+    case kRequestCancel:
+    case kRequestGrab: openBankerQueue(); return;
+    case kTagBeilv:
+        if (m_beilvPanel) m_beilvPanel->setVisible(true);
+        return;
+    case kTagRule:
+        if (m_rulePanel) m_rulePanel->setVisible(true);
+        return;
+    case kTagBeilvClose:
+        if (m_beilvPanel) m_beilvPanel->setVisible(false);
+        return;
+    case kTagRuleClose:
+        if (m_rulePanel) m_rulePanel->setVisible(false);
+        return;
+    default:
+        if (tag >= kTagFirstChip && tag < kTagFirstChip + static_cast<int>(m_chips.size())) OnTouchJettonBtn(tag);
+        return;
+    }
+}
+
+void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
+    CGameFrameView::OnNotifyMsg(type, text);
+    if ((type & m_shell.options().closingNoticeBit) != 0) return m_shell.showNotice(type, text);
+    if ((type & 0x02) != 0) SystemMessageroll::getInstance()->requestNetWorld(text);
+    if ((type & 0x04) != 0) {
+        CDialogHelper::getInstance()->show(text, {});
+        if (m_engine) m_engine->onBankerNotice();
+    }
+}
+
+void CGameClientView::CloseGameViewWnd() {
+    m_queuedBets.clear();
+    m_shell.close(this);
+}
+
+// --- chips and bets ---
+
+void CGameClientView::setChipsEnabled(bool enabled) {
+    for (auto* chip : m_chips)
+        if (chip) enableButton(*chip, enabled);
+}
+
+void CGameClientView::hideMarker() {
+    if (!m_marker) return;
+    m_marker->stopAllActions();
+    m_marker->setVisible(false);
+}
+
+void CGameClientView::selectChip(std::size_t index) {
+    m_selectedChip = g_lJettons[index];
+    if (m_marker && m_chips[index]) {
+        m_marker->setVisible(true);
+        m_marker->setPosition(convertToNodeSpace(m_chips[index]->convertToWorldSpaceAR({0, 0})));
+    }
+    for (auto* area : m_areas)
+        if (area) area->setPlaceJetton(m_selectedChip);
+}
+
+void CGameClientView::OnTouchJettonBtn(int tag) {
+    if (m_engine == nullptr || m_engine->flags().banker || m_status != GS_PLACE_JETTON) return;
+    const auto index = static_cast<std::size_t>(tag - kTagFirstChip);
+    if (index >= g_lJettons.size()) return;
+    selectChip(index);
+}
+
+void CGameClientView::selectFirstChip() {
+    OnTouchJettonBtn(kTagFirstChip);
+    updateJettonBtn();
+}
+
+void CGameClientView::closeBetting() {
+    setChipsEnabled(false);
+    hideMarker();
+}
+
+void CGameClientView::updateJettonBtn() {
+    if (m_engine == nullptr) return;
+    if (m_engine->flags().banker || !m_engine->bettingOpen()) {
+        setChipsEnabled(false);
+        if (m_engine->flags().banker) hideMarker();
+        return;
+    }
+    const Score room = m_engine->chipRoom();
+    const Score maximum = m_engine->bets().ownMaximum();
+    std::optional<std::size_t> largest;
+    bool selectedFits = false;
+    for (std::size_t index = 0; index < g_lJettons.size(); ++index) {
+        const bool enabled = g_lJettons[index] <= room && g_lJettons[index] <= maximum;
+        if (m_chips[index]) enableButton(*m_chips[index], enabled);
+        if (enabled) largest = index;
+        if (enabled && g_lJettons[index] == m_selectedChip) selectedFits = true;
+    }
+    if (m_selectedChip != 0 && !selectedFits) {
+        if (largest) {
+            selectChip(*largest);
+        } else {
+            hideMarker();
+            m_selectedChip = 0;
+        }
+    }
+    for (auto* area : m_areas)
+        if (area) area->setPlaceJetton(m_selectedChip);
+}
+
+bool CGameClientView::covered() const {
+    if (getChildByTag(kTagApplyPopup) || getChildByTag(kTagHistoryPopup) || getChildByTag(kTagBackMenu)) return true;
+    if (m_result && m_result->shown()) return true;
+    if ((m_beilvPanel && m_beilvPanel->isVisible()) || (m_rulePanel && m_rulePanel->isVisible())) return true;
+    const engine::Scene* scene = engine::director().runningScene();
+    return scene && scene->getChildByTag(services::kDialogTag);
+}
+
+bool CGameClientView::onPlaceJettonResult(CLayerJettonArea* area) {
+    if (m_engine == nullptr || area == nullptr || covered()) return false;
+    if (m_status != GS_PLACE_JETTON || m_engine->flags().banker || !m_engine->playing()) return false;
+    switch (m_engine->placeBet(area->area(), m_selectedChip)) {
+    case BetResult::Sent:
+        m_betSent = true;
+        updateJettonBtn();
+        return true;
+    case BetResult::OverCap:
+        m_betSent = false;
+        ShowTextUntil::getInstance()->showText(kOverCap, 35);
+        return false;
+    case BetResult::Closed: return false;
+    }
+    return false;
+}
+
+CLayerJettonArea* CGameClientView::area(std::uint8_t number) const {
+    return inRange(number, kFirstArea, kLastArea) ? m_areas[number - kFirstArea] : nullptr;
+}
+
+void CGameClientView::placeUserJetton(std::uint8_t area, Score score) {
+    if (this->area(area)) m_queuedBets.push_back({area, score});
+}
+
+void CGameClientView::showAreaTotals(std::uint8_t number) {
+    CLayerJettonArea* target = area(number);
+    if (target == nullptr || m_engine == nullptr) return;
+    target->setAllScore(m_engine->bets().all(number - kFirstArea));
+    target->setMyScore(m_engine->bets().own(number - kFirstArea));
+}
+
+void CGameClientView::removeOwnChip(std::uint8_t number, Score score) {
+    if (CLayerJettonArea* target = area(number)) target->removeOwnJetton(score);
+}
+
+void CGameClientView::placeJetton() {
+    for (const QueuedBet& bet : m_queuedBets) {
+        CLayerJettonArea* target = area(bet.area);
+        for (const std::size_t chip : BANKER::splitChips(bet.score, g_lJettons))
+            target->addJetton(g_lJettons[chip]);
+    }
+    m_queuedBets.clear();
+}
+
+void CGameClientView::drawGameView() {
+    if (m_engine == nullptr || isClosing()) return;
+    const std::uint16_t seat = m_engine->SwitchViewChairID(m_engine->GetMeChairID());
+    const std::uint32_t seconds = GetUserClock(seat);
+    if (m_status == GS_PLACE_JETTON)
+        placeJetton();
+    else
+        m_queuedBets.clear();
+    if (seconds == m_warned || m_clock == nullptr) return;
+    m_warned = seconds;
+    if (seconds == 0) {
+        m_clock->setVisible(false);
+        m_phaseLabel->setVisible(false);
+        return;
+    }
+    m_clock->setVisible(true);
+    m_phaseLabel->setVisible(true);
+    m_clock->drawClock(static_cast<int>(seconds));
+    if (seconds <= kWarningFrom) CGAudioHelper::getInstance()->playVoice("Sound/TIME_WARIMG_BT.mp3");
+}
+
+// --- phases ---
+
+void CGameClientView::resetTable() {
+    stopAllActions();
+    if (m_result) m_result->hide();
+    m_show.reset();
+    for (auto* area : m_areas) {
+        if (!area) continue;
+        area->clearJetton();
+        area->setAllScore(0);
+        area->setMyScore(0);
+    }
+    m_queuedBets.clear();
+}
+
+void CGameClientView::setGameStatus(std::uint8_t status) {
+    m_status = status;
+    if (m_clock) {
+        m_clock->setVisible(true);
+        m_phaseLabel->setVisible(true);
+    }
+    const bool betting = status == GS_PLACE_JETTON;
+    for (auto* area : m_areas)
+        if (area) area->setTouchable(betting);
+    if (status == GS_GAME_END) {
+        m_betSent = false;
+        m_phaseLabel->setString("开牌时间");
+        setChipsEnabled(false);
+        hideMarker();
+        return;
+    }
+    if (betting) {
+        m_phaseLabel->setString("下注时间");
+    } else {
+        m_selectedChip = 0;
+        m_phaseLabel->setString("空闲时间");
+        setChipsEnabled(false);
+        hideMarker();
+    }
+    resetTable();
+    if (betting) updateJettonBtn();
+}
+
+// --- cards ---
+
+void CGameClientView::dealCards(const TableCards& cards, std::uint8_t firstHand) {
+    m_show.deal(cards, firstHand);
+}
+
+void CGameClientView::showCardsOpen(const TableCards& cards) {
+    m_show.showOpen(cards);
+}
+
+void CGameClientView::roundComplete(bool animated) {
+    const RoundFlags won = m_engine->deduceWinners();
+    const int notWon = static_cast<int>(std::ranges::count(won, 0));
+    for (std::size_t index = 0; index < kAreaCount; ++index)
+        if (m_areas[index]) m_areas[index]->splashFlag(won[index] != 0, notWon);
+    m_engine->onShowComplete();
+    const auto finish = [this] {
+        drawPlayerInfo();
+        drawBankerInfo();
+        if (m_result) m_result->show();
+        const Score score = m_engine->endOwnScore();
+        playSound(score > 0 ? "Sound/END_WIN_BT.mp3" : score < 0 ? "Sound/END_LOST_BT.mp3" : "Sound/END_DRAW_BT.mp3");
+    };
+    if (!animated) return finish();
+    runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay), engine::CallFunc::create(finish)));
+}
+
+void CGameClientView::setGameEndScore(Score player, Score banker) {
+    if (m_result && m_engine) m_result->setScores(m_engine->bets().ownSum(), player, banker);
+}
+
+void CGameClientView::refreshHistory() {
+    if (auto* popup = getChildByTag<HistoryLayer>(kTagHistoryPopup)) popup->updateWinFlags(m_engine->history().shown());
+}
+
+void CGameClientView::playSound(std::string_view name) {
+    CGAudioHelper::getInstance()->playVoice(name);
+}
+
+// --- the boxes and the banker seat ---
+
+std::pair<std::string, Score> CGameClientView::userOf(ChairId chair) const {
+    return m_engine ? tableUser(*m_engine, chair) : std::pair<std::string, Score>{};
+}
+
+void CGameClientView::drawPlayerInfo() {
+    if (m_bottom == nullptr || m_engine == nullptr) return;
+    if (auto* panel = m_bottom->getChildByName("playerPanel")) DAZEZIRE::drawPlayerInfo(*m_engine, *panel);
+}
+
+void CGameClientView::drawBankerInfo() {
+    if (m_bottom == nullptr) return;
+    if (auto* box = m_bottom->getChildByName("dazezire_banker")) DAZEZIRE::drawBankerInfo(m_engine, *box);
+}
+
+void CGameClientView::refreshBanker() {
+    drawBankerInfo();
+    updateBankerButton();
+    if (auto* popup = getChildByTag<ApplyBankerLayer>(kTagApplyPopup)) popup->updateAllListView();
+}
+
+void CGameClientView::updateBankerButton() {
+    if (m_engine == nullptr) return;
+    m_bankerButton = nextBankerButton(m_bankerButton, m_engine->flags(), m_engine->banker().chair, m_status);
+    if (m_bankerBtn) {
+        m_bankerBtn->loadTextureNormal(m_bankerButton.picture);
+        m_bankerBtn->setTag(m_bankerButton.request);
+    }
+    engine::notifications().post("updatebtn");
+}
+
+void CGameClientView::requestBankerMenuCallback(engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended || sender == nullptr || m_engine == nullptr) return;
+    CGMaskHelper::getInstance()->show(kMaskSeconds);
+    clickSound();
+    if (!m_engine->requestBanker(sender->getTag())) CDialogHelper::getInstance()->show(kTooPoor, {});
+    updateBankerButton();
+}
+
+void CGameClientView::openBankerQueue() {
+    if (getChildByTag(kTagApplyPopup)) return;
+    auto popup = ApplyBankerLayer::create(*this);
+    if (!popup) return;
+    popup->setTag(kTagApplyPopup);
+    popup->setName("ApplyBankerLayer");
+    popup->setCallBack([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+        requestBankerMenuCallback(sender, type);
+    });
+    addChild(popup, 30);
+    popup->updateBtnState();
+}
+
+void CGameClientView::openHistory() {
+    if (getChildByTag(kTagHistoryPopup)) return;
+    auto popup = HistoryLayer::create();
+    if (!popup) return;
+    popup->setTag(kTagHistoryPopup);
+    popup->setName("HistoryLayer");
+    popup->updateWinFlags(m_engine->history().shown());
+    addChild(popup, 30);
+}
+
+void CGameClientView::openBackMenu() {
+    if (getChildByTag(kTagBackMenu)) return;
+    auto menu = DaZezireBackMenuLayer::create(*this, [this] { m_shell.leave(); });
+    if (!menu) return;
+    menu->setTag(kTagBackMenu);
+    menu->setName("BackMenuLayer");
+    addChild(menu, 30);
+}
+
+} // namespace DAZEZIRE

@@ -1,0 +1,254 @@
+#include "standin/games/OxTable/OxTable.h"
+
+#include "Classes/Games/BankerTable/Saturating.h"
+#include "Classes/Games/OxTable/GameLogic.h"
+#include "standin/room/TableGames.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace standin::ox {
+
+using namespace DAZEZIRE;
+
+namespace {
+
+std::span<const std::uint8_t> handOf(const TableCards& cards, std::size_t hand) {
+    return std::span<const std::uint8_t>(cards).subspan(hand * kHandCards, kHandCards);
+}
+
+template <class R> std::vector<std::uint8_t> bytes(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+} // namespace
+
+void OxTable::add() {
+    auto& games = TableGames::shared();
+    if (games.has(kKindID)) return;
+    RoomServer::Options options;
+    options.tableCount = 2;
+    options.chairCount = BANKER::kChairCount;
+    options.robotTables = 1;
+    options.continuous = true;
+    games.add(kKindID, {options, [] { return std::make_unique<OxTable>(); }});
+}
+
+Score OxTable::stake(ChairId chair, std::uint8_t area) const {
+    if (chair >= m_stakes.size() || !inRange(area, kFirstArea, kLastArea)) return 0;
+    return m_stakes[chair][area - kFirstArea];
+}
+
+Score OxTable::ownSum(ChairId chair) const {
+    return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
+}
+
+Score OxTable::allBets() const {
+    return std::accumulate(m_areaTotals.begin(), m_areaTotals.end(), Score{0});
+}
+
+Score OxTable::bankerScore() const {
+    if (m_banker == kNoChair) return kSystemBankerScore;
+    return m_table ? m_table->score(m_banker) : 0;
+}
+
+bool OxTable::canBank(const TableContext& table, ChairId chair) const {
+    return table.occupied(chair) && table.score(chair) >= kApplyCondition;
+}
+
+Score OxTable::payout(const TableCards& cards, std::span<const Score, kAreaCount> stakes) {
+    Score change = 0;
+    for (std::size_t area = 0; area < kAreaCount; ++area) {
+        if (stakes[area] == 0) continue;
+        std::uint8_t multiple = 1;
+        const int result = CGameLogic::CompareCard(handOf(cards, 0), handOf(cards, area + 1), &multiple);
+        change += (result == 1 ? 1 : -1) * stakes[area] * multiple;
+    }
+    return change;
+}
+
+std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
+    const Score gold = m_table ? m_table->score(chair) : 0;
+    if (m_status == GS_FREE) {
+        return bytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
+                                      .lUserMaxScore = gold,
+                                      .wBankerUser = m_banker,
+                                      .cbBankerTime = m_bankerRounds,
+                                      .lBankerWinScore = m_bankerWinnings,
+                                      .lBankerScore = bankerScore(),
+                                      .bEnableSysBanker = true,
+                                      .lApplyBankerCondition = kApplyCondition,
+                                      .lAreaLimitScore = kAreaLimit});
+    }
+    CMD_S_StatusPlay play{.lUserMaxScore = gold,
+                          .lApplyBankerCondition = kApplyCondition,
+                          .lAreaLimitScore = kAreaLimit,
+                          .wBankerUser = m_banker,
+                          .cbBankerTime = m_bankerRounds,
+                          .lBankerWinScore = m_bankerWinnings,
+                          .lBankerScore = bankerScore(),
+                          .bEnableSysBanker = true,
+                          .cbTimeLeave = secondsLeft(),
+                          .cbGameStatus = m_status};
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        play.lAllJettonScore[area + 1] = m_areaTotals[area];
+    if (m_status == GS_GAME_END) {
+        play.cbTableCardArray = m_cards;
+        play.lEndBankerScore = m_bankerRoundScore;
+        play.lEndUserScore = chair < m_changes.size() ? m_changes[chair] : 0;
+    }
+    return bytes(play);
+}
+
+void OxTable::onJoin(TableContext& table, ChairId chair) {
+    for (const ChairId queued : m_queue.chairs())
+        table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+}
+
+void OxTable::onLeave(TableContext& table, ChairId chair) {
+    if (chair < m_stakes.size()) m_stakes[chair].fill(0);
+    RoundLoop::onLeave(table, chair);
+}
+
+void OxTable::onFree(TableContext& table) {
+    for (auto& stakes : m_stakes)
+        stakes.fill(0);
+    m_areaTotals.fill(0);
+    keepRobotQueued(table);
+    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+        if (!table.occupied(chair) || table.isRobot(chair)) continue;
+        table.send(chair, SUB_S_GAME_FREE,
+                   bytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft(),
+                                        .lBankerScore = bankerScore(),
+                                        .lBankerWinScore = m_bankerWinnings,
+                                        .lUserScore = table.score(chair)}));
+    }
+    // Grabbing the seat is open through the free phase.
+    table.broadcast(SUB_S_CATCH_BANKER, bytes(CMD_S_CatchBanker{kNoChair}));
+}
+
+void OxTable::onBetting(TableContext& table) {
+    ++m_round;
+    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+        if (!table.occupied(chair) || table.isRobot(chair)) continue;
+        table.send(chair, SUB_S_GAME_START,
+                   bytes(CMD_S_GameStart{.wBankerUser = m_banker,
+                                         .lBankerScore = bankerScore(),
+                                         .lUserMaxScore = table.score(chair),
+                                         .cbTimeLeave = secondsLeft()}));
+    }
+    const std::uint64_t round = m_round;
+    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+}
+
+void OxTable::robotsBet(TableContext& table, std::uint64_t round) {
+    if (round != m_round || m_status != GS_PLACE_JETTON) return;
+    auto& random = table.random();
+    for (int bet = 0; bet < 3; ++bet) {
+        const auto chair = static_cast<ChairId>(random() % table.chairCount());
+        if (!table.isRobot(chair) || chair == m_banker) continue;
+        const std::uint8_t area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
+        const Score chip = kRobotChips[random() % kRobotChips.size()];
+        CMD_C_PlaceJetton placed{.cbJettonArea = area, .lJettonScore = chip};
+        onBet(table, chair, bytes(placed));
+    }
+    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+}
+
+bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) {
+    const auto bet = decodeRecord<CMD_C_PlaceJetton>(payload);
+    if (!bet) return false;
+    const std::uint8_t area = bet->cbJettonArea;
+    const Score score = bet->lJettonScore;
+    if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
+    const auto refuse = [&] {
+        table.send(chair, SUB_S_PLACE_JETTON_FAIL,
+                   bytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
+        return true;
+    };
+    if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
+    // A bet can lose ten times itself: a tenth of the gold may be staked, and the banker covers all at ten.
+    const Score own = BANKER::addScore(ownSum(chair), score);
+    const Score all = BANKER::addScore(allBets(), score);
+    if (BANKER::mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
+        BANKER::mulScore(all, kTopMultiple) > bankerScore())
+        return refuse();
+    m_stakes[chair][area - kFirstArea] += score;
+    m_areaTotals[area - kFirstArea] += score;
+    table.broadcast(
+        SUB_S_PLACE_JETTON,
+        bytes(CMD_S_PlaceJetton{
+            .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
+    return true;
+}
+
+void OxTable::onResult(TableContext& table) {
+    std::vector<std::uint8_t> deck(CGameLogic::m_cbCardListData.begin(), CGameLogic::m_cbCardListData.end());
+    std::shuffle(deck.begin(), deck.end(), table.random());
+    std::copy_n(deck.begin(), kTableCards, m_cards.begin());
+    std::ranges::fill(m_changes, 0);
+    Score bankerChange = 0;
+    for (ChairId chair = 0; chair < m_stakes.size(); ++chair) {
+        m_changes[chair] = payout(m_cards, m_stakes[chair]);
+        bankerChange -= m_changes[chair];
+    }
+    if (m_banker != kNoChair) m_changes[m_banker] += bankerChange;
+    m_bankerRoundScore = bankerChange;
+    m_bankerWinnings += bankerChange;
+    ++m_bankerRounds;
+    const auto first = static_cast<std::uint8_t>(1 + table.random()() % kHandCount);
+    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+        if (!table.occupied(chair) || table.isRobot(chair)) continue;
+        table.send(chair, SUB_S_GAME_END,
+                   bytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                                       .cbTableCardArray = m_cards,
+                                       .cbFirstHand = first,
+                                       .lBankerScore = bankerChange,
+                                       .lBankerTotallScore = m_bankerWinnings,
+                                       .nBankerTime = m_bankerRounds,
+                                       .lUserScore = m_changes[chair]}));
+    }
+    table.conclude(m_changes);
+}
+
+void OxTable::onBankerChanged(TableContext& table) {
+    m_bankerWinnings = 0;
+    table.broadcast(SUB_S_CHANGE_BANKER,
+                    bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
+}
+
+void OxTable::keepRobotQueued(TableContext& table) {
+    for (const ChairId queued : m_queue.chairs())
+        if (table.isRobot(queued)) return;
+    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+        if (!table.isRobot(chair) || chair == m_banker || m_queue.contains(chair)) continue;
+        apply(table, chair);
+        if (m_queue.contains(chair)) return;
+    }
+}
+
+bool OxTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) {
+    switch (sub) {
+    case SUB_C_PLACE_JETTON: return onBet(table, chair, payload);
+    case SUB_C_APPLY_BANKER:
+        if (!payload.empty()) return false;
+        apply(table, chair);
+        return true;
+    case SUB_C_CANCEL_BANKER:
+        if (!payload.empty()) return false;
+        cancel(table, chair);
+        return true;
+    case SUB_C_CATCH_BANKER:
+        if (!payload.empty()) return false;
+        // Grabbing puts the applicant first and takes the seat before the next round.
+        if (m_status == GS_FREE && canBank(table, chair) && moveToTop(chair)) {
+            table.broadcast(SUB_S_CATCH_BANKER, bytes(CMD_S_CatchBanker{chair}));
+            yieldSeat(table);
+        }
+        return true;
+    default: return true;
+    }
+}
+
+} // namespace standin::ox

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Classes/Games/OxTable/Messages.h"
+#include "standin/games/BankerTable/RoundLoop.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace standin::ox {
+
+/// The ox table of up to 100 players: the system sits as banker until somebody in the queue has the gold, robots
+/// bet through every betting phase and one keeps waiting for the banker seat, and each round pays every area by
+/// the multiple of the winning hand.
+class OxTable final : public banker::RoundLoop {
+public:
+    static constexpr Score kSystemBankerScore = 100'000'000;
+    static constexpr Score kApplyCondition = 500'000;
+    static constexpr Score kAreaLimit = 10'000'000;
+    /// Robot chips, and how often robots bet.
+    static constexpr std::array<Score, 3> kRobotChips{100, 1'000, 10'000};
+    static constexpr double kRobotBetSeconds = 0.4;
+
+    OxTable() : RoundLoop({}) {}
+
+    /// Registers the table for the ox table's rooms.
+    static void add();
+
+    std::vector<std::uint8_t> scene(ChairId chair) const override;
+    bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
+                   std::span<const std::uint8_t> payload) override;
+    void onJoin(TableContext& table, ChairId chair) override;
+    /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
+    void onLeave(TableContext& table, ChairId chair) override;
+
+    /// For tests: the round's cards and a chair's stake on an area (1-4).
+    const DAZEZIRE::TableCards& cards() const { return m_cards; }
+    Score stake(ChairId chair, std::uint8_t area) const;
+    /// What a chair's bets win or lose with these cards, at the winning hand's multiple.
+    static Score payout(const DAZEZIRE::TableCards& cards, std::span<const Score, DAZEZIRE::kAreaCount> stakes);
+
+protected:
+    void onFree(TableContext& table) override;
+    void onBetting(TableContext& table) override;
+    void onResult(TableContext& table) override;
+    void onBankerChanged(TableContext& table) override;
+    bool canBank(const TableContext& table, ChairId chair) const override;
+
+private:
+    using Stakes = std::array<Score, DAZEZIRE::kAreaCount>;
+
+    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
+    void robotsBet(TableContext& table, std::uint64_t round);
+    /// A robot that is neither banker nor queued applies, so that one always waits.
+    void keepRobotQueued(TableContext& table);
+    Score bankerScore() const;
+    Score allBets() const;
+    Score ownSum(ChairId chair) const;
+
+    std::vector<Stakes> m_stakes = std::vector<Stakes>(BANKER::kChairCount);
+    Stakes m_areaTotals{};
+    DAZEZIRE::TableCards m_cards{};
+    std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
+    Score m_bankerWinnings = 0;
+    Score m_bankerRoundScore = 0;
+    std::uint64_t m_round = 0;
+};
+
+} // namespace standin::ox

@@ -1,0 +1,90 @@
+#include "Classes/Games/OxTable/GameClientEngine.h"
+#include "Classes/Games/OxTable/GameClientView.h"
+#include "tests/games/OxTable/RecordingView.h"
+#include "tests/games/common/GameProfile.h"
+
+namespace test {
+
+using namespace DAZEZIRE;
+
+namespace {
+
+template <class R> std::vector<std::uint8_t> bytes(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+/// A round of every hand type: a joker for the banker, ox-ox, no ox, ox 5, and no ox again.
+constexpr TableCards kRoundCards{0x41, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
+                                 0x18, 0x09, 0x0A, 0x1B, 0x2C, 0x3D, 0x05, 0x21, 0x13, 0x24, 0x28, 0x3C};
+
+} // namespace
+
+GameProfile oxTableProfile() {
+    GameProfile profile;
+    profile.name = "OxTable";
+    profile.kind = kKindID;
+    profile.chairs = kChairCount;
+    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
+        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
+        engine->CreateGameFrameEngine(&kernel);
+        kernel.seat(7, 100, 1, 2'000'000);
+        for (const std::uint16_t chair : {0, 1, 2, 50, 99})
+            kernel.seat(chair, 200 + chair);
+        return engine;
+    };
+    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
+        return make(kernel, std::make_unique<OxRecordingView>());
+    };
+    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
+        return make(kernel, createGameClientView());
+    };
+    // The records (sub 106) are a list of any whole number of records, which no one size describes.
+    profile.messages = {
+        {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},
+        {SUB_S_GAME_START, CMD_S_GameStart::kSize},
+        {SUB_S_PLACE_JETTON, CMD_S_PlaceJetton::kSize},
+        {SUB_S_GAME_END, CMD_S_GameEnd::kSize},
+        {SUB_S_APPLY_BANKER, CMD_S_ApplyBanker::kSize},
+        {SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker::kSize},
+        {SUB_S_PLACE_JETTON_FAIL, CMD_S_PlaceJettonFail::kSize},
+        {SUB_S_CANCEL_BANKER, CMD_S_CancelBanker::kSize},
+        {SUB_S_CATCH_BANKER, CMD_S_CatchBanker::kSize},
+    };
+    profile.scenes = {
+        {GS_FREE, CMD_S_StatusFree::kSize},
+        {GS_PLACE_JETTON, CMD_S_StatusPlay::kSize},
+        {GS_GAME_END, CMD_S_StatusPlay::kSize},
+    };
+    profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
+    profile.sampleBytes = [] {
+        return bytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
+    };
+    CMD_S_GameEnd end{.cbTimeLeave = 25,
+                      .cbTableCardArray = kRoundCards,
+                      .cbFirstHand = 3,
+                      .lBankerScore = 900,
+                      .nBankerTime = 1,
+                      .lUserScore = -1'000};
+    profile.round = {
+        {true, GS_FREE,
+         bytes(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                .lUserMaxScore = 2'000'000,
+                                .bEnableSysBanker = true,
+                                .lApplyBankerCondition = 500'000,
+                                .lAreaLimitScore = 10'000'000})},
+        {false, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{50})},
+        {false, SUB_S_GAME_START, profile.sampleBytes()},
+        {false, SUB_S_PLACE_JETTON,
+         bytes(CMD_S_PlaceJetton{.wChairID = 1, .cbJettonArea = 2, .lJettonScore = 1'234'567})},
+        {false, SUB_S_PLACE_JETTON, bytes(CMD_S_PlaceJetton{.wChairID = 7, .cbJettonArea = 1, .lJettonScore = 1'000})},
+        {false, SUB_S_GAME_END, bytes(end)},
+        {false, SUB_S_CHANGE_BANKER, bytes(CMD_S_ChangeBanker{.wBankerUser = 50, .lBankerScore = 3'000'000})},
+        {false, SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 1'999'000})},
+    };
+    // Tables of the 1920 x 1080 design: the second chip, then a chip on each of the first two areas.
+    profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 418 560", "step 0.3", "tap 779 560", "step 1"};
+    return profile;
+}
+
+} // namespace test

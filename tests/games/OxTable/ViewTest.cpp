@@ -1,0 +1,150 @@
+// The ox table's real screen on the built pack, driven through its engine: touches go through the hit test, what
+// the screen sends is in the kernel's list.
+
+#include "Classes/Games/BankerTable/ChipSplit.h"
+#include "Classes/Games/OxTable/GameClientEngine.h"
+#include "Classes/Games/OxTable/GameClientView.h"
+#include "tests/games/common/FakeKernel.h"
+#include "tests/kit/KitFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace DAZEZIRE;
+
+namespace test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class R> Bytes bytesOf(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return Bytes(encoded.begin(), encoded.end());
+}
+
+constexpr ChairId kOwn = 3;
+constexpr TableCards kCards{0x01, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
+                            0x18, 0x09, 0x0A, 0x1B, 0x2C, 0x3D, 0x05, 0x21, 0x13, 0x24, 0x28, 0x3C};
+
+class OxView : public KitTest {
+protected:
+    void SetUp() override {
+        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
+        m_view = viewOf(m_engine->view());
+        m_engine->CreateGameFrameEngine(&m_kernel);
+        m_engine->OnInitGameEngine();
+        m_kernel.seat(kOwn, 10, 1, 5'000'000);
+        m_kernel.seat(8, 20);
+        m_scene->addChild(m_view);
+        const auto scene = bytesOf(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                                    .lUserMaxScore = 5'000'000,
+                                                    .bEnableSysBanker = true,
+                                                    .lApplyBankerCondition = 100'000,
+                                                    .lAreaLimitScore = 10'000'000});
+        ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size()));
+        run(0.2f);
+    }
+    void TearDown() override {
+        m_scene->removeAllChildren();
+        m_engine.reset();
+        step();
+    }
+    bool game(std::uint16_t sub, const Bytes& bytes) {
+        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
+    }
+    void startBetting() {
+        ASSERT_TRUE(
+            game(SUB_S_GAME_START,
+                 bytesOf(CMD_S_GameStart{.lBankerScore = 100'000'000, .lUserMaxScore = 5'000'000, .cbTimeLeave = 10})));
+        run(0.1f);
+    }
+    void touchArea(std::uint8_t number) {
+        const engine::Rect box = m_view->area(number)->touchRect();
+        tap({box.x + box.width / 2, box.y + box.height / 2});
+        step();
+    }
+    std::size_t bets() const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            m_kernel.sent, [](const FakeKernel::Sent& sent) { return sent.sub == SUB_C_PLACE_JETTON; }));
+    }
+
+    FakeKernel m_kernel;
+    std::unique_ptr<CGameClientEngine> m_engine;
+    CGameClientView* m_view = nullptr;
+};
+
+TEST_F(OxView, TouchingAnAreaBetsTheSelectedChipAndARefusalTakesItBack) {
+    startBetting();
+    ASSERT_EQ(m_view->selectedChip(), 100) << "the first chip, for an own maximum of 1,000 and more";
+    m_view->OnTouchJettonBtn(kTagFirstChip + 2);
+    touchArea(2);
+    ASSERT_EQ(bets(), 1u);
+    EXPECT_EQ(m_kernel.sent.back().data, bytesOf(CMD_C_PlaceJetton{.cbJettonArea = 2, .lJettonScore = 10'000}));
+    EXPECT_EQ(m_view->area(2)->chipCount(), 1u) << "drawn at the touch";
+
+    ASSERT_TRUE(game(SUB_S_PLACE_JETTON_FAIL,
+                     bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = 2, .lPlaceScore = 10'000})));
+    EXPECT_EQ(m_view->area(2)->chipCount(), 0u);
+}
+
+TEST_F(OxView, NoBetGoesThroughAPopup) {
+    startBetting();
+    m_view->openBankerQueue();
+    step();
+    touchArea(1);
+    EXPECT_EQ(bets(), 0u) << "the queue popup lay over the table";
+    EXPECT_EQ(m_view->getChildByTag(kTagApplyPopup), nullptr) << "a touch outside its frame closes it";
+    m_view->openHistory();
+    step();
+    touchArea(1);
+    EXPECT_EQ(bets(), 0u) << "the history lies over the table";
+    run(0.1f);
+    touchArea(1);
+    EXPECT_EQ(bets(), 1u) << "the touch that closed the history was not a bet; this one is";
+}
+
+TEST_F(OxView, HugeBetsDrawABoundedPileWithExactTotals) {
+    startBetting();
+    const Score huge = std::numeric_limits<Score>::max() / 2;
+    ASSERT_TRUE(
+        game(SUB_S_PLACE_JETTON, bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 3, .lJettonScore = huge})));
+    step();
+    EXPECT_EQ(m_view->area(3)->chipCount(), BANKER::kMaxChipsPerBet);
+    EXPECT_EQ(m_engine->bets().all(2), huge);
+    ASSERT_TRUE(game(SUB_S_PLACE_JETTON,
+                     bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 4, .lJettonScore = 1'234'567})));
+    step();
+    EXPECT_EQ(m_view->area(4)->chipCount(), 15u);
+}
+
+TEST_F(OxView, ADealCutShortStopsWithTheRound) {
+    startBetting();
+    ASSERT_TRUE(
+        game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25, .cbTableCardArray = kCards, .cbFirstHand = 1})));
+    run(3);
+    ASSERT_TRUE(m_view->cardShow().running());
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 5'000'000})));
+    run(20);
+    for (std::size_t hand = 0; hand < CGameClientView::kHands; ++hand)
+        EXPECT_EQ(m_view->hand(hand)->dealtCount(), 0u) << "hand " << hand;
+    EXPECT_FALSE(m_view->cardShow().running());
+    EXPECT_EQ(m_engine->history().size(), 1u) << "the round still counts";
+}
+
+TEST_F(OxView, AWholeShowDealsOpensAndRecordsTheRound) {
+    startBetting();
+    ASSERT_TRUE(
+        game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25, .cbTableCardArray = kCards, .cbFirstHand = 4})));
+    run(12);
+    EXPECT_TRUE(m_view->cardShow().running()) << "25 cards one by one, then five openings";
+    run(14);
+    EXPECT_FALSE(m_view->cardShow().running());
+    for (std::size_t hand = 0; hand < CGameClientView::kHands; ++hand)
+        EXPECT_TRUE(m_view->hand(hand)->isOpenCardFinish()) << "hand " << hand;
+    ASSERT_EQ(m_engine->history().size(), 1u);
+    EXPECT_EQ(m_engine->history().shown().back(), (RoundFlags{1, 0, 1, 1}));
+}
+
+} // namespace
+} // namespace test
