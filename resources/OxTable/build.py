@@ -76,8 +76,6 @@ pack.picture("dazezireRes/dazezire_flag_1.png", stamp("胜", "#2f9e44", 26))
 pack.picture("dazezireRes/dazezire_flag_3.png", stamp("负", "#c92a2a", 26))
 pack.picture("dazezireRes/dazezire_row.png", pill(640, 64))
 pack.picture("dazezireRes/dazezire_box.png", pill(360, 70))
-for face in range(1, 13):
-    pack.picture(f"imgPlazaScene/plaza_head_{face}.png", portrait("🦊🐼🐯🐶🐱🐰🐻🐨🦁🐮🐷🐸"[face - 1], 54))
 pack.picture("dazezire_rule_aux_clock.png", clock_face(70))
 pack.picture("dazezire_rule_aux_clock_shake.png", clock_face(70, shaking=True))
 

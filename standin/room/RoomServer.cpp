@@ -138,7 +138,7 @@ void RoomServer::placeRobots() {
         // Robots take the open chairs but the last one, which stays free for a player.
         std::vector<ChairId> open;
         for (ChairId chair = 0; chair < m_options.chairCount; ++chair)
-            if ((m_options.disabledChairs & (1u << chair)) == 0) open.push_back(chair);
+            if (!chairClosed(chair)) open.push_back(chair);
         if (!open.empty()) open.pop_back();
         for (const ChairId chair : open) {
             auto robot = std::make_unique<User>();
