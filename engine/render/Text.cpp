@@ -89,11 +89,12 @@ std::vector<Line> breakLines(const std::u32string& text, const std::vector<int>&
 
 struct RunSet {
     std::vector<TextLayout::Run> runs;
+    bool outline = false;
 
     void add(Texture* page, const Quad& quad) {
         for (auto& run : runs)
             if (run.atlas == page) return run.quads.push_back(quad);
-        runs.push_back({page, {quad}});
+        runs.push_back({page, {quad}, outline});
     }
 };
 
@@ -192,7 +193,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     const auto count = static_cast<float>(lines.size());
     layout.size = {boxWidth, count * lineHeight + (count - 1) * style.lineSpacing};
 
-    RunSet outlines, fillRuns;
+    RunSet outlines{.outline = true}, fillRuns;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         // Pens stay on whole pixels, so that glyphs land on the pixel grid as they were rasterised.

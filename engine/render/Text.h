@@ -37,6 +37,8 @@ struct TextLayout {
     struct Run {
         Texture* atlas = nullptr;
         std::vector<Quad> quads;
+        /// Whether the quads are outline (in the outline colour) rather than fill (in the text colour).
+        bool outline = false;
     };
     std::vector<Run> runs;
     /// From the top.

@@ -125,6 +125,36 @@ TEST_F(Text, UnknownFontsMeanTheDefaultAndAliasesTheirFamily) {
     EXPECT_TRUE(engine::files().missing().empty()) << "asking for an unknown font is no miss";
 }
 
+TEST_F(Text, AFontFileIsFoundAgainWhereTheSearchPathsOrStoredFilesNowPutIt) {
+    // Each face has glyphs of its own in the atlas: where the glyph lies tells which face drew it.
+    TextStyle extra = style();
+    extra.font = "fonts/extra.ttc";
+    const auto place = [](const TextLayout& layout) {
+        const engine::Vertex& corner = layout.runs.at(0).quads.at(0)[0];
+        return std::make_pair(corner.u, corner.v);
+    };
+    const auto body = place(layoutText("骨", style()));
+    ASSERT_EQ(place(layoutText("骨", extra)), body) << "absent, it means the default";
+
+    const auto store = [&](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "fonts");
+        std::filesystem::create_symlink(std::filesystem::read_symlink(m_pack.path() / "fonts/NotoSansCJK-Bold.ttc"),
+                                        folder / "fonts/extra.ttc");
+    };
+    store(m_home.path() / "downloads");
+    engine::files().addSearchPath((m_home.path() / "downloads").string());
+    const auto downloaded = place(layoutText("骨", extra));
+    EXPECT_NE(downloaded, body);
+
+    // A file stored where a search path already points is seen once the store says so.
+    std::filesystem::create_directories(m_home.path() / "later");
+    engine::files().addSearchPath((m_home.path() / "later").string(), true);
+    EXPECT_EQ(place(layoutText("骨", extra)), downloaded);
+    store(m_home.path() / "later");
+    engine::files().changed();
+    EXPECT_NE(place(layoutText("骨", extra)), downloaded);
+}
+
 TEST_F(Text, GlyphsFollowTheDensityAndTheBoxStaysInDesignUnits) {
     const TextLayout single = layoutText("字", style());
     engine::setTextDensity(2);
