@@ -155,6 +155,20 @@ TEST_F(Text, AFontFileIsFoundAgainWhereTheSearchPathsOrStoredFilesNowPutIt) {
     EXPECT_NE(place(layoutText("骨", extra)), downloaded);
 }
 
+TEST_F(Text, PreparedGlyphsAreMadeAFewAtATimeAndEachOnce) {
+    TextStyle outlined = style();
+    outlined.outlineWidth = 2;
+    engine::prepareText("你好\n世界", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 8u) << "the fill and the outline of four characters";
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(3), 5u);
+    engine::prepareText("你好", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 5u) << "none is queued twice";
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(100), 0u);
+    engine::prepareText("世界你好", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 0u) << "nor once it is made";
+    EXPECT_EQ(quadCount(layoutText("你好世界", outlined)), 8u);
+}
+
 TEST_F(Text, GlyphsFollowTheDensityAndTheBoxStaysInDesignUnits) {
     const TextLayout single = layoutText("字", style());
     engine::setTextDensity(2);
