@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-/// Glyphs queued ahead of their text that one frame rasterises: a few tenths of a millisecond at most.
-constexpr std::size_t kPreparedGlyphsPerFrame = 4;
+/// Glyphs queued ahead of their text that one frame rasterises: under two tenths of a millisecond.
+constexpr std::size_t kPreparedGlyphsPerFrame = 2;
 
 } // namespace
 

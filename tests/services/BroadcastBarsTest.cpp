@@ -138,7 +138,7 @@ TEST_F(TrumpetTest, TheNextTextsGlyphsAreMadeAFewAFrameWhileOneMoves) {
     step(kFrame);
     EXPECT_LT(engine::rasterisePreparedGlyphs(0), queued);
     EXPECT_GT(engine::rasterisePreparedGlyphs(0), 0u) << "a few a frame";
-    step(kFrame * 4);
+    step(kFrame * 10);
     EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 0u);
     EXPECT_EQ(watch(2), (std::vector<std::string>{"一号", "甲乙丙丁戊"}));
 }
