@@ -1,10 +1,10 @@
-// The lobby's frame on the main thread: the whole client, logged on at its own stand-in, shows the lobby with its
-// game grid and the broadcast bar moving, then a game's room list, then a room's table carousel. Each frame counts
-// the director's update (jobs, schedules, actions) and the visit that builds the vertices; the GL work of ending the
-// frame is left out. After a short warm-up, every frame of every screen must keep to 2 ms of main-thread time, in a
-// release build. The figures give the mean, the 95th percentile and the worst frame, both as time the main thread
-// spent working and as time on the wall clock; the limit applies to the former, since on a loaded machine the wall
-// clock also counts the time the thread waited for a core.
+// The lobby's frame on the main thread: the whole client, logged on at its own stand-in, shows the lobby as it opens,
+// then with its game grid and the broadcast bar moving, then a game's room list, then a room's table carousel. Each
+// frame counts the director's update (jobs, schedules, actions) and the visit that builds the vertices; the GL work of
+// ending the frame is left out. After a short warm-up, every frame of every screen must keep to 2 ms of main-thread
+// time, in a release build. The figures give the mean, the 95th percentile and the worst frame, both as time the main
+// thread spent working and as time on the wall clock; the limit applies to the former, since on a loaded machine the
+// wall clock also counts the time the thread waited for a core.
 
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
@@ -153,7 +153,9 @@ int main(int argc, char** argv) {
     g_client = client.get();
     if (!run("logon")) return 1;
 
-    // The grid's buttons appear one after another and the bar's texts arrive: let both settle first.
+    // The lobby as it opens: the grid's buttons appear one after another and the bar's first texts arrive. Then the
+    // same lobby once both have settled.
+    registerScreen("lobby_opening", {});
     registerScreen("lobby_grid_and_bar", {"step 3"});
     registerScreen("room_list", {"tap Panel_games/landlord", "wait ListView_landlord/btnEnter", "step 1"});
     registerScreen("table_carousel", {"tap ListView_landlord/btnEnter", "wait Panel_tables/PageView/table", "step 1"});
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    bool within = g_figures.size() == 3;
+    bool within = g_figures.size() == 4;
     std::printf("%d frames of each screen after %d unmeasured; a frame's main-thread time may reach %.1f ms\n", kFrames,
                 kWarmUpFrames, kLimitMs);
     for (const Figures& figures : g_figures) {
