@@ -45,13 +45,15 @@ std::string animationFileOf(std::string_view name) {
     return fmt::format("imgPlazaScene/{}/ani_{}.ExportJson", name, name);
 }
 
-/// The pictures a game's button loads as `buildButton` makes it.
+/// The pictures a game's button loads as `buildButton` makes it, and the title of its rooms when it has one.
 std::vector<std::string> picturesOf(const std::string& name) {
     if (name == plaza::kShopLinkName) return {kBlankTile, kShopLinkPicture};
     const bool downloaded = engine::settings().get(downloadedKey(name)).asBool(false);
     std::vector<std::string> pictures{kBlankTile, tilePicture(name, true)};
     if (!engine::files().exists(animationFileOf(name)) || !downloaded)
         pictures.push_back(tilePicture(name, downloaded));
+    if (const std::string title = fmt::format("imgPlazaScene/{}/room_title.png", name); engine::files().exists(title))
+        pictures.push_back(title);
     return pictures;
 }
 
@@ -77,8 +79,8 @@ void PlazaGameGrid::loadGamesLayout(engine::Node* panel, const engine::Value& co
         m_pageView->addPage(page);
         m_pages.push_back(page.get());
     }
-    // Buttons appear one after another; their pictures are decoded off the main thread meanwhile, so that making
-    // a button finds them ready rather than decoding them in its frame.
+    // Buttons appear one after another; their pictures (and the rooms' titles) are decoded off the main thread
+    // meanwhile, so that making a button or opening its rooms finds them ready rather than decoding them then.
     for (const std::string& name : m_names)
         for (const std::string& picture : picturesOf(name))
             engine::textures().loadAsync(m_scene, picture, [](engine::Texture*) {});

@@ -56,9 +56,11 @@ struct Series {
 
 struct Figures {
     std::string screen;
+    int warmUp = 0;
     /// Time the main thread ran, which the limit holds to.
     Series working;
     Series wall;
+    bool showed = true;
 };
 
 drive::HeadlessClient* g_client = nullptr;
@@ -96,12 +98,20 @@ FrameTime measuredFrame() {
     return time;
 }
 
-/// Frames drawn before measuring: the driver's own frames are not drawn, so the first drawn frame of a screen makes
-/// every label's glyphs at once, which the client spreads over the frames that led there.
+/// Frames drawn before measuring a screen that was already showing: the driver's own frames are not drawn, so the
+/// first drawn frame of a screen makes every label's glyphs at once, which the client spreads over the frames that
+/// led there. A screen measured from the tap that opens it has all its frames drawn and skips none.
 constexpr int kWarmUpFrames = 10;
 
-void screenFrames(benchmark::State& state, Figures& figures) {
-    for (int i = 0; i < kWarmUpFrames; ++i)
+struct Screen {
+    const char* name;
+    /// Lines that bring the screen up before measuring, and lines that check it showed afterwards.
+    std::vector<std::string> before, after;
+    int warmUp = kWarmUpFrames;
+};
+
+void screenFrames(benchmark::State& state, Figures& figures, int warmUp) {
+    for (int i = 0; i < warmUp; ++i)
         measuredFrame();
     int frame = 0;
     for (auto _ : state) {
@@ -115,16 +125,23 @@ void screenFrames(benchmark::State& state, Figures& figures) {
     state.counters["worst_ms"] = figures.working.worst();
 }
 
-void registerScreen(const char* name, std::vector<std::string> lines) {
-    benchmark::RegisterBenchmark(name,
-                                 [lines = std::move(lines), name](benchmark::State& state) {
-                                     for (const std::string& line : lines)
-                                         if (!run(line)) {
-                                             state.SkipWithError("the screen did not show");
-                                             return;
-                                         }
-                                     g_figures.push_back({name, {}, {}});
-                                     screenFrames(state, g_figures.back());
+bool runAll(const std::vector<std::string>& lines) {
+    return std::ranges::all_of(lines, run);
+}
+
+void registerScreen(Screen screen) {
+    benchmark::RegisterBenchmark(screen.name,
+                                 [screen](benchmark::State& state) {
+                                     if (!runAll(screen.before)) {
+                                         state.SkipWithError("the screen did not show");
+                                         return;
+                                     }
+                                     g_figures.push_back({screen.name, screen.warmUp, {}, {}});
+                                     screenFrames(state, g_figures.back(), screen.warmUp);
+                                     if (!runAll(screen.after)) {
+                                         g_figures.back().showed = false;
+                                         state.SkipWithError("the screen did not show");
+                                     }
                                  })
         ->UseManualTime()
         ->Iterations(kFrames)
@@ -155,30 +172,35 @@ int main(int argc, char** argv) {
 
     // The lobby as it opens: the grid's buttons appear one after another and the bar's first texts arrive. Then the
     // same lobby once both have settled.
-    registerScreen("lobby_opening", {});
-    registerScreen("lobby_grid_and_bar", {"step 3"});
-    registerScreen("room_list", {"tap Panel_games/landlord", "wait ListView_landlord/btnEnter", "step 1"});
-    registerScreen("table_carousel", {"tap ListView_landlord/btnEnter", "wait Panel_tables/PageView/table", "step 1"});
+    // A list and the carousel are measured from the tap that builds them, then once they show.
+    const std::string rooms = "wait ListView_landlord/btnEnter", tables = "wait Panel_tables/PageView/table";
+    registerScreen({"lobby_opening", {}, {}});
+    registerScreen({"lobby_grid_and_bar", {"step 3"}, {}});
+    registerScreen({"room_list_opening", {"tap Panel_games/landlord"}, {rooms}, 0});
+    registerScreen({"room_list", {rooms, "step 1"}, {}});
+    registerScreen({"table_carousel_opening", {"tap ListView_landlord/btnEnter"}, {tables}, 0});
+    registerScreen({"table_carousel", {tables, "step 1"}, {}});
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    bool within = g_figures.size() == 4;
-    std::printf("%d frames of each screen after %d unmeasured; a frame's main-thread time may reach %.1f ms\n", kFrames,
-                kWarmUpFrames, kLimitMs);
+    bool within = g_figures.size() == 6;
+    std::printf("%d frames of each screen; a frame's main-thread time may reach %.1f ms\n", kFrames, kLimitMs);
     for (const Figures& figures : g_figures) {
         const auto line = [&](const char* what, const Series& series) {
-            std::printf("%-20s %-12s mean %.3f ms, 95th percentile %.3f ms, worst %.3f ms\n", figures.screen.c_str(),
+            std::printf("%-22s %-12s mean %.3f ms, 95th percentile %.3f ms, worst %.3f ms\n", figures.screen.c_str(),
                         what, series.mean(), series.percentile(0.95), series.worst());
         };
+        std::printf("%-22s after %d unmeasured frames%s\n", figures.screen.c_str(), figures.warmUp,
+                    figures.showed ? "" : ", but it did not show");
         line("main thread", figures.working);
         line("wall clock", figures.wall);
         const bool fits = figures.working.worst() <= kLimitMs;
         if (!fits)
-            std::printf("%-20s a frame took %.3f ms, over the limit\n", figures.screen.c_str(),
+            std::printf("%-22s a frame took %.3f ms, over the limit\n", figures.screen.c_str(),
                         figures.working.worst());
-        within = within && fits;
+        within = within && fits && figures.showed;
     }
     std::printf("%zu resources missing\n", engine::files().missing().size());
     g_client = nullptr;
