@@ -9,12 +9,15 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Sprite.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,7 @@ constexpr float kDotDrop = 40;
 constexpr float kInputMask = 0.5f;
 constexpr float kWaiting = 3;
 constexpr const char* kBlankTile = "item_bg.jpg";
+constexpr const char* kShopLinkPicture = "imgPlazaScene/plaza_tool_btnToTaoBao.png";
 constexpr const char* kPercentFont = "PlazaResources/imgCommon/fonts/fzcyt.ttf";
 /// The game whose button takes no touches.
 constexpr std::string_view kIgnoredGame = "razadidudovoza";
@@ -35,6 +39,22 @@ std::string tilePicture(std::string_view name, bool bright) {
 
 std::string downloadedKey(std::string_view name) {
     return fmt::format("downLoad_{}", name);
+}
+
+std::string animationFileOf(std::string_view name) {
+    return fmt::format("imgPlazaScene/{}/ani_{}.ExportJson", name, name);
+}
+
+/// The pictures a game's button loads as `buildButton` makes it, and the title of its rooms when it has one.
+std::vector<std::string> picturesOf(const std::string& name) {
+    if (name == plaza::kShopLinkName) return {kBlankTile, kShopLinkPicture};
+    const bool downloaded = engine::settings().get(downloadedKey(name)).asBool(false);
+    std::vector<std::string> pictures{kBlankTile, tilePicture(name, true)};
+    if (!engine::files().exists(animationFileOf(name)) || !downloaded)
+        pictures.push_back(tilePicture(name, downloaded));
+    if (const std::string title = fmt::format("imgPlazaScene/{}/room_title.png", name); engine::files().exists(title))
+        pictures.push_back(title);
+    return pictures;
 }
 
 } // namespace
@@ -59,6 +79,11 @@ void PlazaGameGrid::loadGamesLayout(engine::Node* panel, const engine::Value& co
         m_pageView->addPage(page);
         m_pages.push_back(page.get());
     }
+    // Buttons appear one after another; their pictures (and the rooms' titles) are decoded off the main thread
+    // meanwhile, so that making a button or opening its rooms finds them ready rather than decoding them then.
+    for (const std::string& name : m_names)
+        for (const std::string& picture : picturesOf(name))
+            engine::textures().loadAsync(m_scene, picture, [](engine::Texture*) {});
     for (std::size_t i = 0; i < m_names.size(); ++i)
         m_scene.scheduleOnce(fmt::format("gameButton{}", i), static_cast<float>(i + 1) * kButtonDelay,
                              [this, i] { buildButton(i); });
@@ -94,7 +119,7 @@ void PlazaGameGrid::buildButton(std::size_t index) {
     entry.button = button.get();
 
     if (name == plaza::kShopLinkName) {
-        button->loadTextureNormal("imgPlazaScene/plaza_tool_btnToTaoBao.png");
+        button->loadTextureNormal(kShopLinkPicture);
         button->addTouchEventListener(
             [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { m_scene.btnCallBack(sender, type); });
         return;
@@ -103,7 +128,7 @@ void PlazaGameGrid::buildButton(std::size_t index) {
         [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { gameItemTouchEvent(sender, type); });
     const bool downloaded = engine::settings().get(downloadedKey(name)).asBool(false);
     const engine::Size buttonSize = button->getContentSize();
-    const std::string animationFile = fmt::format("imgPlazaScene/{}/ani_{}.ExportJson", name, name);
+    const std::string animationFile = animationFileOf(name);
     if (engine::files().exists(animationFile)) {
         auto animation = engine::Armature::createFromFile(animationFile);
         animation->setName(fmt::format("ani_{}", name));

@@ -30,6 +30,27 @@ void Marquee::start(engine::Node* strip, engine::Vec2 at, std::string_view text,
                                      [this](float) { advance(); });
 }
 
+void Marquee::prepare(std::string_view text, bool measureWithoutTags) {
+    // As `start` lays it out: measured in the base font, then each run in its own look, with and without outline
+    // (a shadow is the run again without one).
+    engine::TextStyle style;
+    style.size = kFontSize;
+    engine::prepareText(measureWithoutTags ? markup::withoutTags(text) : std::string(text), style);
+    // Reading the mark-up moves the style that carries over to the next text: it stays where it was.
+    const markup::Style carried = markup::sharedStyle();
+    for (const markup::Piece& piece : markup::parse(text, "", kFontSize)) {
+        if (piece.kind != markup::PieceKind::Text) continue;
+        style.font = piece.style.font;
+        style.size = piece.style.fontSize;
+        style.outlineWidth = 0;
+        engine::prepareText(piece.text, style);
+        if (piece.style.outlineSize <= 0) continue;
+        style.outlineWidth = static_cast<float>(piece.style.outlineSize);
+        engine::prepareText(piece.text, style);
+    }
+    markup::sharedStyle() = carried;
+}
+
 void Marquee::advance() {
     if (m_condition && !m_condition()) return;
     RichTextEx* text = m_text.get();

@@ -22,6 +22,9 @@ public:
     /// Puts a text of mark-up into the strip, measured by its text alone when `measureWithoutTags`, and starts
     /// moving it. Does nothing while a text moves.
     void start(engine::Node* strip, engine::Vec2 at, std::string_view text, bool measureWithoutTags);
+    /// Has the glyphs of a text that `start` will be given later made over the coming frames, so that its start
+    /// costs its frame little; what the text shows does not depend on it.
+    static void prepare(std::string_view text, bool measureWithoutTags);
     bool isMoving() const { return m_text.get() != nullptr; }
     RichTextEx* movingText() const { return m_text.get(); }
     engine::Size movingSize() const { return m_size; }

@@ -62,6 +62,8 @@ void SystemMessageroll::requestNetWorld(std::string_view text) {
         if (engine::Node* root = m_root.get()) root->setVisible(true);
         startText(std::string(text));
     }
+    // A text that waits for the one moving has its glyphs made meanwhile.
+    if (m_marquee.isMoving()) services::Marquee::prepare(text, false);
     m_queue.emplace_back(text);
 }
 

@@ -151,6 +151,7 @@ void TrumPetHelper::startNext() {
     if (!m_strip) return;
     if (m_next < m_texts.size()) {
         m_marquee.start(m_strip, m_start, m_texts[m_next++], true);
+        if (m_next < m_texts.size()) services::Marquee::prepare(m_texts[m_next], true);
         return;
     }
     if (m_texts.empty()) return;

@@ -1,8 +1,10 @@
-// The lobby's frame on the main thread: the whole client, logged on at its own stand-in, shows the lobby with its
-// game grid and the broadcast bar moving, then a game's room list, then a room's table carousel. Each frame counts
-// the director's update (jobs, schedules, actions) and the visit that builds the vertices; the GL work of ending the
-// frame is left out. Each screen must keep to 2 ms a frame on average, in a release build; the figures also give the
-// 95th percentile and the worst frame, which is one where a new broadcast text is laid out.
+// The lobby's frame on the main thread: the whole client, logged on at its own stand-in, shows the lobby as it opens,
+// then with its game grid and the broadcast bar moving, then a game's room list, then a room's table carousel. Each
+// frame counts the director's update (jobs, schedules, actions) and the visit that builds the vertices; the GL work of
+// ending the frame is left out. After a short warm-up, every frame of every screen must keep to 2 ms of main-thread
+// time, in a release build. The figures give the mean, the 95th percentile and the worst frame, both as time the main
+// thread spent working and as time on the wall clock; the limit applies to the former, since on a loaded machine the
+// wall clock also counts the time the thread waited for a core.
 
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
@@ -21,17 +23,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double kLimitMs = 2.0;
+constexpr int kFrames = 600;
 /// Frames between two unmeasured frames of the driver, which also let the stand-in answer.
 constexpr int kServedEvery = 10;
 
-struct Figures {
-    std::string screen;
+/// One series of frame times, in milliseconds.
+struct Series {
     std::vector<double> ms;
 
     double mean() const {
@@ -47,6 +51,16 @@ struct Figures {
         return sorted[std::min(sorted.size() - 1,
                                static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
     }
+    double worst() const { return ms.empty() ? 0 : *std::ranges::max_element(ms); }
+};
+
+struct Figures {
+    std::string screen;
+    int warmUp = 0;
+    /// Time the main thread ran, which the limit holds to.
+    Series working;
+    Series wall;
+    bool showed = true;
 };
 
 drive::HeadlessClient* g_client = nullptr;
@@ -58,51 +72,79 @@ bool run(const std::string& line) {
     return !reply || reply->ok;
 }
 
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct FrameTime {
+    double working = 0, wall = 0;
+};
+
 /// One frame: update, then the visit between the renderer's begin and end; only the first two are timed.
-double measuredFrame() {
+FrameTime measuredFrame() {
     using Clock = std::chrono::steady_clock;
     engine::Director& director = engine::director();
     engine::Renderer& renderer = engine::renderer();
+    const double working = threadMs();
     const auto start = Clock::now();
     director.frame(static_cast<float>(director.frameInterval()), false);
     renderer.beginFrame(director.designSize(), director.windowWidth(), director.windowHeight(), {0, 0, 0, 255});
     if (engine::Scene* scene = director.runningScene()) scene->visit(renderer, engine::Transform{});
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const FrameTime time{threadMs() - working, std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
     renderer.endFrame();
     glFinish();
-    return ms;
+    return time;
 }
 
-/// Frames drawn before measuring: the driver's own frames are not drawn, so the first drawn frame of a screen makes
-/// every label's glyphs at once, which the client spreads over the frames that led there.
+/// Frames drawn before measuring a screen that was already showing: the driver's own frames are not drawn, so the
+/// first drawn frame of a screen makes every label's glyphs at once, which the client spreads over the frames that
+/// led there. A screen measured from the tap that opens it has all its frames drawn and skips none.
 constexpr int kWarmUpFrames = 10;
 
-void screenFrames(benchmark::State& state, Figures& figures) {
-    for (int i = 0; i < kWarmUpFrames; ++i)
+struct Screen {
+    const char* name;
+    /// Lines that bring the screen up before measuring, and lines that check it showed afterwards.
+    std::vector<std::string> before, after;
+    int warmUp = kWarmUpFrames;
+};
+
+void screenFrames(benchmark::State& state, Figures& figures, int warmUp) {
+    for (int i = 0; i < warmUp; ++i)
         measuredFrame();
     int frame = 0;
     for (auto _ : state) {
-        const double ms = measuredFrame();
-        figures.ms.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        const FrameTime time = measuredFrame();
+        figures.working.ms.push_back(time.working);
+        figures.wall.ms.push_back(time.wall);
+        state.SetIterationTime(time.wall / 1000);
         if (++frame % kServedEvery == 0) run("step 0.017");
     }
-    state.counters["mean_ms"] = figures.mean();
+    state.counters["mean_ms"] = figures.working.mean();
+    state.counters["worst_ms"] = figures.working.worst();
 }
 
-void registerScreen(const char* name, std::vector<std::string> lines) {
-    benchmark::RegisterBenchmark(name,
-                                 [lines = std::move(lines), name](benchmark::State& state) {
-                                     for (const std::string& line : lines)
-                                         if (!run(line)) {
-                                             state.SkipWithError("the screen did not show");
-                                             return;
-                                         }
-                                     g_figures.push_back({name, {}});
-                                     screenFrames(state, g_figures.back());
+bool runAll(const std::vector<std::string>& lines) {
+    return std::ranges::all_of(lines, run);
+}
+
+void registerScreen(Screen screen) {
+    benchmark::RegisterBenchmark(screen.name,
+                                 [screen](benchmark::State& state) {
+                                     if (!runAll(screen.before)) {
+                                         state.SkipWithError("the screen did not show");
+                                         return;
+                                     }
+                                     g_figures.push_back({screen.name, screen.warmUp, {}, {}});
+                                     screenFrames(state, g_figures.back(), screen.warmUp);
+                                     if (!runAll(screen.after)) {
+                                         g_figures.back().showed = false;
+                                         state.SkipWithError("the screen did not show");
+                                     }
                                  })
         ->UseManualTime()
-        ->Iterations(600)
+        ->Iterations(kFrames)
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -128,21 +170,37 @@ int main(int argc, char** argv) {
     g_client = client.get();
     if (!run("logon")) return 1;
 
-    // The grid's buttons appear one after another and the bar's texts arrive: let both settle first.
-    registerScreen("lobby_grid_and_bar", {"step 3"});
-    registerScreen("room_list", {"tap Panel_games/landlord", "wait ListView_landlord/btnEnter", "step 1"});
-    registerScreen("table_carousel", {"tap ListView_landlord/btnEnter", "wait Panel_tables/PageView/table", "step 1"});
+    // The lobby as it opens: the grid's buttons appear one after another and the bar's first texts arrive. Then the
+    // same lobby once both have settled.
+    // A list and the carousel are measured from the tap that builds them, then once they show.
+    const std::string rooms = "wait ListView_landlord/btnEnter", tables = "wait Panel_tables/PageView/table";
+    registerScreen({"lobby_opening", {}, {}});
+    registerScreen({"lobby_grid_and_bar", {"step 3"}, {}});
+    registerScreen({"room_list_opening", {"tap Panel_games/landlord"}, {rooms}, 0});
+    registerScreen({"room_list", {rooms, "step 1"}, {}});
+    registerScreen({"table_carousel_opening", {"tap ListView_landlord/btnEnter"}, {tables}, 0});
+    registerScreen({"table_carousel", {tables, "step 1"}, {}});
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    bool within = g_figures.size() == 3;
+    bool within = g_figures.size() == 6;
+    std::printf("%d frames of each screen; a frame's main-thread time may reach %.1f ms\n", kFrames, kLimitMs);
     for (const Figures& figures : g_figures) {
-        std::printf("%-20s mean %.3f ms, 95th percentile %.3f ms, worst %.3f ms (limit %.1f ms on average)\n",
-                    figures.screen.c_str(), figures.mean(), figures.percentile(0.95), figures.percentile(1.0),
-                    kLimitMs);
-        within = within && figures.mean() <= kLimitMs;
+        const auto line = [&](const char* what, const Series& series) {
+            std::printf("%-22s %-12s mean %.3f ms, 95th percentile %.3f ms, worst %.3f ms\n", figures.screen.c_str(),
+                        what, series.mean(), series.percentile(0.95), series.worst());
+        };
+        std::printf("%-22s after %d unmeasured frames%s\n", figures.screen.c_str(), figures.warmUp,
+                    figures.showed ? "" : ", but it did not show");
+        line("main thread", figures.working);
+        line("wall clock", figures.wall);
+        const bool fits = figures.working.worst() <= kLimitMs;
+        if (!fits)
+            std::printf("%-22s a frame took %.3f ms, over the limit\n", figures.screen.c_str(),
+                        figures.working.worst());
+        within = within && fits && figures.showed;
     }
     std::printf("%zu resources missing\n", engine::files().missing().size());
     g_client = nullptr;

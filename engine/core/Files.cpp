@@ -34,10 +34,12 @@ std::optional<fs::path> below(const fs::path& root, const fs::path& path) {
 void Files::setRoots(fs::path pack, fs::path writable) {
     m_pack = std::move(pack);
     m_writable = std::move(writable);
+    changed();
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
     m_searchPaths.clear();
+    changed();
     for (auto& path : paths)
         addSearchPath(std::move(path));
 }
@@ -49,6 +51,7 @@ void Files::addSearchPath(std::string path, bool inFront) {
     } else {
         m_searchPaths.push_back(std::move(path));
     }
+    changed();
 }
 
 void Files::removeSearchPath(std::string_view path) {
@@ -58,7 +61,8 @@ void Files::removeSearchPath(std::string_view path) {
             entry.remove_suffix(1);
         return entry;
     };
-    std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); });
+    if (std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); }) > 0)
+        changed();
 }
 
 std::optional<fs::path> Files::resolve(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -31,6 +32,11 @@ public:
     /// A resource's content. A file that cannot be read is reported as missing.
     std::optional<std::string> read(std::string_view name);
 
+    /// Grows whenever a name may resolve elsewhere than before: new roots or search paths, or files stored under
+    /// them (whoever stores resources calls `changed`). Caches of resolved names start again when it moves.
+    std::uint64_t generation() const { return m_generation; }
+    void changed() { ++m_generation; }
+
     /// Logs a missing or damaged resource, once for each name, and counts it.
     void reportMissing(std::string_view name, std::string_view why = "not found");
     const std::set<std::string, std::less<>>& missing() const { return m_missing; }
@@ -40,6 +46,7 @@ private:
     std::filesystem::path m_writable;
     std::vector<std::string> m_searchPaths;
     std::set<std::string, std::less<>> m_missing;
+    std::uint64_t m_generation = 0;
 };
 
 Files& files();

@@ -264,6 +264,7 @@ void ResourceUpdater::assetDone(const std::string& name, bool succeeded, const s
     m_doneBytes += asset.size;
     const float byFile = 100.0f * static_cast<float>(m_doneFiles) / static_cast<float>(m_queue.size());
     if (failure.empty()) {
+        files().changed();
         if (asset.compressed) m_archives.push_back(name);
         emit(UpdaterEventCode::Progress, {}, name, percentByBytes(0), byFile);
         emit(UpdaterEventCode::AssetUpdated, {}, name, percentByBytes(0), byFile);
@@ -321,6 +322,7 @@ void ResourceUpdater::decompressed(const std::string& failure) {
         return;
     }
     m_archives.clear();
+    files().changed();
     if (!writeFileAtomically(m_storage / kCachedManifest, m_remote->toJson())) {
         m_state = UpdaterState::Failed;
         emit(UpdaterEventCode::UpdateFailed, "cannot store the new manifest");

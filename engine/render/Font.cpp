@@ -74,6 +74,17 @@ FT_Face FontLibrary::open(const Source& source) {
 
 FT_Face FontLibrary::face(std::string_view name) {
     loadTable();
+    if (m_namedGeneration != files().generation()) {
+        m_named.clear();
+        m_namedGeneration = files().generation();
+    }
+    if (const auto known = m_named.find(name); known != m_named.end()) return known->second;
+    FT_Face face = find(name);
+    m_named.emplace(std::string(name), face);
+    return face;
+}
+
+FT_Face FontLibrary::find(std::string_view name) {
     std::string_view family = name;
     if (const auto alias = m_aliases.find(name); alias != m_aliases.end()) family = alias->second;
     if (const auto found = m_families.find(family); found != m_families.end()) {

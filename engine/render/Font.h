@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +31,7 @@ private:
         FT_Long index = 0;
     };
     void loadTable();
+    FT_Face find(std::string_view name);
     FT_Face open(const Source& source);
 
     FT_Library m_library = nullptr;
@@ -40,6 +42,10 @@ private:
     std::string m_default;
     /// By resolved path and face index; a null face is one that would not open.
     std::map<std::pair<std::string, FT_Long>, FT_Face> m_faces;
+    /// What `face` gave for each name, while the files' generation stays `m_namedGeneration`: finding a font file
+    /// asks the file system, which every label's layout would otherwise do again.
+    std::map<std::string, FT_Face, std::less<>> m_named;
+    std::uint64_t m_namedGeneration = 0;
 };
 
 FontLibrary& fontLibrary();

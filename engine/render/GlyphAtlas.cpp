@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -105,6 +106,21 @@ const Glyph* GlyphAtlas::glyph(FT_Face face, int pixelSize, int outline, std::ui
     if (glyph.width > 0 && glyph.height > 0 && place(glyph.width, glyph.height, glyph))
         glyph.page->update(glyph.x, glyph.y, imageOf(bitmap->bitmap));
     return &(m_glyphs[key] = glyph);
+}
+
+void GlyphAtlas::prepare(FT_Face face, int pixelSize, int outline, std::uint32_t glyphIndex) {
+    const Key key{face, pixelSize, outline, glyphIndex};
+    if (!face || m_glyphs.contains(key) || std::ranges::find(m_prepared, key) != m_prepared.end()) return;
+    m_prepared.push_back(key);
+}
+
+std::size_t GlyphAtlas::rasterisePrepared(std::size_t most) {
+    for (; most > 0 && !m_prepared.empty(); --most) {
+        const auto [face, pixelSize, outline, glyphIndex] = m_prepared.front();
+        m_prepared.pop_front();
+        glyph(face, pixelSize, outline, glyphIndex);
+    }
+    return m_prepared.size();
 }
 
 GlyphAtlas& glyphAtlas() {

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -30,7 +31,14 @@ public:
     const Glyph* glyph(FT_Face face, int pixelSize, int outline, std::uint32_t glyphIndex);
     std::size_t pageCount() const { return m_pages.size(); }
 
+    /// Queues a glyph for `rasterisePrepared`, unless the atlas has it or it is queued already.
+    void prepare(FT_Face face, int pixelSize, int outline, std::uint32_t glyphIndex);
+    /// Rasterises the first `most` queued glyphs; gives how many remain queued.
+    std::size_t rasterisePrepared(std::size_t most);
+    std::size_t preparedCount() const { return m_prepared.size(); }
+
 private:
+    using Key = std::tuple<FT_Face, int, int, std::uint32_t>;
     struct Page {
         Ref<Texture> texture;
         int shelfY = 0, shelfHeight = 0, penX = 0;
@@ -40,7 +48,8 @@ private:
     /// Pages of a GL context that has gone, kept for the layouts that still point at them.
     std::vector<Ref<Texture>> m_retired;
     std::vector<Page> m_pages;
-    std::map<std::tuple<FT_Face, int, int, std::uint32_t>, Glyph> m_glyphs;
+    std::map<Key, Glyph> m_glyphs;
+    std::deque<Key> m_prepared;
 };
 
 GlyphAtlas& glyphAtlas();

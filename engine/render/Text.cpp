@@ -89,11 +89,12 @@ std::vector<Line> breakLines(const std::u32string& text, const std::vector<int>&
 
 struct RunSet {
     std::vector<TextLayout::Run> runs;
+    bool outline = false;
 
     void add(Texture* page, const Quad& quad) {
         for (auto& run : runs)
             if (run.atlas == page) return run.quads.push_back(quad);
-        runs.push_back({page, {quad}});
+        runs.push_back({page, {quad}, outline});
     }
 };
 
@@ -105,6 +106,25 @@ Quad glyphQuad(const Glyph& glyph, float x, float baseline, float density, Color
     const float v0 = glyph.y / page, v1 = (glyph.y + glyph.height) / page;
     return {Vertex{x0, y0, u0, v1, color}, Vertex{x1, y0, u1, v1, color}, Vertex{x0, y1, u0, v0, color},
             Vertex{x1, y1, u1, v0, color}};
+}
+
+/// The face, pixel size and outline radius (1/64 pixel) that glyphs of a style are rasterised at.
+struct Rasterising {
+    FT_Face face = nullptr;
+    int pixelSize = 0;
+    int outline = 0;
+};
+
+Rasterising rasterisingOf(const TextStyle& style, float density) {
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * density)), 1, kLargestPixelSize);
+    const int outline = style.outlineWidth > 0
+                            ? static_cast<int>(std::lround(std::min(style.outlineWidth * density, kWidestOutline) * 64))
+                            : 0;
+    return {fontLibrary().face(style.font), pixelSize, outline};
+}
+
+char32_t drawnAs(char32_t c) {
+    return c == U'\t' ? U' ' : c;
 }
 
 } // namespace
@@ -158,11 +178,26 @@ float textDensity() {
     return g_density;
 }
 
+void prepareText(std::string_view utf8, const TextStyle& style) {
+    const auto [face, pixelSize, outline] = rasterisingOf(style, g_density);
+    if (!face) return;
+    GlyphAtlas& atlas = glyphAtlas();
+    for (const char32_t c : decodeUtf8(utf8)) {
+        if (c == U'\n' || c == U'\r') continue;
+        const std::uint32_t index = FT_Get_Char_Index(face, drawnAs(c));
+        atlas.prepare(face, pixelSize, 0, index);
+        if (outline > 0) atlas.prepare(face, pixelSize, outline, index);
+    }
+}
+
+std::size_t rasterisePreparedGlyphs(std::size_t most) {
+    return glyphAtlas().rasterisePrepared(most);
+}
+
 TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
-    FT_Face face = fontLibrary().face(style.font);
     const float density = g_density;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * density)), 1, kLargestPixelSize);
+    const auto [face, pixelSize, outline] = rasterisingOf(style, density);
     if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return layout;
     const auto& metrics = face->size->metrics;
     const float ascender = static_cast<float>(metrics.ascender >> 6);
@@ -170,16 +205,12 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
 
     std::u32string text = decodeUtf8(utf8);
     std::erase(text, U'\r');
-    const int outline = style.outlineWidth > 0
-                            ? static_cast<int>(std::lround(std::min(style.outlineWidth * density, kWidestOutline) * 64))
-                            : 0;
     GlyphAtlas& atlas = glyphAtlas();
     std::vector<const Glyph*> fills(text.size(), nullptr);
     std::vector<int> advances(text.size(), 0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') continue;
-        const char32_t code = text[i] == U'\t' ? U' ' : text[i];
-        fills[i] = atlas.glyph(face, pixelSize, 0, FT_Get_Char_Index(face, code));
+        fills[i] = atlas.glyph(face, pixelSize, 0, FT_Get_Char_Index(face, drawnAs(text[i])));
         if (fills[i]) advances[i] = fills[i]->advance;
     }
 
@@ -192,7 +223,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     const auto count = static_cast<float>(lines.size());
     layout.size = {boxWidth, count * lineHeight + (count - 1) * style.lineSpacing};
 
-    RunSet outlines, fillRuns;
+    RunSet outlines{.outline = true}, fillRuns;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         // Pens stay on whole pixels, so that glyphs land on the pixel grid as they were rasterised.
@@ -207,8 +238,8 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
             const Glyph* fill = fills[i];
             if (!fill) continue;
             if (outline > 0 && fill->width > 0) {
-                const char32_t code = text[i] == U'\t' ? U' ' : text[i];
-                if (const Glyph* stroke = atlas.glyph(face, pixelSize, outline, FT_Get_Char_Index(face, code));
+                if (const Glyph* stroke =
+                        atlas.glyph(face, pixelSize, outline, FT_Get_Char_Index(face, drawnAs(text[i])));
                     stroke && stroke->page)
                     outlines.add(stroke->page, glyphQuad(*stroke, pen, baseline, density, style.outlineColor));
             }

@@ -37,6 +37,8 @@ struct TextLayout {
     struct Run {
         Texture* atlas = nullptr;
         std::vector<Quad> quads;
+        /// Whether the quads are outline (in the outline colour) rather than fill (in the text colour).
+        bool outline = false;
     };
     std::vector<Run> runs;
     /// From the top.
@@ -58,6 +60,13 @@ struct TextLayout {
 
 /// Lays out UTF-8 text; invalid bytes become a replacement glyph. Main thread only.
 TextLayout layoutText(std::string_view utf8, const TextStyle& style);
+
+/// Queues the glyphs that `utf8` needs in `style` and that are not rasterised yet, for a later layout of the text
+/// to find them ready: the director rasterises a few of them each frame (`rasterisePreparedGlyphs`), so that a text
+/// known ahead of time costs no frame much. The text's layout stays the same whether or not they are ready.
+void prepareText(std::string_view utf8, const TextStyle& style);
+/// Rasterises up to `most` queued glyphs, oldest first; gives how many remain queued.
+std::size_t rasterisePreparedGlyphs(std::size_t most);
 
 /// Glyph rasterisation follows the density: the host sets pixels per design unit when the window's size changes.
 void setTextDensity(float pixelsPerUnit);

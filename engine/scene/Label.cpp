@@ -53,18 +53,20 @@ void Label::setFontSize(float size) {
     layout();
 }
 
+// Colours are applied as the label draws, so that they need no new layout.
 void Label::setTextColor(Color color) {
     m_style.color = color;
-    layout();
 }
 
 void Label::enableOutline(Color color, float width) {
     m_style.outlineColor = color;
+    if (width == m_style.outlineWidth) return;
     m_style.outlineWidth = width;
     layout();
 }
 
 void Label::disableOutline() {
+    if (m_style.outlineWidth == 0) return;
     m_style.outlineWidth = 0;
     layout();
 }
@@ -113,14 +115,15 @@ void Label::draw(Renderer& renderer, const Transform& nodeToWorld) {
     const Transform world = nodeToWorld * Transform{1, 0, 0, 1, 0, y};
     const Color by = displayedVertexColor();
     for (const auto& run : m_layout.runs) {
+        const Color base = run.outline ? m_style.outlineColor : m_style.color;
+        const Color color{tint(base.r, by.r), tint(base.g, by.g), tint(base.b, by.b), tint(base.a, by.a)};
         m_scratch.assign(run.quads.begin(), run.quads.end());
         for (auto& quad : m_scratch) {
             for (auto& vertex : quad) {
                 const Vec2 p = world.apply({vertex.x, vertex.y});
                 vertex.x = p.x;
                 vertex.y = p.y;
-                vertex.color = {tint(vertex.color.r, by.r), tint(vertex.color.g, by.g), tint(vertex.color.b, by.b),
-                                tint(vertex.color.a, by.a)};
+                vertex.color = color;
             }
         }
         renderer.drawQuads(run.atlas, m_scratch);

@@ -1,8 +1,10 @@
 #include "Classes/Services/Overlay.h"
+#include "Classes/Services/RichMarkup.h"
 #include "Classes/Services/RichTextEx.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/TrumPetHelper.h"
 #include "engine/core/Deployment.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Label.h"
 #include "libQuenmarix/Wire/TextCodec.h"
 #include "tests/services/ServicesFixture.h"
@@ -121,6 +123,24 @@ TEST_F(TrumpetTest, AReplyReplacesTheListAndStartsOneConvertedText) {
     EXPECT_EQ(bar()->texts(), std::vector<std::string>{"新的"});
     EXPECT_EQ(movingIn(bar()->strip()).size(), 1u);
     EXPECT_EQ(watch(2), (std::vector<std::string>{"你好", "新的"}));
+}
+
+TEST_F(TrumpetTest, TheNextTextsGlyphsAreMadeAFewAFrameWhileOneMoves) {
+    bar()->show({960, 900}, m_lobby);
+    const int carried = markup::sharedStyle().outlineSize;
+    // The second text leaves its outline open, which would carry over to the text after it.
+    reply(CMUtf8::utf8_gbk(R"([{"c": "一号"}, {"c": "&lt;outline=3=000000FF&gt;甲乙丙丁戊"}])"));
+    ASSERT_EQ(movingIn(bar()->strip()).size(), 1u);
+    EXPECT_EQ(markup::sharedStyle().outlineSize, carried) << "looking ahead moves no carried style";
+    // Measured plain, then drawn with an outline: the fill and the outline of each character.
+    const std::size_t queued = engine::rasterisePreparedGlyphs(0);
+    EXPECT_EQ(queued, 10u);
+    step(kFrame);
+    EXPECT_LT(engine::rasterisePreparedGlyphs(0), queued);
+    EXPECT_GT(engine::rasterisePreparedGlyphs(0), 0u) << "a few a frame";
+    step(kFrame * 10);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 0u);
+    EXPECT_EQ(watch(2), (std::vector<std::string>{"一号", "甲乙丙丁戊"}));
 }
 
 TEST_F(TrumpetTest, MalformedRepliesAreLoggedAndLeaveTheBarEmpty) {

@@ -125,6 +125,50 @@ TEST_F(Text, UnknownFontsMeanTheDefaultAndAliasesTheirFamily) {
     EXPECT_TRUE(engine::files().missing().empty()) << "asking for an unknown font is no miss";
 }
 
+TEST_F(Text, AFontFileIsFoundAgainWhereTheSearchPathsOrStoredFilesNowPutIt) {
+    // Each face has glyphs of its own in the atlas: where the glyph lies tells which face drew it.
+    TextStyle extra = style();
+    extra.font = "fonts/extra.ttc";
+    const auto place = [](const TextLayout& layout) {
+        const engine::Vertex& corner = layout.runs.at(0).quads.at(0)[0];
+        return std::make_pair(corner.u, corner.v);
+    };
+    const auto body = place(layoutText("骨", style()));
+    ASSERT_EQ(place(layoutText("骨", extra)), body) << "absent, it means the default";
+
+    const auto store = [&](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "fonts");
+        std::filesystem::create_symlink(std::filesystem::read_symlink(m_pack.path() / "fonts/NotoSansCJK-Bold.ttc"),
+                                        folder / "fonts/extra.ttc");
+    };
+    store(m_home.path() / "downloads");
+    engine::files().addSearchPath((m_home.path() / "downloads").string());
+    const auto downloaded = place(layoutText("骨", extra));
+    EXPECT_NE(downloaded, body);
+
+    // A file stored where a search path already points is seen once the store says so.
+    std::filesystem::create_directories(m_home.path() / "later");
+    engine::files().addSearchPath((m_home.path() / "later").string(), true);
+    EXPECT_EQ(place(layoutText("骨", extra)), downloaded);
+    store(m_home.path() / "later");
+    engine::files().changed();
+    EXPECT_NE(place(layoutText("骨", extra)), downloaded);
+}
+
+TEST_F(Text, PreparedGlyphsAreMadeAFewAtATimeAndEachOnce) {
+    TextStyle outlined = style();
+    outlined.outlineWidth = 2;
+    engine::prepareText("你好\n世界", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 8u) << "the fill and the outline of four characters";
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(3), 5u);
+    engine::prepareText("你好", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 5u) << "none is queued twice";
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(100), 0u);
+    engine::prepareText("世界你好", outlined);
+    EXPECT_EQ(engine::rasterisePreparedGlyphs(0), 0u) << "nor once it is made";
+    EXPECT_EQ(quadCount(layoutText("你好世界", outlined)), 8u);
+}
+
 TEST_F(Text, GlyphsFollowTheDensityAndTheBoxStaysInDesignUnits) {
     const TextLayout single = layoutText("字", style());
     engine::setTextDensity(2);

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -104,6 +105,52 @@ TEST_F(DrawTest, ACharacterMapLabelDrawsEachCharactersCell) {
     EXPECT_TRUE(near(image, 24, 8, kRed));
     EXPECT_TRUE(near(image, 40, 8, kBlack)) << "a character beyond the strip leaves its cell empty";
     EXPECT_TRUE(near(image, 56, 8, kGreen));
+}
+
+TEST_F(DrawTest, ALabelDrawsAnewWhenItsTextFontSizeOrColoursChange) {
+    addFonts();
+    auto scene = Scene::create();
+    // "骨" is drawn differently in the collection's Chinese and Japanese faces.
+    const auto label = Label::createWithTTF("骨", "body", 16);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(4, 4);
+    label->setTextColor(kGreen);
+    scene->addChild(label);
+    director().runWithScene(scene);
+    const auto count = [](const Image& image, Color color) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += test::pixelAt(image, x, y) == color;
+        return n;
+    };
+    const Image green = frame();
+    const int glyph = count(green, kGreen);
+    ASSERT_GT(glyph, 10);
+
+    label->setTextColor(kRed);
+    const Image red = frame();
+    EXPECT_EQ(count(red, kGreen), 0);
+    EXPECT_EQ(count(red, kRed), glyph) << "the same glyph in the new colour";
+
+    label->enableOutline(kBlue, 2);
+    EXPECT_GT(count(frame(), kBlue), 0);
+    label->enableOutline(kGreen, 2);
+    const Image outlined = frame();
+    EXPECT_EQ(count(outlined, kBlue), 0) << "a new outline colour alone shows";
+    EXPECT_GT(count(outlined, kGreen), 0);
+    label->disableOutline();
+    EXPECT_EQ(count(frame(), kRed), glyph);
+
+    label->setFont("display");
+    const Image otherFace = frame();
+    EXPECT_NE(otherFace.pixels, red.pixels);
+    label->setFont("body");
+    label->setString("骨骨");
+    EXPECT_GT(count(frame(), kRed), glyph * 3 / 2);
+    label->setString("骨");
+    label->setFontSize(24);
+    EXPECT_GT(count(frame(), kRed), glyph * 3 / 2);
 }
 
 TEST_F(DrawTest, AFadeGoesThroughItsColourAndAPageTurnShowsBothScenes) {
