@@ -145,6 +145,24 @@ private:
     C3DGameDataHelper() = default;
 };
 
+/// The tool panel's switches, kept for the process so that they hold from one fish game to the next.
+struct C3DToolsSwitches {
+    /// Flash a fish hit by an own bullet.
+    static inline bool bShotRed = true;
+    /// Shake the background on big catches.
+    static inline bool bShake = true;
+    /// Exchange coins when a shot lacks fish score.
+    static inline bool bAutoUpScore = true;
+};
+
+/// The background that a scene change shows: the scene's of the three (the non-negative remainder, so a negative
+/// scene number still names one), or the next one when that is already shown.
+constexpr int nextBackgroundIndex(int scene, int current) {
+    int k = scene % 3;
+    if (k < 0) k += 3;
+    return k == current ? (k + 1) % 3 : k;
+}
+
 /// The record; created when missing.
 inline C3DGameDataHelper& gameData() {
     return *C3DGameDataHelper::getInstance();
