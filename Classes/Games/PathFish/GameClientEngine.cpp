@@ -104,11 +104,6 @@ bool PathFishEngine::laserActive(std::uint16_t seat) const {
     return m_table.lasers && C3DBulletRender::getInstance()->isLaserActive(seat);
 }
 
-template <class R> bool PathFishEngine::send(std::uint16_t sub, const R& record) {
-    const auto bytes = encodeRecord(record);
-    return SendSocketData(sub, bytes.data(), bytes.size());
-}
-
 void PathFishEngine::AndroidLockFishResult(std::uint16_t chair, std::int32_t fishID) {
     send(SUB_C_ANDROID_LOCK, CMD_C_RobotLockChoice{.chair = chair, .fishID = fishID});
 }

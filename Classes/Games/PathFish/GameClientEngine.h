@@ -109,7 +109,10 @@ private:
     /// A fish's position as the server wants it: mirrored for a turned picture, unless on an edge line.
     engine::Vec2 reportedPosition(engine::Vec2 at) const;
     bool laserActive(std::uint16_t seat) const;
-    template <class R> bool send(std::uint16_t sub, const R& record);
+    template <class R> bool send(std::uint16_t sub, const R& record) {
+        const auto bytes = encodeRecord(record);
+        return SendSocketData(sub, bytes.data(), bytes.size());
+    }
 
     const GameTable& m_table;
     std::unique_ptr<IGameClientView> m_view;
