@@ -74,6 +74,8 @@ private:
     void sendScore(const User& user);
     void tryStart(Table& table);
     void concludeRound(Table& table, std::span<const Score> changes);
+    /// A seat at a table whose game never ends its round: the player plays at once.
+    void joinContinuous(Table& table, User& user);
     void placeRobots();
 
     std::vector<std::uint8_t> userRecord(const User& user) const;

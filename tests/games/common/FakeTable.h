@@ -21,6 +21,8 @@ public:
     explicit FakeTable(std::uint16_t chairs, std::uint64_t seed = 7) : m_robots(chairs, false), m_random(seed) {}
 
     void setRobot(ChairId chair, bool robot) { m_robots[chair] = robot; }
+    /// The gold that `score` reports for every chair.
+    void setScore(ChairId chair, Score score) { m_scores[chair] = score; }
     /// Runs every timer due within `seconds`, in time order.
     void step(double seconds) {
         const double end = m_now + seconds;
@@ -42,6 +44,8 @@ public:
     std::vector<Sent> sent;
     bool concluded = false;
     std::vector<Score> changes;
+    /// What `settle` booked, by chair, in order.
+    std::vector<std::pair<ChairId, Score>> settled;
     /// How many messages were sent before the round ended.
     std::size_t sentAtConclude = 0;
 
@@ -58,6 +62,11 @@ public:
         m_timers.emplace(m_now + seconds, std::move(callback));
     }
     std::mt19937_64& random() override { return m_random; }
+    Score score(ChairId chair) const override {
+        const auto found = m_scores.find(chair);
+        return found == m_scores.end() ? 0 : found->second;
+    }
+    void settle(ChairId chair, Score change) override { settled.emplace_back(chair, change); }
     void conclude(std::span<const Score> scores) override {
         concluded = true;
         changes.assign(scores.begin(), scores.end());
@@ -66,6 +75,7 @@ public:
 
 private:
     std::vector<bool> m_robots;
+    std::map<ChairId, Score> m_scores;
     std::mt19937_64 m_random;
     std::multimap<double, std::function<void()>> m_timers;
     double m_now = 0;
