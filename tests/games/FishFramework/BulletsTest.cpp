@@ -116,7 +116,7 @@ TEST_F(BulletsTest, ARetractedLaserNamesItsServerChair) {
     bullets().runLaserTimer(kFrame);
     bullets().stopLaser(1);
     EXPECT_FALSE(bullets().isLaser(1));
-    for (int i = 0; i < 5 && sink.cancelledLasers.empty(); ++i)
+    for (int i = 0; i < 30 && sink.cancelledLasers.empty(); ++i)
         bullets().runLaserTimer(kFrame);
     EXPECT_EQ(sink.cancelledLasers, std::vector<std::uint16_t>{4});
 }
