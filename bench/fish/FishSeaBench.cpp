@@ -114,6 +114,7 @@ struct Table {
 };
 
 double g_worstFrameMs = 0;
+std::vector<double> g_frames;
 double g_worstBombMs = 0;
 bool g_memoryFlat = false;
 
@@ -127,6 +128,7 @@ void BM_FormationWithSixGuns(benchmark::State& state) {
         if (C3DFishRender::getInstance()->liveCount() < 380) table.formationThree();
         const double ms = table.frameMs();
         g_worstFrameMs = std::max(g_worstFrameMs, ms);
+        g_frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
     state.counters["fish"] = double(C3DFishRender::getInstance()->liveCount());
@@ -221,6 +223,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     thirtyMinutes();
+    std::sort(g_frames.begin(), g_frames.end());
+    if (!g_frames.empty())
+        std::printf("formation frames: median %.3f ms, 99th %.3f ms\n", g_frames[g_frames.size() / 2],
+                    g_frames[g_frames.size() * 99 / 100]);
     std::printf("formation with six guns: worst %.3f ms a frame (limit %.0f ms); bomb of 300 fish: worst %.3f ms "
                 "(limit %.0f ms); memory %s\n",
                 g_worstFrameMs, kFrameLimitMs, g_worstBombMs, kBombLimitMs, g_memoryFlat ? "flat" : "growing");

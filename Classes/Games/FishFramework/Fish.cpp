@@ -92,16 +92,18 @@ void C3DFish::traceRefresh(float dt) {
     setPosition({a.x, a.y});
 }
 
+engine::Rect C3DFish::hitBoxOf(const Placement& placement) {
+    const engine::Size s = placement.content;
+    return placement.boxToParent({0.25f * s.width, 0.25f * s.height, 0.55f * s.width, 0.55f * s.height});
+}
+
 engine::Rect C3DFish::getBoundingBox() const {
-    const engine::Size s = m_placement.content;
-    return m_placement.boxToParent({0.25f * s.width, 0.25f * s.height, 0.55f * s.width, 0.55f * s.height});
+    if (!m_box.valid || !(m_box.placement == m_placement)) m_box = {m_placement, hitBoxOf(m_placement), true};
+    return m_box.box;
 }
 
 engine::Rect C3DFish::memberBox(const C3DFish& member) const {
-    const engine::Size s = member.m_placement.content;
-    const engine::Rect local =
-        member.m_placement.boxToParent({0.25f * s.width, 0.25f * s.height, 0.55f * s.width, 0.55f * s.height});
-    return m_placement.boxToParent(local);
+    return m_placement.boxToParent(member.getBoundingBox());
 }
 
 } // namespace fish

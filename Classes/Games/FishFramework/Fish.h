@@ -107,6 +107,16 @@ public:
     /// Seconds left of the catch (delay with fade) and of a colour flash.
     float m_catchTimeLeft = 0;
     float m_flashTimeLeft = 0;
+
+private:
+    /// Every bullet of a frame asks for the same box: it is worked out once for each placement.
+    struct CachedBox {
+        Placement placement;
+        engine::Rect box;
+        bool valid = false;
+    };
+    static engine::Rect hitBoxOf(const Placement& placement);
+    mutable CachedBox m_box;
 };
 
 } // namespace fish

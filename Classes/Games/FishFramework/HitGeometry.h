@@ -58,6 +58,8 @@ struct Placement {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Size content;
 
+    bool operator==(const Placement&) const = default;
+
     /// A point of the node's content (lower-left origin) in the parent's space.
     engine::Vec2 toParent(engine::Vec2 local) const;
     /// The axis-aligned box, in the parent's space, of a rectangle of the node's content.

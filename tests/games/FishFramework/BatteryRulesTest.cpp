@@ -112,3 +112,15 @@ TEST(FishNames, NicknamesAreCutOnACharacter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FishBackground, ASceneChangeShowsAnotherOfTheThreeBackgrounds) {
+    struct Case {
+        int scene, current, shown;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{5, 2, 0}, Case{4, 0, 1}, Case{-1, 0, 2}, Case{-3, 0, 1}, Case{-4, 1, 2}})
+        EXPECT_EQ(nextBackgroundIndex(c.scene, c.current), c.shown) << c.scene << " over " << c.current;
+}
+
+} // namespace
