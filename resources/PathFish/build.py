@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from kit import *  # noqa: E402,F403
-from kit import fish  # noqa: E402
+from kit import effects, fish  # noqa: E402
 from kit.canvas import horizontal, radial, rgba, solid, vertical  # noqa: E402
 from kit.palette import BRONZE, GOLD, IVORY, NIGHT, PALE_GOLD, darker, lighter  # noqa: E402
 
@@ -212,6 +212,15 @@ for root, tone in GAMES.items():
     pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
 
     pack.picture(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
+    # The two effect atlases that the loading screen brings in for the game: its own glow and coins. The muzzle
+    # flash and the coins that the framework animates come from the shared atlas, whose frame names are fixed.
+    prefix = root.split("_")[0]
+    glow = pack.atlas(f"{root}effect/effect_5")
+    for i, art in enumerate(effects.burst(6, 80, tone)):
+        glow.add(f"{prefix}_effect_glow_{i}.png", art)
+    gold = pack.atlas(f"{root}effect/GOLD", suffix=".pvr.ccz")
+    for i, art in enumerate(effects.coin_spin(6, 24)):
+        gold.add(f"{prefix}_gold_{i}.png", art)
     pack.picture(f"{root}battery/score_inset.png", score_back(NIGHT, 170, 34))
 
 # --- the battery layout: eight seats, 0-2 along the top from the left (turned), 3 on the right, 4-6 along the
