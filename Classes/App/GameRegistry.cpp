@@ -1,6 +1,8 @@
 #include "Classes/App/Registration.h"
 #include "Classes/Games/Landlord/GameClientEngine.h"
 #include "Classes/Games/Landlord/GameClientView.h"
+#include "Classes/Games/PathFish/GameClientView.h"
+#include "Classes/Games/PathFish/Games.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +60,8 @@ void registerGames(GameCatalogue& catalogue) {
 
     // Each game adds its engine here as it is built, one line a kind:
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
+    catalogue.setEngine(2010,
+                        [] { return std::make_unique<VEVEREDI::CGameClientEngine>(pathfish::createGameClientView()); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
 }

@@ -193,9 +193,9 @@ for root, tone in GAMES.items():
             pack.picture(f"{root}battery/Cannon_{style}_Gun_{level}.png", gun(style, level))
     for level in range(4):
         for seat in range(8):
-            pack.picture(f"{root}battery/bullet/Bullet_{level}_{seat}.png", fish.bullet(level + 1, 36))
+            pack.picture(f"{root}battery/bullet/Bullet_{level}_{seat}.png", fish.bullet(level + 1, 22))
     for kind in range(4, 8):
-        pack.picture(f"{root}battery/bullet/Bullet_{kind}_0.png", fish.bullet(kind + 1, 44))
+        pack.picture(f"{root}battery/bullet/Bullet_{kind}_0.png", fish.bullet(kind + 1, 28))
     pack.picture(f"{root}battery/bullet/Bullet_8_0.png", laser_beam())
     for kind in range(1, 9):
         pack.picture(f"{root}effect/fish_net_{kind}.png", fish.net(70 + kind * 6, ["#bfe8ff", "#ffe08a"][kind > 4]))

@@ -1,0 +1,238 @@
+#include "Classes/Games/PathFish/GameClientView.h"
+
+#include "Classes/Games/FishFramework/BulletStore.h"
+#include "Classes/Games/FishFramework/FishStore.h"
+#include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Services/AudioHelper.h"
+#include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/SystemMessageroll.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Storage/GlobalUserInfo.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+
+#include <fmt/format.h>
+
+namespace pathfish {
+
+namespace {
+
+constexpr const char* kEffectsAtlas = "fishframework_effects.plist";
+constexpr int kZBackground = 0, kZSea = 1, kZBatteries = 2, kZWater = 3, kZTools = 4;
+
+TableShellOptions shellOptions() {
+    // The message bar is laid out for the lobby's design: the view shows it itself, scaled to the table's.
+    return {.designSize = CGameClientView::kDesign,
+            .messageBarDelay = std::nullopt,
+            .exitQuestion = "确定要离开游戏吗？",
+            // The fish games leave the room only where its flags ask for it.
+            .leaveRoom = false,
+            .atlases = {kEffectsAtlas}};
+}
+
+/// The engine's screen, forwarded to the counted view.
+class ViewHandle final : public IGameClientView {
+public:
+    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+
+    void attach(const GameTable& table, ITableEvents& events) override { m_view->attach(table, events); }
+    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
+    bool isClosing() const override { return m_view->isClosing(); }
+    void setBulletScore(std::uint16_t seat, std::int64_t m) override { m_view->batteries().setBulletScore(seat, m); }
+    void setExchangeScore(std::uint16_t seat, std::int64_t s) override {
+        m_view->batteries().setExchangeScore(seat, s);
+    }
+    void setCannonBulletKind(std::uint16_t seat, std::int32_t kind, bool keep) override {
+        m_view->batteries().setCannonBulletKind(seat, kind, keep);
+    }
+    std::int32_t cannonBulletKind(std::uint16_t seat) const override {
+        return m_view->batteries().shownBulletKind(seat);
+    }
+    void excuteBatteryEvent(std::uint16_t seat, fish::enBatteryEvent event, bool show) override {
+        m_view->batteries().excuteBatteryEvent(seat, event, show);
+    }
+    void setBatterysVisible(bool show, std::uint16_t seat) override {
+        m_view->batteries().setBatterysVisible(show, seat);
+    }
+    void setCannonGunRotation(std::uint16_t seat, engine::Vec2 target) override {
+        m_view->batteries().setCannonGunRotation(seat, target);
+    }
+    void setCannonGunNodeRotation(std::uint16_t seat, float angle) override {
+        m_view->batteries().setCannonGunNodeRotation(seat, angle);
+    }
+    float getCannonGunWorldRotation(std::uint16_t seat) const override {
+        return m_view->batteries().getCannonGunWorldRotation(seat);
+    }
+    engine::Vec2 getCannonFirePosition(std::uint16_t seat) const override {
+        return m_view->batteries().getCannonFirePosition(seat);
+    }
+    void playCannonGunAnimation(std::uint16_t seat) override { m_view->batteries().playCannonGunAnimation(seat); }
+    void followLock(std::uint16_t seat, const fish::C3DFish& fish) override {
+        m_view->batteries().setLockFishQuanPosition(seat, fish.getPosition());
+    }
+    void SetBingoInfo(std::uint16_t seat, std::int64_t score) override {
+        m_view->batteries().SetBingoInfo(seat, score);
+    }
+    void addGolds(std::uint16_t seat, std::int64_t score, engine::Vec2 from, std::int32_t gameKind) override {
+        m_view->batteries().addGolds(seat, score, from, gameKind);
+    }
+    void addBar(std::uint16_t seat, std::int64_t score) override { m_view->batteries().addBar(seat, score); }
+    void setCoinAndScore(std::int64_t coins, std::int64_t score) override {
+        m_view->tools().setCoinAndScore(coins, score);
+    }
+    void stopAutoFire() override { m_view->tools().setAutoFire(false); }
+    void exchangeFromPanel(bool increase, bool all) override { m_view->tools().exchangeFishScore(increase, all); }
+    void setBackground(std::int32_t scene) override { m_view->background().setBackground(scene); }
+    void BackGroundShake(float amplitude) override { m_view->background().BackGroundShake(amplitude); }
+    std::optional<float> waveX() const override { return m_view->background().waveX(); }
+    void refreshAllGold(float dt) override { fish::C3DGoldRender::getInstance()->refreshAllGold(dt); }
+    void restartIdleCountdown() override { m_view->background().restartIdleCountdown(); }
+    void showNet(engine::Vec2 at, std::int32_t kind) override { m_view->flashes().showNet(at, kind); }
+    void showLabel(engine::Vec2 at, const std::string& text) override { m_view->flashes().showLabel(at, text); }
+    void showEffect(std::int32_t, engine::Vec2) override {
+        CGAudioHelper::getInstance()->playVoice("imgFishRes/music/superarm.ogg");
+    }
+    void showMessage(int) override {}
+    void showSystemMessage(const std::string&) override {}
+    void playSound(std::string_view name) override {
+        CGAudioHelper::getInstance()->playVoice(fmt::format("{}.ogg", name));
+    }
+
+private:
+    engine::Ref<CGameClientView> m_view;
+};
+
+} // namespace
+
+std::unique_ptr<IGameClientView> createGameClientView() {
+    return std::make_unique<ViewHandle>(engine::make<CGameClientView>());
+}
+
+CGameClientView::CGameClientView() : m_shell(shellOptions()) {}
+
+CGameClientView::~CGameClientView() = default;
+
+void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
+    m_table = &table;
+    m_events = &events;
+    engine::director().setDesignSize(kDesign, engine::FitPolicy::ExactFit);
+    setContentSize(kDesign);
+    fish::C3DGameDataHelper& data = fish::gameData();
+    data.m_screen.visible = kDesign;
+    data.m_szResourceRoot = std::string(table.folder);
+    data.m_fMovementRate = 60;
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kEffectsAtlas);
+    const std::string root(table.folder);
+    m_background = fish::C3DBackgroundLayout::create(root);
+    m_background->setSink(&events.backgroundSink());
+    addChild(m_background, kZBackground);
+    m_sea = fish::FishSeaView::create(root);
+    addChild(m_sea, kZSea);
+    fish::C3DFishRender& store = *fish::C3DFishRender::getInstance();
+    store.setObserver(m_sea);
+    store.setKindSize([sea = m_sea.get()](std::int32_t kind) { return sea->kindSize(kind); });
+    fish::C3DBulletRender& bullets = *fish::C3DBulletRender::getInstance();
+    bullets.setLaserSize({60, 256});
+    m_batteries = fish::C3DBatteryLayout::create(root);
+    if (m_batteries) {
+        m_batteries->setSink(&events.batterySink());
+        addChild(m_batteries, kZBatteries);
+    } else {
+        engine::log::error("{}BatteryLayout.csb cannot be loaded", root);
+        m_batteries = engine::make<fish::C3DBatteryLayout>(root);
+    }
+    m_water = fish::C3DWaterLayout::create(root);
+    m_water->setVisible(false);
+    addChild(m_water, kZWater);
+    const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
+    m_tools = fish::C3DToolsLayout::create(user ? user->nickName : std::string());
+    if (!m_tools) {
+        engine::log::error("FishLayout.csb cannot be loaded");
+        m_tools = engine::make<fish::C3DToolsLayout>();
+    } else {
+        addChild(m_tools, kZTools);
+    }
+    m_tools->setSink(&events.toolsSink());
+    m_tools->setHelpType(table.helpType);
+    m_tools->setLeave([this] { m_shell.leave(); });
+    m_tools->SetWaterLayoutVisible([this](bool show) { m_water->setVisible(show); });
+    m_background->startIdleWatch([this] {
+        CDialogHelper::getInstance()->show(
+            "由于您两分钟未发射子弹退出游戏!",
+            [this](engine::ui::Widget*, engine::ui::TouchEventType) { m_shell.leave(); });
+    });
+    for (std::uint16_t seat = 0; seat < fish::kSeatCount; ++seat) {
+        bullets.cancelLaser(seat);
+        m_batteries->setBatterysVisible(false, seat);
+    }
+}
+
+bool CGameClientView::CreateGameViewWnd() {
+    CreateGameScene(0);
+    return CGameFrameView::CreateGameViewWnd();
+}
+
+void CGameClientView::CreateGameScene(int flag) {
+    if (flag != 0 || getParent()) return;
+    m_shell.enter(this);
+    addTouches();
+    scheduleUpdate();
+    scheduleOnce("messageBar", 0.4f, [this] {
+        if (m_closing) return;
+        SystemMessageroll::getInstance()->show({kDesign.width * 0.25f, kDesign.height * 0.85f});
+        if (engine::Node* bar = SystemMessageroll::getInstance()->root())
+            bar->setScale(kDesign.width / TableShell::kLobbyDesign.width);
+    });
+}
+
+void CGameClientView::addTouches() {
+    fish::C3DBulletRender::getInstance()->setSink(&m_events->bulletSink());
+    auto touches = engine::TouchListener::create();
+    touches->onTouchBegan = [](const engine::Touch& touch) {
+        return fish::C3DBulletRender::getInstance()->onTouchBegan(touch.location);
+    };
+    touches->onTouchMoved = [](const engine::Touch& touch) {
+        fish::C3DBulletRender::getInstance()->onTouchMoved(touch.location);
+    };
+    touches->onTouchEnded = [](const engine::Touch& touch) {
+        fish::C3DBulletRender::getInstance()->onTouchEnded(touch.location);
+    };
+    touches->onTouchCancelled = [](const engine::Touch& touch) {
+        fish::C3DBulletRender::getInstance()->onTouchCancelled(touch.location);
+    };
+    engine::eventDispatcher().addListener(touches, m_sea.get());
+}
+
+void CGameClientView::update(float dt) {
+    if (m_closing || !m_events) return;
+    m_events->runGameRender(dt);
+    m_events->runContactTimer(dt);
+    m_flashes.step(dt);
+    m_batteries->step(dt);
+    m_sea->draw(dt, m_flashes);
+}
+
+void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
+    CGameFrameView::OnNotifyMsg(type, text);
+    // The frame delivers its texts as UTF-8 already: they are shown as they came.
+    m_shell.showNotice(type, text);
+}
+
+void CGameClientView::CloseGameViewWnd() {
+    if (m_closing) return;
+    engine::Ref<CGameClientView> keep(this);
+    m_closing = true;
+    fish::C3DFishRender::getInstance()->setObserver(nullptr);
+    fish::C3DFishRender::getInstance()->setKindSize({});
+    if (m_sea) m_sea->clear();
+    fish::C3DGoldRender::getInstance()->recoveryAllBusyGold();
+    m_flashes.recoveryAll();
+    m_shell.close(this);
+    fish::C3DGoldRender::destroyInstance();
+}
+
+} // namespace pathfish
