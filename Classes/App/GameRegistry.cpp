@@ -60,6 +60,10 @@ void registerGames(GameCatalogue& catalogue) {
 
     // Each game adds its engine here as it is built, one line a kind:
     //   catalogue.setEngine(6, [] { return std::make_unique<SANSHUN::CGameClientEngine>(); });
+    catalogue.setEngine(2007,
+                        [] { return std::make_unique<DEROVEZO::CGameClientEngine>(pathfish::createGameClientView()); });
+    catalogue.setEngine(2009,
+                        [] { return std::make_unique<DUZOREDI::CGameClientEngine>(pathfish::createGameClientView()); });
     catalogue.setEngine(2010,
                         [] { return std::make_unique<VEVEREDI::CGameClientEngine>(pathfish::createGameClientView()); });
     catalogue.setEngine(LANDLORD::kKindID,

@@ -306,10 +306,10 @@ def toggle_box(name, kind, x, y):
 
 
 def setting(name, words, x, y, selected=True):
-    return Group(f"{name}_row", Text(f"{name}_label", text=words, font_size=32, size=(260, 50), position=(-60, 0),
+    return Group(f"{name}_row", Text(f"{name}_label", text=words, font_size=32, size=(170, 50), position=(-30, 0),
                                      align="left"),
                  CheckBox(name, off="fishlayout_box_off.png", on="fishlayout_box_on.png", selected=selected,
-                          position=(140, 0)),
+                          position=(100, 0)),
                  position=(x, y))
 
 
@@ -341,9 +341,9 @@ pack.layout("FishLayout.csb", Layer(
                      position=(FRAME_W / 2, 260), wrap=True),
                 leave.set(position=(FRAME_W / 2 - 150, 90)), stay.set(position=(FRAME_W / 2 + 150, 90))),
     frame_image("Panel_setting", "设置",
-                setting("CheckBox_music", "音乐", 170, 330), setting("CheckBox_effect", "音效", 170, 260),
-                setting("CheckBox_water", "水波", 170, 190, False), setting("CheckBox_shotred", "击中闪红", 470, 330),
-                setting("CheckBox_shake", "震屏", 470, 260), setting("CheckBox_autoupscore", "自动上分", 470, 190),
+                setting("CheckBox_music", "音乐", 190, 330), setting("CheckBox_effect", "音效", 190, 260),
+                setting("CheckBox_water", "水波", 190, 190, False), setting("CheckBox_shotred", "击中闪红", 480, 330),
+                setting("CheckBox_shake", "震屏", 480, 260), setting("CheckBox_autoupscore", "自动上分", 480, 190),
                 close.set(position=(FRAME_W / 2 + 150, 70)), defaults.set(position=(FRAME_W / 2 - 150, 70)),
                 size=(FRAME_W, FRAME_H)),
     Panel("Panel_ratio", Image("fl_ratio_back", image="imgFishLayout/fl_ratio_back2.png", position=(W / 2, H / 2)),

@@ -254,7 +254,7 @@ bool PathFishEngine::OnSubUserShoot(Bytes data) {
     state.m_lFishScore[*seat] = shot->fishScore;
     m_view->setExchangeScore(*seat, shot->fishScore);
     if (*seat == state.m_wMeSeat) {
-        refreshOwnCoins();
+        // The coins stay as the last exchange left them; only the fish score moved.
         refreshPanel();
         return true;
     }
@@ -297,10 +297,7 @@ bool PathFishEngine::OnSubCaptureFish(Bytes data) {
     m_view->setCannonBulletKind(*seat, kind, !shortLayout && laserActive(*seat));
     if (!shortLayout || capture->fishScore != 0) state.m_lFishScore[*seat] = capture->fishScore;
     m_view->setExchangeScore(*seat, state.m_lFishScore[*seat]);
-    if (*seat == state.m_wMeSeat) {
-        refreshOwnCoins();
-        refreshPanel();
-    }
+    if (*seat == state.m_wMeSeat) refreshPanel();
     if (shortLayout) engine::log::debug("GameMessage: {}, chairId: {}, score: {}", 63, *seat, capture->fishScore);
     C3DFishRender::getInstance()->CatchFish(*seat, capture->fishID, capture->score);
     if (capture->multiple > 19) m_view->SetBingoInfo(*seat, capture->score);
