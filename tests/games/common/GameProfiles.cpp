@@ -3,10 +3,16 @@
 namespace test {
 
 GameProfile landlordProfile();
+GameProfile veverediProfile();
+GameProfile derovezoProfile();
+GameProfile duzorediProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(),
+        veverediProfile(),
+        derovezoProfile(),
+        duzorediProfile(),
     };
     return profiles;
 }
