@@ -214,6 +214,18 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
     m_labels.swap(labels);
 }
 
+std::optional<std::int32_t> FishSeaView::lockButtonAt(engine::Vec2 location) const {
+    for (const auto& [model, drawn] : m_fish) {
+        if (!drawn.lockButton || !drawn.lockButton->isVisible() || !model->m_visible || model->m_attribute.dead)
+            continue;
+        const engine::Size size = drawn.lockButton->getContentSize();
+        const engine::Vec2 local = drawn.lockButton->convertToNodeSpace(location);
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
+            return model->m_attribute.fishID;
+    }
+    return std::nullopt;
+}
+
 void FishSeaView::clear() {
     for (auto& [model, drawn] : m_fish)
         drawn.sprite->removeFromParent();

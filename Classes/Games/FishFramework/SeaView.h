@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     engine::Size kindSize(std::int32_t kind);
     /// Draws the stores as they are now; `seconds` moves the frame animations on.
     void draw(float seconds, C3DFlashRender& flashes);
+    /// The fish whose lock button lies under a touch, while lock buttons show.
+    std::optional<std::int32_t> lockButtonAt(engine::Vec2 location) const;
     /// Forgets every sprite (the view closes).
     void clear();
 

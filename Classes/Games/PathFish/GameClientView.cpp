@@ -192,7 +192,14 @@ void CGameClientView::CreateGameScene(int flag) {
 void CGameClientView::addTouches() {
     fish::C3DBulletRender::getInstance()->setSink(&m_events->bulletSink());
     auto touches = engine::TouchListener::create();
-    touches->onTouchBegan = [](const engine::Touch& touch) {
+    touches->onTouchBegan = [this](const engine::Touch& touch) {
+        // A lock button takes the touch before the sea does.
+        if (fish::gameData().m_bLockMode) {
+            if (const auto fishID = m_sea->lockButtonAt(touch.location)) {
+                fish::C3DFishRender::getInstance()->lockFishTouchEvent(*fishID);
+                return false;
+            }
+        }
         return fish::C3DBulletRender::getInstance()->onTouchBegan(touch.location);
     };
     touches->onTouchMoved = [](const engine::Touch& touch) {
