@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
+#include "engine/scene/NodeActions.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -93,10 +95,8 @@ public:
     void restartIdleCountdown() override { m_view->background().restartIdleCountdown(); }
     void showNet(engine::Vec2 at, std::int32_t kind) override { m_view->flashes().showNet(at, kind); }
     void showLabel(engine::Vec2 at, const std::string& text) override { m_view->flashes().showLabel(at, text); }
-    void showEffect(std::int32_t, engine::Vec2) override {
-        CGAudioHelper::getInstance()->playVoice("imgFishRes/music/superarm.ogg");
-    }
-    void showMessage(int) override {}
+    void showEffect(std::int32_t kind, engine::Vec2 at) override { m_view->showEffect(kind, at); }
+    void showMessage(int banner) override { m_view->showMessage(banner); }
     void showSystemMessage(const std::string&) override {}
     void playSound(std::string_view name) override {
         CGAudioHelper::getInstance()->playVoice(fmt::format("{}.ogg", name));
@@ -145,6 +145,16 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
         engine::log::error("{}BatteryLayout.csb cannot be loaded", root);
         m_batteries = engine::make<fish::C3DBatteryLayout>(root);
     }
+    m_effects = engine::Node::create();
+    addChild(m_effects, kZWater);
+    for (std::size_t i = 0; i < m_banners.size(); ++i) {
+        auto banner = engine::Sprite::create(fmt::format("{}background/Message_Fish{}.png", root, i));
+        banner->setPosition(kDesign.centre());
+        banner->setScale(data.m_screen.object());
+        banner->setVisible(false);
+        addChild(banner, kZWater);
+        m_banners[i] = banner;
+    }
     m_water = fish::C3DWaterLayout::create(root);
     m_water->setVisible(false);
     addChild(m_water, kZWater);
@@ -169,6 +179,49 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
         bullets.cancelLaser(seat);
         m_batteries->setBatterysVisible(false, seat);
     }
+}
+
+void CGameClientView::showEffect(std::int32_t kind, engine::Vec2 at) {
+    struct Effect {
+        int file;
+        int first;
+        float speed;
+        float size;
+    };
+    // By kind: the particle file, the effect shown first (or -1), the speed factor and the size factor.
+    static constexpr std::array<Effect, 7> kEffects{{{1, 5, 4.0f, 4},
+                                                     {2, -1, 1.0f, 4},
+                                                     {3, -1, 1.0f, 1},
+                                                     {4, -1, 1.0f, 4},
+                                                     {7, 6, 2.7f, 4},
+                                                     {11, -1, 3.0f, 4},
+                                                     {71, -1, 2.7f, 1}}};
+    if (kind < 0 || kind >= std::int32_t(kEffects.size()) || !m_effects) return;
+    const Effect& effect = kEffects[std::size_t(kind)];
+    if (effect.first >= 0) showEffect(effect.first, at);
+    auto particles = engine::ParticleSystem::create(fmt::format("effect_plist/particle_{}.plist", effect.file));
+    if (!particles) return;
+    particles->setSpeed(particles->getConfig().speed * effect.speed);
+    particles->setLife(particles->getLife() / (1.5f * effect.speed));
+    // The files are drawn for a quarter of the size the factors were made for.
+    particles->setScale(fish::gameData().m_screen.object() * effect.size / 4);
+    particles->setPosition(at);
+    particles->setAutoRemoveOnFinish(true);
+    m_effects->addChild(particles);
+    CGAudioHelper::getInstance()->playVoice("imgFishRes/music/superarm.ogg");
+}
+
+void CGameClientView::showMessage(int banner) {
+    if (banner < 0 || banner >= int(m_banners.size())) return;
+    for (auto& node : m_banners)
+        if (node) {
+            node->stopAllActions();
+            node->setVisible(false);
+        }
+    engine::Node* shown = m_banners[std::size_t(banner)];
+    if (!shown) return;
+    shown->setVisible(true);
+    shown->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::Hide::create()));
 }
 
 bool CGameClientView::CreateGameViewWnd() {

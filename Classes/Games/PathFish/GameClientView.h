@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 
+#include <array>
 #include <memory>
 
 namespace pathfish {
@@ -36,6 +37,10 @@ public:
     fish::C3DToolsLayout& tools() { return *m_tools; }
     fish::C3DBackgroundLayout& background() { return *m_background; }
     fish::C3DFlashRender& flashes() { return m_flashes; }
+    /// A catch's particles, with the effect shown first where the kind has one.
+    void showEffect(std::int32_t kind, engine::Vec2 at);
+    /// One of the four announcement banners, for five seconds.
+    void showMessage(int banner);
 
 private:
     void addTouches();
@@ -50,6 +55,8 @@ private:
     engine::Ref<fish::C3DToolsLayout> m_tools;
     engine::Ref<fish::C3DWaterLayout> m_water;
     fish::C3DFlashRender m_flashes;
+    std::array<engine::Ref<engine::Node>, 4> m_banners;
+    engine::Ref<engine::Node> m_effects;
 };
 
 /// The screen that the engine owns: a handle on the counted view.
