@@ -7,6 +7,8 @@
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "Classes/Games/PathFish/GameClientView.h"
+#include "Classes/Games/PathFish/Games.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +69,12 @@ void registerGames(GameCatalogue& catalogue) {
     catalogue.setEngine(27, [] { return OXNEWFOUR::createFourSeatEngine(); });
     catalogue.setEngine(20, [] { return OXNEWFOUR::createTwinEngine(); });
     catalogue.setEngine(OXTB::kKindID, [] { return OXTB::createCompareAllEngine(); });
+    catalogue.setEngine(2007,
+                        [] { return std::make_unique<DEROVEZO::CGameClientEngine>(pathfish::createGameClientView()); });
+    catalogue.setEngine(2009,
+                        [] { return std::make_unique<DUZOREDI::CGameClientEngine>(pathfish::createGameClientView()); });
+    catalogue.setEngine(2010,
+                        [] { return std::make_unique<VEVEREDI::CGameClientEngine>(pathfish::createGameClientView()); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
     catalogue.setEngine(SANSHUN::kKindID,

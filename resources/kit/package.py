@@ -36,13 +36,19 @@ _ACTIVE = None
 
 
 class Atlas:
-    def __init__(self, package, name, density):
+    def __init__(self, package, name, density, suffix=".png"):
         self.package, self.name, self.density = package, name, density
+        self.suffix = suffix
         self.frames, self.aliases = {}, {}
 
     @property
     def plist(self):
         return f"{self.name}.plist"
+
+    @property
+    def texture(self):
+        """The texture's file: PNG content whatever the suffix the code asks for."""
+        return f"{self.name}{self.suffix}"
 
     def add(self, frame, art):
         """Adds a frame; frame names are unique across the pack."""
@@ -95,7 +101,7 @@ class Package:
         for table in (self.pictures, self.layouts, self.skeletons, self.sounds, self.data):
             if path in table:
                 raise ValueError(f"{path} declared twice in {self.name}")
-        if any(path in (a.plist, f"{a.name}.png") for a in self.atlases):
+        if any(path in (a.plist, a.texture) for a in self.atlases):
             raise ValueError(f"{path} is an atlas of {self.name}")
 
     def _claim_frame(self, frame, owner):
@@ -105,9 +111,10 @@ class Package:
             raise ValueError(f"frame {frame}: frame names end in .png")
         self.frame_owner[frame] = owner
 
-    def atlas(self, name, frames=None, density=None):
-        """An atlas NAME.plist + NAME.png; `frames` (a dict or (name, picture) pairs) may fill it at once."""
-        atlas = Atlas(self, name, density or self.density)
+    def atlas(self, name, frames=None, density=None, suffix=".png"):
+        """An atlas NAME.plist + NAME.png (or the texture `suffix` the code asks for, such as ".pvr.ccz");
+        `frames` (a dict or (name, picture) pairs) may fill it at once."""
+        atlas = Atlas(self, name, density or self.density, suffix)
         self._claim(atlas.plist)
         self.atlases.append(atlas)
         if frames:
@@ -244,7 +251,7 @@ class Package:
         for a in self.atlases:
             frames = [atlases.Frame(f, rendered[(a.name, f)], art.trim) for f, art in a.frames.items()]
             width, height = atlases.pack(frames)
-            texture = f"{a.name}.png"
+            texture = a.texture
             write_file(os.path.join(out, texture), png_bytes(atlases.compose(frames, width, height), a.density))
             # The property list names its texture relative to its own folder.
             write_file(os.path.join(out, a.plist),

@@ -5,6 +5,7 @@
 #include "standin/games/OxBankerGrab/BankerGrabTable.h"
 #include "standin/games/OxCompareAll/CompareAllTable.h"
 #include "standin/games/OxTable/OxTable.h"
+#include "standin/games/PathFish/PathFishTable.h"
 
 namespace standin {
 
@@ -14,6 +15,7 @@ void addTableGames() {
     oxbanker::BankerGrabTable::add();
     oxcompare::CompareAllTable::add();
     ox::OxTable::add();
+    pathfish::PathFishTable::add();
 }
 
 } // namespace standin

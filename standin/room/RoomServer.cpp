@@ -60,6 +60,7 @@ public:
     std::uint16_t chairCount() const override { return static_cast<std::uint16_t>(m_table.chairs.size()); }
     bool occupied(ChairId chair) const override { return chair < m_table.chairs.size() && m_table.chairs[chair]; }
     bool isRobot(ChairId chair) const override { return occupied(chair) && m_table.chairs[chair]->robot(); }
+    Score score(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->score() : 0; }
     void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) override {
         if (!occupied(chair)) return;
         const User& user = *m_table.chairs[chair];
@@ -78,6 +79,16 @@ public:
     std::mt19937_64& random() override { return m_room.m_server.random(); }
     Score score(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->score() : 0; }
     void conclude(std::span<const Score> changes) override { m_room.concludeRound(m_table, changes); }
+    void settle(ChairId chair, Score change) override {
+        if (!occupied(chair) || change == 0) return;
+        User& user = *m_table.chairs[chair];
+        if (user.account)
+            user.account->gold += change;
+        else
+            user.robotScore += change;
+        m_room.sendScore(user);
+        m_room.m_ledger.save();
+    }
 
 private:
     RoomServer& m_room;
@@ -151,8 +162,10 @@ void RoomServer::placeRobots() {
             robot->chair = chair;
             robot->status = kReady;
             m_tables[table]->chairs[chair] = robot.get();
+            User& seated = *robot;
             m_users.push_back(std::move(robot));
             ++next;
+            if (m_tables[table]->game->continuous()) joinContinuous(*m_tables[table], seated);
         }
     }
 }
@@ -313,7 +326,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
 void RoomServer::seatAnywhere(User& user) {
     // The tables in order, and the robots sit on the first ones, so that a round starts.
     for (const auto& table : m_tables) {
-        if ((table->playing && !m_options.continuous) || table->index == user.table) continue;
+        if ((table->playing && !joinsInPlay(*table)) || table->index == user.table) continue;
         for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
             if (table->chairs[chair] == nullptr && !chairClosed(chair)) return sitDown(user, table->index, chair);
     }
@@ -369,13 +382,24 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
         return requestFailure(user, "请求无效");
     Table& table = *m_tables[tableId];
     if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
-    if (table.playing && !m_options.continuous) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
+    if (table.playing && !joinsInPlay(table)) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
     if (user.status >= kPlaying) return requestFailure(user, "您正在游戏中，暂时不能离开，请先结束当前游戏！");
     if (user.score() < m_room.enterScore) return requestFailure(user, "您的游戏币不足，不能进入此房间！");
     if (user.table != kNoTable) standUp(user);
     table.chairs[chair] = &user;
     user.frameReady = false;
     setStatus(user, tableId, chair, 2);
+    if (table.game->continuous()) joinContinuous(table, user);
+}
+
+bool RoomServer::joinsInPlay(const Table& table) const {
+    return m_options.continuous || table.game->continuous();
+}
+
+void RoomServer::joinContinuous(Table& table, User& user) {
+    table.playing = true;
+    setStatus(user, user.table, user.chair, kPlaying);
+    table.game->onJoin(*table.context, user.chair);
 }
 
 void RoomServer::standUp(User& user) {

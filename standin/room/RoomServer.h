@@ -84,6 +84,10 @@ private:
     void concludeRound(Table& table, std::span<const Score> changes);
     /// A continuous table's round: the changes booked, the table running on.
     void bookRound(Table& table, std::span<const Score> changes);
+    /// A seat at a table whose game never ends its round: the player plays at once.
+    void joinContinuous(Table& table, User& user);
+    /// Whether a player may sit down while the table plays: the room's round loop or the game never stops.
+    bool joinsInPlay(const Table& table) const;
     void placeRobots();
 
     std::vector<std::uint8_t> userRecord(const User& user) const;

@@ -17,6 +17,8 @@ public:
     /// Whether a player sits on the chair, and whether it is a robot.
     virtual bool occupied(ChairId chair) const = 0;
     virtual bool isRobot(ChairId chair) const = 0;
+    /// The gold of the chair's player as the room holds it; 0 for an empty chair.
+    virtual Score score(ChairId) const { return 0; }
     /// A game message (main 200) to one chair's player, or to every player and watcher of the table.
     virtual void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
     virtual void broadcast(std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
@@ -28,6 +30,8 @@ public:
     /// Ends the round: each chair's score changes by its entry (books them in the ledger) and the players are seated
     /// again, ready for the next round.
     virtual void conclude(std::span<const Score> changes) = 0;
+    /// Books one chair's score change now, in the middle of play, and tells the room the player's new score.
+    virtual void settle(ChairId, Score) {}
 
 protected:
     virtual ~TableContext() = default;
@@ -53,6 +57,10 @@ public:
     virtual void onJoin(TableContext&, ChairId) {}
     /// A player left in the middle of a round.
     virtual void onLeave(TableContext&, ChairId) {}
+    /// A game whose round never ends: a player who sits plays at once, and players come and go one at a time.
+    virtual bool continuous() const { return false; }
+    /// A player (or a robot) sat down at a continuous game's table.
+    virtual void onJoin(TableContext&, ChairId) {}
 };
 
 /// Makes the rules of one table.

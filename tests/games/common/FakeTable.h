@@ -24,6 +24,8 @@ public:
     void setRobot(ChairId chair, bool robot) { m_robots[chair] = robot; }
     /// Every chair's gold, booked by each conclude.
     std::vector<Score> golds;
+    /// The gold that `score` reports for a chair, over `golds`.
+    void setScore(ChairId chair, Score score) { m_scores[chair] = score; }
     /// Runs every timer due within `seconds`, in time order.
     void step(double seconds) {
         const double end = m_now + seconds;
@@ -47,6 +49,8 @@ public:
     /// The table runs on after a conclude, as a room's continuous table does.
     bool continuous = false;
     std::vector<Score> changes;
+    /// What `settle` booked, by chair, in order.
+    std::vector<std::pair<ChairId, Score>> settled;
     /// How many messages were sent before the round ended.
     std::size_t sentAtConclude = 0;
 
@@ -63,7 +67,11 @@ public:
         m_timers.emplace(m_now + seconds, std::move(callback));
     }
     std::mt19937_64& random() override { return m_random; }
-    Score score(ChairId chair) const override { return chair < golds.size() ? golds[chair] : 0; }
+    Score score(ChairId chair) const override {
+        if (const auto found = m_scores.find(chair); found != m_scores.end()) return found->second;
+        return chair < golds.size() ? golds[chair] : 0;
+    }
+    void settle(ChairId chair, Score change) override { settled.emplace_back(chair, change); }
     void conclude(std::span<const Score> scores) override {
         for (std::size_t chair = 0; chair < scores.size() && chair < golds.size(); ++chair)
             golds[chair] += scores[chair];
@@ -74,6 +82,7 @@ public:
 
 private:
     std::vector<bool> m_robots;
+    std::map<ChairId, Score> m_scores;
     std::mt19937_64 m_random;
     std::multimap<double, std::function<void()>> m_timers;
     double m_now = 0;

@@ -8,6 +8,9 @@ GameProfile oxNewFourProfile();
 GameProfile oxNewTwoProfile();
 GameProfile oxCompareAllProfile();
 GameProfile oxTableProfile();
+GameProfile veverediProfile();
+GameProfile derovezoProfile();
+GameProfile duzorediProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
@@ -17,6 +20,9 @@ const std::vector<GameProfile>& gameProfiles() {
         oxNewTwoProfile(),
         oxCompareAllProfile(),
         oxTableProfile(),
+        veverediProfile(),
+        derovezoProfile(),
+        duzorediProfile(),
     };
     return profiles;
 }

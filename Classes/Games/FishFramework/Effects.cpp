@@ -1,0 +1,123 @@
+#include "Classes/Games/FishFramework/Effects.h"
+
+#include <cmath>
+#include <memory>
+
+namespace fish {
+
+namespace {
+std::unique_ptr<C3DGoldRender>& instance() {
+    static std::unique_ptr<C3DGoldRender> store;
+    return store;
+}
+} // namespace
+
+void C3DGold::refresh(float dt) {
+    auto& a = m_attribute;
+    if (a.dead) return;
+    if (++a.frames <= kHoverFrames) return;
+    const float v = gameData().m_fMovementRate;
+    const float radians = a.angle * 6.2831855f / 360;
+    a.x += std::sin(radians) * a.speed * dt * v;
+    a.y += std::cos(radians) * a.speed * dt * v;
+}
+
+C3DGoldRender* C3DGoldRender::getInstance() {
+    auto& store = instance();
+    if (!store) store.reset(new C3DGoldRender());
+    return store.get();
+}
+
+void C3DGoldRender::destroyInstance() {
+    instance().reset();
+}
+
+C3DGold* C3DGoldRender::addGold(std::int32_t kind, std::int64_t score, engine::Vec2 at, float angle, float speed,
+                                std::int32_t seat) {
+    C3DGold* coin = m_pool.take([] { return engine::make<C3DGold>(); });
+    coin->setAttribute(
+        {.kind = kind, .score = score, .x = at.x, .y = at.y, .angle = angle, .speed = speed, .seat = seat});
+    coin->m_visible = true;
+    coin->m_scale = (kind == GOLD_KIND_SILVER ? 0.5f : 0.8f) * gameData().m_screen.object();
+    return coin;
+}
+
+void C3DGoldRender::refreshAllGold(float dt) {
+    m_pool.forEachBusy([&](C3DGold& coin) {
+        coin.refresh(dt);
+        if (m_sink && m_sink->refreshGoldCallback(&coin)) recoveryGold(&coin);
+    });
+}
+
+void C3DGoldRender::recoveryGold(C3DGold* coin) {
+    if (!coin || !m_pool.park(coin)) return;
+    coin->m_attribute.dead = true;
+    coin->m_visible = false;
+    coin->m_attribute.x = coin->m_attribute.y = -1000;
+}
+
+void C3DGoldRender::recoveryAllBusyGold() {
+    m_pool.parkAll([](C3DGold& coin) {
+        coin.m_attribute.dead = true;
+        coin.m_visible = false;
+        coin.m_attribute.x = coin.m_attribute.y = -1000;
+    });
+}
+
+void addCatchCoins(std::int32_t seat, std::int64_t score, engine::Vec2 from, std::int32_t gameKind,
+                   engine::Vec2 battery) {
+    const float k = gameData().m_screen.object();
+    const std::int32_t kind = gameKind < 5 ? GOLD_KIND_SILVER : GOLD_KIND_GOLD;
+    for (int i = -1; i <= 1; ++i) {
+        const engine::Vec2 at{from.x - float(i) * 64 * k, from.y};
+        C3DGoldRender::getInstance()->addGold(kind, score / 2, at, C3DGameDataHelper::getC3DAngle(at, battery), 18,
+                                              seat);
+    }
+}
+
+bool coinArrived(const C3DGold& coin, const engine::Rect& arrivalBox) {
+    const engine::Size screen = gameData().m_screen.visible;
+    const engine::Vec2 p = coin.getPosition();
+    return arrivalBox.contains(p) || p.x < 0 || p.x > screen.width || p.y < 0 || p.y > screen.height;
+}
+
+Flash* C3DFlashRender::showNet(engine::Vec2 at, std::int32_t bulletKind) {
+    Flash* net = m_nets.take([] { return engine::make<Flash>(); });
+    net->start(at, kNetSeconds);
+    net->kind = bulletKind;
+    net->visible = bulletKind >= 0 && bulletKind < BULLET_KIND_COUNT;
+    return net;
+}
+
+Flash* C3DFlashRender::showLabel(engine::Vec2 at, std::string text) {
+    Flash* label = m_labels.take([] { return engine::make<Flash>(); });
+    label->start(at, kLabelSeconds);
+    label->text = std::move(text);
+    return label;
+}
+
+void C3DFlashRender::stepPool(ObjectPool<Flash>& pool, float dt) {
+    pool.forEachBusy([&](Flash& flash) {
+        flash.age += dt;
+        if (flash.age < flash.lifetime) return;
+        flash.visible = false;
+        flash.text.clear();
+        pool.park(&flash);
+    });
+}
+
+void C3DFlashRender::step(float dt) {
+    stepPool(m_nets, dt);
+    stepPool(m_labels, dt);
+}
+
+void C3DFlashRender::recoveryAll() {
+    const auto hide = [](Flash& flash) {
+        flash.visible = false;
+        flash.text.clear();
+    };
+    m_nets.parkAll(hide);
+    m_labels.parkAll(hide);
+}
+
+} // namespace fish

@@ -1,0 +1,116 @@
+#pragma once
+
+// What a hit or a catch leaves behind for a moment, with no screen: coins that hover and then fly to a battery, nets
+// that open where a bullet struck, and the caught amount floating up. Each kind lives in the same pool as bullets do;
+// the view draws what is in use.
+
+#include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/ObjectPool.h"
+#include "Classes/Games/FishFramework/Sinks.h"
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace fish {
+
+struct C3DGoldAttribute {
+    std::int32_t kind = GOLD_KIND_GOLD;
+    std::int64_t score = 0;
+    float x = -1000, y = -1000;
+    /// Degrees, 0 up, clockwise.
+    float angle = 0;
+    float speed = 0;
+    bool dead = false;
+    std::int32_t seat = 0;
+    std::int64_t frames = 0;
+};
+
+class C3DGold : public engine::Counted {
+public:
+    /// Updates that a new coin hovers before it flies.
+    static constexpr std::int64_t kHoverFrames = 19;
+
+    void setAttribute(const C3DGoldAttribute& attribute) { m_attribute = attribute; }
+    void refresh(float dt);
+    engine::Vec2 getPosition() const { return {m_attribute.x, m_attribute.y}; }
+
+    C3DGoldAttribute m_attribute;
+    float m_scale = 1;
+    bool m_visible = false;
+};
+
+/// The coin store.
+class C3DGoldRender {
+public:
+    static C3DGoldRender* getInstance();
+    static void destroyInstance();
+
+    void setSink(C3DGoldRenderSink* sink) { m_sink = sink; }
+    C3DGold* addGold(std::int32_t kind, std::int64_t score, engine::Vec2 at, float angle, float speed,
+                     std::int32_t seat);
+    /// Every flying coin moves; those the receiver says have arrived leave the flying list.
+    void refreshAllGold(float dt);
+    void recoveryGold(C3DGold* coin);
+    void recoveryAllBusyGold();
+    ObjectPool<C3DGold>& pool() { return m_pool; }
+
+private:
+    C3DGoldRender() = default;
+
+    C3DGoldRenderSink* m_sink = nullptr;
+    ObjectPool<C3DGold> m_pool;
+};
+
+/// The three coins of a catch fly from the fish to the seat's battery: silver for the small kinds, gold otherwise.
+void addCatchCoins(std::int32_t seat, std::int64_t score, engine::Vec2 from, std::int32_t gameKind,
+                   engine::Vec2 battery);
+/// A coin has arrived when its battery's box holds it, or when it has left the screen.
+bool coinArrived(const C3DGold& coin, const engine::Rect& arrivalBox);
+
+/// A net or a floating score: where, what, and how long it has left.
+struct Flash : engine::Counted {
+    engine::Vec2 at;
+    std::int32_t kind = 0;
+    std::string text;
+    float age = 0;
+    float lifetime = 0;
+    bool visible = false;
+
+    void start(engine::Vec2 where, float seconds) {
+        at = where;
+        kind = 0;
+        text.clear();
+        age = 0;
+        lifetime = seconds;
+        visible = true;
+    }
+};
+
+/// Nets and score labels: each shows for its time and then returns to its pool.
+class C3DFlashRender {
+public:
+    /// Four scale steps of 0.18 s.
+    static constexpr float kNetSeconds = 0.72f;
+    /// Two scale steps of 0.2 s, then a 0.8 s fade while rising by 120.
+    static constexpr float kLabelSeconds = 1.2f;
+
+    /// A net of a bullet kind (0-7; a kind above shows nothing).
+    Flash* showNet(engine::Vec2 at, std::int32_t bulletKind);
+    Flash* showLabel(engine::Vec2 at, std::string text);
+    void step(float dt);
+    void recoveryAll();
+    ObjectPool<Flash>& nets() { return m_nets; }
+    ObjectPool<Flash>& labels() { return m_labels; }
+
+private:
+    void stepPool(ObjectPool<Flash>& pool, float dt);
+
+    ObjectPool<Flash> m_nets;
+    ObjectPool<Flash> m_labels;
+};
+
+} // namespace fish

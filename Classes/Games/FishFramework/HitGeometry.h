@@ -1,0 +1,73 @@
+#pragma once
+
+// Hit geometry for the fish framework: the node transform that places a fish's hit box, and an oriented-box
+// intersection test by separating axes, kept for finer hit tests than the axis-aligned boxes the games use.
+
+#include "engine/core/Geometry.h"
+
+#include <array>
+
+namespace fish {
+
+struct VECTOR2 {
+    float x = 0, y = 0;
+};
+
+void Vec2Add(VECTOR2& out, const VECTOR2& a, const VECTOR2& b);
+/// `a` minus `b`.
+void Vec2Sub(VECTOR2& out, const VECTOR2& a, const VECTOR2& b);
+void Vec2Mul(VECTOR2& out, const VECTOR2& a, float k);
+void Vec2Div(VECTOR2& out, const VECTOR2& a, float k);
+void Vec2Dot(float& out, const VECTOR2& a, const VECTOR2& b);
+void Vec2Length(float& out, const VECTOR2& a);
+/// A zero vector stays zero.
+void Vec2Normalize(VECTOR2& out, const VECTOR2& a);
+
+class C3DProjection {
+public:
+    C3DProjection(float min, float max) : m_min(min), m_max(max) {}
+    bool overlap(const C3DProjection& other) const { return !(m_min > other.m_max || m_max < other.m_min); }
+    float getMin() const { return m_min; }
+    float getMax() const { return m_max; }
+
+private:
+    float m_min;
+    float m_max;
+};
+
+/// Four corners in order around the box.
+class C3DOBB {
+public:
+    VECTOR2 getVertex(int i) const { return m_vertex[static_cast<std::size_t>(i & 3)]; }
+    void setVertex(int i, float x, float y) { m_vertex[static_cast<std::size_t>(i & 3)] = {x, y}; }
+    void setVertex(int i, const VECTOR2& point) { m_vertex[static_cast<std::size_t>(i & 3)] = point; }
+    void getAxies(std::array<VECTOR2, 4>& axes) const;
+    C3DProjection getProjection(const VECTOR2& axis) const;
+    bool intersects(const C3DOBB& other) const;
+
+private:
+    std::array<VECTOR2, 4> m_vertex{};
+};
+
+/// Where a node stands in its parent: position of its anchor, clockwise rotation in degrees, scale, anchor (0-1 of
+/// its content size). The same rule as the scene graph, so the store can place hit boxes with no screen.
+struct Placement {
+    engine::Vec2 position;
+    float rotation = 0;
+    float scaleX = 1, scaleY = 1;
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Size content;
+
+    bool operator==(const Placement&) const = default;
+
+    /// A point of the node's content (lower-left origin) in the parent's space.
+    engine::Vec2 toParent(engine::Vec2 local) const;
+    /// The axis-aligned box, in the parent's space, of a rectangle of the node's content.
+    engine::Rect boxToParent(const engine::Rect& local) const;
+    /// The same transform after an outer one (the parent's own placement).
+    static engine::Vec2 chain(const Placement& outer, const Placement& inner, engine::Vec2 local) {
+        return outer.toParent(inner.toParent(local));
+    }
+};
+
+} // namespace fish

@@ -1,0 +1,247 @@
+#include "Classes/Games/FishFramework/SeaView.h"
+
+#include "Classes/Games/FishFramework/BulletStore.h"
+
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/TextAtlas.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace fish {
+
+namespace {
+constexpr int kZFish = 1, kZBullets = 2, kZNets = 3, kZCoins = 4, kZLabels = 5;
+constexpr float kSpinDegreesPerSecond = 100;
+} // namespace
+
+engine::Ref<FishSeaView> FishSeaView::create(std::string root) {
+    return engine::make<FishSeaView>(std::move(root));
+}
+
+FishSeaView::FishSeaView(std::string root) : m_root(std::move(root)) {
+    m_fishLayer = engine::Node::create();
+    addChild(m_fishLayer, kZFish);
+    m_effectLayer = engine::Node::create();
+    addChild(m_effectLayer, kZNets);
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+        auto beam = engine::Sprite::create(m_root + "battery/bullet/Bullet_8_0.png");
+        beam->setAnchorPoint({0.5f, 0});
+        beam->setVisible(false);
+        addChild(beam, kZBullets);
+        m_lasers.push_back(beam);
+    }
+}
+
+FishSeaView::~FishSeaView() = default;
+
+const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::framesOf(std::int32_t kind) {
+    auto& frames = m_frames[kind];
+    if (frames.empty()) {
+        auto& cache = engine::SpriteFrameCache::getInstance();
+        for (int i = 1; i <= 100; ++i) {
+            // Frames follow one another from 1; the first one missing ends the animation.
+            const std::string name = fmt::format("FISH{}_{:02d}.png", kind, i);
+            if (!cache.hasSpriteFrame(name)) break;
+            frames.emplace_back(cache.getSpriteFrameByName(name));
+        }
+    }
+    return frames;
+}
+
+engine::Size FishSeaView::kindSize(std::int32_t kind) {
+    const auto& frames = framesOf(kind);
+    if (frames.empty()) return {};
+    return frames.front()->getOriginalSize();
+}
+
+void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase) {
+    const auto& frames = framesOf(fish.m_animationKind >= 0 ? fish.m_animationKind : fish.m_attribute.kind);
+    if (frames.empty()) {
+        sprite.setVisible(false);
+        return;
+    }
+    const float delay = fish.m_frameDelay > 0 ? fish.m_frameDelay : 0.1f;
+    const auto index = static_cast<std::size_t>((m_time + phase) / delay) % frames.size();
+    sprite.setSpriteFrame(frames[index]);
+}
+
+void FishSeaView::place(engine::Sprite& sprite, const Placement& placement) {
+    sprite.setPosition(placement.position);
+    sprite.setRotation(placement.rotation);
+    sprite.setScale(placement.scaleX, placement.scaleY);
+}
+
+void FishSeaView::fishAdded(C3DFish& fish) {
+    Drawn drawn;
+    drawn.sprite = engine::Sprite::create();
+    drawn.sprite->setCascadeOpacityEnabled(false);
+    m_fishLayer->addChild(drawn.sprite);
+    for (std::size_t i = 0; i < fish.m_members.size(); ++i) {
+        auto sprite = engine::Sprite::create();
+        drawn.sprite->addChild(sprite);
+        drawn.members.push_back(sprite);
+    }
+    if (fish.m_hasLockButton) {
+        drawn.lockButton = engine::Sprite::create("imgFishRes/suo.png");
+        drawn.sprite->addChild(drawn.lockButton, 10);
+    }
+    m_fish[&fish] = std::move(drawn);
+}
+
+void FishSeaView::fishParked(C3DFish& fish) {
+    const auto found = m_fish.find(&fish);
+    if (found == m_fish.end()) return;
+    found->second.sprite->stopAllActions();
+    found->second.sprite->removeFromParent();
+    m_fish.erase(found);
+}
+
+void FishSeaView::fishFreed(C3DFish& fish) {
+    fishParked(fish);
+}
+
+void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
+    m_time += seconds;
+    for (auto& [model, drawn] : m_fish) {
+        const C3DFish& fish = *model;
+        engine::Sprite& sprite = *drawn.sprite;
+        sprite.setVisible(fish.m_visible);
+        if (!fish.m_visible) continue;
+        showFrame(sprite, fish, float(fish.m_attribute.fishID % 7) * 0.05f);
+        sprite.setPosition(fish.m_placement.position);
+        sprite.setRotation(fish.m_placement.rotation);
+        sprite.setScale(fish.m_placement.scaleX, fish.m_placement.scaleY);
+        sprite.setLocalZOrder(static_cast<int>(fish.m_zOrder % 1000000));
+        sprite.setColor(fish.m_color);
+        sprite.setOpacity(fish.m_opacity);
+        for (std::size_t i = 0; i < drawn.members.size() && i < fish.m_members.size(); ++i) {
+            const C3DFish& member = *fish.m_members[i];
+            engine::Sprite& ms = *drawn.members[i];
+            showFrame(ms, member, 0);
+            ms.setPosition(member.m_placement.position);
+            ms.setScale(member.m_placement.scaleX, member.m_placement.scaleY);
+            ms.setRotation(member.m_spinsForever ? std::fmod(m_time * kSpinDegreesPerSecond, 360.0f) : 0.0f);
+            ms.setColor(member.m_color);
+        }
+        if (drawn.lockButton) {
+            drawn.lockButton->setVisible(fish.m_lockButtonVisible);
+            drawn.lockButton->setPosition(fish.m_placement.content.centre());
+        }
+    }
+    C3DBulletRender& bullets = *C3DBulletRender::getInstance();
+    std::map<const C3DBullet*, engine::Ref<engine::Sprite>> flying;
+    for (const auto& bullet : bullets.pool().busy()) {
+        const auto& a = bullet->m_attribute;
+        const std::string picture = a.kind <= 3
+                                        ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
+                                        : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind);
+        auto found = m_bullets.find(bullet);
+        engine::Ref<engine::Sprite> sprite;
+        if (found == m_bullets.end()) {
+            sprite = engine::Sprite::create(picture);
+            addChild(sprite, kZBullets);
+        } else {
+            sprite = found->second;
+        }
+        sprite->setVisible(bullet->m_visible);
+        sprite->setPosition({a.x, a.y});
+        sprite->setRotation(a.angle);
+        sprite->setScale(bullet->m_placement.scaleX);
+        flying[bullet] = sprite;
+    }
+    for (auto& [model, sprite] : m_bullets)
+        if (!flying.contains(model)) sprite->removeFromParent();
+    m_bullets.swap(flying);
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const C3DBullet& beam = bullets.laser(seat);
+        m_lasers[seat]->setVisible(beam.m_visible);
+        if (beam.m_visible) place(*m_lasers[seat], beam.m_placement);
+    }
+    std::map<const C3DGold*, engine::Ref<engine::Sprite>> coins;
+    auto& cache = engine::SpriteFrameCache::getInstance();
+    for (const auto& coin : C3DGoldRender::getInstance()->pool().busy()) {
+        auto& sprite = m_coins[coin];
+        if (!sprite) {
+            sprite = engine::Sprite::create();
+            addChild(sprite, kZCoins);
+        }
+        const auto frame = static_cast<int>(m_time / 0.03f) % 8 + 1;
+        const std::string name = fmt::format("gold_{}_{:02d}.png", coin->m_attribute.kind, frame);
+        if (cache.hasSpriteFrame(name)) sprite->setSpriteFrame(cache.getSpriteFrameByName(name));
+        sprite->setPosition(coin->getPosition());
+        sprite->setScale(coin->m_scale);
+        coins[coin] = sprite;
+    }
+    for (auto& [model, sprite] : m_coins)
+        if (!coins.contains(model)) sprite->removeFromParent();
+    m_coins.swap(coins);
+    std::map<const Flash*, engine::Ref<engine::Sprite>> nets;
+    for (const auto& net : flashes.nets().busy()) {
+        auto& sprite = m_nets[net];
+        if (!sprite) {
+            sprite = engine::Sprite::create(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
+            m_effectLayer->addChild(sprite);
+        }
+        // Out to 2, back to 1.4, twice, 0.18 s each.
+        const float step = std::fmod(net->age, 0.36f) / 0.18f;
+        const float scale = step < 1 ? 1.4f + 0.6f * step : 2.0f - 0.6f * (step - 1);
+        sprite->setVisible(net->visible);
+        sprite->setPosition(net->at);
+        sprite->setScale(scale * 0.5f * gameData().m_screen.object());
+        nets[net] = sprite;
+    }
+    for (auto& [model, sprite] : m_nets)
+        if (!nets.contains(model)) sprite->removeFromParent();
+    m_nets.swap(nets);
+    std::map<const Flash*, engine::Ref<engine::Node>> labels;
+    for (const auto& label : flashes.labels().busy()) {
+        auto& node = m_labels[label];
+        if (!node) {
+            node = engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");
+            addChild(node, kZLabels);
+        }
+        const float t = label->age;
+        const float scale = t < 0.2f ? 1 + 1.2f * t / 0.2f : t < 0.4f ? 2.2f - 0.8f * (t - 0.2f) / 0.2f : 1.4f;
+        const float rise = t > 0.4f ? 120 * (t - 0.4f) / 0.8f : 0;
+        node->setPosition(label->at + engine::Vec2(0, rise));
+        node->setScale(scale * 0.5f * gameData().m_screen.object());
+        node->setOpacity(static_cast<std::uint8_t>(t > 0.4f ? 255 * std::max(0.0f, 1 - (t - 0.4f) / 0.8f) : 255));
+        labels[label] = node;
+    }
+    for (auto& [model, node] : m_labels)
+        if (!labels.contains(model)) node->removeFromParent();
+    m_labels.swap(labels);
+}
+
+std::optional<std::int32_t> FishSeaView::lockButtonAt(engine::Vec2 location) const {
+    for (const auto& [model, drawn] : m_fish) {
+        if (!drawn.lockButton || !drawn.lockButton->isVisible() || !model->m_visible || model->m_attribute.dead)
+            continue;
+        const engine::Size size = drawn.lockButton->getContentSize();
+        const engine::Vec2 local = drawn.lockButton->convertToNodeSpace(location);
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
+            return model->m_attribute.fishID;
+    }
+    return std::nullopt;
+}
+
+void FishSeaView::clear() {
+    for (auto& [model, drawn] : m_fish)
+        drawn.sprite->removeFromParent();
+    m_fish.clear();
+    for (auto& [model, sprite] : m_bullets)
+        sprite->removeFromParent();
+    m_bullets.clear();
+    for (auto& [model, sprite] : m_coins)
+        sprite->removeFromParent();
+    m_coins.clear();
+    for (auto& [model, sprite] : m_nets)
+        sprite->removeFromParent();
+    m_nets.clear();
+    for (auto& [model, node] : m_labels)
+        node->removeFromParent();
+    m_labels.clear();
+}
+
+} // namespace fish

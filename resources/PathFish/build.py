@@ -1,0 +1,357 @@
+#!/usr/bin/python3
+# uses: FishFramework
+"""The three path-table fish games' folders ("veveredi_res/", "derovezo_res/", "duzoredi_res/"): three seas each, the
+scene-change wave and the translucent water, the cannons of every style with their guns, plates and bullets, nets,
+lock flags, banners, and the battery layout of the eight seats; and the tool panel that the fish games share. Each
+game has a tone of its own: gold, blue and red."""
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from kit import *  # noqa: E402,F403
+from kit import effects, fish  # noqa: E402
+from kit.canvas import horizontal, radial, rgba, solid, vertical  # noqa: E402
+from kit.palette import BRONZE, GOLD, IVORY, NIGHT, PALE_GOLD, darker, lighter  # noqa: E402
+
+pack = Package("pathfish")
+W, H = 1366, 768
+GAMES = {"veveredi_res/": "#f0b03c", "derovezo_res/": "#2f9be1", "duzoredi_res/": "#e2474b"}
+SEAS = [("#0b5a8c", "#06304f", "#c9b27a"), ("#0f8a8a", "#064848", "#d8c48a"), ("#3b3f99", "#181a4f", "#b7a37a")]
+SEAT_TONES = ["#e84a5f", "#f7b32b", "#2ec4b6", "#6fd3ff", "#9b5de5", "#f15bb5", "#00bb5f", "#ff8c42"]
+
+
+def sea(top, bottom, sand, seed):
+    """A sea floor seen from above the water: light falling through, sand, rocks, weed and bubbles."""
+    rng = random.Random(seed)
+
+    def draw(p):
+        c = p.c
+        p.box(0, 0, W, H, 0, vertical(0, H, lighter(top, 0.15), top, bottom))
+        for i in range(7):
+            x = rng.uniform(0, W)
+            w = rng.uniform(60, 160)
+            p.polygon([(x, 0), (x + w, 0), (x + w * 2.2 - 200, H), (x - 200, H)], solid("#ffffff", 0.035))
+        c.save()
+        c.move_to(0, H * 0.8)
+        for x in range(0, W + 40, 40):
+            c.line_to(x, H * 0.8 + 18 * math.sin(x / 140 + seed))
+        c.line_to(W, H)
+        c.line_to(0, H)
+        c.close_path()
+        c.set_source(vertical(H * 0.78, H * 0.22, sand, darker(sand, 0.35)))
+        c.fill()
+        c.restore()
+        for i in range(14):
+            x, y = rng.uniform(0, W), rng.uniform(H * 0.82, H * 0.98)
+            r = rng.uniform(14, 46)
+            p.disc(x, y, r, radial(x - r / 3, y - r / 3, r * 1.2, "#8a8f9c", "#4a4f5c", "#2a2e38"))
+        for i in range(12):
+            x = rng.uniform(0, W)
+            height = rng.uniform(80, 220)
+            tone = rng.choice(["#2f9e44", "#3bb273", "#1b7a3a", "#a6d15a"])
+            points = [(x + 14 * math.sin(k / 2 + i), H - k * height / 10) for k in range(11)]
+            p.line(points, solid(tone, 0.85), rng.uniform(6, 12))
+        for i in range(40):
+            x, y, r = rng.uniform(0, W), rng.uniform(0, H * 0.8), rng.uniform(2, 7)
+            p.disc(x, y, r, solid("#ffffff", 0.12), solid("#ffffff", 0.35), 1)
+
+    return Art(W, H, draw, opaque=True)
+
+
+def wave(i, width=260):
+    """The wave that sweeps the sea at a scene change: a foaming band, brighter on its leading edge."""
+    def draw(p):
+        c = p.c
+        for band, alpha in ((0, 0.25), (40, 0.45), (80, 0.7)):
+            c.move_to(band, 0)
+            for y in range(0, H + 24, 24):
+                c.line_to(band + 24 * math.sin(y / 50 + i * 1.5 + band / 30), y)
+            c.line_to(width, H)
+            c.line_to(width, 0)
+            c.close_path()
+            c.set_source(horizontal(0, width, rgba("#bfe8ff", 0), rgba("#e8f7ff", alpha)))
+            c.fill()
+        for k in range(30):
+            y = (k * 37 + i * 11) % H
+            p.disc(90 + 30 * math.sin(k + i), y, 6 + k % 5, solid("#ffffff", 0.5))
+
+    return Art(width, H, draw, trim=False)
+
+
+def water(i, w=342, h=192):
+    """A translucent shimmer over the whole sea; sixteen frames make a slow loop."""
+    def draw(p):
+        phase = 2 * math.pi * i / 16
+        for k in range(9):
+            points = []
+            for x in range(0, w + 12, 12):
+                points.append((x, (k + 0.5) * h / 9 + 6 * math.sin(x / 28 + phase + k)))
+            p.line(points, solid("#ffffff", 0.08), 2)
+
+    return Art(w, h, draw, trim=False)
+
+
+def banner_fish(i, tone):
+    words = ["巨鲸出没", "金龙现身", "宝藏来袭", "奖金鱼来了"][i]
+    return banner(words, 620, 120, darker(tone, 0.5), 60)
+
+
+def back_plate(style, tone):
+    """The cannon's round mount: bronze for the normal cannon, bright for the ion cannon, glowing for the laser."""
+    size = 150
+    rim = [BRONZE, "#6fd3ff", "#ff5ad8"][style]
+
+    def draw(p):
+        c = size / 2
+        p.disc(c, c, c - 4, radial(c, c - 20, c, lighter(tone, 0.3), tone, darker(tone, 0.5)), solid(rim), 5)
+        p.disc(c, c, c * 0.55, radial(c, c, c * 0.55, darker(tone, 0.2), darker(tone, 0.6)), solid(PALE_GOLD), 3)
+
+    return Art(size, size, draw, trim=False)
+
+
+def special(style, tone):
+    size = 170
+
+    def draw(p):
+        c = size / 2
+        if style == 0:
+            return
+        glow = "#6fd3ff" if style == 1 else "#ff5ad8"
+        p.disc(c, c, c, radial(c, c, c, rgba(glow, 0), rgba(glow, 0.35), rgba(glow, 0)))
+
+    return Art(size, size, draw, trim=False)
+
+
+def gun(style, level):
+    art = fish.cannon(level + 1 + 3 * style, 130, 52)
+    return art
+
+
+def score_back(tone, width=120, height=40):
+    def draw(p):
+        p.box(2, 2, width - 4, height - 4, 12, vertical(0, height, NIGHT, darker(tone, 0.6)), solid(PALE_GOLD), 2)
+    return Art(width, height, draw, trim=False)
+
+
+def laser_beam(width=60, height=256):
+    def draw(p):
+        p.box(0, 0, width, height, 0, horizontal(0, width, rgba("#ff5ad8", 0), rgba("#ffd6f7", 0.95),
+                                                  rgba("#ff5ad8", 0)))
+        p.box(width * 0.4, 0, width * 0.2, height, 0, solid("#ffffff", 0.9))
+    return Art(width, height, draw, trim=False)
+
+
+def lock_flag(tone, size=56):
+    def draw(p):
+        c = size / 2
+        p.disc(c, c, c - 3, None, solid(tone), 5)
+        p.line([(c, 4), (c, size - 4)], solid(tone), 3)
+        p.line([(4, c), (size - 4, c)], solid(tone), 3)
+        p.disc(c, c, 6, solid(tone))
+    return Art(size, size, draw, trim=False)
+
+
+def marker(words, tone, width=150, height=56):
+    def draw(p):
+        p.box(0, 0, width, height, height / 2, vertical(0, height, lighter(tone, 0.3), darker(tone, 0.3)),
+              solid(IVORY), 3)
+        p.text(width / 2, height / 2, words, 30, solid(IVORY))
+        p.polygon([(width / 2 - 12, height), (width / 2 + 12, height), (width / 2, height + 14)], solid(IVORY))
+    return Art(width, height + 14, draw, trim=False)
+
+
+def wheel(tone, size=200):
+    def draw(p):
+        c = size / 2
+        for k in range(12):
+            a = k * math.pi / 6
+            p.polygon([(c, c), (c + c * math.cos(a), c + c * math.sin(a)),
+                       (c + c * math.cos(a + math.pi / 6), c + c * math.sin(a + math.pi / 6))],
+                      solid(IVORY if k % 2 else tone, 0.85))
+        p.disc(c, c, c - 2, None, solid(PALE_GOLD), 4)
+    return Art(size, size, draw, trim=False)
+
+
+for root, tone in GAMES.items():
+    for i, (top, bottom, sand) in enumerate(SEAS):
+        pack.picture(f"{root}background/SceneBack{i}.jpg", sea(top, bottom, sand, i * 7 + len(root)))
+    for i in range(2):
+        pack.picture(f"{root}background/WaterWave{i}.png", wave(i))
+    for i in range(1, 17):
+        pack.picture(f"{root}background/Water{i}.png", water(i))
+    for i in range(4):
+        pack.picture(f"{root}background/Message_Fish{i}.png", banner_fish(i, tone))
+    pack.picture(f"{root}background/message_bg.png", panel_box(720, 70, 20, 0.5))
+    for style in range(3):
+        pack.picture(f"{root}battery/Cannon_Back_{style}.png", back_plate(style, tone))
+        pack.picture(f"{root}battery/Cannon_Special_{style}.png", special(style, tone))
+        pack.picture(f"{root}battery/Cannon_Scorebg_{style}.png", score_back(tone))
+        for level in range(4):
+            pack.picture(f"{root}battery/Cannon_{style}_Gun_{level}.png", gun(style, level))
+    for level in range(4):
+        for seat in range(8):
+            pack.picture(f"{root}battery/bullet/Bullet_{level}_{seat}.png", fish.bullet(level + 1, 22))
+    for kind in range(4, 8):
+        pack.picture(f"{root}battery/bullet/Bullet_{kind}_0.png", fish.bullet(kind + 1, 28))
+    pack.picture(f"{root}battery/bullet/Bullet_8_0.png", laser_beam())
+    for kind in range(1, 9):
+        pack.picture(f"{root}effect/fish_net_{kind}.png", fish.net(70 + kind * 6, ["#bfe8ff", "#ffe08a"][kind > 4]))
+    for seat in range(8):
+        pack.picture(f"{root}imgBatteryLayout/lock_flag_{seat}.png", lock_flag(SEAT_TONES[seat]))
+    pack.picture(f"{root}battery/step_up.png", icon_button("plus", "green", 26))
+    pack.picture(f"{root}battery/step_down.png", icon_button("minus", "blue", 26))
+    pack.picture(f"{root}battery/me.png", marker("我", tone, 70))
+    pack.picture(f"{root}battery/you_here.png", marker("您在这里", tone, 170))
+    pack.picture(f"{root}battery/super.png", badge("超级炮", "#ff5ad8", 34))
+    pack.picture(f"{root}battery/lock_badge.png", panel_box(110, 110, 20, 0.45))
+    pack.picture(f"{root}battery/unlock.png", icon_button("close", "red", 18))
+    pack.picture(f"{root}battery/win_wheel.png", wheel(tone))
+    pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
+
+    pack.picture(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
+    # The two effect atlases that the loading screen brings in for the game: its own glow and coins. The muzzle
+    # flash and the coins that the framework animates come from the shared atlas, whose frame names are fixed.
+    prefix = root.split("_")[0]
+    glow = pack.atlas(f"{root}effect/effect_5")
+    for i, art in enumerate(effects.burst(6, 80, tone)):
+        glow.add(f"{prefix}_effect_glow_{i}.png", art)
+    gold = pack.atlas(f"{root}effect/GOLD", suffix=".pvr.ccz")
+    for i, art in enumerate(effects.coin_spin(6, 24)):
+        gold.add(f"{prefix}_gold_{i}.png", art)
+    pack.picture(f"{root}battery/score_inset.png", score_back(NIGHT, 170, 34))
+
+# --- the battery layout: eight seats, 0-2 along the top from the left (turned), 3 on the right, 4-6 along the
+# bottom from the right, 7 on the left. A battery node is 300 x 100; its middle (150, 50) is where coins arrive.
+PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 3: (W - 50, H / 2, -90),
+          4: (1093, 50, 0), 5: (683, 50, 0), 6: (273, 50, 0), 7: (50, H / 2, 90)}
+
+
+def battery(root, seat):
+    x, y, turn = PLACES[seat]
+    digits = f"{root}battery/digits.png"
+    dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
+            for j in range(10)]
+    return Group(
+        f"Battery_{seat}",
+        Image("Cannon_Back", Image("Cannon", image=f"{root}battery/Cannon_0_Gun_0.png", position=(75, 50),
+                                   anchor=(0.5, 0.2)),
+              Image("Cannon_Special", image=f"{root}battery/Cannon_Special_0.png", position=(75, 75)),
+              Image("Cannon_Score_Back", TextAtlas("Cannon_Bullet_Score", text="0", image=digits, position=(60, 20)),
+                    image=f"{root}battery/Cannon_Scorebg_0.png", position=(75, 30)),
+              image=f"{root}battery/Cannon_Back_0.png", position=(150, 75)),
+        Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
+                                                              position=(85, 17)),
+                                     image=f"{root}battery/score_inset.png", position=(95, 22)),
+              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(330, 26)),
+        Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
+        Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
+        Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
+        Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 210), visible=False),
+        Image("supPao", image=f"{root}battery/super.png", position=(40, 120), visible=False),
+        Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
+              image=f"{root}battery/lock_badge.png", position=(-60, 60), visible=False),
+        Image("quan2", image=f"{root}battery/win_wheel.png", position=(150, 260), visible=False),
+        TextAtlas("quan2_number", text="0", image=digits, position=(150, 260), visible=False),
+        Group("goldBarNode", position=(-40, 30)),
+        *dots,
+        position=(x, y), rotation=turn, size=(300, 100))
+
+
+for root in GAMES:
+    pack.layout(f"{root}BatteryLayout.csb",
+                Layer("root", *(battery(root, seat) for seat in range(8)), size=(W, H), anchor=(0, 0)), size=(W, H))
+
+# --- the tool panel that the fish games share: the player's strip on the left edge, the buttons on the right,
+# and the exit, settings, rate and reminder panels.
+ui = pack.atlas("fishlayout_ui")
+exchange_in = pack.button("Button_ok", "上分", "green", atlas=ui, prefix="fishlayout_in_", width=150, height=60)
+exchange_out = pack.button("Button_cancel", "下分", "blue", atlas=ui, prefix="fishlayout_out_", width=150,
+                           height=60)
+leave = pack.button("Button_ok", "离开", "red", atlas=ui, prefix="fishlayout_leave_", width=220, height=76)
+stay = pack.button("Button_cancel", "继续", "green", atlas=ui, prefix="fishlayout_stay_", width=220, height=76)
+close = pack.button("Button_ok", "确定", "gold", atlas=ui, prefix="fishlayout_close_", width=220, height=76)
+defaults = pack.button("Button_reduction", "恢复默认", "blue", atlas=ui, prefix="fishlayout_", width=220,
+                       height=76)
+understood = pack.button("reminder_ok", "知道了", "gold", atlas=ui, prefix="fishlayout_", width=220, height=76)
+for name, symbol, colour in (("exit", "back", "red"), ("ratio", "menu", "blue"), ("setting", "settings", "blue")):
+    for state in ("normal", "pressed"):
+        ui.add(f"fishlayout_{name}{'' if state == 'normal' else '_pressed'}.png", icon_button(symbol, colour, 34, state))
+for name, words in (("lock", "锁定"), ("auto", "自动")):
+    for on in (False, True):
+        def toggle(words=words, on=on):
+            width, height = 110, 56
+
+            def draw(p):
+                tone = "#1f9d55" if on else "#3a4a66"
+                p.box(2, 2, width - 4, height - 4, height / 2 - 2, vertical(0, height, lighter(tone, 0.2), tone),
+                      solid(PALE_GOLD if on else "#9aa4b8"), 3)
+                p.text(width / 2, height / 2, words, 28, solid(IVORY))
+            return Art(width, height, draw, trim=False)
+        ui.add(f"fishlayout_{name}_{'on' if on else 'off'}.png", toggle())
+ui.add("fishlayout_box_off.png", check_box(False, 48))
+ui.add("fishlayout_box_on.png", check_box(True, 48))
+ui.add("fishlayout_strip.png", panel_box(250, 240, 20, 0.55))
+
+
+def icon(name, x, y, tag_name):
+    return Button(tag_name, normal=f"fishlayout_{name}.png", pressed=f"fishlayout_{name}_pressed.png",
+                  position=(x, y))
+
+
+def toggle_box(name, kind, x, y):
+    return CheckBox(name, off=f"fishlayout_{kind}_off.png", on=f"fishlayout_{kind}_on.png", position=(x, y))
+
+
+def setting(name, words, x, y, selected=True):
+    return Group(f"{name}_row", Text(f"{name}_label", text=words, font_size=32, size=(170, 50), position=(-30, 0),
+                                     align="left"),
+                 CheckBox(name, off="fishlayout_box_off.png", on="fishlayout_box_on.png", selected=selected,
+                          position=(100, 0)),
+                 position=(x, y))
+
+
+FRAME_W, FRAME_H = 720, 460
+pack.picture("fishlayout/frame.png", frame(FRAME_W, FRAME_H))
+
+
+def frame_image(name, title_words, *children, visible=False, size=(FRAME_W, FRAME_H)):
+    width, height = size
+    return Panel(name, Image(f"{name}_bg", Text(f"{name}_title", text=title_words, font_size=44, size=(width, 70),
+                                                 position=(width / 2, height - 50), color=PALE_GOLD),
+                             *children, image="fishlayout/frame.png", position=(W / 2, H / 2)),
+                 background=colour_background(NIGHT, 140), size=(W, H), anchor=(0, 0), visible=visible)
+
+
+pack.layout("FishLayout.csb", Layer(
+    "root",
+    Panel("PanelButtom",
+          Image("strip", Text("nickName", text="玩家", font_size=28, size=(220, 40), position=(125, 210)),
+                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(125, 172)),
+                exchange_in.set(position=(125, 110)), exchange_out.set(position=(125, 42)),
+                image="fishlayout_strip.png", position=(130, 384)),
+          icon("exit", W - 60, 600, "Button_exit"), icon("ratio", W - 60, 515, "Button_ratio"),
+          icon("setting", W - 60, 430, "Button_setting"),
+          toggle_box("CheckBox_lock", "lock", W - 60, 340), toggle_box("CheckBox_auto_fire", "auto", W - 60, 270),
+          size=(W, H), anchor=(0, 0)),
+    frame_image("Panel_exit", "离开游戏",
+                Text("Text_exit", text="确定要离开游戏吗？鱼分将退回到金币。", font_size=32, size=(600, 120),
+                     position=(FRAME_W / 2, 260), wrap=True),
+                leave.set(position=(FRAME_W / 2 - 150, 90)), stay.set(position=(FRAME_W / 2 + 150, 90))),
+    frame_image("Panel_setting", "设置",
+                setting("CheckBox_music", "音乐", 190, 330), setting("CheckBox_effect", "音效", 190, 260),
+                setting("CheckBox_water", "水波", 190, 190, False), setting("CheckBox_shotred", "击中闪红", 480, 330),
+                setting("CheckBox_shake", "震屏", 480, 260), setting("CheckBox_autoupscore", "自动上分", 480, 190),
+                close.set(position=(FRAME_W / 2 + 150, 70)), defaults.set(position=(FRAME_W / 2 - 150, 70)),
+                size=(FRAME_W, FRAME_H)),
+    Panel("Panel_ratio", Image("fl_ratio_back", image="imgFishLayout/fl_ratio_back2.png", position=(W / 2, H / 2)),
+          size=(W, H), anchor=(0, 0), visible=False),
+    frame_image("Panel_reminder", "温馨提示",
+                Text("Text_reminder", text="点击海面发射炮弹，按住连续发射；捕获的鱼越大，奖励越多。", font_size=30,
+                     size=(600, 160), position=(FRAME_W / 2, 250), wrap=True),
+                understood.set(position=(FRAME_W / 2, 90))),
+    size=(W, H), anchor=(0, 0)), size=(W, H))
+
+pack.build()

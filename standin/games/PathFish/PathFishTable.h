@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Classes/Games/PathFish/GameTable.h"
+#include "standin/room/TableGame.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace standin::pathfish {
+
+/// One table of a path-table fish game. The sea never stops: players sit and play at once, fish keep coming along
+/// the swim paths, and every few minutes the scene changes and a formation crosses. The table decides every catch.
+/// Only the echo of a shot lowers the shooter's fish score; a hit spends one of its chair's bullets in flight, so
+/// nobody is paid for hits that no shot paid for. Robots fire, step their cannons and exchange by the same rules.
+class PathFishTable final : public TableGame {
+public:
+    /// Coins moved into fish score by one press of the exchange button.
+    static constexpr Score kExchangeStep = 1000;
+    static constexpr std::int32_t kMinMultiple = 1;
+    static constexpr std::int32_t kMaxMultiple = 1000;
+    /// Design units per frame, as the snapshot carries it.
+    static constexpr std::uint16_t kBulletSpeed = 12;
+    static constexpr double kFishSeconds = 1.5;
+    static constexpr double kSceneSeconds = 240;
+    /// After a scene change the formation waits for the wave to cross.
+    static constexpr double kFormationDelay = 6;
+    static constexpr double kLaserSeconds = 5;
+    static constexpr std::size_t kMaxBulletsInFlight = 12;
+
+    explicit PathFishTable(const ::pathfish::GameTable& game) : m_game(game) {}
+
+    /// Registers the tables of the three games, unless their kind has a class already.
+    static void add();
+
+    std::uint16_t minimumPlayers() const override { return 1; }
+    std::uint8_t gameStatus() const override { return ::pathfish::GAME_STATUS_PLAY; }
+    std::vector<std::uint8_t> scene(ChairId chair) const override;
+    void onStart(TableContext& table) override { onJoin(table, 0); }
+    bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
+                   std::span<const std::uint8_t> payload) override;
+    void onLeave(TableContext& table, ChairId chair) override;
+    bool continuous() const override { return true; }
+    void onJoin(TableContext& table, ChairId chair) override;
+
+    struct Seat {
+        bool seated = false;
+        Score fishScore = 0;
+        /// Coins the player has not exchanged: what the room's gold holds beyond the fish score.
+        Score coins = 0;
+        /// The change of the room's gold not yet booked.
+        Score unbooked = 0;
+        std::int32_t multiple = kMinMultiple;
+        std::size_t bulletsInFlight = 0;
+        std::int32_t lockedFish = 0;
+        bool laser = false;
+        std::uint64_t laserTurn = 0;
+        std::uint64_t robotTurn = 0;
+    };
+    struct Fish {
+        std::int32_t kind = 0;
+        std::int32_t multiple = 2;
+    };
+
+    const Seat& seat(ChairId chair) const { return m_seats[chair]; }
+    const std::map<std::int32_t, Fish>& fish() const { return m_fish; }
+    /// For tests: the fish multiple of a server kind.
+    static std::int32_t fishMultiple(std::int32_t serverKind);
+
+private:
+    void startSea(TableContext& table);
+    void spawn(TableContext& table);
+    void changeScene(TableContext& table);
+    void formation(TableContext& table);
+    std::int32_t newFish(TableContext& table, std::int32_t serverKind);
+    bool onShoot(TableContext& table, ChairId chair, float angle, std::int32_t bulletID, bool locked);
+    bool onHit(TableContext& table, ChairId sender, ChairId owner, std::int32_t fishID, bool robot);
+    void capture(TableContext& table, ChairId chair, std::int32_t fishID, std::int32_t fishMultiple);
+    void exchange(TableContext& table, ChairId chair, bool increase);
+    void sendCount(TableContext& table, ChairId chair);
+    void book(TableContext& table, ChairId chair);
+    void robotTurn(TableContext& table, ChairId chair, std::uint64_t turn);
+    void startLaser(TableContext& table, ChairId chair);
+    /// The first human at the table: robots' hits are its client's to report.
+    ChairId delegate(const TableContext& table) const;
+    /// A chair that the sender may speak for: its own, or a robot's.
+    bool speaksFor(const TableContext& table, ChairId sender, std::uint32_t chair) const;
+
+    const ::pathfish::GameTable& m_game;
+    std::array<Seat, ::pathfish::kChairCount> m_seats{};
+    std::map<std::int32_t, Fish> m_fish;
+    std::int32_t m_nextFish = 1;
+    std::uint16_t m_scene = 0;
+    bool m_running = false;
+    /// While formation three turns no path fish comes, or it would end the turn.
+    bool m_formationTurning = false;
+    std::uint64_t m_sceneTurn = 0;
+};
+
+} // namespace standin::pathfish
