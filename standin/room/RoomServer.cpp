@@ -77,7 +77,6 @@ public:
         });
     }
     std::mt19937_64& random() override { return m_room.m_server.random(); }
-    Score score(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->score() : 0; }
     void conclude(std::span<const Score> changes) override { m_room.concludeRound(m_table, changes); }
     void settle(ChairId chair, Score change) override {
         if (!occupied(chair) || change == 0) return;
@@ -428,7 +427,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameStatus},
                Packet().append(table.game->gameStatus()).append(std::uint8_t{0}));
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameScene}, table.game->scene(user.chair));
-        if (table.playing) table.game->onJoin(*table.context, user.chair);
+        if (table.playing && !table.game->continuous()) table.game->onJoin(*table.context, user.chair);
         return;
     }
     if (sub == frame_cmd::kSubUserReady && user.status < kReady) {

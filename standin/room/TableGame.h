@@ -17,8 +17,6 @@ public:
     /// Whether a player sits on the chair, and whether it is a robot.
     virtual bool occupied(ChairId chair) const = 0;
     virtual bool isRobot(ChairId chair) const = 0;
-    /// The gold of the chair's player as the room holds it; 0 for an empty chair.
-    virtual Score score(ChairId) const { return 0; }
     /// A game message (main 200) to one chair's player, or to every player and watcher of the table.
     virtual void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
     virtual void broadcast(std::uint16_t sub, std::span<const std::uint8_t> payload = {}) = 0;
@@ -53,13 +51,13 @@ public:
     /// A game message from a player; false refuses it (the room then closes that connection).
     virtual bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                            std::span<const std::uint8_t> payload) = 0;
-    /// A player's client took the scene: what a table tells a newcomer beyond it (a queue, past rounds) goes now.
-    virtual void onJoin(TableContext&, ChairId) {}
     /// A player left in the middle of a round.
     virtual void onLeave(TableContext&, ChairId) {}
     /// A game whose round never ends: a player who sits plays at once, and players come and go one at a time.
     virtual bool continuous() const { return false; }
-    /// A player (or a robot) sat down at a continuous game's table.
+    /// Somebody joined a table in play. At a continuous game's table: a player or a robot sat down. At a table
+    /// whose room runs the round loop: a player's client took the scene, and what a table tells a newcomer beyond it
+    /// (a queue, past rounds) goes now.
     virtual void onJoin(TableContext&, ChairId) {}
 };
 
