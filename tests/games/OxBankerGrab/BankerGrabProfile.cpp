@@ -61,7 +61,11 @@ template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Va
     profile.sampleBytes = [deal] { return bytesOf(deal); };
     // A deal on the 1920 x 1080 table: ready, then take the prompt and open once the cards are down. The call and the
     // bet are left to their clocks, since whether the player is asked to bet depends on who grabs the banker seat.
-    profile.turnScript = {"tap Button_Stare", "wait Button_5 120", "tap Button_5", "tap Button_6"};
+    // Places on the 1920 x 1080 table, so that a tap on a button not up yet meets nothing: start (the middle of
+    // the felt), decline the grab (right of it), the first bet (lower left of the middle), then the prompt and the
+    // open on the right; after the settlement the start stands where the open was.
+    profile.turnScript = {"step 1",      "tap 960 300", "step 2",       "tap 1120 300", "step 5",
+                          "tap 780 195", "step 4",      "tap 1560 290", "tap 1560 180", "step 4"};
     return profile;
 }
 
