@@ -65,8 +65,9 @@ GameProfile oxCompareAllProfile() {
     };
     profile.sample = {SUB_S_SEND_CARD, CMD_S_SendCard::kSize};
     profile.sampleBytes = [deal] { return bytesOf(deal); };
-    // A deal on the 1920 x 1080 table: ready, take the prompt when the deal is down, and open.
-    profile.turnScript = {"tap starButton", "wait tipsButton 60", "tap tipsButton", "tap openCardButton"};
+    // A deal on the 1920 x 1080 table, by places so that a tap on a button not up yet meets nothing: ready (the
+    // start in the middle), take the prompt when the deal is down, and open (both on the right).
+    profile.turnScript = {"step 1", "tap 900 470", "step 4", "tap 1650 230", "tap 1650 130", "step 3"};
     return profile;
 }
 

@@ -14,15 +14,8 @@ GameProfile duzorediProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(),
-        goldenFlowerProfile(),
-        oxNewFourProfile(),
-        oxNewTwoProfile(),
-        oxCompareAllProfile(),
-        oxTableProfile(),
-        veverediProfile(),
-        derovezoProfile(),
-        duzorediProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),
     };
     return profiles;
 }
