@@ -85,6 +85,7 @@ GameProfile pathFishProfile(const GameTable& table, std::string name) {
                           "step 0.5", "down 600 450",
                           "step 1.5", "up 600 450",
                           "step 1"};
+    profile.notYetFromTheLobby = "the sea never ends a round, and the test counts rounds by the game status";
     return profile;
 }
 

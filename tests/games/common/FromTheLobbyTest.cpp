@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -124,6 +125,10 @@ protected:
 TEST_F(FromTheLobby, EveryGamePlaysRoundsByTouchLeavesAndComesBack) {
     for (const GameProfile& profile : gameProfiles()) {
         SCOPED_TRACE(profile.name);
+        if (!profile.notYetFromTheLobby.empty()) {
+            std::cout << "[ LEFT OUT ] " << profile.name << ": " << profile.notYetFromTheLobby << std::endl;
+            continue;
+        }
         open();
         ASSERT_TRUE(m_client);
         ASSERT_EQ(run("logon"), "ok");

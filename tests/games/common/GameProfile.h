@@ -51,6 +51,9 @@ struct GameProfile {
     std::function<bool(CGameFrameEngine& engine)> playsByItself;
     /// The driver lines that leave the table for the room; the back key and the exit question's OK by default.
     std::vector<std::string> leaveScript{"back", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
+    /// Why the play from the lobby leaves this game out for now; empty when it is played there. The test names
+    /// every game it leaves out, with this reason.
+    std::string notYetFromTheLobby;
 };
 
 /// Every game's profile; each game adds one line to `GameProfiles.cpp`.
