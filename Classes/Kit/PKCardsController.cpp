@@ -190,6 +190,20 @@ bool CPKCardsController::getIsSelected(std::size_t position) const {
     return m_view->getIsSelected(position);
 }
 
+CardList CPKCardsController::raisedCards() const {
+    CardList raised;
+    for (std::size_t i = 0; i < m_hand.size(); ++i)
+        if (getIsSelected(i)) raised.push_back(m_hand[i]);
+    return raised;
+}
+
+CardList CPKCardsController::cardsAt(std::span<const std::uint8_t> positions) const {
+    CardList cards;
+    for (std::uint8_t position : positions)
+        if (position < m_hand.size()) cards.push_back(m_hand[position]);
+    return cards;
+}
+
 CardList CPKCardsController::getTotalHandCards() const {
     CardList total = m_hand;
     total.insert(total.end(), m_dragged.begin(), m_dragged.end());

@@ -79,6 +79,10 @@ public:
     /// The raised places followed by those of `positions` that are not raised.
     HandPositions getSelectedCards(std::span<const std::uint8_t> positions) const;
     bool getIsSelected(std::size_t position) const;
+    /// The raised cards in hand order, leaving the selected list as it is.
+    CardList raisedCards() const;
+    /// The cards at `positions` of the hand; places past its end are skipped.
+    CardList cardsAt(std::span<const std::uint8_t> positions) const;
     CardList getTotalHandCards() const;
     /// Hands over the dragged cards and forgets them.
     CardList getDragOutCards();

@@ -6,11 +6,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/IClientKernel.h"
 #include "libQuenmarix/Room/MServerCenter.h"
+#include "libQuenmarix/Room/RoomAttributes.h"
 
 namespace {
 
@@ -40,8 +43,8 @@ engine::Ref<engine::Scene> TableShell::enter(engine::Node* view) {
     else
         engine::director().pushScene(scene);
     if (m_options.messageBarDelay) {
-        const engine::Vec2 position = m_options.messageBarPosition;
         // The bar belongs on the table's scene, which is running only from the next frame on.
+        const engine::Vec2 position = m_options.messageBarPosition;
         scene->scheduleOnce("table.messageBar", *m_options.messageBarDelay, guard([this, position] {
                                 if (!m_closing) SystemMessageroll::getInstance()->show(position);
                             }));
@@ -50,16 +53,35 @@ engine::Ref<engine::Scene> TableShell::enter(engine::Node* view) {
 }
 
 void TableShell::askToLeave() {
+    askToLeave(m_options.exitQuestion);
+}
+
+void TableShell::askToLeave(std::string_view question) {
     if (m_closing) return;
-    if (m_options.exitQuestion.empty()) return leave();
-    CDialogHelper::getInstance()->show(m_options.exitQuestion, onDismissed(guard([this] { leave(); }), true));
+    if (question.empty()) return leave();
+    CDialogHelper::getInstance()->show(question, onDismissed(guard([this] { leave(); }), true));
+}
+
+void TableShell::listenForBack(engine::Node* view) {
+    if (!view) return;
+    auto keys = engine::KeyListener::create();
+    keys->onKeyReleased = guard([this](engine::KeyCode code) {
+        if (code == engine::KeyCode::Back) askToLeave();
+    });
+    engine::eventDispatcher().addListener(keys, view);
+}
+
+bool TableShell::groupingRoom() {
+    CGameFrameEngine* engine = CGameFrameEngine::m_pGameFrameEngine;
+    IClientKernel* kernel = engine ? engine->GetClientKernel() : nullptr;
+    return kernel && (kernel->GetServerAttribute().dwServerRule & SR_ANONYMOUS);
 }
 
 void TableShell::leave() {
     if (m_leaving) return;
     m_leaving = true;
     // The engine closes the view, and the view this shell: nothing of `this` is touched after it.
-    const bool leaveRoom = m_options.leaveRoom;
+    const bool leaveRoom = m_options.leaveRoom && (!m_options.leaveOnlyGroupingRoom || groupingRoom());
     if (CGameFrameEngine* engine = CGameFrameEngine::m_pGameFrameEngine) engine->CloseGame();
     if (!leaveRoom) return;
     if (CGPlazaCenter* center = CGPlazaCenter::existing())
@@ -69,7 +91,12 @@ void TableShell::leave() {
 void TableShell::showNotice(std::uint16_t type, std::string_view text) {
     if (m_closing) return;
     if ((type & m_options.closingNoticeBit) == 0) {
-        ShowTextUntil::getInstance()->showText(text, kNoticeFontSize);
+        if (m_options.notices == TableShellOptions::Notices::Toast) {
+            ShowTextUntil::getInstance()->showText(text, kNoticeFontSize);
+            return;
+        }
+        if (type & 1) SystemMessageroll::getInstance()->InsertSystemChat(text);
+        if (type & 2) CDialogHelper::getInstance()->show(text, {});
         return;
     }
     CDialogHelper::getInstance()->show(text, onDismissed(guard([this] { leave(); }), false));

@@ -28,8 +28,14 @@ struct TableShellOptions {
     std::string exitQuestion;
     /// Notices with this bit close the table once the player dismisses them.
     std::uint16_t closingNoticeBit = 0x200;
+    /// How the other notices show: as a toast, or by their bits (1 to the message bar, 2 in a dialog, both when both).
+    enum class Notices { Toast, ByBits };
+    Notices notices = Notices::Toast;
     /// Leaving breaks the room connection too.
     bool leaveRoom = true;
+    /// With `leaveRoom`: only in a grouping room, whose server seats the players (the other rooms keep the player in
+    /// the room's table list).
+    bool leaveOnlyGroupingRoom = false;
     /// A player with less than this may not play here; 0 checks nothing.
     Score entryScore = 0;
     std::string entryScoreText;
@@ -54,6 +60,12 @@ public:
     engine::Ref<engine::Scene> enter(engine::Node* view);
     /// The exit question, then `leave`; a second request while it is open shows it again.
     void askToLeave();
+    /// The same with another question, for a table that asks differently from its bar than from the back key.
+    void askToLeave(std::string_view question);
+    /// The back key asks the exit question while `view` is on the screen; the listener goes with the view.
+    void listenForBack(engine::Node* view);
+    /// Whether the room's server seats the players itself (its rule has the grouping bit).
+    static bool groupingRoom();
     /// Closes the game through its engine (which closes the view) and leaves the room when the table does.
     void leave();
     /// A notice from the game frame: shown, and when it carries the closing bit the table closes once it is read.

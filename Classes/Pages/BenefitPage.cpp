@@ -72,7 +72,7 @@ void CGBenefitPage::loadBenefitLayout(engine::Node* layout) {
     for (const char* name : {"Text_limit", "Text_times", "Text_gold"})
         pages::setShownText(pages::findPath(layout, name), "0");
     if (auto* claim = dynamic_cast<engine::ui::Widget*>(pages::findPath(layout, "Button_ok"))) {
-        claim->setEnabled(false);
+        pages::setWidgetEnabled(claim, false);
         claim->setTag(kClaim);
     }
 }

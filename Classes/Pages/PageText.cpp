@@ -23,7 +23,10 @@ void setShownText(engine::Node* node, std::string_view text) {
 }
 
 void setWidgetEnabled(engine::Node* node, bool enabled) {
-    if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) widget->setEnabled(enabled);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setEnabled(enabled);
+    widget->setBright(enabled);
 }
 
 void popInAfter(engine::Node* node, float delay) {

@@ -11,7 +11,8 @@ namespace pages {
 /// missing node or any other kind.
 void setShownText(engine::Node* node, std::string_view text);
 
-/// Enables or disables a widget; nothing when it is missing.
+/// Enables or disables a widget, and shows which: a disabled one shows its disabled picture (a chosen tab, a
+/// button that cannot be used now). Nothing when it is missing.
 void setWidgetEnabled(engine::Node* node, bool enabled);
 
 /// The small pop-in of a row or a button: scale 0, `delay`, then to 1.1, 0.95 and 1 in 0.1 s each.

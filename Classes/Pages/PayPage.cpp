@@ -1,6 +1,7 @@
 #include "Classes/Pages/PayPage.h"
 
 #include "Classes/Pages/PageMotion.h"
+#include "Classes/Pages/PageText.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/ButtonTouch.h"
 #include "Classes/Services/DialogHelper.h"
@@ -96,8 +97,8 @@ CGPayPage::ChannelPage CGPayPage::loadPayPage(engine::Node* layout, int) {
 
 void CGPayPage::choose(bool wechat) {
     CGMaskHelper::getInstance()->show(services::kTouchMaskSeconds);
-    if (m_wechatButton) m_wechatButton->setEnabled(!wechat);
-    if (m_alipayButton) m_alipayButton->setEnabled(wechat);
+    pages::setWidgetEnabled(m_wechatButton, !wechat);
+    pages::setWidgetEnabled(m_alipayButton, wechat);
     if (m_pages[0].layout) m_pages[0].layout->setVisible(wechat);
     if (m_pages[1].layout) m_pages[1].layout->setVisible(!wechat);
 }

@@ -50,7 +50,7 @@ void CGSettingPage::show(bool logoutAllowed, float scale) {
         close->addTouchEventListener(touch);
     if (auto* logout = dynamic_cast<engine::ui::Button*>(pages::findPath(background, "Button_logout"))) {
         logout->addTouchEventListener(touch);
-        logout->setEnabled(logoutAllowed);
+        pages::setWidgetEnabled(logout, logoutAllowed);
         logout->setZoomScale(-0.05f);
         if (logoutAllowed) {
             logout->setScale(0);

@@ -149,6 +149,14 @@ void CGSharePage::touchEvent(engine::ui::Widget* sender) {
     }
 }
 
+namespace {
+/// An authorisation's answer carries the account's credentials: only its keys are logged.
+void logAuthorisation(const IShareSdk::Dictionary& result) {
+    for (const auto& entry : result)
+        engine::log::info("key = {}", entry.first);
+}
+} // namespace
+
 void CGSharePage::authSinaWeiboResultHandler(int, IShareSdk::State state, int, const IShareSdk::Dictionary& result) {
     switch (state) {
     case IShareSdk::State::Success:
@@ -158,13 +166,11 @@ void CGSharePage::authSinaWeiboResultHandler(int, IShareSdk::State state, int, c
             [this](int id, IShareSdk::State shared, int platform, const IShareSdk::Dictionary& answer) {
                 shareContentResultHandler(id, shared, platform, answer);
             });
-        for (const auto& [key, value] : result)
-            engine::log::info("key = {}, value = {}", key, value);
+        logAuthorisation(result);
         break;
     case IShareSdk::State::Failure:
         engine::log::info("Fail");
-        for (const auto& [key, value] : result)
-            engine::log::info("key = {}, value = {}", key, value);
+        logAuthorisation(result);
         break;
     case IShareSdk::State::Cancelled: engine::log::info("Cancel"); break;
     }

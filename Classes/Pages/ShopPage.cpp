@@ -132,6 +132,8 @@ bool ShopBuyLayer::init(const tagPropertyInfo& record, const ShopEntry& entry) {
     m_record = record;
     addChild(root);
     m_root = root.get();
+    // It covers the whole screen from the page's lower-left corner, like the page itself.
+    setAnchorPoint({0, 0});
     setContentSize(root->getContentSize());
     popupWidget(pages::findPath(m_root, "bg"));
     if (auto* icon = dynamic_cast<engine::Sprite*>(pages::findPath(m_root, "propIcon")))

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace {
 std::unique_ptr<CGSigninPCPage>& instance() {
@@ -160,6 +161,10 @@ void CGSigninPCPage::show() {
 void CGSigninPCPage::OnDoCheckSuccess() {
     const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     if (!m_screen.isShown() || !user) return;
+    // A sign-in has paid its reward: read the balances again, or the lobby keeps the old gold.
+    if (std::exchange(m_readBalances, false))
+        if (CMissionLogonSink* sink = CMissionLogonSink::share())
+            sink->applyQueryBankInfo(user->userId, user->passwordDigest);
     const std::span<const std::uint8_t> record(user->checkInPcRecord);
     const auto signedDays = static_cast<int>(readLittle(record, kDayCountAt, 2));
     for (int i = 0; i < 7; ++i) {
@@ -197,6 +202,7 @@ void CGSigninPCPage::OnQueryCheckSuccess() {
     const std::span<const std::uint8_t> result(user->checkInPcQuery);
     if (result[0] != 0) {
         CGHintPage::getInstance()->show(readScore(result, kResultGoldAt) - user->gold, enHintKind::Coin);
+        m_readBalances = true;
         if (CMissionLogonSink* sink = CMissionLogonSink::share()) {
             sink->SetCheckPCSink(this);
             sink->applyQueryCheckInPCInfo(user->userId, user->passwordDigest);

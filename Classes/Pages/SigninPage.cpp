@@ -95,9 +95,9 @@ void CGSigninPage::changeCheckBoxState(int) {
     if (m_signin) {
         if (user->checkedInToday) {
             CWaitingHelper::hide();
-            m_signin->setEnabled(false);
+            pages::setWidgetEnabled(m_signin, false);
         } else {
-            m_signin->setEnabled(true);
+            pages::setWidgetEnabled(m_signin, true);
             m_signin->setScale(0);
             m_signin->runAction(
                 engine::Sequence::create(engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.2f, 1.2f),

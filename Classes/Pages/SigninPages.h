@@ -70,4 +70,6 @@ private:
     pages::PageScreen m_screen{"SigninPCScene.csb", pages::kSigninMonthPageTag, 0};
     std::vector<engine::ui::Widget*> m_cells;
     std::vector<int> m_signedDays;
+    /// A granted sign-in waits for the month record that follows it to ask for the balances.
+    bool m_readBalances = false;
 };

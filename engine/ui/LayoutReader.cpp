@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -278,7 +279,15 @@ void LayoutReader::applyCommon(Node& target, const Value& node, const std::strin
 }
 
 void LayoutReader::addChildren(Node& parent, const Value& node) {
-    for (const Value& childValue : node["children"].asList()) {
+    if (!node.has("children")) return;
+    const Value& children = node["children"];
+    if (!children.isList()) {
+        // A damaged list would otherwise leave the node empty without a word; say so and keep the node bare.
+        log::warning("{}: the children of {} \"{}\" are not a list; none are built", m_file, node["type"].asString(),
+                     node["name"].asString());
+        return;
+    }
+    for (const Value& childValue : children.asList()) {
         Ref<Node> child = build(childValue);
         if (!child) continue;
         const int z = child->getLocalZOrder();

@@ -172,6 +172,8 @@ pack.picture("ddz_pm_head.png", beside(*(portrait(h, 34) for h in HEADS)))
 pack.picture("ddz_pm_farm_sign.png", stamp("农", "#2f8f4e", 16))
 pack.picture("ddz_pm_lord_sign.png", stamp("地主", RED, 18))
 pack.picture("ddz_pm_ready_tag.png", pill(76, 30, "准备", 18))
+# The strip under a seat's name, as under every portrait of the tables.
+pack.picture("ddz_pm_name_back.png", pill(104, 26))
 pack.picture("ddz_common_dialog_back9.png", nine(365, 210, "#2b2a6e", "#141238", 24))
 pack.picture("ddz_comm_net_tips_bg.png", nine(800, 72, "#141238", "#0a0820", 12, edge="#8a6d2a", alpha=0.85))
 
@@ -220,7 +222,7 @@ pack.picture("ddz_settle_lord_madam.png", emoji_icon("👸", 40))
 FIGURES = {("man", "lord"): "🤴", ("man", "farmer"): "👨‍🌾", ("women", "lord"): "👸", ("women", "farmer"): "👩‍🌾"}
 for (who, role), symbol in FIGURES.items():
     for result in ("win", "fail"):
-        pack.picture(f"ddz_rule_aux_{who}_{role}_{result}.png", emoji_icon(symbol, 130, grey=result == "fail"))
+        pack.picture(f"ddz_rule_aux_{who}_{role}_{result}.png", emoji_icon(symbol, 100, grey=result == "fail"))
 
 # --- card-type effects: one atlas of frames ---
 

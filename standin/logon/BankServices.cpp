@@ -3,6 +3,7 @@
 
 #include "libQuenmarix/Logon/LogonMessages.h"
 #include "standin/core/Packet.h"
+#include "standin/core/Robots.h"
 
 #include <ctime>
 
@@ -80,17 +81,19 @@ void LogonServer::onBank(Connection& connection, std::uint16_t sub, Payload payl
             return sendBankFailure(connection, "银行密码错误");
         }
         Account* target = m_ledger.findGameId(request->targetId);
-        if (!target || target == account) return sendBankFailure(connection, "目标用户不存在");
+        // A robot of the rooms takes gifts too; it has no account to keep them in.
+        const std::optional<std::string> robot = target ? std::nullopt : Robots::byGameId(request->targetId);
+        if ((!target && !robot) || target == account) return sendBankFailure(connection, "目标用户不存在");
         if (request->amount <= 0 || request->amount > account->bankGold) {
             return sendBankFailure(connection, "银行金币不足");
         }
         account->bankGold -= request->amount;
-        target->bankGold += request->amount;
-        const Transfer transfer{account->gameId,   target->gameId,
-                                account->nickName, target->nickName,
+        if (target) target->bankGold += request->amount;
+        const Transfer transfer{account->gameId,   request->targetId,
+                                account->nickName, target ? target->nickName : *robot,
                                 request->amount,   kEpoch + static_cast<std::int64_t>(m_server.timers().now())};
         account->transfers.push_back(transfer);
-        target->transfers.push_back(transfer);
+        if (target) target->transfers.push_back(transfer);
         m_ledger.save();
         return sendBankSuccess(connection, *account, "转账成功", request->amount);
     }

@@ -245,9 +245,9 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
             entries.append(static_cast<std::uint16_t>(one.size()));
             entries.appendBytes(one.bytes());
             // The status list is the user's own tasks, so an untaken one has no entry. A taken task is done at once
-            // and waits to be collected (1).
+            // and waits to be collected (1), its count reached.
             if (std::ranges::find(account->takenTasks, task.id) != account->takenTasks.end())
-                status.push_back({task.id, 0, std::uint8_t{1}, 0});
+                status.push_back({task.id, taskTarget(task.text), std::uint8_t{1}, 0});
         }
         connection.send({kMainUserService, kSubTaskEntries}, entries);
         Packet statusMessage;
@@ -267,7 +267,9 @@ void LogonServer::onDaily(Connection& connection, std::uint16_t sub, Payload pay
         if (task != m_data.tasks.end()) {
             const bool taken = std::ranges::find(account->takenTasks, task->id) != account->takenTasks.end();
             if (sub == kSubTakeTask) {
+                // A task taken is a success with nothing to add, so that the client's confirmation refreshes the list.
                 if (!taken) account->takenTasks.push_back(task->id);
+                head.success = taken ? 0 : 1;
                 text = taken ? "任务已领取" : "领取任务成功";
             } else if (!taken) {
                 text = "请先领取任务";

@@ -3,6 +3,7 @@
 #include "libQuenmarix/Logon/LogonRequests.h"
 #include "libQuenmarix/Room/RoomCommands.h"
 #include "standin/core/Packet.h"
+#include "standin/core/Robots.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,6 @@ constexpr std::size_t kLogonSize = 213;
 /// A room of this server kind is entered with its password.
 constexpr std::uint16_t kKindPassword = 0x0002;
 constexpr std::size_t kSitDownSize = 70;
-constexpr std::uint32_t kFirstRobotId = 900001;
 constexpr std::uint8_t kReady = 3;
 constexpr std::uint8_t kPlaying = 5;
 
@@ -125,14 +125,14 @@ std::optional<RoomServer::Seat> RoomServer::seatOf(std::uint32_t userId) const {
 }
 
 void RoomServer::placeRobots() {
-    std::uint32_t next = kFirstRobotId;
+    std::uint32_t next = Robots::kFirstUserId;
     const std::uint16_t tables = std::min(m_options.robotTables, m_options.tableCount);
     for (TableId table = 0; table < tables; ++table) {
         for (ChairId chair = 0; chair + 1 < m_options.chairCount; ++chair) {
             auto robot = std::make_unique<User>();
             robot->userId = next;
-            robot->gameId = next - 100000;
-            robot->nickName = fmt::format("机器人{}", next - kFirstRobotId + 1);
+            robot->gameId = Robots::gameId(next);
+            robot->nickName = Robots::nickName(next);
             robot->faceId = static_cast<std::uint16_t>(next % 8);
             robot->robotScore = 1'000'000;
             robot->table = table;

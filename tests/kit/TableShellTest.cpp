@@ -1,4 +1,5 @@
 #include "Classes/Kit/TableShell.h"
+#include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -86,6 +87,31 @@ TEST_F(TableShellTest, LeavingClosesTheGameAndAShortScoreLeavesToo) {
     EXPECT_TRUE(shell.closing());
     EXPECT_EQ(engine::director().runningScene(), m_scene.get());
     EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
+}
+
+TEST_F(TableShellTest, TheMessageBarComesWhereTheTableWantsItAndWaitsHiddenForItsFirstText) {
+    TableShell shell({.messageBarPosition = {200, 408}});
+    const auto scene = shell.enter(m_view.get());
+    step(int(0.5f / kFrame));
+    engine::Node* bar = scene->getChildByTag(TableShell::kMessageBarTag);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "no bare strip over the table";
+    EXPECT_EQ(bar->getPosition(), (engine::Vec2{200, 408}));
+    SystemMessageroll::getInstance()->InsertSystemChat("系统维护");
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(TableShellTest, NoticesByTheirBitsGoToTheBarOrADialog) {
+    TableShell shell({.notices = TableShellOptions::Notices::ByBits});
+    const auto scene = shell.enter(m_view.get());
+    step();
+    shell.showNotice(1, "到了");
+    EXPECT_EQ(SystemMessageroll::getInstance()->queue().size(), 1u);
+    EXPECT_EQ(scene->getChildByTag(services::kDialogTag), nullptr);
+    shell.showNotice(2, "请注意");
+    EXPECT_NE(scene->getChildByTag(services::kDialogTag), nullptr);
+    EXPECT_EQ(SystemMessageroll::getInstance()->queue().size(), 1u);
+    EXPECT_FALSE(shell.closing()) << "neither closes the table";
 }
 
 } // namespace

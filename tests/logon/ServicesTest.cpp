@@ -166,6 +166,7 @@ TEST_F(Services, TasksAndTheRewardDialogThatAsksForTheListAgain) {
     EXPECT_FALSE(m_lobby.confirms.back());
     serve([&] { return m_sink.takeTask(1, m_user.userId, m_user.passwordDigest); });
     EXPECT_EQ(lastDialog(), "领取任务成功");
+    EXPECT_TRUE(m_lobby.confirms.back()); // a task taken refreshes the list once confirmed
     const Score gold = m_user.gold;
     serve([&] { return m_sink.taskReward(1, m_user.userId, m_user.passwordDigest); });
     EXPECT_EQ(lastDialog(), "领取奖励成功");

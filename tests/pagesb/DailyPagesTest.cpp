@@ -182,8 +182,11 @@ TEST_F(DailyPages, TheMonthlyPageMarksTheSignedDaysAndSignsIn) {
     settle();
     EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPc), 1u);
     EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubCheckInPcQuery), 2u);
-    EXPECT_EQ(account().gold - m_user.gold, m_logonServer->data().checkInRewards[0]);
+    EXPECT_EQ(textOf("HintScene/coin"), std::to_string(m_logonServer->data().checkInRewards[0]));
     EXPECT_EQ(signedMarks(), 1);
+    // The redrawn month brings the balances after it.
+    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubQueryBankInfo), 1u);
+    EXPECT_EQ(m_user.gold, account().gold);
     CDialogHelper::getInstance()->hide();
 
     // A granted sign-in shows the gain over the record's gold, which it leaves alone, and asks for the month again.
@@ -258,10 +261,9 @@ TEST_F(DailyPages, TakingAndCollectingATaskByTouch) {
     settle();
     EXPECT_EQ(lastDialog(), "领取任务成功");
     EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubTakeTask), 1u);
-    CDialogHelper::getInstance()->hide();
     const Score gold = account().gold;
-    // Taking it is answered alone; the page hears of the state with the next list.
-    CGTaskPage::getInstance()->show();
+    // Confirming the success asks for the list again, and the page hears of the taken task's state.
+    tap("DialogScene/Button_ok");
     settle();
     step(1.0f);
     engine::ui::ListView* mine = CGTaskPage::getInstance()->mineList();

@@ -32,6 +32,13 @@ protected:
         const engine::Size size = buy->getContentSize();
         tapAt(buy->convertToWorldSpace({size.width / 2, size.height / 2}));
         step(0.6f);
+        // The dialog stands in the middle of the screen, over the whole page.
+        engine::Node* frame = find("ShopScene/shopBuy/bg");
+        ASSERT_NE(frame, nullptr);
+        const engine::Size box = frame->getContentSize();
+        const engine::Vec2 middle = frame->convertToWorldSpace({box.width / 2, box.height / 2});
+        EXPECT_NEAR(middle.x, 960, 1);
+        EXPECT_NEAR(middle.y, 540, 1);
         auto* id = dynamic_cast<engine::ui::TextField*>(find("ShopScene/shopBuy/TextField_nickName"));
         auto* number = dynamic_cast<engine::ui::TextField*>(find("ShopScene/shopBuy/TextField_num"));
         ASSERT_NE(id, nullptr);

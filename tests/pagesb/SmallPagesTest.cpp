@@ -142,7 +142,7 @@ struct TestShareSdk : IShareSdk {
     bool hasAuthorized(int platform) const override { return authorised.contains(platform); }
     void authorize(int platform, ResultHandler handler) override {
         authorised.insert(platform);
-        handler(1, State::Success, platform, {});
+        handler(1, State::Success, platform, {{"access_token", "token-0123"}});
     }
     void getUserInfo(int, ResultHandler) override {}
     void shareContent(int platform, const Dictionary& content, ResultHandler handler) override {
@@ -210,6 +210,10 @@ TEST_F(SharePageTest, AFirstSinaShareGoesThroughAuthorisationThenTheEditor) {
     EXPECT_EQ(CGSharePage::sharTypeId(), 3);
     settle();
     EXPECT_EQ(m_logonServer->requests(kMainPlatform, kSubShareAward), 1u);
+    // The authorisation's credentials stay out of the log.
+    EXPECT_TRUE(std::ranges::none_of(
+        m_log, [](const std::string& line) { return line.find("token-0123") != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::any_of(m_log, [](const std::string& line) { return line == "key = access_token"; }));
     // The icon copy is made once in the writable directory.
     EXPECT_TRUE(CGSharePage::getInstance()->iconPath().ends_with("platicon.jpg"));
 }

@@ -1,16 +1,15 @@
 // The driver's two long roads on the real client and pack against its own stand-in: `logon` from the splash to the
 // lobby as the demo account, and `enter KIND` from the lobby to a seat, for a small game that the test registers.
 
-#include "Classes/App/AppDelegate.h"
 #include "Classes/Services/GameCatalogue.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "host/desktop/DesktopPlatform.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 #include "standin/room/TableGames.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WholeClient.h"
 #include "tools/drive/HeadlessClient.h"
 
 #include <gtest/gtest.h>
@@ -81,15 +80,7 @@ protected:
                        "<key>bntMoreList</key><array><string>btnMoreBack</string><string>btnRank</string>"
                        "<string>btnShare</string><string>btnHelp</string><string>btnSet</string></array>"
                        "</dict></plist>");
-        drive::DriveOptions options;
-        options.home = m_home.path();
-        auto opened = drive::HeadlessClient::open(
-            options,
-            [&]() -> std::unique_ptr<engine::Application> {
-                m_platform = host::installDesktopPlatform();
-                return std::make_unique<AppDelegate>(BackgroundCheck::Wait{});
-            },
-            QUENMARIX_PACK_DIR);
+        auto opened = openWholeClient(m_home.path(), QUENMARIX_PACK_DIR, m_platform);
         if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
         m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
         // After the launch, which sets the search paths afresh; the lobby reads the list when it is built.

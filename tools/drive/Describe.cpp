@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cxxabi.h>
+#include <filesystem>
 #include <memory>
 #include <typeinfo>
 
@@ -21,13 +22,26 @@ engine::Value units(float value) {
     return rounded;
 }
 
+/// A picture as the pack names it: a texture loaded by its resolved path gives the part below the pack's root (or the
+/// writable directory, for downloaded packages), so that a dump reads the same on every machine.
+std::string packName(std::string picture) {
+    const std::filesystem::path path(picture);
+    if (!path.is_absolute()) return picture;
+    for (const std::filesystem::path& root : {engine::files().packPath(), engine::files().writablePath()}) {
+        if (root.empty()) continue;
+        const std::filesystem::path relative = path.lexically_proximate(root);
+        if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return picture;
+}
+
 engine::Value describe(const engine::Node& node) {
     engine::Value value;
     auto& map = value.makeMap();
     map["name"] = node.getName();
     map["tag"] = node.getTag();
     if (auto text = node.describeText(); !text.empty()) map["text"] = std::move(text);
-    if (auto picture = node.describePicture(); !picture.empty()) map["picture"] = std::move(picture);
+    if (auto picture = node.describePicture(); !picture.empty()) map["picture"] = packName(std::move(picture));
     const engine::Rect box = node.getWorldBoundingBox();
     map["box"] = engine::Value::List{units(box.x), units(box.y), units(box.width), units(box.height)};
     engine::Value::List children;

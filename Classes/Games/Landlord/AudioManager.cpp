@@ -2,6 +2,7 @@
 
 #include "Classes/Games/Landlord/GameLogic.h"
 #include "Classes/Services/AudioHelper.h"
+#include "engine/audio/Audio.h"
 
 #include <array>
 #include <vector>
@@ -10,6 +11,7 @@ namespace LANDLORD {
 
 namespace {
 
+constexpr int kMostSounds = 32;
 constexpr std::array<const char*, 16> kSingleNames = {"",  "a", "2",  "3", "4", "5", "6",        "7",
                                                       "8", "9", "10", "j", "q", "k", "xiaowang", "dawang"};
 
@@ -56,6 +58,11 @@ std::string outCardVoice(std::span<const CardByte> cards) {
     return {};
 }
 
+CGAudioManager::CGAudioManager() {
+    // Voices, effects and the warning may overlap at a busy moment of the table.
+    engine::audio().setMaxEffects(kMostSounds);
+}
+
 CGAudioManager* CGAudioManager::instance() {
     static CGAudioManager manager;
     return &manager;
@@ -71,6 +78,14 @@ void CGAudioManager::stopBackgroundMusic() {
 
 void CGAudioManager::playEffect(std::string_view name, Voice voice) {
     CGAudioHelper::getInstance()->playVoice(soundPath(name, voice));
+}
+
+void CGAudioManager::pauseBackgroundMusic() {
+    engine::audio().pauseAll();
+}
+
+void CGAudioManager::resumeBackgroundMusic() {
+    engine::audio().resumeAll();
 }
 
 void CGAudioManager::playOutCardEffect(std::span<const CardByte> cards, Voice voice) {

@@ -32,9 +32,12 @@ public:
     void stopBackgroundMusic();
     void playEffect(std::string_view name, Voice voice);
     void playOutCardEffect(std::span<const CardByte> cards, Voice voice);
+    /// Every sound, music and voices alike, pauses and resumes together.
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
 
 private:
-    CGAudioManager() = default;
+    CGAudioManager();
 };
 
 } // namespace LANDLORD

@@ -2,6 +2,7 @@
 
 #include "Classes/Kit/PKCard.h"
 #include "Classes/Kit/UiFactory.h"
+#include "engine/scene/NodeActions.h"
 
 #include <cctype>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kCardScale = 0.32f;
 constexpr float kCardWidth = 97;
+constexpr float kWidenSeconds = 0.2f;
+constexpr int kWildCardTag = 244;
 
 } // namespace
 
@@ -25,6 +28,7 @@ void CGBackCards::init() {
     auto back = engine::Scale9Sprite::create("ddz_common_set_infoback9.png");
     back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({96, 64});
+    m_back = back;
     addChild(back);
     auto cards = engine::Node::create();
     m_cards = cards;
@@ -55,6 +59,31 @@ void CGBackCards::cleanCards() {
     m_hasCards = false;
 }
 
+void CGBackCards::showLZCardStart(CardByte card) {
+    m_wild = card;
+    m_back->runAction(engine::ScaleTo::create(kWidenSeconds, 1.4f, 1));
+    m_back->runAction(engine::MoveTo::create(kWidenSeconds, {-22, 0}));
+    m_cards->runAction(engine::MoveBy::create(kWidenSeconds, {-38, 0}));
+}
+
+void CGBackCards::showLZCardFinish(CardByte card) {
+    m_wild = card;
+    m_cards->removeChildByTag(kWildCardTag);
+    auto wild = CPKCard::createCard(card, 0, kCardScale);
+    wild->setPosition(1.5f * kCardWidth * kCardScale + 4, -21);
+    m_cards->addChild(wild, 99, kWildCardTag);
+}
+
+void CGBackCards::cleanLZCard() {
+    m_wild = 0;
+    m_cards->removeChildByTag(kWildCardTag);
+    m_back->stopAllActions();
+    m_back->setScale(1);
+    m_back->setPosition(0, 0);
+    m_cards->stopAllActions();
+    m_cards->setPosition(0, 0);
+}
+
 void CGBackCards::setMultiple(std::string_view text) {
     if (text.empty()) {
         m_multiple->setVisible(false);
@@ -77,6 +106,7 @@ void CGInfoPanel::init() {
     auto back = engine::Scale9Sprite::create("ddz_common_set_infoback9.png");
     back->setAnchorPoint({0.5f, 0.5f});
     back->setContentSize({96, 64});
+    m_back = back;
     addChild(back);
     setContentSize({96, 64});
     addChild(createSprite("ddz_common_set_battery.png", {-20, 12}));
@@ -92,6 +122,16 @@ void CGInfoPanel::init() {
     m_mobile = mobile;
     addChild(mobile);
     updateSignalType(1);
+}
+
+void CGInfoPanel::showLZInfoPanel() {
+    m_back->setScale(1.4f, 1);
+    m_back->setPosition(-22, 0);
+}
+
+void CGInfoPanel::cleanLZInfoPanel() {
+    m_back->setScale(1);
+    m_back->setPosition(0, 0);
 }
 
 void CGInfoPanel::updateBattery(int percent) {

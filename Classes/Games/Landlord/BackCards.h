@@ -24,13 +24,19 @@ public:
     void setIsExistCards(bool on) { m_hasCards = on; }
     /// "/" and the text's digits; no text hides it.
     void setMultiple(std::string_view text);
+    /// Room for a wild card: the box widens and the cards move left; then the wild card beside them.
+    void showLZCardStart(CardByte card);
+    void showLZCardFinish(CardByte card);
+    void cleanLZCard();
 
 private:
     void init();
 
+    engine::Node* m_back = nullptr;
     engine::Node* m_cards = nullptr;
     engine::LabelAtlas* m_multiple = nullptr;
     bool m_hasCards = false;
+    CardByte m_wild = 0;
 };
 
 /// The status box: battery, signal and time.
@@ -43,10 +49,14 @@ public:
     void updateSignal(int level);
     /// 0 Wi-Fi, else mobile.
     void updateSignalType(int type);
+    /// Wider, for a wild card beside the bottom cards; and back.
+    void showLZInfoPanel();
+    void cleanLZInfoPanel();
 
 private:
     void init();
 
+    engine::Node* m_back = nullptr;
     engine::Label* m_battery = nullptr;
     engine::Sprite* m_wifi = nullptr;
     engine::Sprite* m_mobile = nullptr;

@@ -3,6 +3,9 @@
 #include "Classes/Games/Landlord/ViewEvents.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/scene/NodeActions.h"
+#include "libQuenmarix/Wire/Utilities.h"
+
+#include <algorithm>
 
 namespace LANDLORD {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr engine::Vec2 kBoxPosition{-85, 3};
 constexpr float kPageReturnSeconds = 8;
 constexpr float kFlipBackSeconds = 4;
+constexpr const char* kSignalLight = "ddz_common_set_signal_light.png";
 
 } // namespace
 
@@ -77,8 +81,10 @@ void CGControlPanelView::init() {
     pageA->addChild(menu, 5);
     if (auto chat = make("ddz_common_set_chat.png", 3, {0, 4}, [this](engine::MenuItem*) {
             if (m_moreOpen) closeMore();
-        }))
+        })) {
+        m_chat = chat;
         menu->addChild(chat);
+    }
     auto trustee = make("ddz_common_set_trustee.png", 3, {71, 4}, [this](engine::MenuItem*) {
         if (m_moreOpen)
             closeMore();
@@ -96,8 +102,45 @@ void CGControlPanelView::init() {
     m_more = more;
     m_settings = settings;
     m_exit = leave;
-    for (auto* hidden : {m_settings, m_exit})
+
+    // The dividers of the opened bar: a strip drawn 57 times wide, and a gap line.
+    auto divider = engine::Sprite::create("ddz_common_set_exdBG.png", {0, 0, 2, 68});
+    divider->setPosition(163, 1);
+    divider->setScaleX(57);
+    auto gap = engine::Sprite::create("ddz_common_set_gap.png", {0, 0, 2, 53});
+    gap->setPosition(163, 4);
+    m_divider = divider;
+    m_gap = gap;
+    pageA->addChild(divider);
+    pageA->addChild(gap);
+    // The signal light stands in the bar's own menu, hidden; its press shows nothing.
+    auto light = engine::MenuItemSprite::create(engine::Sprite::create(kSignalLight, {2, 2, 30, 30}), nullptr, nullptr,
+                                                [](engine::MenuItem*) {});
+    light->setPosition(203, 4);
+    m_light = light;
+    barMenu->addChild(light);
+    for (engine::Node* hidden : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                 static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap),
+                                 static_cast<engine::Node*>(m_light)})
         if (hidden) hidden->setVisible(false);
+    readDevice();
+}
+
+void CGControlPanelView::onEnter() {
+    engine::Node::onEnter();
+    readDevice();
+}
+
+void CGControlPanelView::readDevice() {
+    const int level = std::clamp(getPhoneSignal(), 0, 4);
+    m_info->updateSignal(level);
+    m_info->updateBattery(getPhonePower());
+    m_info->updateSignalType(getSystemEvent(3) == 1 ? 0 : 1);
+    if (!m_light) return;
+    m_light->setTag(level);
+    const float face = level == 0 ? 34 : level <= 2 ? 2 : 66;
+    if (auto* picture = dynamic_cast<engine::Sprite*>(m_light->getNormalImage()))
+        picture->setTextureRect({face, 2, 30, 30});
 }
 
 void CGControlPanelView::toggleMore() {
@@ -108,18 +151,22 @@ void CGControlPanelView::toggleMore() {
     m_moreOpen = true;
     m_backA->setScaleX(1.37f);
     m_backA->setPosition(80, 0);
-    for (auto* shown : {m_settings, m_exit})
+    for (engine::Node* shown : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap)})
         if (shown) shown->setVisible(true);
     if (m_more) m_more->setPosition(256, 4);
+    if (m_light) m_light->setPosition(318, 4);
 }
 
 void CGControlPanelView::closeMore() {
     m_moreOpen = false;
     m_backA->setScaleX(1);
     m_backA->setPosition(22, 0);
-    for (auto* hidden : {m_settings, m_exit})
+    for (engine::Node* hidden : {static_cast<engine::Node*>(m_settings), static_cast<engine::Node*>(m_exit),
+                                 static_cast<engine::Node*>(m_divider), static_cast<engine::Node*>(m_gap)})
         if (hidden) hidden->setVisible(false);
     if (m_more) m_more->setPosition(141, 4);
+    if (m_light) m_light->setPosition(203, 4);
 }
 
 void CGControlPanelView::flipPage() {
@@ -180,6 +227,19 @@ void CGControlPanelView::showBackCardsQuick(std::span<const CardByte> cards, boo
     showBox(show, false);
 }
 
+void CGControlPanelView::showBackCards(std::span<const CardByte> cards) {
+    if (!m_backCards->getIsExistCards()) m_backCards->setCards(cards);
+    if (!m_backCards->isVisible()) evertAction();
+}
+
+void CGControlPanelView::setTrusteeEnable(bool on) {
+    if (m_trustee) m_trustee->setEnabled(on);
+}
+
+void CGControlPanelView::setChatEnable(bool on) {
+    if (m_chat) m_chat->setEnabled(on);
+}
+
 void CGControlPanelView::cleanBackCards() {
     unschedule("evertToBackCards");
     if (m_backCards->isVisible()) showBox(false, false);
@@ -220,6 +280,34 @@ void CGControlPanel::showBackCardsQuick(std::span<const CardByte> cards, bool sh
 
 void CGControlPanel::cleanBackCards() {
     if (auto* bar = view()) bar->cleanBackCards();
+}
+
+void CGControlPanel::showBackCards(std::span<const CardByte> cards) {
+    if (auto* bar = view()) bar->showBackCards(cards);
+}
+
+void CGControlPanel::setTrusteeEnable(bool on) {
+    if (auto* bar = view()) bar->setTrusteeEnable(on);
+}
+
+void CGControlPanel::setChatEnable(bool on) {
+    if (auto* bar = view()) bar->setChatEnable(on);
+}
+
+void CGControlPanel::updatePhonePower(int percent) {
+    if (auto* bar = view()) bar->infoPanel()->updateBattery(percent);
+}
+
+void CGControlPanel::updatePhoneSignal(int level) {
+    if (auto* bar = view()) bar->infoPanel()->updateSignal(level);
+}
+
+void CGControlPanel::addNews(std::string_view text) {
+    if (auto* bar = view()) bar->addNews(text);
+}
+
+void CGControlPanel::setMultiple(std::string_view text) {
+    if (auto* bar = view()) bar->backCards()->setMultiple(text);
 }
 
 } // namespace LANDLORD

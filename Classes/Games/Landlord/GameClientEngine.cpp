@@ -151,8 +151,10 @@ bool CGameClientEngine::OnSubBankerInfo(Bytes data) {
     game.m_cbBankerScore = message->cbBankerScore;
 
     if (message->wCurrentUser != kNoChair) {
-        m_view->showClock(SwitchChairID(message->wCurrentUser), ClockKind::OutCard, game.m_times.cbTimeHeadOutCard);
+        // The lord's buttons first: the turn they open would set the usual clock, and the lord's first play has the
+        // first-turn time.
         if (message->wCurrentUser == game.m_wMeChairID) m_view->onOutCard(kOwnSeat, true, false);
+        m_view->showClock(SwitchChairID(message->wCurrentUser), ClockKind::OutCard, game.m_times.cbTimeHeadOutCard);
     }
 
     game.m_cbBankerCard = message->cbBankerCard;
@@ -343,7 +345,8 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     m_view->updateDiScore(scene->lCellScore);
     const std::uint16_t lordSeat = SwitchChairID(scene->wBankerUser);
     m_view->setLordChair(lordSeat);
-    m_view->showBankerCards(scene->cbBankerCard, lordSeat);
+    // The lord's counted hand holds the bottom cards already: they are only shown, and joined to no hand again.
+    m_view->showBankerCards(scene->cbBankerCard, kNoChair);
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
 
     TipKind kind() const { return m_kind; }
     engine::Sprite* picture() const { return m_picture; }
+    /// The seat it stands for, when one was given.
+    void setChairId(std::uint16_t seat) { m_seat = seat; }
+    std::uint16_t getChairId() const { return m_seat; }
 
 private:
     void init();
@@ -55,6 +58,7 @@ private:
     TipKind m_kind;
     float m_seconds;
     bool m_pop;
+    std::uint16_t m_seat = 0xFFFF;
     engine::Sprite* m_picture = nullptr;
 };
 

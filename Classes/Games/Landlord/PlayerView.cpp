@@ -61,6 +61,8 @@ engine::Ref<CGPlayerView> CGPlayerView::createPlayerView() {
 void CGPlayerView::init() {
     setCascadeOpacityEnabled(true);
     m_headSize = headFrameSize();
+    // The name stands on a dark strip, so that it reads on the felt as on the other tables.
+    if (auto strip = createSprite("ddz_pm_name_back.png", {0, -60})) addChild(strip);
     auto name = createLabelTTF("游戏玩家", {0, -60}, 18, engine::Color{70, 150, 170, 255});
     m_name = name;
     addChild(name);

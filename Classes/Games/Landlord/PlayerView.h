@@ -58,6 +58,7 @@ public:
 
     void setSeatType(int seat);
     void loadToGameRender(engine::Node* parent);
+    void unloadFromGameRender() { removeFromParent(); }
     void setUser(const tagUserInfo* user) { m_user = user; }
     const tagUserInfo* user() const { return m_user; }
     void resetPlayerInfo();

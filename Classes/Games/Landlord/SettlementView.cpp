@@ -4,6 +4,7 @@
 #include "Classes/Games/Landlord/ViewEvents.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/scene/Events.h"
+#include "engine/scene/NodeActions.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,17 @@ std::string settlementFigure(bool lord, bool win, std::uint8_t gender) {
 
 std::string settlementScore(double score) {
     return fmt::format("{:+.2f}", score);
+}
+
+void CGSettlementView::present(engine::Node* parent, const SettlementInfo& info, int tag) {
+    if (!parent) return;
+    auto window = create(info);
+    window->setWindowPosition({400, 215});
+    window->setScale(0.05f);
+    window->setVisible(false);
+    window->runAction(engine::Sequence::create(engine::DelayTime::create(3.5f), engine::Show::create(),
+                                               engine::ScaleTo::create(0.1f, 1.0f)));
+    parent->addChild(window, 200, tag);
 }
 
 engine::Ref<CGSettlementView> CGSettlementView::create(const SettlementInfo& info) {
@@ -114,12 +126,27 @@ void CGSettlementView::addRow(const SettlementRow& row, float y) {
     score->setName("score");
     addChild(score);
     if (row.own) {
-        auto figure = createSprite(settlementFigure(row.lord, m_info.win, row.gender), {-228, 20});
+        auto figure = createSprite(settlementFigure(row.lord, m_info.win, row.gender), {-228, 48});
         if (figure) {
             figure->setName("figure");
             addChild(figure, 3);
         }
     }
+}
+
+void CGSettlementView::cbTick() {
+    m_countdown = m_countdown <= 0 ? 20 : m_countdown - 1;
+    if (m_info.trusteeWasOn) return;
+    if (!m_countdownLabel) {
+        auto label = createLabelTTF("", {250, -130}, 15, engine::kWhite);
+        m_countdownLabel = label;
+        addChild(label, 5);
+    }
+    m_countdownLabel->setString(fmt::format("({}秒后)下一局", m_countdown));
+}
+
+void CGSettlementView::setMyLD(int total) {
+    if (m_total) m_total->setString(std::to_string(total));
 }
 
 void CGSettlementView::setWindowPosition(engine::Vec2 point) {

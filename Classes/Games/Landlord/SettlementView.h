@@ -20,6 +20,8 @@ public:
     static constexpr int kTag = 252;
 
     static engine::Ref<CGSettlementView> create(const SettlementInfo& info);
+    /// The window over `parent` under `tag`: it waits while the last play is seen, then grows in.
+    static void present(engine::Node* parent, const SettlementInfo& info, int tag);
     explicit CGSettlementView(const SettlementInfo& info) : m_info(info) {}
 
     /// The mask moves the other way, so that it keeps covering the screen.
@@ -27,6 +29,12 @@ public:
     void menuClose();
     void menuChangeDesk();
     void menuContinue();
+    /// A countdown to the next hand, for a table that starts it by itself: one second less, from 0 round to 20,
+    /// shown while the player played by hand. Nothing runs it yet.
+    void cbTick();
+    /// The total as a whole number.
+    void setMyLD(int total);
+    int countdown() const { return m_countdown; }
     const SettlementInfo& info() const { return m_info; }
     engine::Label* totalLabel() const { return m_total; }
 
@@ -41,6 +49,8 @@ private:
     SettlementInfo m_info;
     engine::Node* m_mask = nullptr;
     engine::Label* m_total = nullptr;
+    engine::Label* m_countdownLabel = nullptr;
+    int m_countdown = 20;
 };
 
 } // namespace LANDLORD

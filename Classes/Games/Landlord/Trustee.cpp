@@ -15,6 +15,20 @@ engine::Ref<CGTrustee> CGTrustee::create() {
     return trustee;
 }
 
+void CGTrustee::showOn(engine::Node* parent, int tag) {
+    if (!parent || parent->getChildByTag(tag)) return;
+    auto overlay = create();
+    parent->addChild(overlay, 20, tag);
+    overlay->show();
+}
+
+void CGTrustee::hideOn(engine::Node* parent, int tag) {
+    auto* overlay = parent ? parent->getChildByTag<CGTrustee>(tag) : nullptr;
+    if (!overlay) return;
+    overlay->setTag(engine::Node::kNoTag);
+    overlay->hide();
+}
+
 void CGTrustee::init() {
     auto handle = createSprite("ddz_rule_aux_trustee.png", kAway);
     if (!handle) handle = engine::Sprite::create();

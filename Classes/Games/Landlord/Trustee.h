@@ -13,6 +13,10 @@ public:
     static constexpr engine::Vec2 kAway{-100, 105};
 
     static engine::Ref<CGTrustee> create();
+    /// An overlay on `parent` under `tag`, sliding in, unless one is there.
+    static void showOn(engine::Node* parent, int tag);
+    /// The overlay under `tag` slides away; its tag goes at once, so that a new one may come meanwhile.
+    static void hideOn(engine::Node* parent, int tag);
 
     void show();
     /// Slides away and removes the overlay.

@@ -197,7 +197,7 @@ def pill_node(name, text, x, y, width, size=32):
 def plaza_scene(recharge, quick, players, shop, lock, go):
     main = Panel("Panel_main", size=(1920, H), anchor=(0, 0))
     player = Group("PlayerInfo",
-                  Image("playerHead", image="imgPersonalScene/personal_figure_1.png", position=(95, 72)),
+                  Sprite("playerHead", image="imgPersonalScene/personal_figure_1.png", position=(95, 72)),
                   Button("Button_head", normal="plaza_lobby_head_ring.png", position=(95, 72), touch=True,
                          opacity=0),
                   Text("Text_nickname", text="", font_size=36, color=IVORY, align="left", anchor=(0, 0.5),

@@ -51,6 +51,4 @@ def declare(pack):
             "Panel", 1400, 860,
             Panel("Panel_webview", size=(1320, 700), position=(700, 400),
                   background=colour_background("#0b0826", 220)),
-            Text("hint", text="兑换提现", font_size=30, color="#b9a777", size=(400, 40),
-                 position=(700, 800)),
-            title="兑换"))))
+            title="兑换提现"))))

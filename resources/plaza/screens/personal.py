@@ -6,7 +6,8 @@ from kit.layout import CheckBox, Image, ListView, Panel, PageView, Sprite, Text
 from kit.palette import GOLD, IVORY, PALE_GOLD
 from kit.scenery import frame_for_portrait, portrait
 
-FACES = list(zip("🦊🐼🐯🐰🐱🐶🐻🐨🐸🐵🦁🐷", ["#5b49c4", "#2f7de1", "#d2732a", "#d1557a", "#7b3fd1", "#1f9d55",
+# Face n is the lobby's portrait n + 1: the same animals in the same order.
+FACES = list(zip("🦊🐼🐯🐰🐻🐨🐸🐵🦁🐷🐶🐱", ["#5b49c4", "#2f7de1", "#d2732a", "#d1557a", "#7b3fd1", "#1f9d55",
                                              "#8a5226", "#3e54c4", "#2c8f3c", "#a0522d", "#c28a1e", "#d1557a"]))
 PAGE_W, PAGE_H = 1600, 760
 

@@ -67,7 +67,7 @@ def declare(pack):
     # The monthly page: the calendar's cells are made by the code in "PanelCalenda" (99 by 53 units each).
     weekdays = [Text(f"week_{i}", text=w, font_size=30, color=PALE_GOLD, position=(50 + 99 * i, 345),
                      size=(90, 40)) for i, w in enumerate("日一二三四五六")]
-    calendar = Panel("PanelCalenda", *weekdays, size=(700, 370), position=(560, 470))
+    calendar = Panel("PanelCalenda", *weekdays, size=(700, 370), position=(560, 540))
     continuous = []
     for n in range(1, 8):
         continuous.append(Image(f"SigninContinu{n}",
@@ -91,7 +91,7 @@ def declare(pack):
                  *(Text(f"TotalNumberText{n}", text="0", font_size=26, color=IVORY,
                         position=(80 + ((n - 1) % 3) * 180, 60 - ((n - 1) // 3) * 40), size=(170, 36))
                    for n in range(1, 7)),
-                 size=(560, 100), position=(1290, 130))
+                 size=(560, 100), position=(1290, 150))
     root = compose.screen(
         "SigninPCScene",
         compose.dim("Panel",
@@ -99,6 +99,10 @@ def declare(pack):
                     Text("UpText_Red", text="1月签到", font="display", font_size=60, color="#ff6a5a",
                          position=(560, 900), size=(400, 80)),
                     calendar, *continuous, *totals, sums,
+                    Text("continu_title", text="连续签到奖励", font_size=32, color=PALE_GOLD, position=(1255, 790),
+                         size=(400, 44)),
+                    Text("total_title", text="累计签到奖励", font_size=32, color=PALE_GOLD, position=(1290, 420),
+                         size=(400, 44)),
                     compose.word_button("ButtonSignin", "签到", width=280, height=90, position=(560, 160)),
                     compose.word_button("ButtonClose", "关闭", colour="red", width=200, height=80,
                                         position=(1720, 930))))

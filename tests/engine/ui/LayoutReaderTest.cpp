@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -176,4 +177,26 @@ TEST_F(LayoutReaderTest, BadInputIsReportedOnceByNameAndNeverCrashes) {
     EXPECT_TRUE(files().missing().contains("bad.csb"));
     EXPECT_TRUE(files().missing().contains("absent.csb"));
     EXPECT_EQ(files().missing().size(), 5u);
+}
+
+TEST_F(LayoutReaderTest, ChildrenThatAreNotAListAreRefusedAloud) {
+    std::vector<std::string> warnings;
+    log::setListener([&warnings](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    // A map where the list belongs, as a hand-edited layout may hold: its entries look like nodes but are none.
+    Ref<Node> root = load(R"({"format": "quenmarix-layout", "version": 1, "size": [10, 10], "root":
+      {"type": "Node", "name": "root", "children": [
+        {"type": "Panel", "name": "Panel_bad", "children": {"type": "Node", "name": "inside"}},
+        {"type": "Panel", "name": "Panel_good", "children": [{"type": "Node", "name": "kept"}]}]}})");
+    log::setListener({});
+    ASSERT_TRUE(root);
+    Node* bad = root->getChildByName("Panel_bad");
+    ASSERT_NE(bad, nullptr) << "the node itself stays";
+    EXPECT_TRUE(bad->getChildren().empty());
+    EXPECT_EQ(root->getChildByName("inside"), nullptr);
+    EXPECT_NE(root->getChildByName("Panel_good")->getChildByName("kept"), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("screen.csb"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Panel_bad"), std::string::npos) << warnings[0];
 }

@@ -186,6 +186,7 @@ TEST_F(LandlordEngine, ARejoinedPlayerOnLeadLeadsANewTurn) {
     }
     EXPECT_TRUE(m_view->called("played 0 03"));
     EXPECT_TRUE(m_view->called("hands 05 13,1,10")) << "the replayed turn card comes off the previous seat's count";
+    EXPECT_TRUE(m_view->called("bottom 000000 65535")) << "the lord's counted hand already holds the bottom cards";
 }
 
 TEST_F(LandlordEngine, TheFreeSceneOffersTheStartOnlyToAPlayerWhoIsNotReady) {

@@ -65,10 +65,18 @@ GameProfile landlordProfile() {
         const auto bytes = encodeRecord(CMD_S_GameStart{.wCurrentUser = 1});
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     };
-    // A turn on the 800 x 480 table, whose row of buttons sits at y 195 around x 400: after the deal, bid three
-    // points; when the player is on turn, take the first hint and play it, or pass when nothing beats.
+    // A turn on the 800 x 480 table, whose row of buttons sits at y 195 around x 400: start the hand (the start
+    // button, right), bid three points, or take the first hint (the same place) and play it (far right); pass (far
+    // left) when it is still the player's turn; and the settlement's "next hand" (lower right, over the own hand,
+    // where a stray tap only raises a card that the next hint lowers again). No tap meets the change of table.
     profile.turnScript = {
-        "step 4", "tap 465 195", "step 2", "tap 465 195", "tap 595 195", "step 2", "tap 205 195",
+        "tap 525 195", "step 1",      "tap 470 195", "step 0.5",   "tap 595 195",
+        "step 1",      "tap 205 195", "step 0.5",    "tap 650 51", "step 1",
+    };
+    profile.playsByItself = [](CGameFrameEngine& engine) {
+        auto* landlord = dynamic_cast<CGameClientEngine*>(&engine);
+        CGameClientView* view = landlord ? viewOf(landlord->view()) : nullptr;
+        return view && view->isTrustee();
     };
     return profile;
 }

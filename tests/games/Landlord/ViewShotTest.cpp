@@ -103,6 +103,29 @@ TEST_F(LandlordViewShot, EveryPhaseOfAHand) {
     run(4);
     engine::Image settlement = shoot("landlord-settlement.png");
     EXPECT_FALSE(isFelt(at(settlement, {400, 215}))) << "the window covers the table";
+
+    // The player comes back, on a table cleared of the last hand, to a hand in play as its lord: the hand as it
+    // stands, the bottom cards on the bar, and the pair the previous chair played to beat.
+    CMD_S_StatusPlay rejoin{.times = {15, 10, 20, 20},
+                            .lCellScore = 2,
+                            .wBankerUser = 0,
+                            .wCurrentUser = 0,
+                            .cbBankerScore = 2,
+                            .wTurnWiner = 2,
+                            .cbTurnCardCount = 2,
+                            .cbBankerCard = {0x06, 0x16, 0x36}};
+    rejoin.cbTurnCardData[0] = 0x09;
+    rejoin.cbTurnCardData[1] = 0x19;
+    std::copy_n(kHand.begin(), 15, rejoin.cbHandCardData.begin());
+    rejoin.cbHandCardCount = {15, 12, 9};
+    m_view->removeChildByTag(kTagSettlement);
+    m_view->seats().cleanupPKCardsController();
+    const Bytes bytes = bytesOf(rejoin);
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_T_PLAY, false, bytes.data(), bytes.size()));
+    run(1.5f);
+    shoot("landlord-rejoin.png");
+    EXPECT_EQ(m_view->seats().own().getHandCardsNum(), 15u) << "the bottom cards are not joined to the hand again";
+    EXPECT_NE(m_view->row(kTagOutCardControl), nullptr);
 }
 
 } // namespace

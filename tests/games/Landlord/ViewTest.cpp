@@ -1,6 +1,7 @@
 #include "Classes/Games/Landlord/PlayerDetail.h"
 #include "Classes/Games/Landlord/SettlementView.h"
 #include "Classes/Games/Landlord/Trustee.h"
+#include "Classes/Kit/TurnClock.h"
 #include "tests/games/Landlord/ViewFixture.h"
 
 #include "libQuenmarix/Room/RoomAttributes.h"
@@ -39,10 +40,14 @@ TEST_F(LandlordViewTest, TheFirstBidderBidsAfterTheDealAndTheBidGoesOut) {
 }
 
 TEST_F(LandlordViewTest, ALordLeadsWithTheTipAndPlaysIt) {
+    CGameData::shared().m_times.cbTimeHeadOutCard = 25;
     deal(kHand, 1);
     lord(0);
     CGControlRow* plays = m_view->row(kTagOutCardControl);
     ASSERT_NE(plays, nullptr);
+    auto* clock = m_view->getChildByTag<TurnClock>(kTagClock);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GT(clock->secondsLeft(), 20) << "the lord's first play has the first-turn time, not the 15 s of a turn";
     EXPECT_FALSE(plays->item(RowAction::NoOut)->isEnabled()) << "a lead may not pass";
     EXPECT_FALSE(plays->item(RowAction::OutCard)->isEnabled()) << "nothing raised yet";
     run(0.5f);
@@ -92,6 +97,23 @@ TEST_F(LandlordViewTest, LettingTheBidClockRunOutHandsPlayToTheTrustee) {
     m_view->setTrustee(false);
     run(0.5f);
     EXPECT_EQ(m_view->getChildByTag(kTagTrustee), nullptr);
+}
+
+TEST_F(LandlordViewTest, TrusteePlayHandedBackMidTurnBringsTheButtonsBackAndTakenAgainPlays) {
+    deal(kHand, 1);
+    lord(0);
+    run(0.2f);
+    ASSERT_NE(m_view->row(kTagOutCardControl), nullptr);
+    m_view->setTrustee(true);
+    EXPECT_EQ(m_view->row(kTagOutCardControl), nullptr);
+    m_view->setTrustee(false);
+    ASSERT_NE(m_view->row(kTagOutCardControl), nullptr) << "the player may play the turn by hand again";
+    // Taken again with the buttons gone by another way, the trustee still plays the turn: nothing hangs.
+    m_view->hideAllPlayerControl();
+    takeSent();
+    m_view->setTrustee(true);
+    run(1.6f);
+    EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{2});
 }
 
 TEST_F(LandlordViewTest, TheLastCardGoesAtOnceOrThePlayerPassesAtOnce) {

@@ -1,144 +1,158 @@
-// Every game from the lobby's road against the stand-in over loopback: log on, enter the game's room, take a seat,
-// play whole hands (the game's trustee or robot play stands in for the player's taps), leave, and enter again. Each
-// visit ends with no game and no game view left, and the second holds no more texture memory than the first.
+// Every game from the lobby's road against the stand-in, as a player takes it: the driver logs on, enters the game
+// from the lobby's grid and plays whole rounds with the taps that the game's profile gives, through the hit test;
+// the player leaves by the exit question, goes back to the lobby and enters again; the last visit loses the room's
+// connection in the middle of a round. After each visit the lobby holds as many nodes as after the first, the
+// textures do not grow, and no resource was missing.
 
 #include "Classes/App/AppDelegate.h"
-#include "Classes/Games/Landlord/GameClientEngine.h"
-#include "Classes/Games/Landlord/GameClientView.h"
-#include "Classes/Services/CGSceneHelper.h"
-#include "Classes/Services/SceneTable.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
-#include "engine/core/Singleton.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Value.h"
+#include "host/desktop/DesktopPlatform.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
-#include "libQuenmarix/Frame/LobbyServices.h"
 #include "libQuenmarix/Room/MServerCenter.h"
-#include "libQuenmarix/Storage/ServerListData.h"
-#include "libQuenmarix/ZNetwork/SocketDataQueue.h"
-#include "standin/Standin.h"
+#include "tests/games/common/GameProfile.h"
 #include "tests/support/TempDir.h"
+#include "tools/drive/HeadlessClient.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
 
+/// How long a visit may take to play its rounds, in passes of the game's turn lines.
+constexpr int kMostPasses = 400;
+
 class FromTheLobby : public testing::Test {
 protected:
-    FromTheLobby() {
-        engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path());
-        engine::clock().useSteppedTime(engine::Clock::WallTime{} + std::chrono::hours(24 * 365 * 50));
-        std::string error;
-        m_standin = standin::Standin::start({.seed = 3, .cheapHashing = true}, error);
-        EXPECT_TRUE(m_standin) << error;
-        if (!m_standin) return;
-        engine::setDeployment(
-            engine::Value::Map{{"logon_host", "127.0.0.1"}, {"logon_port", int(m_standin->logon().port())}});
+    void open() {
+        drive::DriveOptions options;
+        options.home = m_home.path();
+        options.seed = 3;
+        auto opened = drive::HeadlessClient::open(
+            options,
+            [&]() -> std::unique_ptr<engine::Application> {
+                m_platform = host::installDesktopPlatform();
+                return std::make_unique<AppDelegate>(BackgroundCheck::Wait{});
+            },
+            QUENMARIX_PACK_DIR);
+        if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
+        m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
     }
-    ~FromTheLobby() override {
-        m_app.reset();
-        CGPlazaCenter::purge();
-        engine::setDeployment({});
-        engine::destroySingletons();
-    }
-
-    /// Runs frames of 1/60 s on both sides until `done`, for at most `seconds` of the stepped clock.
-    bool run(const std::function<bool()>& done, double seconds = 60) {
-        for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
-            m_now += 1.0 / 60;
-            m_standin->poll(m_now);
-            engine::director().frame(1.0f / 60, false);
-            if (done()) return true;
-            CSocketDataQueue::GetInstance().waitForEvents(1, std::chrono::milliseconds(0));
-        }
-        return false;
+    void TearDown() override {
+        m_client.reset();
+        m_platform.reset();
     }
 
-    class Lobby final : public IPlazaSink {
-    public:
-        void tableConfigFinish() override { ++configFinished; }
-        void gameLogonFinish() override {}
-        void serverShutdown() override {}
-        int configFinished = 0;
-    } m_lobby;
+    /// Runs one line; its reply as the driver writes it.
+    std::string run(std::string_view line) {
+        const auto reply = m_client->driver().execute(line);
+        return reply ? reply->line() : std::string();
+    }
+    bool ok(std::string_view line) { return run(line).starts_with("ok"); }
 
-    /// One visit: a seat in the room of `kind`, `hands` whole hands, and the way back; with `cut`, the connection
-    /// to the room breaks in the middle of the next hand.
-    void visit(std::uint16_t kind, int hands, bool cut = false) {
-        CGSceneHelper& navigator = *CGSceneHelper::getInstance();
-        const standin::RoomEntry* entry = nullptr;
-        for (const auto& room : m_standin->logon().rooms())
-            if (room.kindId == kind && !entry) entry = &room;
-        ASSERT_NE(entry, nullptr);
-        CGameServerItem* item = CServerListData::shared()->SearchGameServer(entry->serverId);
-        ASSERT_NE(item, nullptr);
-        m_lobby.configFinished = 0;
-        navigator.connectServer(item, &m_lobby);
-        ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
-        CMServerCenter* room = CGPlazaCenter::share()->currentRoom();
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(room->PerformQuickSitDown());
-        ASSERT_TRUE(run([&] { return CGameFrameView::m_pGameFrameView != nullptr; }));
-        auto* engine = dynamic_cast<LANDLORD::CGameClientEngine*>(CGPlazaCenter::share()->currentGame());
-        ASSERT_NE(engine, nullptr);
-        LANDLORD::CGameClientView* view = LANDLORD::viewOf(engine->view());
-        ASSERT_NE(view, nullptr);
+    static CGameFrameEngine* game() { return CGameFrameEngine::m_pGameFrameEngine; }
+    static bool playing() { return game() && game()->GetGameStatus() != 0; }
 
-        for (int hand = 0; hand < hands; ++hand) {
-            SCOPED_TRACE(hand);
-            engine->SendUserReady(nullptr, 0);
-            ASSERT_TRUE(run([&] { return engine->GetGameStatus() != LANDLORD::GS_T_FREE; }, 30));
-            if (!view->isTrustee()) view->clickTrusteeCallback();
-            ASSERT_TRUE(run([&] { return engine->GetGameStatus() == LANDLORD::GS_T_FREE; }, 600));
-            run([] { return false; }, 5);
+    /// Plays the game's turn lines until `rounds` rounds have begun and ended; false when they do not.
+    bool playRounds(const GameProfile& profile, int rounds) {
+        bool inRound = playing();
+        int ended = 0;
+        for (int pass = 0; pass < kMostPasses && ended < rounds; ++pass) {
+            for (const std::string& line : profile.turnScript) {
+                const std::string reply = run(line);
+                EXPECT_TRUE(reply.starts_with("ok")) << line << ": " << reply;
+                if (!game()) return false;
+                if (profile.playsByItself) {
+                    EXPECT_FALSE(profile.playsByItself(*game())) << "the taps play, not the game";
+                }
+                const bool now = playing();
+                if (inRound && !now) ++ended;
+                inRound = now;
+                if (ended == rounds) break;
+            }
         }
-        if (cut) {
-            engine->SendUserReady(nullptr, 0);
-            ASSERT_TRUE(run([&] { return engine->GetGameStatus() != LANDLORD::GS_T_FREE; }, 30));
-            run([] { return false; }, 4);
-            room->IntermitConnect(true);
-            run([] { return false; }, 5);
+        return ended == rounds;
+    }
+
+    /// Plays until a round is under way.
+    bool startRound(const GameProfile& profile) {
+        for (int pass = 0; pass < 20 && !playing(); ++pass) {
+            for (const std::string& line : profile.turnScript)
+                ok(line);
         }
-        // The way back is there whatever became of the room.
-        if (CGameFrameEngine::m_pGameFrameEngine == engine) engine->CloseGame();
-        navigator.closeGameClient();
-        navigator.closeRoom();
-        navigator.releaseServerSink();
-        run([] { return false; }, 1);
-        EXPECT_EQ(CGPlazaCenter::share()->currentGame(), nullptr);
+        return playing();
+    }
+
+    /// From wherever the player stands (a table, a room's list, a dialog over either) back to the lobby's grid.
+    void backToTheLobby(const GameProfile& profile) {
+        if (game()) {
+            for (const std::string& line : profile.leaveScript) {
+                const std::string reply = run(line);
+                EXPECT_TRUE(reply.starts_with("ok")) << line << ": " << reply;
+            }
+        }
+        for (int tries = 0; tries < 5 && !ok("wait Panel_games 0"); ++tries) {
+            if (ok("wait DialogScene/Button_ok 0")) ok("tap DialogScene/Button_ok");
+            if (ok("wait RoomInfo/btnBack 0")) ok("tap RoomInfo/btnBack");
+            ok("step 1");
+        }
+        EXPECT_EQ(run("wait Panel_games 10"), "ok") << "the lobby's grid is back";
+        EXPECT_EQ(game(), nullptr) << "no game is left";
         EXPECT_EQ(CGameFrameView::m_pGameFrameView, nullptr) << "the game's view is gone";
     }
 
+    /// The lobby's counts, once what the visit left has settled.
+    engine::Value stats() {
+        ok("step 1");
+        const std::string reply = run("stats");
+        EXPECT_TRUE(reply.starts_with("ok ")) << reply;
+        return engine::parseJson(reply.substr(3)).value_or(engine::Value());
+    }
+
     TempDir m_home;
-    std::unique_ptr<standin::Standin> m_standin;
-    std::unique_ptr<AppDelegate> m_app;
-    double m_now = 0;
+    std::shared_ptr<void> m_platform;
+    std::unique_ptr<drive::HeadlessClient> m_client;
 };
 
-TEST_F(FromTheLobby, LandlordHandsAfterHandsAndBackAgain) {
-    ASSERT_TRUE(m_standin);
-    m_app = std::make_unique<AppDelegate>(BackgroundCheck::Wait{});
-    GSceneTable::instance().clear();
-    ASSERT_TRUE(m_app->applicationDidFinishLaunching());
-    CGSceneHelper& navigator = *CGSceneHelper::getInstance();
-    navigator.loginAccount("demo", "demo123");
-    ASSERT_TRUE(run([&] { return navigator.getCurFlag() == GScene_PlazaLoading; }));
+TEST_F(FromTheLobby, EveryGamePlaysRoundsByTouchLeavesAndComesBack) {
+    for (const GameProfile& profile : gameProfiles()) {
+        SCOPED_TRACE(profile.name);
+        open();
+        ASSERT_TRUE(m_client);
+        ASSERT_EQ(run("logon"), "ok");
+        const std::string enter = fmt::format("enter {}", profile.kind);
 
-    visit(LANDLORD::kKindID, 2);
-    engine::textures().removeUnused();
-    const std::size_t afterFirst = engine::textures().byteSize();
-    visit(LANDLORD::kKindID, 1);
-    visit(LANDLORD::kKindID, 0, true);
-    engine::textures().removeUnused();
-    EXPECT_LE(engine::textures().byteSize(), afterFirst);
-    EXPECT_TRUE(engine::files().missing().empty()) << *engine::files().missing().begin() << " is missing";
+        ASSERT_EQ(run(enter), "ok");
+        EXPECT_TRUE(playRounds(profile, 2)) << "two whole rounds by touch";
+        backToTheLobby(profile);
+        const engine::Value first = stats();
+
+        ASSERT_EQ(run(enter), "ok") << "the same road again";
+        EXPECT_TRUE(playRounds(profile, 1));
+        backToTheLobby(profile);
+        const engine::Value second = stats();
+        EXPECT_EQ(second["nodes"].asInt(), first["nodes"].asInt()) << "the lobby holds what it held";
+        EXPECT_LE(second["texture_bytes"].asInt(), first["texture_bytes"].asInt());
+
+        ASSERT_EQ(run(enter), "ok");
+        ASSERT_TRUE(startRound(profile));
+        ok("step 2");
+        if (CGPlazaCenter* center = CGPlazaCenter::existing())
+            if (CMServerCenter* room = center->currentRoom()) room->IntermitConnect(true);
+        ok("step 3");
+        backToTheLobby(profile);
+        const engine::Value third = stats();
+        EXPECT_LE(third["texture_bytes"].asInt(), first["texture_bytes"].asInt());
+        EXPECT_TRUE(third["missing"].asList().empty()) << "no resource is missing";
+        TearDown();
+    }
 }
 
 } // namespace

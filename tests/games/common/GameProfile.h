@@ -41,9 +41,14 @@ struct GameProfile {
         std::vector<std::uint8_t> bytes;
     };
     std::vector<Step> round;
-    /// How a person plays a turn, as driver lines (`step`, `tap X Y` in the table's design units), for the play from
-    /// the lobby once the driver enters games.
+    /// How a person plays a turn, as driver lines (`step`, `tap X Y` in the table's design units, `tap TARGET`):
+    /// repeated, they start a round, play it through and start the next. Taps that meet nothing must do no harm.
     std::vector<std::string> turnScript;
+    /// Whether the game plays for the player by itself (a trustee, an automatic play): the play from the lobby must
+    /// come from the taps alone. Empty when the game has no such mode.
+    std::function<bool(CGameFrameEngine& engine)> playsByItself;
+    /// The driver lines that leave the table for the room; the back key and the exit question's OK by default.
+    std::vector<std::string> leaveScript{"back", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
 };
 
 /// Every game's profile; each game adds one line to `GameProfiles.cpp`.
