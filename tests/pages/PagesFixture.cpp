@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Events.h"
+#include "tests/support/LobbyScene.h"
 
 namespace test {
 
@@ -12,14 +13,7 @@ PagesTest::PagesTest() {
     engine::files().setRoots(QUENMARIX_TEST_PACK, m_home.path());
     engine::clock().useSteppedTime(engine::Clock::WallTime{});
     engine::log::setListener([this](engine::log::Level, std::string_view line) { m_log.emplace_back(line); });
-    engine::director().setDesignSize({1920, 1080});
-    engine::director().setWindowSize(1920, 1080);
-    m_scene = engine::Scene::create();
-    if (engine::director().runningScene())
-        engine::director().replaceScene(m_scene);
-    else
-        engine::director().runWithScene(m_scene);
-    engine::director().frame(0, false);
+    m_scene = runEmptyLobbyScene();
 }
 
 PagesTest::~PagesTest() {

@@ -31,6 +31,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextField.h"
 
+#include "tests/support/LobbyScene.h"
 #include "tests/support/OffscreenWindow.h"
 
 #include <filesystem>
@@ -64,14 +65,7 @@ PagesbTest::PagesbTest() {
     std::filesystem::create_directories(m_dir.path() / "home");
     engine::clock().useSteppedTime(engine::Clock::WallTime{});
     engine::log::setListener([this](engine::log::Level, std::string_view line) { m_log.emplace_back(line); });
-    engine::director().setDesignSize({1920, 1080});
-    engine::director().setWindowSize(1920, 1080);
-    m_scene = engine::Scene::create();
-    if (engine::director().runningScene())
-        engine::director().replaceScene(m_scene);
-    else
-        engine::director().runWithScene(m_scene);
-    engine::director().frame(0, false);
+    m_scene = test::runEmptyLobbyScene();
 
     std::string error;
     auto data = standin::StandinData::load(standin::StandinData::defaultFile(), error);

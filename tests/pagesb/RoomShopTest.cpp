@@ -19,6 +19,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "tests/support/LobbyScene.h"
 #include "tests/support/TempDir.h"
 
 namespace test {
@@ -45,14 +46,7 @@ protected:
               [] { return std::make_unique<IdleGame>(); }, {.tableCount = 2, .chairCount = 4, .robotTables = 0}) {
         engine::files().setRoots(QUENMARIX_TEST_PACK, m_home.path());
         engine::clock().useSteppedTime(engine::Clock::WallTime{});
-        engine::director().setDesignSize({1920, 1080});
-        engine::director().setWindowSize(1920, 1080);
-        m_scene = engine::Scene::create();
-        if (engine::director().runningScene())
-            engine::director().replaceScene(m_scene);
-        else
-            engine::director().runWithScene(m_scene);
-        engine::director().frame(0, false);
+        m_scene = runEmptyLobbyScene();
 
         m_entry.serverId = kServerID;
         m_entry.kindId = TestGameEngine::kKind;
