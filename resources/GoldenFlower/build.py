@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# uses: plaza
 """Golden flower's package: the 1280 x 720 table for five, drawn at one and a half times its units; the seats with
 their boxes, bubbles, clocks and flags, the chips of five denominations, the betting panel, the end panel and the
 menu as layouts, the showdown banners and the comparison's armature, a tonal voice cue for every line in both
