@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# uses: plaza
 """The banker-grab ox tables (kinds 27 and 20): the felt, the seat panels, the grab, bet, prompt and open buttons,
 the ox badges of every type, the countdown and selector digits, the settlement digits, the win, lose and gold
 animations, a tonal cue for each type and the table's sounds."""

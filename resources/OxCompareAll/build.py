@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# uses: plaza
 """The compare-all ox table (kind 1003): the felt for six, the seat panels, the open, prompt, start and auto-play
 buttons, the badge of every type, the value panel, the settlement digits, the jackpot's pop-up and the table's
 sounds."""
