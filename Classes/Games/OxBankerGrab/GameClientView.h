@@ -66,6 +66,7 @@ public:
     void playSound(std::string_view name) override;
 
     void ClickUpScoreBt(Score bet) override;
+    bool takesBets() const override { return m_status == GS_TK_SCORE; }
     /// Raises or lowers one of the player's cards and sums the raised ones.
     void ClickCard(std::size_t index);
     /// The three cards of the ox in the player's hand, or none.

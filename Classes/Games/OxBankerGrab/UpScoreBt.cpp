@@ -41,8 +41,9 @@ void UpScoreBt::onEnter() {
     auto touches = engine::TouchListener::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [this](const engine::Touch& touch) {
-        if (!isVisibleInTree() || !getWorldBoundingBox().contains(touch.location)) return false;
-        if (m_agency) m_agency->ClickUpScoreBt(m_bet);
+        if (!m_agency || !m_agency->takesBets() || !isVisibleInTree()) return false;
+        if (!getWorldBoundingBox().contains(touch.location)) return false;
+        m_agency->ClickUpScoreBt(m_bet);
         return true;
     };
     engine::eventDispatcher().addListener(touches, this);

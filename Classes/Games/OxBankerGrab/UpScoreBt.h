@@ -10,13 +10,15 @@ namespace OXNEWFOUR {
 class Agency {
 public:
     virtual void ClickUpScoreBt(Score bet) = 0;
+    /// Bets are taken in the bet phase only.
+    virtual bool takesBets() const = 0;
 
 protected:
     ~Agency() = default;
 };
 
 /// One of the four bet buttons: a quarter, a half, three quarters or all of the deal's maximum. Only a shown
-/// button takes a touch.
+/// button takes a touch, and only in the bet phase.
 class UpScoreBt : public engine::Sprite {
 public:
     static constexpr const char* kPicture = "frnn_aux_raise_golds01.png";

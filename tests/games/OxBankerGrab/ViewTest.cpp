@@ -91,6 +91,26 @@ TEST_F(BankerView, OnlyAShownBetButtonTakesATouch) {
     EXPECT_FALSE(quarter->isVisibleInTree());
 }
 
+TEST_F(BankerView, ABetButtonLeftShownByTheDealLetsTheCardsBeneathTakeTouches) {
+    open(fourSeatVariant());
+    // The player has not bet when the cards come: the buttons stay up over the hand, but the bets are over.
+    dealWithOwnHand({0x0D, 0x0C, 0x05, 0x03, 0x02});
+    std::optional<engine::Vec2> shared;
+    for (std::size_t i = 0; i < 4 && !shared; ++i) {
+        UpScoreBt* bet = m_view->betButton(i);
+        ASSERT_TRUE(bet && bet->isVisibleInTree());
+        const engine::Rect box = bet->getWorldBoundingBox();
+        for (float x = box.x + 2; x < box.right() && !shared; x += 4)
+            for (float y = box.y + 2; y < box.top() && !shared; y += 4)
+                if (m_view->hands()->ownCardAt({x, y})) shared = engine::Vec2{x, y};
+    }
+    ASSERT_TRUE(shared) << "a bet button lies over the player's hand";
+    press(*shared);
+    step();
+    EXPECT_TRUE(m_kernel.sent.empty());
+    EXPECT_EQ(raised(), 1u) << "the card under the button takes the touch";
+}
+
 TEST_F(BankerView, SelectsAtMostThreeCardsAndSumsThem) {
     open(twinVariant());
     // A joker beside cards worth 7 brings 3.
