@@ -56,8 +56,8 @@ for index, (words, _) in enumerate(CHIPS, 1):
 pack.picture("potentiometerTrack_new.png", sparkle(150))
 for index, words in enumerate(TYPES):
     pack.picture(f"niu{index}.png", word(words, 64, PALE_GOLD if index else IVORY, outline=NIGHT))
-for name, words, colour in (("apply", "申请上庄", "gold"), ("noapply", "我要下庄", "red"), ("cancel", "取消申请", "blue"),
-                            ("grab", "抢庄", "green")):
+for name, words, colour in (("applyBakle_nor", "申请上庄", "gold"), ("noapplyBakle_nor", "我要下庄", "red"),
+                            ("cancel", "取消申请", "blue"), ("grab", "抢庄", "green")):
     pack.picture(f"dazezireRes/dazezire_{name}.png", button(words, colour, "normal", 300, 96))
     pack.picture(f"dazezireRes/dazezire_{name}_off.png", button(words, "off", "normal", 300, 96))
 pack.picture("dazezire_btnBeilv.png", button("赔率", "blue", "normal", 150, 64))
@@ -113,8 +113,8 @@ pack.layout("dazezire_bottomLayer.csb", Layer(
     Button("btnBeilv", tag=13, normal="dazezire_btnBeilv.png", position=(1800, 930)),
     Button("btnRule", tag=14, normal="dazezire_btnRule.png", position=(1800, 856)),
     Group("JettonPanel",
-          Button("btnApply", tag=4, normal="dazezireRes/dazezire_apply.png",
-                 disabled="dazezireRes/dazezire_apply_off.png", position=(1700, 75)),
+          Button("btnApply", tag=4, normal="dazezireRes/dazezire_applyBakle_nor.png",
+                 disabled="dazezireRes/dazezire_applyBakle_nor_off.png", position=(1700, 75)),
           *(chip_button(index) for index in range(1, 7))),
     Group("playerPanel",
           Image("dazezire_box_4", image="imgPlazaScene/plaza_head_1.png", position=(95, 75)),
@@ -163,7 +163,7 @@ pack.layout("dazezireApplyBankerLayer.csb", Layer(
           Image("frame", image="dazezireRes/dazezire_frame_queue.png", position=(380, 350)),
           label("tip", "申请上庄必须大于0筹码", 28, (380, 545), PALE_GOLD, width=640),
           ListView("mListView", size=(660, 340), position=(380, 340), gap=6),
-          Button("btn", tag=4, normal="dazezireRes/dazezire_apply.png", disabled="dazezireRes/dazezire_apply_off.png",
+          Button("btn", tag=4, normal="dazezireRes/dazezire_applyBakle_nor.png", disabled="dazezireRes/dazezire_applyBakle_nor_off.png",
                  position=(210, 95)),
           Button("btnQiang", tag=6, normal="dazezireRes/dazezire_grab.png",
                  disabled="dazezireRes/dazezire_grab_off.png", position=(550, 95)),

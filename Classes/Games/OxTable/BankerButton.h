@@ -15,8 +15,8 @@ struct BankerButton {
     bool operator==(const BankerButton&) const = default;
 };
 
-inline constexpr BankerButton kApplyButton{"dazezireRes/dazezire_apply.png", 4};
-inline constexpr BankerButton kStepDownButton{"dazezireRes/dazezire_noapply.png", 5};
+inline constexpr BankerButton kApplyButton{"dazezireRes/dazezire_applyBakle_nor.png", 4};
+inline constexpr BankerButton kStepDownButton{"dazezireRes/dazezire_noapplyBakle_nor.png", 5};
 inline constexpr BankerButton kCancelButton{"dazezireRes/dazezire_cancel.png", 5};
 
 /// The button's next state from its last: apply while there is no banker or the player has not applied; stepping

@@ -375,6 +375,8 @@ void CGameClientView::removeOwnChip(std::uint8_t number, Score score) {
 }
 
 void CGameClientView::placeJetton() {
+    // Others' chips sound once a frame, however many land in it.
+    if (!m_queuedBets.empty()) playSound("Sound/PlaseBet_BT.mp3");
     for (const QueuedBet& bet : m_queuedBets) {
         CLayerJettonArea* target = area(bet.area);
         for (const std::size_t chip : BANKER::splitChips(bet.score, g_lJettons))
@@ -420,6 +422,8 @@ void CGameClientView::resetTable() {
 }
 
 void CGameClientView::setGameStatus(std::uint8_t status) {
+    // Bets that came in since the last frame still lie under the result.
+    if (status == GS_GAME_END && m_status == GS_PLACE_JETTON) placeJetton();
     m_status = status;
     if (m_clock) {
         m_clock->setVisible(true);

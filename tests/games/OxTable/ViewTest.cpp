@@ -118,6 +118,16 @@ TEST_F(OxView, HugeBetsDrawABoundedPileWithExactTotals) {
     EXPECT_EQ(m_view->area(4)->chipCount(), 15u);
 }
 
+TEST_F(OxView, BetsThatArriveWithTheResultAreStillDrawn) {
+    startBetting();
+    ASSERT_TRUE(
+        game(SUB_S_PLACE_JETTON, bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 1, .lJettonScore = 11'000})));
+    ASSERT_TRUE(
+        game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25, .cbTableCardArray = kCards, .cbFirstHand = 1})));
+    step();
+    EXPECT_EQ(m_view->area(1)->chipCount(), 2u) << "one 10,000 and one 1,000 chip, under the cards";
+}
+
 TEST_F(OxView, ADealCutShortStopsWithTheRound) {
     startBetting();
     ASSERT_TRUE(
