@@ -53,7 +53,7 @@ def code(text):
 
 
 # Pictures of the showcase's own ------------------------------------------------------------------------------
-games = [("斗地主", "👑", "red"), ("百人牛牛", "🐮", "amber"), ("炸金花", "🌸", "violet"), ("深海捕鱼", "🐠", "sea")]
+games = [("斗地主", "👑", "red"), ("百人牛牛", "🐮", "amber"), ("炸金花", "🌸", "violet"), ("远洋渔场", "🐠", "sea")]
 for i, (name, symbol, tone) in enumerate(games):
     art.add(f"showcase_tile_{i}.png", game_tile(name, symbol, tone))
 menu = [("更多", "✨"), ("银行", "🏦"), ("签到", "📅"), ("任务", "📜"), ("福利", "🎁"), ("抽奖", "🎡"), ("商城", "🛍")]

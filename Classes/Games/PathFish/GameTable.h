@@ -62,7 +62,7 @@ struct GameTable {
 
 inline constexpr GameTable kVeveredi{
     .kind = 2010,
-    .title = "金蟾捕鱼",
+    .title = "碧波渔场",
     .folder = "veveredi_res/",
     .layout = Layout::Wide,
     .kindMap = KindMap::Veveredi,
@@ -83,7 +83,7 @@ inline constexpr GameTable kVeveredi{
 
 inline constexpr GameTable kDerovezo{
     .kind = 2007,
-    .title = "李逵劈鱼",
+    .title = "珊瑚渔场",
     .folder = "derovezo_res/",
     .layout = Layout::Short,
     .kindMap = KindMap::Derovezo,
@@ -99,7 +99,7 @@ inline constexpr GameTable kDerovezo{
 
 inline constexpr GameTable kDuzoredi{
     .kind = 2009,
-    .title = "大闹天宫",
+    .title = "火花渔场",
     .folder = "duzoredi_res/",
     .layout = Layout::Bomb,
     .kindMap = KindMap::Duzoredi,

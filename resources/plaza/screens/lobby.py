@@ -18,9 +18,9 @@ GAMES = [
     ("gangbattle28", "二八杠", "🀄", "rose"), ("baccaratnew", "百家乐", "🎰", "indigo"),
     ("razadidudovoza", "飞禽走兽", "🦅", "jade"), ("landlord", "斗地主", "👑", "red"), ("xzddsparrow", "血战到底", "🔥", "rose"),
     ("ersparrow", "二人麻将", "🀅", "jade"), ("gobang", "五子棋", "⚫", "slate"), ("xlchsparrow", "血流成河", "🀇", "red"),
-    ("oxtb", "通比牛牛", "🐄", "violet"), ("lgnhfish", "龙宫闹海", "🐉", "sea"), ("derovezo", "李逵劈鱼", "🦈", "sea"),
-    ("duzoredi", "大闹天宫", "🐒", "amber"), ("veveredi", "金蟾捕鱼", "🐸", "jade"), ("zadaduzi", "海王捕鱼", "🐙", "sea"),
-    ("davudavorev", "九线拉霸", "🍒", "violet"), ("ravivuru", "深海捕鱼", "🐠", "sea"), ("forestkingdom", "森林舞会", "🦁", "indigo"),
+    ("oxtb", "通比牛牛", "🐄", "violet"), ("lgnhfish", "龙宫渔场", "🐉", "sea"), ("derovezo", "珊瑚渔场", "🦈", "sea"),
+    ("duzoredi", "火花渔场", "💥", "amber"), ("veveredi", "碧波渔场", "🐟", "jade"), ("zadaduzi", "潮汐渔场", "🐙", "sea"),
+    ("davudavorev", "九线拉霸", "🍒", "violet"), ("ravivuru", "远洋渔场", "🐠", "sea"), ("forestkingdom", "森林转盘", "🦁", "indigo"),
     ("jxh", "吉祥会", "🔔", "rose"),
 ]
 
