@@ -121,6 +121,9 @@ bool PathFishEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const st
         if (!seat) continue;
         m_view->setBulletScore(*seat, scene->cannonMultiple[chair]);
         state.m_lFishScore[*seat] = scene->fishScore[chair];
+        if (*seat == state.m_wMeSeat && m_table.kind == fish::kGameDuzoredi)
+            engine::log::debug("fish_score = {}, exchange_score = {}", state.m_lCoins[*seat],
+                               state.m_lFishScore[*seat]);
         if (*seat == state.m_wMeSeat)
             refreshOwnCoins();
         else

@@ -3,6 +3,7 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Kit/UiFactory.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
@@ -97,7 +98,7 @@ public:
     void showLabel(engine::Vec2 at, const std::string& text) override { m_view->flashes().showLabel(at, text); }
     void showEffect(std::int32_t kind, engine::Vec2 at) override { m_view->showEffect(kind, at); }
     void showMessage(int banner) override { m_view->showMessage(banner); }
-    void showSystemMessage(const std::string&) override {}
+    void showSystemMessage(const std::string& text) override { m_view->showSystemMessage(text); }
     void playSound(std::string_view name) override {
         CGAudioHelper::getInstance()->playVoice(fmt::format("{}.ogg", name));
     }
@@ -155,8 +156,16 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
         addChild(banner, kZWater);
         m_banners[i] = banner;
     }
+    m_systemLine = engine::Sprite::create(root + "background/message_bg.png");
+    m_systemLine->setPosition({kDesign.width / 2, kDesign.height * 0.7f});
+    m_systemLine->setVisible(false);
+    m_systemText = createLabelTTF({}, m_systemLine->getContentSize().centre(), 26, {680, 0}, engine::HAlign::Centre);
+    m_systemText->setAnchorPoint({0.5f, 0.5f});
+    m_systemLine->addChild(m_systemText);
+    addChild(m_systemLine, kZWater);
+    // The bomb game's water shows when its panel asks for it; the other two show theirs from the start.
     m_water = fish::C3DWaterLayout::create(root);
-    m_water->setVisible(false);
+    m_water->setVisible(table.kind != fish::kGameDuzoredi);
     addChild(m_water, kZWater);
     const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     m_tools = fish::C3DToolsLayout::create(user ? user->nickName : std::string());
@@ -222,6 +231,16 @@ void CGameClientView::showMessage(int banner) {
     if (!shown) return;
     shown->setVisible(true);
     shown->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::Hide::create()));
+}
+
+void CGameClientView::showSystemMessage(const std::string& text) {
+    if (!m_systemLine || m_closing) return;
+    m_systemLine->stopAllActions();
+    m_systemText->setString(text);
+    m_systemLine->setVisible(true);
+    m_systemLine->runAction(engine::Sequence::create(engine::DelayTime::create(5),
+                                                     engine::CallFunc::create([this] { m_systemText->setString({}); }),
+                                                     engine::Hide::create()));
 }
 
 bool CGameClientView::CreateGameViewWnd() {
