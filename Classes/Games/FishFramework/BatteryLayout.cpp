@@ -1,4 +1,5 @@
 #include "Classes/Games/FishFramework/BatteryLayout.h"
+#include "Classes/Services/AudioHelper.h"
 
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 
@@ -160,7 +161,10 @@ void C3DBatteryLayout::setExchangeScore(std::uint16_t seat, std::int64_t score) 
 void C3DBatteryLayout::setCannonGunRotation(std::uint16_t seat, engine::Vec2 target) {
     if (!isSeat(seat)) return;
     const float angle = C3DGameDataHelper::getC3DAngle(getCannonGunWorldPosition(seat), target);
-    m_seats[seat].gun->setRotation(limitedGunRotation(seat, angle));
+    const float rotation = limitedGunRotation(seat, angle);
+    // The special gun is drawn over the gun and turns with it.
+    m_seats[seat].gun->setRotation(rotation);
+    if (m_seats[seat].special) m_seats[seat].special->setRotation(rotation);
 }
 
 void C3DBatteryLayout::setCannonGunNodeRotation(std::uint16_t seat, float angle) {
@@ -256,6 +260,11 @@ void C3DBatteryLayout::excuteBatteryEvent(std::uint16_t seat, enBatteryEvent eve
 
 void C3DBatteryLayout::SetBingoInfo(std::uint16_t seat, std::int64_t score) {
     if (!isSeat(seat) || score <= 0) return;
+    if (seat == gameData().m_wMeSeat) {
+        const bool boy = C3DGameDataHelper::getC3DRandom() % 2 == 1;
+        const std::uint32_t voice = C3DGameDataHelper::getC3DRandom() & 7;
+        CGAudioHelper::getInstance()->playVoice(fmt::format("imgFishRes/music/{}_{}.ogg", boy ? "b" : "g", voice));
+    }
     setText(m_seats[seat].wheelNumber, fmt::format("{}", score));
     excuteBatteryEvent(seat, BATTERY_EVENT_BIG_WIN, true);
 }
@@ -268,6 +277,8 @@ void C3DBatteryLayout::addGolds(std::uint16_t seat, std::int64_t score, engine::
 bool C3DBatteryLayout::refreshGoldCallback(C3DGold* coin) {
     if (!coin || !isSeat(std::uint32_t(coin->m_attribute.seat))) return true;
     if (!coinArrived(*coin, m_seats[std::size_t(coin->m_attribute.seat)].arrival)) return false;
+    if (coin->m_attribute.seat == gameData().m_wMeSeat)
+        CGAudioHelper::getInstance()->playVoice("imgFishRes/music/silver.ogg");
     return true;
 }
 

@@ -156,13 +156,15 @@ C3DFish* C3DFishRender::addFish(std::int32_t gameKind, std::int32_t kind, std::i
                 }
                 fish->m_members.push_back(member);
             }
+            // A group is drawn at its own size and has its button on the middle member: it is done.
+            fish->m_placement.scaleX = fish->m_placement.scaleY = 1.0f;
+            if (m_observer) m_observer->fishAdded(*fish);
+            return fish.get();
         }
-        fish->m_placement.scaleX = fish->m_placement.scaleY = 1.0f;
-        if (m_observer) m_observer->fishAdded(*fish);
-        return fish.get();
+    } else {
+        fish->setPosition(position);
+        fish->m_visible = true;
     }
-    fish->setPosition(position);
-    fish->m_visible = true;
     m_depth = (m_depth + 1) % 1000000000;
     fish->m_zOrder = m_depth;
     fish->m_placement.scaleX = fish->m_placement.scaleY = 1.2f * data.m_screen.object();

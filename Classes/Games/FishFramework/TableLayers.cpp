@@ -266,6 +266,11 @@ void C3DToolsLayout::setCoinAndScore(std::int64_t coins, std::int64_t score) {
 }
 
 void C3DToolsLayout::setHelpType(std::int32_t type) {
+    if (type == -1) {
+        // A game without a rate page: its button takes no touch.
+        if (auto* rate = dynamic_cast<engine::ui::Widget*>(findNode(m_bar, "Button_ratio"))) rate->setEnabled(false);
+        return;
+    }
     if (auto* back = dynamic_cast<engine::ui::ImageView*>(findNode(m_ratio, "fl_ratio_back")))
         back->loadTexture(fmt::format("imgFishLayout/fl_ratio_back{}.png", type));
 }

@@ -156,6 +156,20 @@ TEST_F(FishStoreTest, ABulletOnAGroupMemberHitsTheGroup) {
     EXPECT_EQ(sink.hits, std::vector<std::int32_t>{55});
 }
 
+TEST_F(FishStoreTest, ATraceFishOutsideAGroupIsDressedLikeAPathFish) {
+    // Only a group ends early; a single big fish of a trace game still gets its size, label, depth and lock button.
+    gameData().m_nGameKind = kGameZadaduzi;
+    gameData().m_bLockMode = true;
+    C3DFish* fish = store().addFish(12, 20, 70, {300, 300}, 0, 0, true, -1, -1);
+    EXPECT_FALSE(fish->m_visible);
+    EXPECT_EQ(fish->getPosition(), engine::Vec2(-1000, -1000));
+    EXPECT_FLOAT_EQ(fish->m_placement.scaleX, 1.2f * gameData().m_screen.object());
+    EXPECT_TRUE(fish->m_hasLockButton);
+    EXPECT_TRUE(fish->m_lockButtonVisible);
+    EXPECT_TRUE(fish->m_multiplier.has_value());
+    EXPECT_GT(fish->m_zOrder, 0);
+}
+
 TEST_F(FishStoreTest, SweepsTakeWhatTheirKindSays) {
     gameData().m_nBombRangeWidth = 400;
     gameData().m_nBombRangeHeight = 300;
