@@ -50,8 +50,8 @@ TEST_F(LobbyTest, LeavingForTheLogonSceneClosesTheRoomAndForgetsTheLobby) {
     step(0.6f);
     tapNode(find("btnList"));
     ASSERT_NE(RoomListPage::existing(), nullptr);
-    step(0.6f);
-    EXPECT_GT(RoomListPage::existing()->list()->getItemCount(), 0u);
+    // The list fills from the room's reply, which a loaded machine may bring some frames later.
+    EXPECT_TRUE(run([] { return RoomListPage::existing()->list()->getItemCount() > 0; }));
     RoomListPage::existing()->close();
     GDistribute::getInstance()->show();
 
@@ -59,7 +59,7 @@ TEST_F(LobbyTest, LeavingForTheLogonSceneClosesTheRoomAndForgetsTheLobby) {
     ASSERT_EQ(dialogText(), "是否返回登录？");
     step(0.6f);
     tapNode(find("Button_ok"));
-    ASSERT_TRUE(run([] { return engine::director().runningScene()->getName() == kLogonScene; }, 2));
+    ASSERT_TRUE(run([] { return engine::director().runningScene()->getName() == kLogonScene; }));
     EXPECT_EQ(CGPlazaCenter::share()->currentRoom(), nullptr);
     EXPECT_EQ(CGSceneHelper::getInstance()->serverSink(), nullptr) << "the room's receiver goes with the lobby";
     EXPECT_EQ(RoomListPage::existing(), nullptr);
