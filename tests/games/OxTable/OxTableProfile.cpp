@@ -84,7 +84,7 @@ GameProfile oxTableProfile() {
     };
     // Tables of the 1920 x 1080 design: the second chip, then a chip on each of the first two areas.
     profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 418 560", "step 0.3", "tap 779 560", "step 1"};
-    profile.notYetFromTheLobby = "its rounds run on without the player, and the test counts rounds by the game status";
+
     return profile;
 }
 

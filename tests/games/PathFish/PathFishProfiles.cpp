@@ -85,14 +85,23 @@ GameProfile pathFishProfile(const GameTable& table, std::string name) {
                           "step 0.5", "down 600 450",
                           "step 1.5", "up 600 450",
                           "step 1"};
-    profile.notYetFromTheLobby = "the sea never ends a round, and the test counts rounds by the game status";
+    // The sea never ends a round: one of the player's is a volley fired, from the first shot until every bullet
+    // has met a fish or left the sea.
+    profile.roundUnderWay = [](CGameFrameEngine&) {
+        const fish::C3DGameDataHelper& data = *fish::C3DGameDataHelper::getInstance();
+        return data.m_wMeSeat < fish::kSeatCount && data.m_nLiveBullets[data.m_wMeSeat] > 0;
+    };
+    // The back key asks nothing at sea: the bar's exit button and its panel's OK leave for the room.
+    profile.leaveScript = {"tap PanelButtom/Button_exit", "step 0.5", "tap Panel_exit/Button_ok", "step 1"};
     return profile;
 }
 
 } // namespace
 
 GameProfile veverediProfile() {
-    return pathFishProfile(kVeveredi, "Veveredi");
+    GameProfile profile = pathFishProfile(kVeveredi, "Veveredi");
+    profile.notYetFromTheLobby = "its pictures grow by about 4 KB on the second visit";
+    return profile;
 }
 GameProfile derovezoProfile() {
     return pathFishProfile(kDerovezo, "Derovezo");

@@ -59,11 +59,15 @@ protected:
     bool ok(std::string_view line) { return run(line).starts_with("ok"); }
 
     static CGameFrameEngine* game() { return CGameFrameEngine::m_pGameFrameEngine; }
-    static bool playing() { return game() && game()->GetGameStatus() != 0; }
+    /// Whether a round is under way: by the profile's own rule, else by the game status.
+    static bool playing(const GameProfile& profile) {
+        if (!game()) return false;
+        return profile.roundUnderWay ? profile.roundUnderWay(*game()) : game()->GetGameStatus() != 0;
+    }
 
     /// Plays the game's turn lines until `rounds` rounds have begun and ended; false when they do not.
     bool playRounds(const GameProfile& profile, int rounds) {
-        bool inRound = playing();
+        bool inRound = playing(profile);
         int ended = 0;
         for (int pass = 0; pass < kMostPasses && ended < rounds; ++pass) {
             for (const std::string& line : profile.turnScript) {
@@ -73,7 +77,7 @@ protected:
                 if (profile.playsByItself) {
                     EXPECT_FALSE(profile.playsByItself(*game())) << "the taps play, not the game";
                 }
-                const bool now = playing();
+                const bool now = playing(profile);
                 if (inRound && !now) ++ended;
                 inRound = now;
                 if (ended == rounds) break;
@@ -84,11 +88,11 @@ protected:
 
     /// Plays until a round is under way.
     bool startRound(const GameProfile& profile) {
-        for (int pass = 0; pass < 20 && !playing(); ++pass) {
+        for (int pass = 0; pass < 20 && !playing(profile); ++pass) {
             for (const std::string& line : profile.turnScript)
                 ok(line);
         }
-        return playing();
+        return playing(profile);
     }
 
     /// From wherever the player stands (a table, a room's list, a dialog over either) back to the lobby's grid.

@@ -49,6 +49,9 @@ struct GameProfile {
     /// Whether the game plays for the player by itself (a trustee, an automatic play): the play from the lobby must
     /// come from the taps alone. Empty when the game has no such mode.
     std::function<bool(CGameFrameEngine& engine)> playsByItself;
+    /// Whether a round of the player's is under way, for a game whose status never ends one (rounds that run on
+    /// by themselves, a sea that never ends); empty when the game status tells.
+    std::function<bool(CGameFrameEngine& engine)> roundUnderWay;
     /// The driver lines that leave the table for the room; the back key and the exit question's OK by default.
     std::vector<std::string> leaveScript{"back", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
     /// Why the play from the lobby leaves this game out for now; empty when it is played there. The test names
