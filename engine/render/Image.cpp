@@ -55,6 +55,15 @@ float pngDensity(std::string_view png) {
     return 1;
 }
 
+SDL_RWops* memoryOf(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// SDL_image notes which decoders it has started on every call, unguarded, and SDL's surfaces share their pixel
+/// formats through one cache: every call into either, on whichever thread, takes its turn.
+std::mutex g_imageLibrary;
+
+/// The picture's pixels in premultiplied RGBA. Call with `g_imageLibrary` held; the surface is freed.
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
     const SurfacePtr owned(loaded);
@@ -70,20 +79,25 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
         std::memcpy(image.pixels.data() + row * y, static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y,
                     row);
     SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+void premultiply(Image& image) {
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         const unsigned alpha = image.pixels[i + 3];
         if (alpha == 255) continue;
         for (std::size_t c = 0; c < 3; ++c)
             image.pixels[i + c] = static_cast<std::uint8_t>((image.pixels[i + c] * alpha + 127) / 255);
     }
-    return image;
 }
 
-/// SDL_image notes which decoders it has started on every call, unguarded; its calls take turns.
-std::mutex g_imageLibrary;
-
-SDL_RWops* memoryOf(std::string_view bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+/// Decodes a PNG or JPEG through SDL_image, the SDL calls in their turn and the rest outside it.
+std::optional<Image> decodeWithLibrary(std::string_view bytes, const char* type) {
+    std::unique_lock lock(g_imageLibrary);
+    auto image = fromSurface(IMG_LoadTyped_RW(memoryOf(bytes), 1, type));
+    lock.unlock();
+    if (image) premultiply(*image);
+    return image;
 }
 
 } // namespace
@@ -91,18 +105,12 @@ SDL_RWops* memoryOf(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.size() > std::size_t(INT32_MAX)) return std::nullopt;
     if (bytes.starts_with(kPngSignature)) {
-        std::unique_lock lock(g_imageLibrary);
-        SDL_Surface* surface = IMG_LoadTyped_RW(memoryOf(bytes), 1, "PNG");
-        lock.unlock();
-        auto image = fromSurface(surface);
+        auto image = decodeWithLibrary(bytes, "PNG");
         if (image) image->pixelsPerUnit = pngDensity(bytes);
         return image;
     }
     if (bytes.starts_with(kJpegSignature)) {
-        std::unique_lock lock(g_imageLibrary);
-        SDL_Surface* surface = IMG_LoadTyped_RW(memoryOf(bytes), 1, "JPG");
-        lock.unlock();
-        return fromSurface(surface);
+        return decodeWithLibrary(bytes, "JPG");
     }
     if (isKeyedTexture(bytes)) return decodeKeyedTexture(bytes, textureKey());
     return std::nullopt;
@@ -118,9 +126,9 @@ bool Image::savePng(const std::filesystem::path& path) const {
         for (std::size_t c = 0; c < 3; ++c)
             straight[i + c] = static_cast<std::uint8_t>(std::min(255u, (straight[i + c] * 255 + alpha / 2) / alpha));
     }
+    const std::scoped_lock lock(g_imageLibrary);
     const SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-    const std::scoped_lock lock(g_imageLibrary);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

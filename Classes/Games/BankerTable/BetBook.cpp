@@ -1,6 +1,6 @@
 #include "Classes/Games/BankerTable/BetBook.h"
 
-#include "Classes/Games/BankerTable/Saturating.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
 
-#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "engine/core/Log.h"
 #include "libQuenmarix/Storage/UserRecords.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 namespace SANSHUN {
 
@@ -67,10 +67,10 @@ void CGameClientEngine::voice(Voice line, ChairId chair, bool second) {
 void CGameClientEngine::checkCoinsLeft() {
     IClientUserItem* me = GetTableUserItem(m_state.ownChair);
     if (!me) return;
-    const Score left = subAmounts(me->GetUserScore(), m_state.ownTableScore());
-    const Score unit = mulAmounts(m_state.cellScore, m_state.currentTimes);
+    const Score left = subScore(me->GetUserScore(), m_state.ownTableScore());
+    const Score unit = mulScore(m_state.cellScore, m_state.currentTimes);
     engine::log::debug("---- userScore = {}, leftScore = {} ,playJetton = {}", me->GetUserScore(), left, unit);
-    if (left < mulAmounts(2, unit)) m_view->disablePanelActions();
+    if (left < mulScore(2, unit)) m_view->disablePanelActions();
 }
 
 bool CGameClientEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockID) {
@@ -138,7 +138,7 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
         ++state.liveCount;
         state.playStatus[chair] = state.endStatus[chair] = seat;
         m_view->setBoxVisbile(seat, true);
-        state.tableScore[seat] = addAmounts(state.tableScore[seat], scene->lTableScore[chair]);
+        state.tableScore[seat] = addScore(state.tableScore[seat], scene->lTableScore[chair]);
         m_view->setPlayerMutilple(seat, state.tableScore[seat]);
         m_view->updateJettonView(seat, scene->lTableScore[chair], state.tableScore[seat]);
         if (chair == state.ownChair) state.endOfGame = false;
@@ -149,9 +149,9 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
         state.looked[chair] = scene->bMingZhu[chair] != 0;
     setCurrent(scene->wCurrentUser);
     state.bankerChair = scene->wBankerUser;
-    state.currentBet = mulAmounts(state.cellScore, scene->lBetTimes);
+    state.currentBet = mulScore(state.cellScore, scene->lBetTimes);
     m_view->updateTableLabels();
-    m_view->setPanelMultiple(mulAmounts(state.cellScore, state.currentTimes));
+    m_view->setPanelMultiple(mulScore(state.cellScore, state.currentTimes));
     m_view->startSendCardAction(false);
     for (ChairId chair = 0; chair < kChairCount; ++chair) {
         if (!state.plays(chair) || !state.looked[chair]) continue;
@@ -195,14 +195,14 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
         state.playStatus[chair] = state.endStatus[chair] = seat;
         if (chair == state.ownChair) state.endOfGame = false;
         m_view->setBoxVisbile(seat, true);
-        state.tableScore[seat] = addAmounts(state.tableScore[seat], message->lAnte);
+        state.tableScore[seat] = addScore(state.tableScore[seat], message->lAnte);
         m_view->setPlayerMutilple(seat, state.tableScore[seat]);
         m_view->updateJettonView(seat, state.cellScore, state.tableScore[seat]);
         m_view->showPlayerReady(seat, false);
     }
     setCurrent(message->wCurrentUser);
     state.bankerChair = message->wBankerUser;
-    state.currentBet = mulAmounts(state.cellScore, message->lCurrentTimes);
+    state.currentBet = mulScore(state.cellScore, message->lCurrentTimes);
     m_view->updateTableLabels();
     m_view->setPanelMultiple(state.cellScore);
     m_view->startSendCardAction(true);
@@ -219,13 +219,13 @@ bool CGameClientEngine::OnSubAddScore(Bytes data) {
     const ChairId chair = message->wAddScoreUser;
     const std::uint16_t seat = seatOf(chair);
     if (seat == kNoSeat) return true;
-    state.tableScore[seat] = addAmounts(state.tableScore[seat], message->lAddScoreCount);
+    state.tableScore[seat] = addScore(state.tableScore[seat], message->lAddScoreCount);
 
     // The unit the panel follows with: what the bet was, in the bettor's unlooked terms.
     const bool other = message->wCompareState == BetKind::Other;
     const bool looked = state.hasLooked(chair);
     Score unit = message->lAddScoreCount;
-    if (state.tableScore[seat] >= state.currentBet) unit = mulAmounts(state.cellScore, looked && !other ? 2 : 1);
+    if (state.tableScore[seat] >= state.currentBet) unit = mulScore(state.cellScore, looked && !other ? 2 : 1);
     if (other) unit = state.cellScore;
     if (looked && !other) unit /= 2;
 

@@ -1,6 +1,5 @@
 #include "Classes/Games/GoldenFlower/GameClientView.h"
 
-#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "Classes/Games/GoldenFlower/GameEndLayer.h"
 #include "Classes/Games/GoldenFlower/JJSMusicManager.h"
 #include "Classes/Games/GoldenFlower/JSSBackMenuLayer.h"
@@ -27,6 +26,7 @@
 #include "libQuenmarix/Room/IClientKernel.h"
 #include "libQuenmarix/Room/MServerCenter.h"
 #include "libQuenmarix/Room/RoomAttributes.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <fmt/format.h>
 
@@ -415,7 +415,7 @@ void CGameClientView::sendBet(std::uint16_t kind, Score amount, BetFlag flag) {
 bool CGameClientView::covers(Score amount, std::string_view shortText) {
     CGameFrameEngine* game = frameEngine();
     if (!game || !game->GetTableUserItem(m_state->ownChair)) return true;
-    if (ownCoins() >= addAmounts(m_state->ownTableScore(), amount)) return true;
+    if (ownCoins() >= addScore(m_state->ownTableScore(), amount)) return true;
     ShowTextUntil::getInstance()->showText(shortText, kToastSize);
     sendScoketGiveUp();
     return false;
@@ -433,8 +433,8 @@ void CGameClientView::sendScoketFollwCard(Score, ChairId) {
     m_seats.showClock(kOwnSeat, false);
     const TableState& s = *m_state;
     const Score looked = s.ownLooked() ? 2 : 1;
-    Score amount = mulAmounts(mulAmounts(s.cellScore, s.currentTimes), looked);
-    if (amount == 0) amount = mulAmounts(s.cellScore, looked);
+    Score amount = mulScore(mulScore(s.cellScore, s.currentTimes), looked);
+    if (amount == 0) amount = mulScore(s.cellScore, looked);
     if (amount % s.cellScore != 0) return;
     if (!covers(amount, "您的剩余金币不够跟注!")) return;
     sendBet(static_cast<std::uint16_t>(BetKind::Follow), amount, BetFlag::Plain);
@@ -453,7 +453,7 @@ void CGameClientView::sendScoketGiveUp() {
 
 void CGameClientView::sendOpenCard(Score, ChairId) {
     m_state->openCard = true;
-    sendBet(kBetBeforeAction, mulAmounts(2, mulAmounts(m_state->cellScore, m_state->currentTimes)), BetFlag::Open);
+    sendBet(kBetBeforeAction, mulScore(2, mulScore(m_state->cellScore, m_state->currentTimes)), BetFlag::Open);
     SendSocketData(SUB_C_OPEN_CARD);
 }
 
@@ -469,7 +469,7 @@ void CGameClientView::sendCompareCard(Score, ChairId) {
     TableState& s = *m_state;
     s.comparing = true;
     if (m_panel) m_panel->setVisible(false);
-    sendBet(kBetBeforeAction, mulAmounts(2, mulAmounts(s.cellScore, s.currentTimes)), BetFlag::Compare);
+    sendBet(kBetBeforeAction, mulScore(2, mulScore(s.cellScore, s.currentTimes)), BetFlag::Compare);
     stopClock(IDI_USER_ADD_SCORE);
     if ((s.ownTurn() && s.ownTableScore() == s.cellScore) || s.liveCount == 2) {
         compareWith(s.previousLive(s.ownChair));

@@ -1,12 +1,12 @@
 #include "Classes/Games/GoldenFlower/JettonCotrolLayer.h"
 
-#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/Toast.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -68,12 +68,12 @@ void JettonCotrolLayer::showAmount(Score amount) {
 
 void JettonCotrolLayer::setNewMultiple(Score unit) {
     m_unit = unit;
-    showAmount(mulAmounts(unit, multiplier()));
+    showAmount(mulScore(unit, multiplier()));
     updateBtnEnaledByGameMutilple(unit);
 }
 
 void JettonCotrolLayer::updateBtnAndSlide() {
-    showAmount(mulAmounts(m_unit, multiplier()));
+    showAmount(mulScore(m_unit, multiplier()));
 }
 
 void JettonCotrolLayer::updateBtnAndSlide(int tag) {
@@ -82,14 +82,14 @@ void JettonCotrolLayer::updateBtnAndSlide(int tag) {
 
 void JettonCotrolLayer::updateBtnEnaledByGameMutilple(Score multiple) {
     const bool looked = m_state->ownLooked();
-    if (mulAmounts(multiple, looked ? 2 : 1) >= m_state->maxScore / (looked ? 1 : 2)) setBtnAddJettonEnable(false);
+    if (mulScore(multiple, looked ? 2 : 1) >= m_state->maxScore / (looked ? 1 : 2)) setBtnAddJettonEnable(false);
 }
 
 Score JettonCotrolLayer::AddArithmeticProcessing(int cells) const {
     Score base = m_state->lastBet.amount;
     if (m_state->hasLooked(m_state->lastBet.chair)) base /= 2;
     const bool looked = m_state->ownLooked();
-    const Score amount = mulAmounts(addAmounts(base, mulAmounts(cells, m_state->cellScore)), looked ? 2 : 1);
+    const Score amount = mulScore(addScore(base, mulScore(cells, m_state->cellScore)), looked ? 2 : 1);
     const Score cap = looked ? m_state->maxScore : m_state->maxScore / 2;
     if (amount <= cap) return amount;
     ShowTextUntil::getInstance()->showText(kCeilingText, kToastSize);
@@ -140,7 +140,7 @@ void JettonCotrolLayer::onButton(engine::ui::Widget* sender, engine::ui::TouchEv
     case JCT_ADD_TWO:
     case JCT_ADD_THREE: updateBtnAndSlide(sender->getTag()); break;
     case JCT_RESET:
-        m_shown = mulAmounts(m_unit, multiplier());
+        m_shown = mulScore(m_unit, multiplier());
         if (m_amount) m_amount->setString("0");
         break;
     case JCT_SURE: {

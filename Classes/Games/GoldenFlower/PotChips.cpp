@@ -1,8 +1,8 @@
 #include "Classes/Games/GoldenFlower/PotChips.h"
 
-#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@ PotCounts::Counts PotCounts::split(Score amount, Score cell) {
     if (cell <= 0 || amount <= 0) return counts;
     Score rest = amount;
     for (std::size_t k = kDenominations; k-- > 0;) {
-        const Score value = mulAmounts(cells(k), cell);
+        const Score value = mulScore(cells(k), cell);
         counts[k] = rest / value;
         rest %= value;
     }
@@ -37,7 +37,7 @@ PotCounts::Counts PotCounts::split(Score amount, Score cell) {
 int PotCounts::denominationOf(Score total, Score cell) {
     if (cell <= 0) cell = 1;
     for (int k = 1; k < static_cast<int>(kDenominations); ++k)
-        if (total < mulAmounts(cells(static_cast<std::size_t>(k)), cell)) return k;
+        if (total < mulScore(cells(static_cast<std::size_t>(k)), cell)) return k;
     return static_cast<int>(kDenominations);
 }
 
@@ -45,13 +45,13 @@ void PotCounts::add(Score amount, Score cell) {
     const Counts added = split(amount, cell);
     Score sum = 0;
     for (const Score count : m_counts)
-        sum = addAmounts(sum, count);
+        sum = addScore(sum, count);
     if (sum == 0) {
         m_counts = added;
         return;
     }
     for (std::size_t k = 0; k < kDenominations; ++k)
-        m_counts[k] = addAmounts(m_counts[k], added[k]);
+        m_counts[k] = addScore(m_counts[k], added[k]);
     for (std::size_t k = 0; k + 1 < kDenominations; ++k) {
         if (m_counts[k] < kCarry) continue;
         // One carry, from the lowest full count, going on upward only while it fills the next.
@@ -92,7 +92,7 @@ void PotChips::redraw(Score cell) {
         const Score shown = std::min(m_counts.counts()[k], kMaxDrawn);
         for (Score i = 0; i < shown; ++i) {
             auto chip = engine::ui::Button::create(fmt::format("res/bombGoldFlower_{}.png", k + 1));
-            chip->setTitleText(fmt::format("{}", mulAmounts(cells(k), cell)));
+            chip->setTitleText(fmt::format("{}", mulScore(cells(k), cell)));
             chip->setTitleFontSize(kTitleSize);
             chip->setTouchEnabled(false);
             chip->setPosition(m_positions[k] + engine::Vec2{0, kStackStep * static_cast<float>(i)});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/Games/GoldenFlower/Amounts.h"
 #include "Classes/Games/GoldenFlower/Messages.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <array>
 #include <cstdint>
@@ -91,7 +91,7 @@ struct TableState {
     Score potTotal() const {
         Score sum = 0;
         for (const Score score : tableScore)
-            sum = addAmounts(sum, score);
+            sum = addScore(sum, score);
         return sum;
     }
     /// A cell score as the server sends it, 0 or less taken as 1.

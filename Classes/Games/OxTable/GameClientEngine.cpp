@@ -1,7 +1,7 @@
 #include "Classes/Games/OxTable/GameClientEngine.h"
 
-#include "Classes/Games/BankerTable/Saturating.h"
 #include "libQuenmarix/Room/IClientKernel.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
 
@@ -133,7 +133,7 @@ bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
     if (isOwnChair(message->wChairID) && playing()) {
         // The touch drew the chip already; the echo books it.
         m_bets.addOwn(slot(area), message->lJettonScore);
-        m_ownGold = BANKER::subScore(m_ownGold, message->lJettonScore);
+        m_ownGold = subScore(m_ownGold, message->lJettonScore);
         m_view->refreshPlayer();
     } else {
         m_bets.addOther(slot(area), message->lJettonScore);
@@ -168,7 +168,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
 void CGameClientEngine::onShowComplete() {
     if (!m_roundPending) return;
     settlePendingRound();
-    if (playing()) m_ownGold = BANKER::addScore(BANKER::addScore(m_ownGold, m_bets.ownSum()), m_endOwnScore);
+    if (playing()) m_ownGold = addScore(addScore(m_ownGold, m_bets.ownSum()), m_endOwnScore);
     m_view->refreshPlayer();
 }
 
@@ -277,7 +277,7 @@ bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
 
 Score CGameClientEngine::chipRoom() const {
     if (m_flags.banker) return 0;
-    Score room = BANKER::subScore(m_bets.ownMaximum() / kTopMultiple, m_bets.ownSum());
+    Score room = subScore(m_bets.ownMaximum() / kTopMultiple, m_bets.ownSum());
     if (m_banker.chair != kNoChair) {
         const BANKER::CapRule rule{.multiple = kTopMultiple, .bankerScore = m_banker.score, .areaLimit = m_areaLimit};
         room = std::min(room, BANKER::betCap(m_bets, rule));

@@ -1,7 +1,7 @@
 #include "standin/games/OxTable/OxTable.h"
 
-#include "Classes/Games/BankerTable/Saturating.h"
 #include "Classes/Games/OxTable/GameLogic.h"
+#include "libQuenmarix/Wire/Saturating.h"
 #include "standin/room/TableGames.h"
 
 #include <algorithm>
@@ -169,10 +169,10 @@ bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uin
     };
     if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
     // A bet can lose ten times itself: a tenth of the gold may be staked, and the banker covers all at ten.
-    const Score own = BANKER::addScore(ownSum(chair), score);
-    const Score all = BANKER::addScore(allBets(), score);
-    if (BANKER::mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
-        BANKER::mulScore(all, kTopMultiple) > bankerScore())
+    const Score own = addScore(ownSum(chair), score);
+    const Score all = addScore(allBets(), score);
+    if (mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
+        mulScore(all, kTopMultiple) > bankerScore())
         return refuse();
     m_stakes[chair][area - kFirstArea] += score;
     m_areaTotals[area - kFirstArea] += score;

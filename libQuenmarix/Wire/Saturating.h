@@ -4,26 +4,22 @@
 
 #include <limits>
 
-namespace SANSHUN {
+// Sums, differences and products of scores a server sent: they stop at the limits of a score instead of wrapping.
 
-// Amounts come from the server as whole 64-bit numbers; sums and products of them saturate rather than overflow.
-
-constexpr Score addAmounts(Score a, Score b) {
+constexpr Score addScore(Score a, Score b) {
     Score sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<Score>::max() : std::numeric_limits<Score>::min();
 }
 
-constexpr Score subAmounts(Score a, Score b) {
+constexpr Score subScore(Score a, Score b) {
     Score difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? std::numeric_limits<Score>::max() : std::numeric_limits<Score>::min();
 }
 
-constexpr Score mulAmounts(Score a, Score b) {
+constexpr Score mulScore(Score a, Score b) {
     Score product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? std::numeric_limits<Score>::max() : std::numeric_limits<Score>::min();
+    return (a < 0) != (b < 0) ? std::numeric_limits<Score>::min() : std::numeric_limits<Score>::max();
 }
-
-} // namespace SANSHUN
