@@ -15,11 +15,12 @@ public:
     virtual ~IGameFrameEngine() = default;
 
     virtual bool OnInitGameEngine() = 0;
-    virtual bool OnResetGameEngine() = 0;
-    virtual bool OnEventGameClockKill(std::uint16_t chair) = 0;
+    // A game overrides only the events it acts on; the others are taken as done.
+    virtual bool OnResetGameEngine() { return true; }
+    virtual bool OnEventGameClockKill(std::uint16_t) { return true; }
     /// False stops the clock.
-    virtual bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockID) = 0;
-    virtual bool OnEventLookonMode(const std::uint8_t* data, std::size_t size) = 0;
+    virtual bool OnEventGameClockInfo(std::uint16_t, std::uint32_t, std::uint16_t) { return true; }
+    virtual bool OnEventLookonMode(const std::uint8_t*, std::size_t) { return true; }
     /// A game message (main 200); false ends delivery to the game.
     virtual bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) = 0;
     /// The entry snapshot; false ends delivery to the game.

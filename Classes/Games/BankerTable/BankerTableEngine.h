@@ -49,9 +49,7 @@ public:
     bool playing() const { return !IsLookonMode(); }
     bool isOwnChair(ChairId chair) const { return chair != kNoChair && chair == GetMeChairID(); }
 
-    bool OnEventGameClockKill(std::uint16_t) override { return true; }
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
-    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
 
 protected:
     explicit CBankerTableEngine(std::size_t areas) : m_bets(areas) {}

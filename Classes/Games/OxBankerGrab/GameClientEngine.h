@@ -43,16 +43,12 @@ public:
 
     bool OnInitGameEngine() override;
     bool OnResetGameEngine() override;
-    bool OnEventGameClockKill(std::uint16_t) override { return true; }
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockID) override;
-    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
     bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t gameStatus, bool watching, const std::uint8_t* data,
                              std::size_t size) override;
-    bool OnEventInsureMessage(std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
     void OnEventUserEnter(IClientUserItem* user, bool watching) override;
     void OnEventUserLeave(IClientUserItem* user, bool watching) override;
-    void OnEventUserScore(IClientUserItem*, bool) override {}
     void OnEventUserStatus(IClientUserItem* user, bool watching) override;
     void OnCloseGame() override;
 

@@ -31,17 +31,11 @@ public:
     ~CGameClientEngine() override;
 
     bool OnInitGameEngine() override;
-    bool OnResetGameEngine() override { return true; }
-    bool OnEventGameClockKill(std::uint16_t) override { return true; }
-    bool OnEventGameClockInfo(std::uint16_t, std::uint32_t, std::uint16_t) override { return true; }
-    bool OnEventLookonMode(const std::uint8_t*, std::size_t) override { return true; }
     bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t gameStatus, bool watching, const std::uint8_t* data,
                              std::size_t size) override;
-    bool OnEventInsureMessage(std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
     void OnEventUserEnter(IClientUserItem* user, bool watching) override;
     void OnEventUserLeave(IClientUserItem* user, bool watching) override;
-    void OnEventUserScore(IClientUserItem*, bool) override {}
     void OnEventUserStatus(IClientUserItem* user, bool watching) override;
     void OnCloseGame() override { m_view->CloseGameViewWnd(); }
 

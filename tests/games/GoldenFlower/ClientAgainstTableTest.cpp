@@ -32,17 +32,7 @@ protected:
         }
     }
 
-    bool deliver() {
-        for (; m_delivered < m_table.sent.size(); ++m_delivered) {
-            const auto& message = m_table.sent[m_delivered];
-            if (message.chair != kNoChair && message.chair != kPlayer) continue;
-            if (!m_engine->OnEventGameMessage(message.sub, message.data.data(), message.data.size())) {
-                ADD_FAILURE() << "the engine refused sub " << message.sub;
-                return false;
-            }
-        }
-        return true;
-    }
+    bool deliver() { return m_table.deliver(*m_engine, kPlayer, m_delivered); }
 
     /// The player follows on his turn, as the panel's follow button would send it.
     void answer() {

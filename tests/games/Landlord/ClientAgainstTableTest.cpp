@@ -32,17 +32,7 @@ protected:
     }
 
     /// Hands the engine what the table sent to the player since the last call; false when it refused one.
-    bool deliver() {
-        for (; m_delivered < m_table.sent.size(); ++m_delivered) {
-            const auto& message = m_table.sent[m_delivered];
-            if (message.chair != kNoChair && message.chair != kPlayer) continue;
-            if (!m_engine->OnEventGameMessage(message.sub, message.data.data(), message.data.size())) {
-                ADD_FAILURE() << "the engine refused sub " << message.sub;
-                return false;
-            }
-        }
-        return true;
-    }
+    bool deliver() { return m_table.deliver(*m_engine, kPlayer, m_delivered); }
 
     /// Answers what the screen asked for since the last call, as the player's taps would.
     void answer() {

@@ -42,12 +42,7 @@ protected:
     /// Hands the engine what the table sent to the player since the last call, and the engine's requests to the
     /// table.
     void exchange() {
-        for (; m_delivered < m_table.sent.size(); ++m_delivered) {
-            const auto& message = m_table.sent[m_delivered];
-            if (message.chair != kNoChair && message.chair != kPlayer) continue;
-            ASSERT_TRUE(m_engine->OnEventGameMessage(message.sub, message.data.data(), message.data.size()))
-                << "the engine refused sub " << message.sub;
-        }
+        ASSERT_TRUE(m_table.deliver(*m_engine, kPlayer, m_delivered));
         for (; m_sent < m_kernel.sent.size(); ++m_sent) {
             const auto& request = m_kernel.sent[m_sent];
             EXPECT_TRUE(m_game.onMessage(m_table, kPlayer, request.sub, request.data));

@@ -2,6 +2,8 @@
 
 #include "standin/room/TableGame.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <random>
@@ -45,6 +47,20 @@ public:
     }
 
     std::vector<Sent> sent;
+
+    /// Hands `engine` what was sent to `chair` and to the whole table from `next` on, as the room would, and moves
+    /// `next` past it; false, with a test failure, when the engine refused one.
+    template <class Engine> bool deliver(Engine& engine, ChairId chair, std::size_t& next) const {
+        for (; next < sent.size(); ++next) {
+            const Sent& message = sent[next];
+            if (message.chair != kNoChair && message.chair != chair) continue;
+            if (!engine.OnEventGameMessage(message.sub, message.data.data(), message.data.size())) {
+                ADD_FAILURE() << "the engine refused sub " << message.sub;
+                return false;
+            }
+        }
+        return true;
+    }
     bool concluded = false;
     /// The table runs on after a conclude, as a room's continuous table does.
     bool continuous = false;
