@@ -254,6 +254,10 @@ void CGameClientView::showCardCompareData(std::uint16_t winnerSeat, std::uint16_
     if (m_cards) m_cards->showCardCompareData(kOwnSeat, winnerSeat, firstSeat, secondSeat, winnerChair);
 }
 
+void CGameClientView::updatePlayStatus() {
+    m_seats.withdrawMarkers([this](ChairId chair) { return m_state->plays(chair); });
+}
+
 void CGameClientView::setAllFlagVisible() {
     for (std::uint16_t seat = 0; seat < SANSHUN::kSeatCount; ++seat)
         m_seats.hideFlag(seat);

@@ -60,6 +60,7 @@ public:
     void startSendCardAction(bool animate) override;
     void openCard(std::uint16_t seat, const Hand& cards) override;
     void setCardToGray(std::uint16_t seat) override;
+    void updatePlayStatus() override;
     void showCardCompareData(std::uint16_t winnerSeat, std::uint16_t loserSeat, std::uint16_t firstSeat,
                              std::uint16_t secondSeat, ChairId winnerChair) override;
     void setBubleScaleVisible(std::uint16_t seat, std::string_view picture) override {

@@ -54,6 +54,8 @@ public:
     virtual void startSendCardAction(bool animate) = 0;
     virtual void openCard(std::uint16_t seat, const Hand& cards) = 0;
     virtual void setCardToGray(std::uint16_t seat) = 0;
+    /// Chairs left the hand: nothing goes on offering them (as whom to compare with).
+    virtual void updatePlayStatus() = 0;
     virtual void showCardCompareData(std::uint16_t winnerSeat, std::uint16_t loserSeat, std::uint16_t firstSeat,
                                      std::uint16_t secondSeat, ChairId winnerChair) = 0;
 

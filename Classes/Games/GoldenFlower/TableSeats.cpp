@@ -254,4 +254,13 @@ void TableSeats::clearMarkers() {
     m_offered.clear();
 }
 
+void TableSeats::withdrawMarkers(const std::function<bool(ChairId)>& stays) {
+    std::erase_if(m_offered, [&stays](const std::pair<engine::Node*, ChairId>& offer) {
+        if (stays(offer.second)) return false;
+        offer.first->stopAllActions();
+        offer.first->setVisible(false);
+        return true;
+    });
+}
+
 } // namespace SANSHUN

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     /// The chair whose marker lies under a touch, or none.
     ChairId pickMarker(engine::Vec2 world) const;
     void clearMarkers();
+    /// Stops offering the markers of chairs for which `stays` is false.
+    void withdrawMarkers(const std::function<bool(ChairId)>& stays);
     bool offering() const { return !m_offered.empty(); }
 
     engine::Vec2 chipPoint(std::uint16_t seat) const { return m_seats[seat].chipPoint; }

@@ -29,6 +29,7 @@ public:
     void startSendCardAction(bool animate) override { m_view->startSendCardAction(animate); }
     void openCard(std::uint16_t seat, const Hand& cards) override { m_view->openCard(seat, cards); }
     void setCardToGray(std::uint16_t seat) override { m_view->setCardToGray(seat); }
+    void updatePlayStatus() override { m_view->updatePlayStatus(); }
     void showCardCompareData(std::uint16_t winner, std::uint16_t loser, std::uint16_t first, std::uint16_t second,
                              ChairId winnerChair) override {
         m_view->showCardCompareData(winner, loser, first, second, winnerChair);

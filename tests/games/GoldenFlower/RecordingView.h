@@ -49,6 +49,7 @@ public:
         log(fmt::format("open {} {:02x}", seat, fmt::join(cards, " ")));
     }
     void setCardToGray(std::uint16_t seat) override { log(fmt::format("grey {}", seat)); }
+    void updatePlayStatus() override { log("status"); }
     void showCardCompareData(std::uint16_t winner, std::uint16_t loser, std::uint16_t first, std::uint16_t second,
                              ChairId winnerChair) override {
         log(fmt::format("compare {} {} {} {} {}", winner, loser, first, second, winnerChair));
