@@ -198,7 +198,7 @@ leave = pack.button("btnleave", "离开", "blue", atlas=ui, prefix="jss_", width
                     position=(80, 680), touch=True)
 show_end = pack.button("btnEnd", "结算", "gold", atlas=ui, prefix="jss_", width=110, height=48,
                        position=(80, 622), zoom=-0.05, touch=True, visible=False)
-pot = [Group(f"postion{k}", position=(520 + 60 * (k - 1), 400)) for k in range(1, 6)]
+pot = [Group(f"postion{k}", position=(535 + 60 * (k - 1), 400)) for k in range(1, 6)]
 
 pack.layout("jss_GameScene.csb", Layer(
     "root",

@@ -437,4 +437,11 @@ void CGameClientEngine::OnEventUserStatus(IClientUserItem* user, bool watching) 
     if (m_state.gameStatus == GS_T_FREE && user->GetUserStatus() == US_READY) m_view->showPlayerReady(seat, true);
 }
 
+void CGameClientEngine::OnEventUserScore(IClientUserItem* user, bool watching) {
+    // The settlement comes after the hand's end: the seat shows the coins the player has now.
+    if (watching || user == nullptr || m_view->isClosing()) return;
+    const std::uint16_t seat = seatOf(user->GetChairID());
+    if (seat != kNoSeat) m_view->updatePlayerScore(seat, user);
+}
+
 } // namespace SANSHUN

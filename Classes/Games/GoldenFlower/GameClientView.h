@@ -50,6 +50,7 @@ public:
     bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override;
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override { m_seats.updateCoins(seat, user); }
     void showPlayerReady(std::uint16_t seat, bool show) override { m_seats.showReady(seat, show); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { m_seats.showBox(seat, show); }
     void setClockVisible(std::uint16_t seat, bool show) override { m_seats.showClock(seat, show); }

@@ -39,6 +39,8 @@ public:
 
     /// The seat's panel with the user's name, coins and head; null hides the seat, its box and its ready sign.
     virtual void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) = 0;
+    /// The coins on a shown seat's panel.
+    virtual void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) = 0;
     virtual void showPlayerReady(std::uint16_t seat, bool show) = 0;
     virtual void setBoxVisbile(std::uint16_t seat, bool show) = 0;
     virtual void setClockVisible(std::uint16_t seat, bool show) = 0;

@@ -32,6 +32,8 @@ public:
 
     void showPlayer(std::uint16_t seat, IClientUserItem* user, bool anonymous);
     void hidePlayer(std::uint16_t seat);
+    /// The coins of a seat whose panel shows.
+    void updateCoins(std::uint16_t seat, IClientUserItem* user);
     void showReady(std::uint16_t seat, bool show);
     void showBox(std::uint16_t seat, bool show);
     void showClock(std::uint16_t seat, bool show);

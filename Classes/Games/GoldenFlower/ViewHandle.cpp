@@ -17,6 +17,9 @@ public:
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override {
         m_view->setVisiblePlayerInfo(seat, user);
     }
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override {
+        m_view->updatePlayerScore(seat, user);
+    }
     void showPlayerReady(std::uint16_t seat, bool show) override { m_view->showPlayerReady(seat, show); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { m_view->setBoxVisbile(seat, show); }
     void setClockVisible(std::uint16_t seat, bool show) override { m_view->setClockVisible(seat, show); }

@@ -256,6 +256,14 @@ TEST_F(GoldenFlowerEngine, ClockTicksWarnInTheLastSeconds) {
     }
 }
 
+TEST_F(GoldenFlowerEngine, SettlementAfterTheEndShowsOnTheSeat) {
+    m_engine->OnEventUserScore(m_kernel.GetTableUserItem(3), false);
+    EXPECT_TRUE(m_view->called("coins 3 in"));
+    m_view->calls.clear();
+    m_engine->OnEventUserScore(m_kernel.GetTableUserItem(3), true);
+    EXPECT_TRUE(m_view->calls.empty()) << "a watcher has no seat";
+}
+
 TEST_F(GoldenFlowerEngine, PlayerSittingOutADealLeavesWithoutAForfeit) {
     ASSERT_TRUE(start(10, {1, 1, 0, 1, 0}));
     EXPECT_TRUE(state().endOfGame) << "the player was not dealt in";

@@ -35,6 +35,9 @@ public:
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override {
         log(fmt::format("player {} {}", seat, user ? "in" : "out"));
     }
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override {
+        log(fmt::format("coins {} {}", seat, user ? "in" : "out"));
+    }
     void showPlayerReady(std::uint16_t seat, bool show) override { log(fmt::format("ready {} {}", seat, show)); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { log(fmt::format("box {} {}", seat, show)); }
     void setClockVisible(std::uint16_t seat, bool show) override { log(fmt::format("clock {} {}", seat, show)); }
