@@ -243,8 +243,8 @@ TEST_F(GoldenFlowerEngine, GameEndShowsTheHandsAndClearsTheTable) {
 TEST_F(GoldenFlowerEngine, ClockTicksWarnInTheLastSeconds) {
     // Seconds left -> warned, for the ready, turn and target clocks alike; the disabled clock never warns.
     const std::vector<std::tuple<std::uint16_t, std::uint32_t, bool>> cases = {
-        {IDI_USER_ADD_SCORE, 5, false},   {IDI_USER_ADD_SCORE, 4, true}, {IDI_USER_ADD_SCORE, 0, true},
-        {IDI_START_GAME, 1, true},        {IDI_START_GAME, 10, false},   {IDI_USER_COMPARE_CARD, 3, true},
+        {IDI_USER_ADD_SCORE, 5, false}, {IDI_USER_ADD_SCORE, 4, true}, {IDI_USER_ADD_SCORE, 0, true},
+        {IDI_START_GAME, 1, true},      {IDI_START_GAME, 10, false},   {IDI_USER_COMPARE_CARD, 3, true},
         {IDI_DISABLE, 2, false},
     };
     for (const auto& [id, seconds, warned] : cases) {
