@@ -142,8 +142,9 @@ TEST_F(OxStandin, ALeaverForfeitsTheRoundsBets) {
     EXPECT_EQ(m_context.changes[kPlayer], 0);
 }
 
-TEST_F(OxStandin, AJoinerGetsThePhaseAndTheQueue) {
-    m_context.step(5);
+TEST_F(OxStandin, AJoinerGetsThePhaseTheQueueAndThePastRounds) {
+    // A whole round, then into the next betting phase.
+    m_context.step(40 + 5);
     const auto scene = m_table.scene(kPlayer);
     const auto play = decodeRecord<CMD_S_StatusPlay>(std::span<const std::uint8_t>(scene));
     ASSERT_TRUE(play);
@@ -151,8 +152,19 @@ TEST_F(OxStandin, AJoinerGetsThePhaseAndTheQueue) {
     EXPECT_EQ(play->cbTimeLeave, 10);
     EXPECT_EQ(play->lAreaLimitScore, OxTable::kAreaLimit);
     const std::size_t before = m_context.of(SUB_S_APPLY_BANKER).size();
-    m_table.onJoin(m_context, kPlayer);
+    m_table.onSceneTaken(m_context, kPlayer);
     EXPECT_EQ(m_context.of(SUB_S_APPLY_BANKER).size(), before + m_table.queue().size());
+    const auto records = m_context.of(SUB_S_SEND_RECORD);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].chair, kPlayer);
+    const auto rounds = decodeList<tagServerGameRecord>(std::span<const std::uint8_t>(records[0].data), 64);
+    ASSERT_TRUE(rounds);
+    ASSERT_EQ(rounds->size(), 1u) << "the one round played";
+    const auto hand = [&](std::size_t index) {
+        return std::span<const std::uint8_t>(m_table.cards()).subspan(index * kHandCards, kHandCards);
+    };
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        EXPECT_EQ((*rounds)[0].bWin[area] != 0, CGameLogic::CompareCard(hand(0), hand(area + 1)) == 1) << area;
 }
 
 } // namespace
