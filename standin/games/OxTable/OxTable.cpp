@@ -155,6 +155,8 @@ void OxTable::robotsBet(TableContext& table, std::uint64_t round) {
         if (!table.isRobot(chair) || chair == m_banker) continue;
         const std::uint8_t area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
         const Score chip = kRobotChips[random() % kRobotChips.size()];
+        // Robots leave half of what the banker covers to the players.
+        if (mulScore(addScore(allBets(), chip), 2 * kTopMultiple) > bankerScore()) continue;
         CMD_C_PlaceJetton placed{.cbJettonArea = area, .lJettonScore = chip};
         onBet(table, chair, bytes(placed));
     }

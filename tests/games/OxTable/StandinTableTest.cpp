@@ -70,6 +70,17 @@ TEST_F(OxStandin, RoundsLoopWithTheirSecondsAndARobotWaitsForTheSeat) {
     EXPECT_FALSE(m_context.of(SUB_S_CHANGE_BANKER).empty());
     EXPECT_TRUE(m_context.isRobot(m_table.bankerChair()));
     EXPECT_EQ(m_table.queue().size(), 1u);
+
+    // Robots leave half of what a banker covers to the players.
+    m_context.step(5 + 9);
+    Score robots = 0;
+    for (ChairId chair = 0; chair < kPlayer; ++chair)
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            robots += m_table.stake(chair, area);
+    EXPECT_GT(robots, 0);
+    EXPECT_LE(robots * 2 * kTopMultiple, m_context.golds[m_table.bankerChair()]);
+    ASSERT_TRUE(bet(1, 50'000));
+    EXPECT_EQ(m_table.stake(kPlayer, 1), 50'000);
 }
 
 TEST_F(OxStandin, BetsAreEchoedWithinATenthOfTheGoldAndPaidByTheMultiples) {
