@@ -56,7 +56,7 @@ public:
     static constexpr engine::Size kDesign{1920, 1080};
     static constexpr std::size_t kHands = 5;
     /// Others' bets drawn in one frame at most; the rest wait for the next.
-    static constexpr std::size_t kDrawnPerFrame = 16;
+    static constexpr std::size_t kDrawnPerFrame = 64;
     /// The notice bit that shows a notice in a dialog.
     static constexpr std::uint16_t kDialogNoticeBit = 2;
 
