@@ -96,8 +96,10 @@ engine::Ref<CGameClientView> CGameClientView::create() {
 }
 
 CGameClientView::CGameClientView()
-    : m_shell(
-          {.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f}, .exitQuestion = "确定退出房间?"}) {}
+    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
+               .exitQuestion = "确定退出房间?",
+               .notices = TableShellOptions::Notices::ByBits,
+               .atlases = {kChipAtlas}}) {}
 
 CGameClientView::~CGameClientView() = default;
 

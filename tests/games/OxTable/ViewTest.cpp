@@ -157,6 +157,13 @@ TEST_F(OxView, ABurstOfBetsIsDrawnAFewAFrameAndAllBeforeTheResult) {
     EXPECT_EQ(m_view->queuedBets(), 0u);
 }
 
+TEST_F(OxView, ANoticeShowsByItsBits) {
+    m_view->OnNotifyMsg(1, "只滚动的通知");
+    EXPECT_FALSE(shows("只滚动的通知")) << "bit 1 goes to the message bar alone";
+    m_view->OnNotifyMsg(2, "对话框里的通知");
+    EXPECT_TRUE(shows("对话框里的通知"));
+}
+
 TEST_F(OxView, AMessageOfTheWrongSizeIsNamed) {
     EXPECT_FALSE(game(SUB_S_GAME_FREE, Bytes(CMD_S_GameFree::kSize - 1)));
     EXPECT_TRUE(shows("wDataSize == sizeof(CMD_S_GameFree)"));
