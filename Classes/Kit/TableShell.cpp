@@ -125,10 +125,13 @@ void TableShell::close(engine::Node* view) {
         engine::spriteFrameCache().removeSpriteFramesFromFile(atlas);
     engine::textures().removeUnused();
     // The view's nodes live on to the end of this frame, and with them the pictures the table loaded one by one:
-    // drop those once the frame is over.
+    // drop those once the frame is over. A close between two frames (a touch, a key) is released only at the end
+    // of the next one, after its schedules ran, so the drop waits for the frame after that.
     static const engine::Owner afterClose;
-    engine::scheduler().schedule(afterClose, "drop the table's pictures", engine::Timing::once(0),
-                                 [](float) { engine::textures().removeUnused(); });
+    engine::scheduler().schedule(afterClose, "drop the table's pictures", engine::Timing::once(0), [](float) {
+        engine::scheduler().schedule(afterClose, "drop the table's pictures again", engine::Timing::once(0),
+                                     [](float) { engine::textures().removeUnused(); });
+    });
     SystemMessageroll::getInstance()->ClearPointer();
     engine::director().popToRootScene();
 }

@@ -107,12 +107,6 @@ RoomServer::RoomServer(Server& server, Ledger& ledger, DynamicPasswords password
         m_tables.push_back(std::move(table));
     }
     placeRobots();
-    if (m_options.continuous)
-        for (const auto& table : m_tables) {
-            table->playing = true;
-            ++table->round;
-            table->game->onStart(*table->context);
-        }
 }
 
 RoomServer::~RoomServer() {
@@ -208,7 +202,7 @@ void RoomServer::onFrame(Connection& connection, TCP_Command command, Payload pa
     case kMainGame: {
         if (user->table == kNoTable) return;
         Table& table = *m_tables[user->table];
-        if (!table.playing || (user->status < kPlaying && !m_options.continuous)) return;
+        if (!table.playing || user->status < kPlaying) return;
         if (!table.game->onMessage(*table.context, user->chair, command.subCommand, payload)) connection.close();
         return;
     }
@@ -278,7 +272,7 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     tables.append(static_cast<std::uint16_t>(m_tables.size()));
     for (const auto& table : m_tables)
         tables.append(std::uint8_t{0})
-            .append(static_cast<std::uint8_t>(table->playing && !m_options.continuous ? 1 : 0))
+            .append(static_cast<std::uint8_t>(table->playing ? 1 : 0))
             .append(std::uint32_t{0});
     connection.send({kMainStatus, kSubTableInfo}, tables);
     // The list finishes only after log-on finished, or no game of 100 chairs or 1 chair starts.
@@ -325,7 +319,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
 void RoomServer::seatAnywhere(User& user) {
     // The tables in order, and the robots sit on the first ones, so that a round starts.
     for (const auto& table : m_tables) {
-        if ((table->playing && !joinsInPlay(*table)) || table->index == user.table) continue;
+        if ((table->playing && !table->game->continuous()) || table->index == user.table) continue;
         for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
             if (table->chairs[chair] == nullptr && !chairClosed(chair)) return sitDown(user, table->index, chair);
     }
@@ -381,7 +375,7 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
         return requestFailure(user, "请求无效");
     Table& table = *m_tables[tableId];
     if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
-    if (table.playing && !joinsInPlay(table)) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
+    if (table.playing && !table.game->continuous()) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
     if (user.status >= kPlaying) return requestFailure(user, "您正在游戏中，暂时不能离开，请先结束当前游戏！");
     if (user.score() < m_room.enterScore) return requestFailure(user, "您的游戏币不足，不能进入此房间！");
     if (user.table != kNoTable) standUp(user);
@@ -389,10 +383,6 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
     user.frameReady = false;
     setStatus(user, tableId, chair, 2);
     if (table.game->continuous()) joinContinuous(table, user);
-}
-
-bool RoomServer::joinsInPlay(const Table& table) const {
-    return m_options.continuous || table.game->continuous();
 }
 
 void RoomServer::joinContinuous(Table& table, User& user) {
@@ -407,7 +397,7 @@ void RoomServer::standUp(User& user) {
     const ChairId chair = user.chair;
     table.chairs[chair] = nullptr;
     user.frameReady = false;
-    if (table.playing && (user.status >= kPlaying || m_options.continuous)) table.game->onLeave(*table.context, chair);
+    if (table.playing && user.status >= kPlaying) table.game->onLeave(*table.context, chair);
     setStatus(user, kNoTable, kNoChair, 1);
     tryStart(table);
 }
@@ -427,7 +417,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameStatus},
                Packet().append(table.game->gameStatus()).append(std::uint8_t{0}));
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameScene}, table.game->scene(user.chair));
-        if (table.playing && !table.game->continuous()) table.game->onJoin(*table.context, user.chair);
+        if (table.playing) table.game->onSceneTaken(*table.context, user.chair);
         return;
     }
     if (sub == frame_cmd::kSubUserReady && user.status < kReady) {
@@ -437,7 +427,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
 }
 
 void RoomServer::tryStart(Table& table) {
-    if (table.playing || m_options.continuous) return;
+    if (table.playing || table.game->continuous()) return;
     std::uint16_t players = 0;
     bool person = false;
     for (User* user : table.chairs) {
@@ -459,7 +449,7 @@ void RoomServer::tryStart(Table& table) {
 
 void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     if (!table.playing) return;
-    if (m_options.continuous) return bookRound(table, changes);
+    if (table.game->continuous()) return bookRound(table, changes);
     table.playing = false;
     ++table.round;
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {
