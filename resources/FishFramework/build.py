@@ -168,7 +168,7 @@ pack.picture("imgFishRes/suo.png", lock_badge())
 pack.picture("common/suo.png", lock_badge())
 
 
-def gold_slice(width=26, height=6):
+def gold_slice(width=26, height=4):
     def draw(p):
         p.box(0, 0, width, height, 2, vertical(0, height, PALE_GOLD, GOLD, "#9a6416"), solid("#7a4a0a"), 1)
     return Art(width, height, draw, trim=False)

@@ -57,7 +57,9 @@ void C3DFishBar::grow() {
 
 std::int32_t winBarSliceLimit() {
     const float slice = engine::Sprite::create(C3DFishBar::kSlicePicture)->getContentSize().height;
-    const float room = gameData().m_screen.visible.height / 2 - kBarBase - kLabelRoom;
+    // A third of the screen: the top row's bars then stop above the tool panel's column and the bottom row's below
+    // the player's strip.
+    const float room = gameData().m_screen.visible.height / 3 - kBarBase - kLabelRoom;
     return slice > 0 && room > 0 ? static_cast<std::int32_t>(room / slice) : 0;
 }
 

@@ -39,7 +39,7 @@ private:
     engine::Node* m_label = nullptr;
 };
 
-/// The most slices a bar may have: as many as fit between a battery and the middle of the screen.
+/// The most slices a bar may have: as many as fit in a third of the screen's height beside a battery.
 std::int32_t winBarSliceLimit();
 
 /// A seat's win bars on the screen, inside its "goldBarNode".
