@@ -118,7 +118,8 @@ void C3DMessageRender::showMessage(std::int32_t index) {
 }
 
 void C3DMessageRender::showSystemMessage(std::string_view text) {
-    if (!m_label) return;
+    // An empty text would show the line's picture with nothing on it.
+    if (!m_label || text.empty()) return;
     m_background->setVisible(true);
     m_label->setString(text);
     m_label->stopAllActions();

@@ -95,8 +95,10 @@ public:
     std::optional<float> waveX() const override { return m_view->background().waveX(); }
     void refreshAllGold(float dt) override { fish::C3DGoldRender::getInstance()->refreshAllGold(dt); }
     void restartIdleCountdown() override { m_view->background().restartIdleCountdown(); }
-    void showNet(engine::Vec2 at, std::int32_t kind) override { m_view->flashes().showNet(at, kind); }
-    void showLabel(engine::Vec2 at, const std::string& text) override { m_view->flashes().showLabel(at, text); }
+    void showNet(engine::Vec2 at, std::int32_t kind) override { fish::C3DNetRender::getInstance()->showNet(at, kind); }
+    void showLabel(engine::Vec2 at, const std::string& text) override {
+        fish::C3DScoreLabelRender::getInstance()->showLabel(at, text);
+    }
     void showEffect(std::int32_t kind, engine::Vec2 at) override {
         fish::C3DEffectRender::getInstance()->showEffect(kind, at);
     }
@@ -232,9 +234,10 @@ void CGameClientView::update(float dt) {
     if (m_closing || !m_events) return;
     m_events->runGameRender(dt);
     m_events->runContactTimer(dt);
-    m_flashes.step(dt);
+    fish::C3DNetRender::getInstance()->step(dt);
+    fish::C3DScoreLabelRender::getInstance()->step(dt);
     m_batteries->step(dt);
-    m_sea->draw(dt, m_flashes);
+    m_sea->draw(dt);
 }
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
@@ -251,10 +254,13 @@ void CGameClientView::CloseGameViewWnd() {
     fish::C3DFishRender::getInstance()->setKindSize({});
     if (m_sea) m_sea->clear();
     fish::C3DGoldRender::getInstance()->recoveryAllBusyGold();
-    m_flashes.recoveryAll();
+    fish::C3DNetRender::getInstance()->recoveryAllBusyNet();
+    fish::C3DScoreLabelRender::getInstance()->recoveryAllBusyLabel();
     fish::C3DMessageRender::getInstance()->hideAllMessage();
     m_shell.close(this);
     fish::C3DGoldRender::destroyInstance();
+    fish::C3DNetRender::destroyInstance();
+    fish::C3DScoreLabelRender::destroyInstance();
     fish::C3DEffectRender::destroyInstance();
     fish::C3DMessageRender::destroyInstance();
 }

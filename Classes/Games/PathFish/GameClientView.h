@@ -36,7 +36,6 @@ public:
     fish::C3DBatteryLayout& batteries() { return *m_batteries; }
     fish::C3DToolsLayout& tools() { return *m_tools; }
     fish::C3DBackgroundLayout& background() { return *m_background; }
-    fish::C3DFlashRender& flashes() { return m_flashes; }
 
 private:
     void addTouches();
@@ -50,7 +49,6 @@ private:
     engine::Ref<fish::C3DBatteryLayout> m_batteries;
     engine::Ref<fish::C3DToolsLayout> m_tools;
     engine::Ref<fish::C3DWaterLayout> m_water;
-    fish::C3DFlashRender m_flashes;
 };
 
 /// The screen that the engine owns: a handle on the counted view.
