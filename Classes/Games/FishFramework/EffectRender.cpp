@@ -1,5 +1,6 @@
 #include "Classes/Games/FishFramework/EffectRender.h"
 
+#include "Classes/Games/FishFramework/Effects.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Services/AudioHelper.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr const char* kBackground = "background/";
 
-template <class Store> std::unique_ptr<Store>& instanceOf() {
-    static std::unique_ptr<Store> store;
-    return store;
-}
-
 void forget(engine::Layer* layer) {
     if (!layer) return;
     layer->stopAllActions();
@@ -36,13 +32,13 @@ void forget(engine::Layer* layer) {
 C3DEffectRender::C3DEffectRender() : m_layer(engine::Layer::create()) {}
 
 C3DEffectRender* C3DEffectRender::getInstance() {
-    auto& store = instanceOf<C3DEffectRender>();
+    auto& store = storeSlot<C3DEffectRender>();
     if (!store) store.reset(new C3DEffectRender());
     return store.get();
 }
 
 void C3DEffectRender::destroyInstance() {
-    auto& store = instanceOf<C3DEffectRender>();
+    auto& store = storeSlot<C3DEffectRender>();
     if (store) forget(store->m_layer);
     store.reset();
 }
@@ -68,13 +64,13 @@ void C3DEffectRender::showEffect(std::int32_t kind, engine::Vec2 at) {
 C3DMessageRender::C3DMessageRender() : m_layer(engine::Layer::create()) {}
 
 C3DMessageRender* C3DMessageRender::getInstance() {
-    auto& store = instanceOf<C3DMessageRender>();
+    auto& store = storeSlot<C3DMessageRender>();
     if (!store) store.reset(new C3DMessageRender());
     return store.get();
 }
 
 void C3DMessageRender::destroyInstance() {
-    auto& store = instanceOf<C3DMessageRender>();
+    auto& store = storeSlot<C3DMessageRender>();
     if (store) forget(store->m_layer);
     store.reset();
 }

@@ -5,13 +5,6 @@
 
 namespace fish {
 
-namespace {
-template <class Store> std::unique_ptr<Store>& instanceOf() {
-    static std::unique_ptr<Store> store;
-    return store;
-}
-} // namespace
-
 void C3DGold::refresh(float dt) {
     auto& a = m_attribute;
     if (a.dead) return;
@@ -23,13 +16,13 @@ void C3DGold::refresh(float dt) {
 }
 
 C3DGoldRender* C3DGoldRender::getInstance() {
-    auto& store = instanceOf<C3DGoldRender>();
+    auto& store = storeSlot<C3DGoldRender>();
     if (!store) store.reset(new C3DGoldRender());
     return store.get();
 }
 
 void C3DGoldRender::destroyInstance() {
-    instanceOf<C3DGoldRender>().reset();
+    storeSlot<C3DGoldRender>().reset();
 }
 
 C3DGold* C3DGoldRender::addGold(std::int32_t kind, std::int64_t score, engine::Vec2 at, float angle, float speed,
@@ -110,13 +103,13 @@ void C3DFlashPool::step(float dt) {
 }
 
 C3DNetRender* C3DNetRender::getInstance() {
-    auto& store = instanceOf<C3DNetRender>();
+    auto& store = storeSlot<C3DNetRender>();
     if (!store) store = std::make_unique<C3DNetRender>();
     return store.get();
 }
 
 void C3DNetRender::destroyInstance() {
-    instanceOf<C3DNetRender>().reset();
+    storeSlot<C3DNetRender>().reset();
 }
 
 Flash* C3DNetRender::showNet(engine::Vec2 at, std::int32_t bulletKind) {
@@ -127,13 +120,13 @@ Flash* C3DNetRender::showNet(engine::Vec2 at, std::int32_t bulletKind) {
 }
 
 C3DScoreLabelRender* C3DScoreLabelRender::getInstance() {
-    auto& store = instanceOf<C3DScoreLabelRender>();
+    auto& store = storeSlot<C3DScoreLabelRender>();
     if (!store) store = std::make_unique<C3DScoreLabelRender>();
     return store.get();
 }
 
 void C3DScoreLabelRender::destroyInstance() {
-    instanceOf<C3DScoreLabelRender>().reset();
+    storeSlot<C3DScoreLabelRender>().reset();
 }
 
 Flash* C3DScoreLabelRender::showLabel(engine::Vec2 at, std::string text) {

@@ -13,9 +13,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace fish {
+
+/// Where a process-wide store of the framework lives: empty until its first use, emptied by its `destroyInstance`.
+template <class Store> std::unique_ptr<Store>& storeSlot() {
+    static std::unique_ptr<Store> store;
+    return store;
+}
 
 struct C3DGoldAttribute {
     std::int32_t kind = GOLD_KIND_GOLD;

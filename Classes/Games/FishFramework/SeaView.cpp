@@ -180,6 +180,7 @@ void FishSeaView::draw(float seconds) {
         const auto& frames = coinFrames(coin->m_attribute.kind);
         if (!frames.empty()) sprite->setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
         sprite->setPosition(coin->getPosition());
+        sprite->setRotation(coin->m_attribute.angle);
         sprite->setScale(coin->m_scale);
         coins[coin] = sprite;
     }

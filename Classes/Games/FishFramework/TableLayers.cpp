@@ -358,7 +358,8 @@ void C3DToolsLayout::checkboxSelectedEvent(engine::ui::Widget* widget, engine::u
         C3DFishRender::getInstance()->setFishLockButtonVisible(on);
         break;
     case TOOLS_AUTO_FIRE:
-        if (on) setCheckBoxBg(false);
+        // The background goes under the "on" picture and comes back with "off", or an unticked box shows nothing.
+        setCheckBoxBg(!on);
         setAutoFire(on);
         break;
     case TOOLS_MUSIC: CGAudioHelper::getInstance()->setMusicSilence(!on); break;

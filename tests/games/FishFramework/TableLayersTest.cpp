@@ -180,6 +180,10 @@ TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsIt) {
     tools->checkboxSelectedEvent(box, engine::ui::CheckBoxEvent::Selected);
     EXPECT_TRUE(gameData().m_bContinuousFire);
     EXPECT_FALSE(box->getRendererBackground()->isVisible());
+    tools->checkboxSelectedEvent(box, engine::ui::CheckBoxEvent::Unselected);
+    EXPECT_FALSE(gameData().m_bContinuousFire);
+    EXPECT_TRUE(box->getRendererBackground()->isVisible()) << "an unticked box still shows";
+    tools->checkboxSelectedEvent(box, engine::ui::CheckBoxEvent::Selected);
     tools->stopAutoFire();
     EXPECT_FALSE(gameData().m_bContinuousFire);
     EXPECT_FALSE(box->isSelected());
