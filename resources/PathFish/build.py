@@ -267,9 +267,9 @@ for root in GAMES:
 # --- the tool panel that the fish games share: the player's strip on the left edge, the buttons on the right,
 # and the exit, settings, rate and reminder panels.
 ui = pack.atlas("fishlayout_ui")
-exchange_in = pack.button("Button_ok", "上分", "green", atlas=ui, prefix="fishlayout_in_", width=136, height=56)
-exchange_out = pack.button("Button_cancel", "下分", "blue", atlas=ui, prefix="fishlayout_out_", width=136,
-                           height=56)
+exchange_in = pack.button("Button_ok", "上分", "green", atlas=ui, prefix="fishlayout_in_", width=150, height=60)
+exchange_out = pack.button("Button_cancel", "下分", "blue", atlas=ui, prefix="fishlayout_out_", width=150,
+                           height=60)
 leave = pack.button("Button_ok", "离开", "red", atlas=ui, prefix="fishlayout_leave_", width=220, height=76)
 stay = pack.button("Button_cancel", "继续", "green", atlas=ui, prefix="fishlayout_stay_", width=220, height=76)
 close = pack.button("Button_ok", "确定", "gold", atlas=ui, prefix="fishlayout_close_", width=220, height=76)
@@ -293,8 +293,7 @@ for name, words in (("lock", "锁定"), ("auto", "自动")):
         ui.add(f"fishlayout_{name}_{'on' if on else 'off'}.png", toggle())
 ui.add("fishlayout_box_off.png", check_box(False, 48))
 ui.add("fishlayout_box_on.png", check_box(True, 48))
-# The player's strip is narrow enough to stay clear of the big-win wheels of the two left seats.
-ui.add("fishlayout_strip.png", panel_box(165, 240, 20, 0.55))
+ui.add("fishlayout_strip.png", panel_box(170, 240, 20, 0.55))
 
 
 def icon(name, x, y, tag_name):
@@ -329,14 +328,14 @@ def frame_image(name, title_words, *children, visible=False, size=(FRAME_W, FRAM
 pack.layout("FishLayout.csb", Layer(
     "root",
     Panel("PanelButtom",
-          Image("strip", Text("nickName", text="玩家", font_size=24, size=(150, 36), position=(82, 212)),
-                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(82, 176)),
-                exchange_in.set(position=(82, 114)), exchange_out.set(position=(82, 46)),
+          # Narrow, so that the big-win wheels of the two left seats pass beside it.
+          Image("strip", Text("nickName", text="玩家", font_size=26, size=(160, 40), position=(85, 210)),
+                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(85, 172)),
+                exchange_in.set(position=(85, 110)), exchange_out.set(position=(85, 42)),
                 image="fishlayout_strip.png", position=(88, 384)),
-          # The column stays below the longest win bar of the top right seat.
-          icon("exit", W - 60, 455, "Button_exit"), icon("ratio", W - 60, 370, "Button_ratio"),
-          icon("setting", W - 60, 285, "Button_setting"),
-          toggle_box("CheckBox_lock", "lock", W - 60, 215), toggle_box("CheckBox_auto_fire", "auto", W - 60, 150),
+          icon("exit", W - 60, 600, "Button_exit"), icon("ratio", W - 60, 515, "Button_ratio"),
+          icon("setting", W - 60, 430, "Button_setting"),
+          toggle_box("CheckBox_lock", "lock", W - 60, 340), toggle_box("CheckBox_auto_fire", "auto", W - 60, 270),
           size=(W, H), anchor=(0, 0)),
     frame_image("Panel_exit", "离开游戏",
                 Text("Text_exit", text="确定要离开游戏吗？鱼分将退回到金币。", font_size=32, size=(600, 120),

@@ -12,8 +12,8 @@
 namespace fish {
 
 namespace {
-/// Where a bar starts above its battery's edge, and the room its amount takes above it.
-constexpr float kBarBase = 30, kLabelRoom = 24;
+/// The room a bar's amount takes beyond its last slice.
+constexpr float kLabelRoom = 24;
 } // namespace
 
 engine::Ref<C3DFishBar> C3DFishBar::create(std::int64_t score, std::int32_t count, bool red) {
@@ -55,11 +55,13 @@ void C3DFishBar::grow() {
     unschedule("grow");
 }
 
-std::int32_t winBarSliceLimit() {
+std::int32_t winBarSliceLimit(std::uint16_t seat, engine::Vec2 barOrigin) {
     const float slice = engine::Sprite::create(C3DFishBar::kSlicePicture)->getContentSize().height;
-    // A third of the screen: the top row's bars then stop above the tool panel's column and the bottom row's below
-    // the player's strip.
-    const float room = gameData().m_screen.visible.height / 3 - kBarBase - kLabelRoom;
+    const engine::Size screen = gameData().m_screen.visible;
+    // The side seats' bars grow across the screen, the others' up or down it.
+    const bool side = seat == 3 || seat == 7;
+    const float room =
+        (side ? std::abs(screen.width / 2 - barOrigin.x) : std::abs(screen.height / 2 - barOrigin.y)) - kLabelRoom;
     return slice > 0 && room > 0 ? static_cast<std::int32_t>(room / slice) : 0;
 }
 

@@ -39,8 +39,10 @@ private:
     engine::Node* m_label = nullptr;
 };
 
-/// The most slices a bar may have: as many as fit in a third of the screen's height beside a battery.
-std::int32_t winBarSliceLimit();
+/// The most slices a bar of a seat may have: as many as fit, with its amount, between where the seat's bars stand
+/// (`barOrigin`, on the screen) and the middle of the screen that they grow towards, so that the bars of facing
+/// seats never meet.
+std::int32_t winBarSliceLimit(std::uint16_t seat, engine::Vec2 barOrigin);
 
 /// A seat's win bars on the screen, inside its "goldBarNode".
 class WinBarRow {

@@ -301,7 +301,11 @@ TEST_F(FishLayers, AWinBarGrowsASliceEveryTwentiethOfASecondAndThenShowsItsAmoun
     EXPECT_TRUE(bar->getIsRed());
     // An empty bar shows its amount at once.
     EXPECT_TRUE(C3DFishBar::create(0, 0, false)->labelShown());
-    EXPECT_EQ(winBarSliceLimit(), 50);
+    // Slices of 4: from 30 above the bottom edge (or below the top one) to the middle, less the amount's room.
+    EXPECT_EQ(winBarSliceLimit(5, {683, 30}), 82);
+    EXPECT_EQ(winBarSliceLimit(1, {683, 738}), 82);
+    EXPECT_EQ(winBarSliceLimit(7, {50, 384}), 152);
+    EXPECT_EQ(winBarSliceLimit(5, {683, 380}), 0);
 }
 
 TEST_F(FishLayers, ABarThatMovesDownASlotSlidesThere) {
