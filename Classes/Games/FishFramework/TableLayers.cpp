@@ -269,14 +269,9 @@ bool C3DToolsLayout::init(const std::string& nickname) {
     };
     m_listener->onTouchEnded = [this](const engine::Touch&) { m_listener->setSwallowTouches(false); };
     m_listener->onTouchCancelled = m_listener->onTouchEnded;
+    // The listener is the overlay's: it hears only while the panel is on the running scene, and goes with it.
     engine::eventDispatcher().addListener(m_listener, overlay.get());
     return true;
-}
-
-void C3DToolsLayout::onExit() {
-    Layer::onExit();
-    if (m_listener) engine::eventDispatcher().removeListener(m_listener.get());
-    m_listener = nullptr;
 }
 
 engine::ui::CheckBox* C3DToolsLayout::box(std::int32_t tag) const {

@@ -94,7 +94,6 @@ public:
     C3DToolsLayout() = default;
 
     bool init(const std::string& nickname);
-    void onExit() override;
     void setSink(C3DToolsLayoutSink* sink) { m_sink = sink; }
     /// What the exit panel's leave does.
     void setLeave(std::function<void()> leave) { m_leave = std::move(leave); }
