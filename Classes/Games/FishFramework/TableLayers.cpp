@@ -223,6 +223,9 @@ bool C3DToolsLayout::init(const std::string& nickname) {
     m_exit->setVisible(false);
     m_setting->setVisible(false);
     m_ratio->setVisible(false);
+    // An open panel covers the screen: the sea under it fires nothing and the bar's buttons open nothing over it.
+    for (engine::Node* panel : {m_exit, m_setting, m_reminder})
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(panel)) widget->setTouchEnabled(true);
     const auto panelOf = [this](Widget::Panel panel) {
         return panel == Widget::Bar       ? m_bar
                : panel == Widget::Exit    ? m_exit

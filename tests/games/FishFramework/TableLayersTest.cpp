@@ -135,6 +135,27 @@ TEST_F(FishLayers, TheRateHelpClosesOnTheNextTouchAnywhere) {
     EXPECT_FALSE(tools->swallowing());
 }
 
+TEST_F(FishLayers, AnOpenPanelKeepsTouchesFromTheSeaUnderIt) {
+    auto sea = engine::Layer::create();
+    m_scene->addChild(sea);
+    int seaTouches = 0;
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](const engine::Touch&) { return ++seaTouches, true; };
+    engine::eventDispatcher().addListener(listener, sea.get());
+    auto tools = panel();
+    tap({400, 300});
+    EXPECT_EQ(seaTouches, 1);
+    for (const char* name : {"Button_exit", "Button_setting"}) {
+        press(*tools, widget(tools, "PanelButtom", name));
+        tap({400, 300});
+        EXPECT_EQ(seaTouches, 1) << name;
+    }
+    press(*tools, widget(tools, "Panel_setting", "Button_ok"));
+    press(*tools, widget(tools, "Panel_exit", "Button_cancel"));
+    tap({400, 300});
+    EXPECT_EQ(seaTouches, 2);
+}
+
 TEST_F(FishLayers, SettingsShowTheStoredSoundSwitchesAndDefaultsTurnEverythingBackOn) {
     auto tools = panel();
     std::vector<bool> water;
