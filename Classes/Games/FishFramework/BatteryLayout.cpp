@@ -282,7 +282,8 @@ bool C3DBatteryLayout::refreshGoldCallback(C3DGold* coin) {
 }
 
 void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
-    if (!isSeat(seat)) return;
+    // A layout whose scene file could not be read has no place for bars.
+    if (!isSeat(seat) || !m_seats[seat].barNode) return;
     const std::int32_t limit = winBarSliceLimit(seat, m_seats[seat].barNode->convertToWorldSpace({}));
     const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], limit);
     m_seats[seat].bars.add(score, slices);
