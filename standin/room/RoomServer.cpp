@@ -18,6 +18,8 @@ constexpr std::size_t kLogonSize = 213;
 /// A room of this server kind is entered with its password.
 constexpr std::uint16_t kKindPassword = 0x0002;
 constexpr std::size_t kSitDownSize = 70;
+/// The room's rule bit that lets a player sit down at a table whose round is under way.
+constexpr std::uint32_t kRuleJoinPlaying = 0x10;
 constexpr std::uint8_t kReady = 3;
 constexpr std::uint8_t kPlaying = 5;
 
@@ -392,7 +394,8 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
 }
 
 bool RoomServer::joinsInPlay(const Table& table) const {
-    return m_options.continuous || table.game->continuous();
+    // A room whose rule lets players join a round in play seats them to watch it out; the scene tells them so.
+    return m_options.continuous || table.game->continuous() || (m_room.serverRule & kRuleJoinPlaying) != 0;
 }
 
 void RoomServer::joinContinuous(Table& table, User& user) {

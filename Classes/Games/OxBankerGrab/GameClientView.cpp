@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace OXNEWFOUR {
 namespace {
 
@@ -73,7 +75,14 @@ engine::Vec2 CGameClientView::clockPosition(std::uint16_t position) const {
     const float h = m_size.height;
     static constexpr engine::Vec2 kShare[] = {
         {0.65f, 0.98f}, {0.9f, 0.5f}, {0.25f, 0.32f}, {0.2f, 0.78f}, {0.51f, 0.61f}};
-    return {kShare[position].x * w, kShare[position].y * h};
+    engine::Vec2 at{kShare[position].x * w, kShare[position].y * h};
+    // The top seat's place lies so near the edge that the face would be cut: the whole face stays on the table.
+    if (m_clock) {
+        const engine::Size face = m_clock->faceSize();
+        at.x = std::clamp(at.x, face.width / 2, std::max(face.width / 2, w - face.width / 2));
+        at.y = std::clamp(at.y, face.height / 2, std::max(face.height / 2, h - face.height / 2));
+    }
+    return at;
 }
 
 engine::Vec2 CGameClientView::bankerPosition(std::uint16_t seat) const {
@@ -494,7 +503,8 @@ void CGameClientView::ShowClear(const SeatScores& changes) {
             }
         }
     }
-    playResult(changes[kOwnSeat] > 0);
+    // A player who sat this deal out neither won nor lost it.
+    if (!m_bystander && m_hands && m_hands->hasCards(kOwnSeat)) playResult(changes[kOwnSeat] > 0);
     for (engine::Node* chip : m_chips)
         if (chip) chip->setVisible(false);
     if (m_start) {
