@@ -91,6 +91,7 @@ public:
         return seat < kChairCount && m_results[seat] ? m_results[seat]->loss() : nullptr;
     }
     engine::Sprite* selector() const { return m_selector; }
+    ClockCtrl* clock() const { return m_clock; }
 
 private:
     void init();

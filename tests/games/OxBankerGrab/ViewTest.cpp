@@ -146,6 +146,26 @@ TEST_F(BankerView, ThePromptOfASpecialHandRaisesNothingButShowsItsBadge) {
     EXPECT_NE(m_view->promptBadge(), nullptr);
 }
 
+TEST_F(BankerView, TheCountdownStandsWholeOnTheTableAtEveryPlace) {
+    open(fourSeatVariant());
+    ClockCtrl* clock = m_view->clock();
+    ASSERT_NE(clock, nullptr);
+    const engine::Size face = clock->faceSize();
+    for (std::uint16_t place = 0; place <= kCentreClock; ++place) {
+        m_view->SetClock(place, 20);
+        const engine::Vec2 at = clock->getPosition();
+        EXPECT_GE(at.y - face.height / 2, 0) << place;
+        EXPECT_LE(at.y + face.height / 2, 1080) << place;
+        EXPECT_GE(at.x - face.width / 2, 0) << place;
+        EXPECT_LE(at.x + face.width / 2, 1920) << place;
+    }
+    m_view->SetClock(0, 20);
+    EXPECT_FLOAT_EQ(clock->getPosition().x, 0.65f * 1920) << "the top seat's place";
+    EXPECT_GT(clock->getPosition().y, 0.93f * 1080) << "as near the top as the face allows";
+    m_view->SetClock(1, 20);
+    EXPECT_EQ(clock->getPosition(), (engine::Vec2{0.9f * 1920, 0.5f * 1080}));
+}
+
 TEST_F(BankerView, TheResultAnimationGoesOnceItHasPlayedThrough) {
     open(fourSeatVariant());
     dealWithOwnHand({0x09, 0x08, 0x07, 0x03, 0x01});
