@@ -24,6 +24,12 @@ void allRobots(test::FakeTable& table) {
         table.setRobot(chair, true);
 }
 
+/// Robots on every chair but the player's, chair 2.
+void robotsBesideThePlayer(test::FakeTable& table) {
+    allRobots(table);
+    table.setRobot(2, false);
+}
+
 TEST(BankerStandin, RobotsPlayAWholeDealThatAddsUpToNothing) {
     for (const Variant* variant : {&fourSeatVariant(), &twinVariant()}) {
         test::FakeTable table(kChairCount, 11);
@@ -55,8 +61,7 @@ TEST(BankerStandin, RobotsPlayAWholeDealThatAddsUpToNothing) {
 
 TEST(BankerStandin, APlayerIsAnsweredForWhenTheClockRunsOut) {
     test::FakeTable table(kChairCount, 3);
-    allRobots(table);
-    table.setRobot(2, false);
+    robotsBesideThePlayer(table);
     BankerGrabTable game(fourSeatVariant());
     game.onStart(table);
     table.step(200);
@@ -65,8 +70,7 @@ TEST(BankerStandin, APlayerIsAnsweredForWhenTheClockRunsOut) {
 
 TEST(BankerStandin, TakesThePlayersDecisionsOnceAndInTurn) {
     test::FakeTable table(kChairCount, 5);
-    allRobots(table);
-    table.setRobot(2, false);
+    robotsBesideThePlayer(table);
     BankerGrabTable game(fourSeatVariant());
     game.onStart(table);
     // Out of turn: no call is taken until the chair is asked.
@@ -108,14 +112,9 @@ TEST(BankerStandin, ASnapshotShowsAJoinerOutOfTheDeal) {
     EXPECT_EQ(decodeRecord<StatusCall<kTwoLead>>(game.scene(kNoChair))->cbDynamicJoin, 1) << "a watcher";
 }
 
-} // namespace
-
-namespace {
-
 TEST(BankerStandin, TheTableAnswersForAPlayerWhoLeftAndWhoeverSitsThereWatches) {
     test::FakeTable table(kChairCount, 5);
-    allRobots(table);
-    table.setRobot(2, false);
+    robotsBesideThePlayer(table);
     BankerGrabTable game(fourSeatVariant());
     game.onStart(table);
     game.onLeave(table, 2);
