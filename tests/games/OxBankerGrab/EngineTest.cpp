@@ -136,6 +136,13 @@ TEST_F(BankerEngine, NoBetForTheBankerABystanderOrAWatcher) {
     ASSERT_TRUE(scene(GS_TK_SCORE, bytesOf(betting)));
     EXPECT_TRUE(m_view->called("betButtons true 1000")) << "the same snapshot before the bet";
 
+    betting.wBankerUser = kOwnSeat;
+    m_view->calls.clear();
+    ASSERT_TRUE(scene(GS_TK_SCORE, bytesOf(betting)));
+    EXPECT_FALSE(m_view->called("betButtons true 1000")) << "the same snapshot to the banker";
+    runOut(IDI_ADD_SCORE);
+    EXPECT_TRUE(sent().empty());
+
     m_kernel.lookon = true;
     m_kernel.sent.clear();
     betPhase(0);
@@ -198,6 +205,16 @@ TEST_F(BankerEngine, TheTwinReadsShorterSnapshotsAndWildJokers) {
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].data, Bytes{1});
     EXPECT_FALSE(scene(GS_TK_PLAYING, Bytes(226))) << "kind 27's length";
+}
+
+TEST_F(BankerEngine, ARunOutReadyClockLeavesTheTable) {
+    seat();
+    free();
+    EXPECT_TRUE(m_view->called("clock 2 20"));
+    EXPECT_TRUE(m_view->called("start true"));
+    runOut(IDI_START_GAME);
+    EXPECT_TRUE(m_view->called("close"));
+    EXPECT_TRUE(sent().empty()) << "leaving sends no game message";
 }
 
 TEST_F(BankerEngine, ARunOutCallGrabsTheBankerSeat) {
