@@ -18,6 +18,8 @@ constexpr std::size_t kLogonSize = 213;
 /// A room of this server kind is entered with its password.
 constexpr std::uint16_t kKindPassword = 0x0002;
 constexpr std::size_t kSitDownSize = 70;
+/// The room's rule bit that lets a player sit down at a table whose round is under way.
+constexpr std::uint32_t kRuleJoinPlaying = 0x10;
 constexpr std::uint8_t kReady = 3;
 constexpr std::uint8_t kPlaying = 5;
 
@@ -319,7 +321,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
 void RoomServer::seatAnywhere(User& user) {
     // The tables in order, and the robots sit on the first ones, so that a round starts.
     for (const auto& table : m_tables) {
-        if ((table->playing && !table->game->continuous()) || table->index == user.table) continue;
+        if ((table->playing && !joinsInPlay(*table)) || table->index == user.table) continue;
         for (ChairId chair = 0; chair < table->chairs.size(); ++chair)
             if (table->chairs[chair] == nullptr && !chairClosed(chair)) return sitDown(user, table->index, chair);
     }
@@ -375,7 +377,7 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
         return requestFailure(user, "请求无效");
     Table& table = *m_tables[tableId];
     if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
-    if (table.playing && !table.game->continuous()) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
+    if (table.playing && !joinsInPlay(table)) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
     if (user.status >= kPlaying) return requestFailure(user, "您正在游戏中，暂时不能离开，请先结束当前游戏！");
     if (user.score() < m_room.enterScore) return requestFailure(user, "您的游戏币不足，不能进入此房间！");
     if (user.table != kNoTable) standUp(user);
@@ -383,6 +385,11 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
     user.frameReady = false;
     setStatus(user, tableId, chair, 2);
     if (table.game->continuous()) joinContinuous(table, user);
+}
+
+bool RoomServer::joinsInPlay(const Table& table) const {
+    // A room whose rule lets players join a round in play seats them to watch it out; the scene tells them so.
+    return table.game->continuous() || (m_room.serverRule & kRuleJoinPlaying) != 0;
 }
 
 void RoomServer::joinContinuous(Table& table, User& user) {

@@ -83,6 +83,9 @@ private:
     void bookRound(Table& table, std::span<const Score> changes);
     /// A seat at a table whose game never stops (`TableGame::continuous`): whoever sits plays at once.
     void joinContinuous(Table& table, User& user);
+    /// Whether a player may sit down while the table plays: the game never stops, or the room's rule lets players
+    /// join a round in play and watch it out.
+    bool joinsInPlay(const Table& table) const;
     void placeRobots();
 
     std::vector<std::uint8_t> userRecord(const User& user) const;

@@ -31,6 +31,8 @@ struct GameProfile {
     std::vector<MessageShape> scenes;
     /// Game messages of a wrong size are taken and ignored rather than refused (scenes are still refused).
     bool takesWrongSizedMessages = false;
+    /// A scene of a game status that the game does not have is taken and ignored rather than refused.
+    bool takesUnknownStatus = false;
     /// A message that a table in play sends, which must still be taken after the others were refused.
     MessageShape sample;
     std::function<std::vector<std::uint8_t>()> sampleBytes;
