@@ -159,7 +159,7 @@ bool C3DBatteryLayout::loadGameUI() {
         seat.special = in("Cannon_Special");
         seat.scoreBack = in("Cannon_Score_Back");
         seat.multiple = in("Cannon_Bullet_Score");
-        seat.scorePlate = in("ShotNumBackBg");
+        seat.scorePlate = in("ShotNumBack");
         seat.fishScore = in("Cannon_Player_Score");
         seat.up = in("Button_up");
         seat.down = in("Button_down");

@@ -75,6 +75,16 @@ TEST_F(BatteryLayoutTest, ANewCannonStandsItsGunAndMultipleAThirdUpTheirPlates) 
     EXPECT_EQ(gameData().m_nBulletKind[kOwnSeat], 5);
 }
 
+TEST_F(BatteryLayoutTest, AFishScoreWiderThanItsPlateShrinksToNineTenthsOfIt) {
+    ASSERT_TRUE(m_layout);
+    engine::Node* score = node(kOwnSeat, "Cannon_Player_Score");
+    const float plate = node(kOwnSeat, "ShotNumBack")->getContentSize().width;
+    m_layout->setExchangeScore(kOwnSeat, 12345678901234);
+    EXPECT_NEAR(score->getContentSize().width * score->getScale(), 0.9f * plate, 0.01f);
+    m_layout->setExchangeScore(kOwnSeat, 5);
+    EXPECT_FLOAT_EQ(score->getScale(), 1.0f);
+}
+
 TEST_F(BatteryLayoutTest, FiringFlashesAtTheMuzzleAndTheGunKicksBackAlongItsBarrel) {
     ASSERT_TRUE(m_layout);
     m_layout->setBatterysVisible(true, kOwnSeat);
