@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Singleton.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
@@ -104,6 +105,9 @@ void CGSceneHelper::closeRoom() {
 
 void CGSceneHelper::closeGameClient() {
     CGPlazaCenter::share()->closeGameClient();
+    // The closed game's view went with its engine just now: the pictures its nodes still showed when the table
+    // dropped its own go too, whatever was on the screen at the moment it closed.
+    engine::textures().removeUnused();
 }
 
 bool CGSceneHelper::OnStartGame() {

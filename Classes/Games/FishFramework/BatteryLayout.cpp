@@ -1,9 +1,11 @@
 #include "Classes/Games/FishFramework/BatteryLayout.h"
-#include "Classes/Services/AudioHelper.h"
-
+#include "Classes/Games/FishFramework/Fish.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Services/AudioHelper.h"
+#include "Classes/Services/MaskHelper.h"
 
 #include "engine/scene/Action.h"
+#include "engine/scene/Animation.h"
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -20,12 +23,105 @@ namespace {
 
 constexpr int kTagUnlock = 100, kTagDown = 101, kTagUp = 102, kTagYouHere = 103;
 constexpr float kDegrees = 6.2831852f / 360;
+constexpr const char* kFireAnimation = "enC3DCannonFire";
+/// How far a gun kicks back along its barrel when it fires.
+constexpr float kRecoil = 20;
+constexpr float kMaskSeconds = 0.2f;
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(node)) atlas->setString(text);
 }
 
+void loadPicture(engine::Node* node, const std::string& picture) {
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) image->loadTexture(picture);
+}
+
+/// The top row sits turned over: its numbers are turned back so that they read upright.
+void readUpright(engine::Node* node, std::uint16_t seat) {
+    if (node && seat <= 2) node->setRotation(180);
+}
+
+/// A badge's wobble, forever: six small steps that come back to where they began.
+engine::Ref<engine::Action> jiggle() {
+    engine::Actions steps;
+    for (const engine::Vec2 by : {engine::Vec2(-5, -5), engine::Vec2(0, -5), engine::Vec2(5, -5), engine::Vec2(5, 5),
+                                  engine::Vec2(0, 5), engine::Vec2(-5, 5)})
+        steps.push_back(engine::MoveBy::create(0.25f, by));
+    return engine::RepeatForever::create(engine::Sequence::create(steps));
+}
+
 } // namespace
+
+/// A named animation from the cache, made from numbered frames when missing. Nothing is cached while the frames are
+/// not loaded yet, so that a later call still finds them. What the layout cached goes with it, so that no picture of
+/// the table outlives the table.
+engine::Animation* C3DBatteryLayout::framesAnimation(const std::string& name, int first, int last, const char* pattern,
+                                                     float delay) {
+    auto& cache = engine::animationCache();
+    if (!cache.hasAnimation(name)) {
+        auto& frames = engine::SpriteFrameCache::getInstance();
+        auto animation = engine::Animation::create({}, delay);
+        for (int i = first; i <= last; ++i) {
+            const std::string frame = fmt::format(fmt::runtime(pattern), i);
+            if (!frames.hasSpriteFrame(frame)) break;
+            animation->addSpriteFrame(engine::Ref<engine::SpriteFrame>(frames.getSpriteFrameByName(frame)));
+        }
+        if (animation->getFrames().empty()) return nullptr;
+        animation->setRestoreOriginalFrame(false);
+        cache.addAnimation(animation, name);
+        m_cachedAnimations.push_back(name);
+    }
+    return cache.getAnimation(name);
+}
+
+C3DBatteryLayout::~C3DBatteryLayout() {
+    releaseShownFrames();
+}
+
+void C3DBatteryLayout::onExit() {
+    // The table drops its pictures once its nodes are off the screen: nothing here may still hold them then.
+    releaseShownFrames();
+    engine::Layer::onExit();
+}
+
+void C3DBatteryLayout::releaseShownFrames() {
+    for (const std::string& name : m_cachedAnimations)
+        engine::animationCache().removeAnimation(name);
+    m_cachedAnimations.clear();
+    for (Seat& seat : m_seats) {
+        if (seat.badgeFish) {
+            seat.badgeFish->stopAllActions();
+            seat.badgeFish->removeAllChildren();
+            seat.badgeFish->setSpriteFrame(static_cast<engine::SpriteFrame*>(nullptr));
+            seat.badgeFish->setVisible(false);
+            seat.badgeKind.reset();
+        }
+        if (seat.fire) {
+            seat.fire->stopAllActions();
+            seat.fire->setSpriteFrame(static_cast<engine::SpriteFrame*>(nullptr));
+            seat.fire->setVisible(false);
+        }
+    }
+}
+
+/// A sprite showing a fish kind as it swims: its frames repeated, or a turn for the kinds that spin.
+void C3DBatteryLayout::showFish(engine::Sprite& sprite, std::int32_t kind) {
+    sprite.stopAllActions();
+    sprite.setRotation(0);
+    engine::Animation* animation = framesAnimation(fmt::format("enC3DFishKind_{}", kind), 1, 100,
+                                                   fmt::format("FISH{}_{{:02d}}.png", kind).c_str(), 0.1f);
+    if (!animation) {
+        sprite.setVisible(false);
+        return;
+    }
+    sprite.setVisible(true);
+    animation->setDelayPerUnit(0.1f);
+    sprite.setSpriteFrame(animation->getFrames().front().get());
+    if (isSpinningKind(kind))
+        sprite.runAction(engine::RepeatForever::create(engine::RotateBy::create(0.07f, 10)));
+    else
+        sprite.runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
 
 engine::Node* findNode(engine::Node* root, std::string_view name) {
     if (!root) return nullptr;
@@ -50,17 +146,18 @@ bool C3DBatteryLayout::loadGameUI() {
     auto scene = engine::ui::loadLayout(m_root + "BatteryLayout.csb");
     if (!scene) return false;
     addChild(scene);
+    const float objectFactor = gameData().m_screen.object();
     for (std::uint16_t i = 0; i < kSeatCount; ++i) {
         Seat& seat = m_seats[i];
-        seat.battery = findNode(scene, fmt::format("Battery_{}", i));
-        if (!seat.battery) return false;
-        const auto in = [&](const char* name) { return findNode(seat.battery, name); };
+        engine::Node* battery = findNode(scene, fmt::format("Battery_{}", i));
+        if (!battery) return false;
+        const auto in = [&](const char* name) { return findNode(battery, name); };
         seat.back = in("Cannon_Back");
         seat.gun = in("Cannon");
         seat.special = in("Cannon_Special");
         seat.scoreBack = in("Cannon_Score_Back");
         seat.multiple = in("Cannon_Bullet_Score");
-        seat.scorePlate = in("ShotNumBackBg");
+        seat.scorePlate = in("ShotNumBack");
         seat.fishScore = in("Cannon_Player_Score");
         seat.up = in("Button_up");
         seat.down = in("Button_down");
@@ -72,38 +169,26 @@ bool C3DBatteryLayout::loadGameUI() {
         seat.wheel = in("quan2");
         seat.wheelNumber = in("quan2_number");
         seat.barNode = in("goldBarNode");
-        seat.barRow.attach(seat.barNode);
+        seat.barRow.attach(seat.barNode, i <= 2);
         for (std::size_t j = 0; j < seat.dots.size(); ++j)
             seat.dots[j] = in(fmt::format("quan0_{}", j).c_str());
         if (!seat.back || !seat.gun || !seat.fishScore || !seat.multiple || !seat.barNode) return false;
+        seat.battery = battery;
         seat.gunRest = seat.gun->getPosition();
-        const engine::Vec2 centre = seat.battery->convertToWorldSpace({150, 50});
+        const engine::Vec2 centre = battery->convertToWorldSpace({150, 50});
         seat.arrival = {centre - engine::Vec2(50, 50), {100, 100}};
         seat.fire = engine::Sprite::create();
+        seat.fire->setName("Cannon_Fire");
         seat.fire->setVisible(false);
-        seat.fire->setScale(gameData().m_screen.object());
-        seat.battery->addChild(seat.fire, 5);
+        seat.fire->setScale(objectFactor);
+        battery->addChild(seat.fire, 5);
         const auto listen = [this](engine::Node* node, int tag) {
             auto* button = dynamic_cast<engine::ui::Widget*>(node);
             if (!button) return;
             button->setTag(tag);
-            button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
-                if (type != engine::ui::TouchEventType::Ended) return;
-                switch (sender->getTag()) {
-                case kTagUnlock:
-                    gameData().m_nLockedFishID[gameData().m_wMeSeat % kSeatCount] = 0;
-                    if (m_sink) m_sink->unLockFishCallback();
-                    break;
-                case kTagDown:
-                    if (m_sink && m_shownKind[gameData().m_wMeSeat % kSeatCount] <= 3) m_sink->changeCannon(false);
-                    break;
-                case kTagUp:
-                    if (m_sink && m_shownKind[gameData().m_wMeSeat % kSeatCount] <= 3) m_sink->changeCannon(true);
-                    break;
-                case kTagYouHere: sender->setVisible(false); break;
-                default: break;
-                }
-            });
+            button->setVisible(false);
+            button->addTouchEventListener(
+                [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { touchEvent(sender, type); });
         };
         listen(seat.unlock, kTagUnlock);
         listen(seat.down, kTagDown);
@@ -111,14 +196,70 @@ bool C3DBatteryLayout::loadGameUI() {
         listen(seat.youHere, kTagYouHere);
         if (seat.youHere)
             seat.youHere->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::Actions{engine::MoveBy::create(0.5f, {0, 20}), engine::MoveBy::create(0.5f, {0, -20})})));
-        seat.battery->setVisible(false);
+                engine::Actions{engine::MoveBy::create(0.5f, {0, 50}), engine::MoveBy::create(0.5f, {0, -50})})));
+        if (seat.me) seat.me->setVisible(false);
+        if (seat.super) {
+            seat.super->setVisible(false);
+            seat.superPosition = seat.super->getPosition();
+        }
+        if (seat.lockBadge) {
+            seat.lockBadge->setVisible(false);
+            seat.lockPosition = seat.lockBadge->getPosition();
+            if (seat.unlock) seat.unlock->setLocalZOrder(10);
+            // The badge's fish stands in its middle, under the unlock button.
+            seat.badgeFish = engine::Sprite::create();
+            seat.badgeFish->setName("LockFish_Kind");
+            seat.badgeFish->setScale(objectFactor);
+            seat.badgeFish->setPosition(seat.lockBadge->getContentSize().centre());
+            seat.badgeFish->setVisible(false);
+            seat.lockBadge->addChild(seat.badgeFish, 9);
+        }
+        if (seat.wheel) {
+            seat.wheel->setTag(i);
+            seat.wheel->setVisible(false);
+            seat.wheel->setScale(1.0f);
+        }
+        if (seat.wheelNumber) {
+            seat.wheelNumber->setTag(i);
+            seat.wheelNumber->setVisible(false);
+            seat.wheelNumber->setScale(0.8f * seat.wheelNumber->getScale());
+            readUpright(seat.wheelNumber, i);
+        }
+        for (engine::Node* dot : seat.dots)
+            if (dot) dot->setVisible(false);
+        if (seat.dots.back())
+            loadPicture(seat.dots.back(), fmt::format("{}imgBatteryLayout/lock_flag_{}.png", m_root, i));
+        setText(seat.multiple, "0");
+        setText(seat.fishScore, "0");
+        readUpright(seat.multiple, i);
+        readUpright(seat.fishScore, i);
+        battery->setVisible(false);
     }
     return true;
 }
 
+void C3DBatteryLayout::touchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+    if (!sender) return;
+    if (type == engine::ui::TouchEventType::Began) {
+        CGMaskHelper::getInstance()->show(kMaskSeconds);
+        return;
+    }
+    if (type != engine::ui::TouchEventType::Ended) return;
+    C3DGameDataHelper& data = gameData();
+    switch (sender->getTag()) {
+    case kTagUnlock:
+        if (isSeat(data.m_wMeSeat)) data.m_nLockedFishID[data.m_wMeSeat] = 0;
+        if (m_sink) m_sink->unLockFishCallback();
+        break;
+    case kTagDown: changeCannon(false); break;
+    case kTagUp: changeCannon(true); break;
+    case kTagYouHere: sender->setVisible(false); break;
+    default: break;
+    }
+}
+
 void C3DBatteryLayout::setBatterysVisible(bool show, std::uint16_t seat) {
-    if (isSeat(seat)) m_seats[seat].battery->setVisible(show);
+    if (ready(seat)) m_seats[seat].battery->setVisible(show);
 }
 
 void C3DBatteryLayout::setCannonBulletKind(std::uint16_t seat, std::int32_t kind, bool keepPictures) {
@@ -127,29 +268,33 @@ void C3DBatteryLayout::setCannonBulletKind(std::uint16_t seat, std::int32_t kind
         m_shownKind[seat] = kind;
         gameData().m_nBulletKind[seat] = kind;
     }
-    if (keepPictures) return;
+    if (keepPictures || !ready(seat)) return;
     Seat& s = m_seats[seat];
     const int style = kind == BULLET_KIND_LASER ? 2 : kind / 4;
     const int gun = kind == BULLET_KIND_LASER ? 1 : kind % 4;
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.back))
-        image->loadTexture(fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.special))
-        image->loadTexture(fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.gun))
-        image->loadTexture(fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.scoreBack))
-        image->loadTexture(fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
+    loadPicture(s.back, fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
+    const engine::Size plate = s.back->getContentSize();
+    loadPicture(s.special, fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
+    if (s.special) s.special->setPosition(plate.centre());
+    loadPicture(s.gun, fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
+    s.gunRest = {plate.width / 2, plate.height / 3};
+    s.gun->setPosition(s.gunRest);
+    if (s.scoreBack) {
+        loadPicture(s.scoreBack, fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
+        const engine::Size box = s.scoreBack->getContentSize();
+        s.multiple->setPosition({box.width / 2, box.height / 3});
+    }
 }
 
 void C3DBatteryLayout::setBulletScore(std::uint16_t seat, std::int64_t multiple) {
     if (!isSeat(seat) || multiple <= 0) return;
-    setText(m_seats[seat].multiple, fmt::format("{}", multiple));
+    if (ready(seat)) setText(m_seats[seat].multiple, fmt::format("{}", multiple));
     gameData().m_nBulletMultiple[seat] = static_cast<std::int32_t>(multiple);
     setCannonBulletKind(seat, cannonStyleOf(multiple), false);
 }
 
 void C3DBatteryLayout::setExchangeScore(std::uint16_t seat, std::int64_t score) {
-    if (!isSeat(seat)) return;
+    if (!ready(seat)) return;
     Seat& s = m_seats[seat];
     setText(s.fishScore, fmt::format("{}", score));
     const float limit = 0.9f * (s.scorePlate ? s.scorePlate->getContentSize().width : 170);
@@ -157,79 +302,166 @@ void C3DBatteryLayout::setExchangeScore(std::uint16_t seat, std::int64_t score) 
     s.fishScore->setScale(width > limit && width > 0 ? limit / width : 1.0f);
 }
 
-void C3DBatteryLayout::setCannonGunRotation(std::uint16_t seat, engine::Vec2 target) {
-    if (!isSeat(seat)) return;
-    const float angle = C3DGameDataHelper::getC3DAngle(getCannonGunWorldPosition(seat), target);
-    const float rotation = limitedGunRotation(seat, angle);
-    // The special gun is drawn over the gun and turns with it.
-    m_seats[seat].gun->setRotation(rotation);
-    if (m_seats[seat].special) m_seats[seat].special->setRotation(rotation);
+void C3DBatteryLayout::changeCannon(bool up) {
+    C3DGameDataHelper& data = gameData();
+    const std::uint16_t seat = data.m_wMeSeat;
+    if (!isSeat(seat) || m_shownKind[seat] > 3) return;
+    if (!isTraceGame(data.m_nGameKind)) {
+        if (m_sink) m_sink->changeCannon(up);
+        return;
+    }
+    const std::int32_t low = data.m_nMinMultiple, high = data.m_nMaxMultiple;
+    std::int32_t multiple = steppedMultiple(data.m_nBulletMultiple[seat], up, low, high);
+    const std::int32_t kind = (data.m_nBulletKind[seat] / 4) * 4 + cannonStyleOf(multiple);
+    multiple = std::clamp(multiple, std::min(low, high), std::max(low, high));
+    setCannonBulletKind(seat, kind, false);
+    setBulletScore(seat, multiple);
 }
 
-void C3DBatteryLayout::setCannonGunNodeRotation(std::uint16_t seat, float angle) {
-    if (isSeat(seat)) m_seats[seat].gun->setRotation(angle);
-}
-
-float C3DBatteryLayout::getCannonGunWorldRotation(std::uint16_t seat) const {
-    if (!isSeat(seat)) return 0;
-    return m_seats[seat].gun->getRotation() - seatOffset(seat);
+engine::Vec2 C3DBatteryLayout::getCannonGunPosition(std::uint16_t seat) const {
+    return isSeat(seat) ? m_seats[seat].gunRest : engine::Vec2{};
 }
 
 engine::Vec2 C3DBatteryLayout::getCannonGunWorldPosition(std::uint16_t seat) const {
-    if (!isSeat(seat)) return {};
+    if (!ready(seat)) return {};
     return m_seats[seat].back->convertToWorldSpace(m_seats[seat].gunRest);
 }
 
 engine::Vec2 C3DBatteryLayout::getCannonFirePosition(std::uint16_t seat) const {
-    if (!isSeat(seat)) return {};
+    if (!ready(seat)) return {};
     const Seat& s = m_seats[seat];
     const float r = s.gun->getRotation() * kDegrees;
-    const float h = s.gun->getContentSize().height * 0.8f;
+    const float h = s.gun->getContentSize().height;
     return s.back->convertToWorldSpace(s.gunRest + engine::Vec2(h * std::sin(r), h * std::cos(r)));
 }
 
-void C3DBatteryLayout::playCannonGunAnimation(std::uint16_t seat) {
-    if (!isSeat(seat)) return;
+void C3DBatteryLayout::setCannonGunRotation(std::uint16_t seat, float angle) {
+    if (!ready(seat)) return;
     Seat& s = m_seats[seat];
+    const float rotation = limitedGunRotation(seat, angle);
+    // The special gun is drawn over the gun and turns with it; the flash stays at the muzzle.
+    s.gun->setRotation(rotation);
+    if (s.special) s.special->setRotation(rotation);
+    s.fire->setPosition(s.battery->convertToNodeSpace(getCannonFirePosition(seat)));
+    s.fire->setRotation(rotation);
+}
+
+void C3DBatteryLayout::setCannonGunRotation(std::uint16_t seat, engine::Vec2 target) {
+    if (!ready(seat)) return;
+    setCannonGunRotation(seat, C3DGameDataHelper::getC3DAngle(getCannonGunWorldPosition(seat), target));
+}
+
+void C3DBatteryLayout::setCannonGunNodeRotation(std::uint16_t seat, float angle) {
+    if (!ready(seat)) return;
+    Seat& s = m_seats[seat];
+    s.gun->setRotation(angle);
+    s.fire->setPosition(s.battery->convertToNodeSpace(getCannonFirePosition(seat)));
+    s.fire->setRotation(angle);
+}
+
+float C3DBatteryLayout::getCannonGunRotation(std::uint16_t seat) const {
+    return ready(seat) ? m_seats[seat].gun->getRotation() : 0;
+}
+
+float C3DBatteryLayout::getCannonGunWorldRotation(std::uint16_t seat) const {
+    if (!ready(seat)) return 0;
+    return m_seats[seat].gun->getRotation() - seatOffset(seat);
+}
+
+void C3DBatteryLayout::playCannonFireAnimation(std::uint16_t seat) {
+    // Off the screen (a shot's echo after the table closed) nothing takes the table's pictures again.
+    if (!ready(seat) || !isRunning()) return;
+    engine::Sprite& fire = *m_seats[seat].fire;
+    fire.setVisible(true);
+    fire.stopAllActions();
+    engine::Actions steps;
+    if (engine::Animation* animation = framesAnimation(kFireAnimation, 500, 508, "Effect{}.png", 0.05f)) {
+        animation->setDelayPerUnit(0.05f);
+        steps.push_back(engine::Animate::create(animation));
+    }
+    steps.push_back(engine::CallFuncN::create([this](engine::Node* node) { endCannonFireCallback(node); }));
+    fire.runAction(engine::Sequence::create(steps));
+}
+
+void C3DBatteryLayout::endCannonFireCallback(engine::Node* node) {
+    if (node) node->setVisible(false);
+}
+
+void C3DBatteryLayout::playCannonGunAnimation(std::uint16_t seat) {
+    if (!ready(seat)) return;
+    Seat& s = m_seats[seat];
+    s.fire->setPosition(s.battery->convertToNodeSpace(getCannonFirePosition(seat)));
+    s.fire->setRotation(s.gun->getRotation());
+    playCannonFireAnimation(seat);
     const float r = s.gun->getRotation() * kDegrees;
     s.gun->stopAllActions();
     s.gun->setPosition(s.gunRest);
     s.gun->runAction(engine::Sequence::create(
-        engine::Actions{engine::MoveTo::create(0.1f, s.gunRest - engine::Vec2(std::sin(r), std::cos(r)) * 10),
+        engine::Actions{engine::MoveTo::create(0.1f, s.gunRest - engine::Vec2(std::sin(r), std::cos(r)) * kRecoil),
                         engine::MoveTo::create(0.1f, s.gunRest)}));
-    if (auto* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName("Effect500.png")) {
-        s.fire->setSpriteFrame(frame);
-        s.fire->setPosition(s.battery->convertToNodeSpace(getCannonFirePosition(seat)));
-        s.fire->setRotation(s.gun->getRotation());
-        s.fire->setVisible(true);
-        s.fire->stopAllActions();
-        s.fire->runAction(
-            engine::Sequence::create(engine::Actions{engine::DelayTime::create(0.1f), engine::Hide::create()}));
-    }
 }
 
 void C3DBatteryLayout::setLockFishQuanPosition(std::uint16_t seat, engine::Vec2 target) {
-    if (!isSeat(seat)) return;
+    if (!ready(seat)) return;
     setCannonGunRotation(seat, target);
     Seat& s = m_seats[seat];
     const engine::Vec2 from = getCannonFirePosition(seat);
-    const engine::Vec2 step = (target - from) / 9;
+    const float r = getCannonGunWorldRotation(seat) * kDegrees;
+    // Ten dots along the barrel's line, the last (the seat's lock flag) as far off as the fish.
+    const float step = (target - from).length() / 9;
+    const engine::Vec2 along{std::sin(r), std::cos(r)};
     for (std::size_t j = 0; j < s.dots.size(); ++j)
-        if (s.dots[j]) s.dots[j]->setPosition(s.battery->convertToNodeSpace(from + step * float(j)));
+        if (s.dots[j]) s.dots[j]->setPosition(s.battery->convertToNodeSpace(from + along * (step * float(j))));
+}
+
+void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAttribute& attribute) {
+    if (!ready(seat)) return;
+    Seat& s = m_seats[seat];
+    if (!isRunning() || !s.lockBadge || !s.badgeFish || s.badgeKind == attribute.gameKind) return;
+    s.lockBadge->setVisible(true);
+    s.badgeKind = attribute.gameKind;
+    engine::Sprite& badge = *s.badgeFish;
+    badge.removeAllChildren();
+    showFish(badge, attribute.kind);
+    const bool upright = attribute.kind >= 19 && attribute.kind <= 22;
+    engine::Size own = badge.getContentSize();
+    const std::int32_t word = attribute.gameKind;
+    const std::int32_t ringKind = word >= 24 && word <= 29 ? 25 : word >= 30 && word <= 39 ? 24 : -1;
+    if (ringKind >= 0) {
+        // A group or a king: its fish in its ring, and the badge as big as the ring.
+        auto ring = engine::Sprite::create();
+        showFish(*ring, ringKind);
+        auto member = engine::Sprite::create();
+        showFish(*member, attribute.kind);
+        if (ring->getContentSize().height > 0) own = ring->getContentSize();
+        ring->setPosition(badge.getContentSize().centre());
+        member->setPosition(badge.getContentSize().centre());
+        badge.addChild(ring);
+        badge.addChild(member);
+    }
+    // Frame animations run on the badge itself; a spinning kind keeps turning, so its resting turn is set only once.
+    if (!isSpinningKind(attribute.kind)) badge.setRotation(upright ? 0 : 270);
+    if (own.height > 0) badge.setScale(s.lockBadge->getContentSize().height / own.height);
 }
 
 void C3DBatteryLayout::excuteBatteryEvent(std::uint16_t seat, enBatteryEvent event, bool show) {
-    if (!isSeat(seat)) return;
+    if (!ready(seat)) return;
     Seat& s = m_seats[seat];
     C3DGameDataHelper& data = gameData();
+    // A badge goes back to its place, then shows (wobbling) or hides.
+    const auto badge = [&](engine::Node* node, engine::Vec2 home) {
+        if (!node) return;
+        node->stopAllActions();
+        node->setPosition(home);
+        node->setVisible(show);
+        if (show) node->runAction(jiggle());
+    };
     switch (event) {
-    case BATTERY_EVENT_SUPER_CANNON:
-        if (s.super) s.super->setVisible(show);
-        break;
+    case BATTERY_EVENT_SUPER_CANNON: badge(s.super, s.superPosition); break;
     case BATTERY_EVENT_LOCK_BADGE:
         if (data.m_bLockBadgeShown[seat] == show) return;
         data.m_bLockBadgeShown[seat] = show;
-        if (s.lockBadge) s.lockBadge->setVisible(show);
+        badge(s.lockBadge, s.lockPosition);
         if (seat == data.m_wMeSeat && s.unlock) s.unlock->setVisible(show);
         break;
     case BATTERY_EVENT_LOCK_LINE:
@@ -283,7 +515,7 @@ bool C3DBatteryLayout::refreshGoldCallback(C3DGold* coin) {
 
 void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
     // A layout whose scene file could not be read has no place for bars.
-    if (!isSeat(seat) || !m_seats[seat].barNode) return;
+    if (!ready(seat) || !m_seats[seat].barNode) return;
     const std::int32_t limit = winBarSliceLimit(seat, m_seats[seat].barNode->convertToWorldSpace({}));
     const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], limit);
     m_seats[seat].bars.add(score, slices);
@@ -292,6 +524,7 @@ void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
 
 void C3DBatteryLayout::step(float dt) {
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        if (!ready(seat)) continue;
         m_seats[seat].bars.step(dt);
         m_seats[seat].barRow.show(m_seats[seat].bars);
     }

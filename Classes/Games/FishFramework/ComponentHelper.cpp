@@ -1,5 +1,9 @@
 #include "Classes/Games/FishFramework/ComponentHelper.h"
 
+#include "Classes/Games/FishFramework/GameDataHelper.h"
+
+#include <fmt/format.h>
+
 #include <memory>
 
 namespace fish {
@@ -72,6 +76,75 @@ C3DComponentHelper::IdMap C3DComponentHelper::getFreeComponents(const std::strin
 C3DComponentHelper::IdMap C3DComponentHelper::getBusyComponents(const std::string& name) const {
     const auto at = m_busy.find(name);
     return at == m_busy.end() ? IdMap{} : at->second;
+}
+
+namespace {
+std::unique_ptr<C3DPhysicsHelper>& physicsHelper() {
+    static std::unique_ptr<C3DPhysicsHelper> helper;
+    return helper;
+}
+
+void release(C3DPhysicsBody& body) {
+    body.attached = false;
+    body.enabled = false;
+}
+} // namespace
+
+C3DPhysicsHelper* C3DPhysicsHelper::getInstance() {
+    auto& helper = physicsHelper();
+    if (!helper) helper.reset(new C3DPhysicsHelper());
+    return helper.get();
+}
+
+void C3DPhysicsHelper::destroyInstance() {
+    if (!physicsHelper()) return;
+    C3DComponentHelper& pool = *C3DComponentHelper::getInstance();
+    for (std::int32_t kind = 0; kind < kFishKindCount; ++kind)
+        pool.removeAllComponents(poolName(kind));
+    physicsHelper().reset();
+}
+
+std::string C3DPhysicsHelper::poolName(std::int32_t kind) {
+    return fmt::format("C3D_BODY_KIND_{}", kind);
+}
+
+C3DPhysicsBody* C3DPhysicsHelper::getFishPhysicsBody(std::int32_t kind) {
+    C3DComponentHelper& pool = *C3DComponentHelper::getInstance();
+    const std::string name = poolName(kind);
+    auto* body = static_cast<C3DPhysicsBody*>(pool.getComponent(name));
+    if (!body) {
+        auto made = engine::make<C3DPhysicsBody>();
+        for (const auto& outline : C3DPolygonHelper::getInstance()->getPolygonVector(kind))
+            made->shapes.push_back(outline);
+        made->tag = C3DPhysicsBody::kTag;
+        made->categoryBitmask = 1;
+        made->contactTestBitmask = 2;
+        made->collisionBitmask = 5;
+        made->dynamic = false;
+        made->gravity = false;
+        made->mass = 0;
+        pool.addComponent(name, made.get());
+        body = static_cast<C3DPhysicsBody*>(pool.getComponent(name));
+    }
+    if (body) body->enabled = true;
+    return body;
+}
+
+void C3DPhysicsHelper::recoveryFishPhysicsBody(std::int32_t kind, C3DPhysicsBody* body) {
+    if (!body) return;
+    release(*body);
+    C3DComponentHelper::getInstance()->recoveryComponent(poolName(kind), body);
+}
+
+void C3DPhysicsHelper::recoveryAllFishPhysicsBody() {
+    C3DComponentHelper& pool = *C3DComponentHelper::getInstance();
+    for (std::int32_t kind = 0; kind < kFishKindCount; ++kind) {
+        const std::string name = poolName(kind);
+        for (const auto& [id, object] : pool.getBusyComponents(name)) {
+            release(*static_cast<C3DPhysicsBody*>(object.get()));
+            pool.recoveryComponent(name, object.get());
+        }
+    }
 }
 
 } // namespace fish

@@ -41,6 +41,9 @@ C3DFishRender* C3DFishRender::getInstance() {
 void C3DFishRender::destroyInstance() {
     auto& store = instance();
     if (!store) return;
+    // The store is going: whoever it would call back on may be going too.
+    store->m_sink = nullptr;
+    store->m_observer = nullptr;
     store->recoveryAllBusyFish();
     store->deleteFishFromDeadVec();
     store.reset();

@@ -1,8 +1,17 @@
 #include "Classes/Games/FishFramework/HitGeometry.h"
 
+#include "Classes/Games/FishFramework/GameDataHelper.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Value.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace fish {
 
@@ -81,6 +90,149 @@ engine::Rect Placement::boxToParent(const engine::Rect& local) const {
         top = std::max(top, p.y);
     }
     return {left, bottom, right - left, top - bottom};
+}
+
+} // namespace fish
+
+namespace fish {
+
+namespace {
+
+std::unique_ptr<C3DPolygonHelper>& polygonHelper() {
+    static std::unique_ptr<C3DPolygonHelper> helper;
+    return helper;
+}
+
+/// "{x, y}" as the engine writes a point; nothing for any other text.
+std::optional<VECTOR2> pointOf(std::string_view text) {
+    const auto open = text.find('{');
+    const auto comma = text.find(',', open);
+    const auto close = text.find('}', comma);
+    if (open == std::string_view::npos || comma == std::string_view::npos || close == std::string_view::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view part) -> std::optional<float> {
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        float value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end == part.data()) return std::nullopt;
+        return value;
+    };
+    const auto x = number(text.substr(open + 1, comma - open - 1));
+    const auto y = number(text.substr(comma + 1, close - comma - 1));
+    if (!x || !y) return std::nullopt;
+    return VECTOR2{*x, *y};
+}
+
+/// The real paths of one file a kind, found on the main thread for the loader, which may not look them up itself.
+std::vector<std::pair<int, std::filesystem::path>> kindFiles(const std::string& prefix, std::string_view suffix) {
+    std::vector<std::pair<int, std::filesystem::path>> found;
+    for (int kind = 0; kind < kFishKindCount; ++kind)
+        if (auto path = engine::files().resolve(fmt::format("{}{}{}", prefix, kind, suffix)))
+            found.emplace_back(kind, *path);
+    return found;
+}
+
+C3DPolygonHelper::OutlineList outlinesOfFile(const std::filesystem::path& path) {
+    const auto text = engine::readFile(path);
+    return text ? readOutlines(*text) : C3DPolygonHelper::OutlineList{};
+}
+
+} // namespace
+
+C3DPolygonHelper::OutlineList readOutlines(std::string_view propertyList) {
+    C3DPolygonHelper::OutlineList outlines;
+    const auto value = engine::parseValue(propertyList);
+    if (!value) return outlines;
+    const auto& bodies = (*value)["bodies"].asMap();
+    if (bodies.empty()) return outlines;
+    const engine::Value& fixture = bodies.begin()->second["fixtures"][0];
+    for (const engine::Value& polygon : fixture["polygons"].asList()) {
+        C3DPolygonHelper::Outline outline;
+        for (const engine::Value& point : polygon.asList())
+            if (const auto p = pointOf(point.asString())) outline.push_back(*p);
+        if (!outline.empty()) outlines.push_back(std::move(outline));
+    }
+    return outlines;
+}
+
+C3DPolygonHelper* C3DPolygonHelper::getInstance() {
+    auto& helper = polygonHelper();
+    if (!helper) helper.reset(new C3DPolygonHelper());
+    return helper.get();
+}
+
+void C3DPolygonHelper::destroyInstance() {
+    polygonHelper().reset();
+}
+
+C3DPolygonHelper::~C3DPolygonHelper() {
+    waitForLoader();
+}
+
+void C3DPolygonHelper::waitForLoader() {
+    if (m_loader.joinable()) m_loader.join();
+}
+
+void C3DPolygonHelper::start(std::function<void()> work) {
+    if (m_loader.joinable()) return;
+    m_loader = std::thread(std::move(work));
+}
+
+void C3DPolygonHelper::loadPolygonVertices(const std::string& root) {
+    m_root = root;
+    if (m_loader.joinable()) return;
+    start([this, files = kindFiles(root + "imgFishRes/fishplist/FISH", ".plist")] {
+        for (const auto& [kind, path] : files) {
+            OutlineList outlines = outlinesOfFile(path);
+            if (outlines.empty()) continue;
+            const std::lock_guard lock(m_mutex);
+            m_outlines.try_emplace(kind, std::move(outlines));
+        }
+    });
+}
+
+void C3DPolygonHelper::loadOBBVertices(const std::string& root) {
+    if (m_boxLoadingStarted) return;
+    m_boxLoadingStarted = true;
+    m_root = root;
+    if (m_loader.joinable()) return;
+    auto laser = engine::files().resolve(root + "imgFishRes/obbfishplist/Bullet_Laser.plist");
+    start([this, files = kindFiles(root + "imgFishRes/obbfishplist/FISH_", ".plist"), laser] {
+        for (const auto& [kind, path] : files) {
+            Outline points;
+            for (const Outline& outline : outlinesOfFile(path))
+                points.insert(points.end(), outline.begin(), outline.end());
+            if (points.empty()) continue;
+            const std::lock_guard lock(m_mutex);
+            m_boxPoints.try_emplace(kind, std::move(points));
+        }
+        if (!laser) return;
+        // A later polygon overwrites an earlier one.
+        for (const Outline& outline : outlinesOfFile(*laser)) {
+            if (outline.size() < 4) continue;
+            const std::lock_guard lock(m_mutex);
+            std::copy_n(outline.begin(), 4, m_laserBox.begin());
+        }
+    });
+}
+
+const C3DPolygonHelper::OutlineList& C3DPolygonHelper::getPolygonVector(int kind) const {
+    const std::lock_guard lock(m_mutex);
+    const auto at = m_outlines.find(kind);
+    return at == m_outlines.end() ? m_empty : at->second;
+}
+
+C3DPolygonHelper::Outline C3DPolygonHelper::getOBBVector(int kind) const {
+    const std::lock_guard lock(m_mutex);
+    const auto at = m_boxPoints.find(kind);
+    if (at != m_boxPoints.end()) return at->second;
+    return {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
+}
+
+std::array<VECTOR2, 4> C3DPolygonHelper::laserBox() const {
+    const std::lock_guard lock(m_mutex);
+    return m_laserBox;
 }
 
 } // namespace fish

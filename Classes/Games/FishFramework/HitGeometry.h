@@ -1,11 +1,18 @@
 #pragma once
 
-// Hit geometry for the fish framework: the node transform that places a fish's hit box, and an oriented-box
-// intersection test by separating axes, kept for finer hit tests than the axis-aligned boxes the games use.
+// Hit geometry for the fish framework: the node transform that places a fish's hit box, an oriented-box
+// intersection test by separating axes, and the per-kind fish outlines that finer hit tests would use. The games hit
+// with the axis-aligned boxes; the outlines and boxes are complete units kept for finer tests.
 
 #include "engine/core/Geometry.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace fish {
 
@@ -48,6 +55,52 @@ public:
 private:
     std::array<VECTOR2, 4> m_vertex{};
 };
+
+/// The outlines of the fish kinds and their boxes, read from property lists on a loader thread of their own. The
+/// loader writes the maps under the mutex, and the readers take it too, so a look-up during loading is safe; an
+/// outline once stored is never changed, so what a reader was given stays valid.
+class C3DPolygonHelper {
+public:
+    using Outline = std::vector<VECTOR2>;
+    using OutlineList = std::vector<Outline>;
+
+    static C3DPolygonHelper* getInstance();
+    /// Waits for a running loader, then frees the outlines.
+    static void destroyInstance();
+
+    /// Starts the loader of the outlines ("imgFishRes/fishplist/FISH%d.plist"), unless a loader exists.
+    void loadPolygonVertices(const std::string& root);
+    /// The first call only: starts the loader of the boxes ("imgFishRes/obbfishplist/FISH_%d.plist") and of the
+    /// laser's, unless a loader exists.
+    void loadOBBVertices(const std::string& root);
+    /// Blocks until the loader has finished.
+    void waitForLoader();
+
+    /// The kind's outlines; none for a kind without them.
+    const OutlineList& getPolygonVector(int kind) const;
+    /// The kind's box points, or a 20 x 20 square about the origin.
+    Outline getOBBVector(int kind) const;
+    std::array<VECTOR2, 4> laserBox() const;
+
+    ~C3DPolygonHelper();
+
+private:
+    C3DPolygonHelper() = default;
+    void start(std::function<void()> work);
+
+    std::array<VECTOR2, 4> m_laserBox{};
+    bool m_boxLoadingStarted = false;
+    std::string m_root;
+    std::thread m_loader;
+    std::map<int, OutlineList> m_outlines;
+    std::map<int, Outline> m_boxPoints;
+    const OutlineList m_empty;
+    mutable std::mutex m_mutex;
+};
+
+/// The polygons of a property list's first body and its first fixture, as the outline files hold them: a list of
+/// point texts "{x, y}" a polygon. Empty for a text that is no such list.
+C3DPolygonHelper::OutlineList readOutlines(std::string_view propertyList);
 
 /// Where a node stands in its parent: position of its anchor, clockwise rotation in degrees, scale, anchor (0-1 of
 /// its content size). The same rule as the scene graph, so the store can place hit boxes with no screen.

@@ -36,6 +36,11 @@ bool C3DFishBar::init(std::int64_t score, std::int32_t count, bool red) {
     return true;
 }
 
+void C3DFishBar::setLabelTurned(bool turned) {
+    m_labelTurned = turned;
+    if (m_label) m_label->setRotation(turned ? 180 : 0);
+}
+
 void C3DFishBar::grow() {
     // Slice i comes at i x 0.05 s, the amount once the last one is there.
     const auto due = static_cast<std::int32_t>(std::floor(m_age / kSliceSeconds + 1e-3f)) + 1;
@@ -50,6 +55,7 @@ void C3DFishBar::grow() {
                                                      : "imgFishRes/fish_numberlabel_singlewin1.png",
                                                12, 20, "0");
     label->setPosition({-m_slice.width * 2 / 3, float(m_count) * m_slice.height});
+    if (m_labelTurned) label->setRotation(180);
     addChild(label);
     m_label = label;
     unschedule("grow");
@@ -85,6 +91,7 @@ void WinBarRow::show(const WinBarStack& stack) {
         }
         if (bars[slot]) continue;
         bars[slot] = C3DFishBar::create(bar->score, bar->slices, bar->red);
+        bars[slot]->setLabelTurned(m_turned);
         bars[slot]->setPosition(slotOffset(slot));
         m_node->addChild(bars[slot]);
     }

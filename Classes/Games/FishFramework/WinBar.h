@@ -22,6 +22,8 @@ public:
 
     virtual bool init(std::int64_t score, std::int32_t count, bool red);
     virtual bool getIsRed() const { return m_red; }
+    /// A bar of a seat that sits turned over turns its amount back, so that it reads upright.
+    void setLabelTurned(bool turned);
     virtual void setIsRed(bool red) { m_red = red; }
 
     std::int32_t slicesShown() const { return m_shown; }
@@ -31,6 +33,7 @@ private:
     void grow();
 
     bool m_red = false;
+    bool m_labelTurned = false;
     std::int64_t m_score = 0;
     std::int32_t m_count = 0;
     std::int32_t m_shown = 0;
@@ -53,13 +56,18 @@ public:
     /// The slot offsets, stacking leftwards.
     static engine::Vec2 slotOffset(std::size_t slot) { return {-30.0f * float(slot), 0}; }
 
-    void attach(engine::Node* barNode) { m_node = barNode; }
+    /// The node the bars stand on; `turned` when the seat sits turned over (its amounts are turned back).
+    void attach(engine::Node* barNode, bool turned) {
+        m_node = barNode;
+        m_turned = turned;
+    }
     /// Makes the screen match the stack: new bars appear at their slot, bars that moved slide, gone ones go.
     void show(const WinBarStack& stack);
     const C3DFishBar* bar(std::size_t slot) const { return m_bars[slot].get(); }
 
 private:
     engine::Node* m_node = nullptr;
+    bool m_turned = false;
     std::array<engine::Ref<C3DFishBar>, WinBarStack::kSlots> m_bars;
     std::array<std::uint32_t, WinBarStack::kSlots> m_ids{};
 };

@@ -101,6 +101,13 @@ TEST_F(FishStoreTest, ParkedFishStopAndAreFreedAfterTheFrame) {
     store().setObserver(nullptr);
 }
 
+TEST_F(FishStoreTest, AStoreThatGoesCallsNoReceiverBack) {
+    fishAt(20, 7, {500, 400});
+    gameData().m_nLockedFishID[2] = 7;
+    C3DFishRender::destroyInstance();
+    EXPECT_TRUE(sink.locks.empty()) << "the view that would hear of the lost lock may be going too";
+}
+
 TEST_F(FishStoreTest, ACaughtFishFadesForItsTimeAndThenGoes) {
     fishAt(5, 3, {500, 300});
     store().CatchFish(4, 3, 500);

@@ -333,7 +333,7 @@ TEST_F(FishLayers, ABarThatMovesDownASlotSlidesThere) {
     auto node = engine::Node::create();
     m_scene->addChild(node);
     WinBarRow row;
-    row.attach(node);
+    row.attach(node, false);
     WinBarStack stack;
     stack.add(10, 1);
     row.show(stack);
