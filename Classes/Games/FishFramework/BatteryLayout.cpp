@@ -132,14 +132,15 @@ void C3DBatteryLayout::setCannonBulletKind(std::uint16_t seat, std::int32_t kind
     Seat& s = m_seats[seat];
     const int style = kind == BULLET_KIND_LASER ? 2 : kind / 4;
     const int gun = kind == BULLET_KIND_LASER ? 1 : kind % 4;
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.back))
-        image->loadTexture(fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.special))
-        image->loadTexture(fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.gun))
-        image->loadTexture(fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(s.scoreBack))
-        image->loadTexture(fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
+    // Every catch message sets the kind again: a picture already shown is not looked up anew.
+    const auto show = [](engine::Node* node, const std::string& picture) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(node); image && image->getPictureName() != picture)
+            image->loadTexture(picture);
+    };
+    show(s.back, fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
+    show(s.special, fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
+    show(s.gun, fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
+    show(s.scoreBack, fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
 }
 
 void C3DBatteryLayout::setBulletScore(std::uint16_t seat, std::int64_t multiple) {
@@ -285,8 +286,9 @@ bool C3DBatteryLayout::refreshGoldCallback(C3DGold* coin) {
 void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
     if (!isSeat(seat)) return;
     const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], kMaxSlices);
+    // The bars are drawn once a frame, in `step`: a bomb's catches arrive hundreds to a message burst, and each new
+    // bar moves every other one to the next slot.
     m_seats[seat].bars.add(score, slices);
-    drawBars(seat);
 }
 
 void C3DBatteryLayout::drawBars(std::uint16_t seat) {
