@@ -2,6 +2,7 @@
 
 #include "Classes/Games/FishFramework/BulletStore.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -36,8 +37,10 @@ FishSeaView::FishSeaView(std::string root) : m_root(std::move(root)) {
 FishSeaView::~FishSeaView() = default;
 
 const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::framesOf(std::int32_t kind) {
-    auto& frames = m_frames[kind];
-    if (frames.empty()) {
+    // A kind is looked for once, also when it has no frames.
+    const auto [found, first] = m_frames.try_emplace(kind);
+    auto& frames = found->second;
+    if (first) {
         auto& cache = engine::SpriteFrameCache::getInstance();
         for (int i = 1; i <= 100; ++i) {
             // Frames follow one another from 1; the first one missing ends the animation.
@@ -53,6 +56,13 @@ engine::Size FishSeaView::kindSize(std::int32_t kind) {
     const auto& frames = framesOf(kind);
     if (frames.empty()) return {};
     return frames.front()->getOriginalSize();
+}
+
+engine::Ref<engine::Sprite> FishSeaView::spriteOf(const std::string& picture) {
+    // Bullets and nets come and go by the dozen a frame: their pictures are found once, not on disk each time.
+    auto [found, first] = m_pictures.try_emplace(picture);
+    if (first) found->second = engine::textures().load(picture);
+    return engine::Sprite::createWithTexture(found->second);
 }
 
 void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase) {
@@ -136,9 +146,8 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
     for (const auto& bullet : bullets.pool().busy()) {
         const auto& a = bullet->m_attribute;
         engine::Sprite& sprite = m_bullets.show(bullet, [&] {
-            auto made = engine::Sprite::create(
-                a.kind <= 3 ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
-                            : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind));
+            auto made = spriteOf(a.kind <= 3 ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
+                                             : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind));
             addChild(made, kZBullets);
             return made;
         });
@@ -171,7 +180,7 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
     m_nets.beginFrame();
     for (const auto& net : flashes.nets().busy()) {
         engine::Sprite& sprite = m_nets.show(net, [&] {
-            auto made = engine::Sprite::create(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
+            auto made = spriteOf(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
             m_effectLayer->addChild(made);
             return made;
         });
@@ -221,6 +230,7 @@ void FishSeaView::clear() {
     m_coins.clear();
     m_nets.clear();
     m_labels.clear();
+    m_pictures.clear();
 }
 
 } // namespace fish

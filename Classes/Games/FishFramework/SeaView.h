@@ -83,11 +83,14 @@ private:
     /// The frames of a kind, found once.
     const std::vector<engine::Ref<engine::SpriteFrame>>& framesOf(std::int32_t kind);
     void showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase);
+    /// A sprite of a picture that sprites of the sea keep asking for.
+    engine::Ref<engine::Sprite> spriteOf(const std::string& picture);
     void place(engine::Sprite& sprite, const Placement& placement);
 
     std::string m_root;
     float m_time = 0;
     std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_frames;
+    std::unordered_map<std::string, engine::Ref<engine::Texture>> m_pictures;
     std::map<const C3DFish*, Drawn> m_fish;
     ShownObjects<C3DBullet, engine::Sprite> m_bullets;
     ShownObjects<C3DGold, engine::Sprite> m_coins;
