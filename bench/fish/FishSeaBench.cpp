@@ -111,6 +111,7 @@ struct DrawnTable {
 
 bench::Frames g_formation;
 bench::Frames g_bomb;
+double g_replayDifference = 1;
 
 void BM_FormationWithSixGuns(benchmark::State& state) {
     DrawnTable table(kVeveredi);
@@ -133,6 +134,7 @@ void BM_FormationWithSixGuns(benchmark::State& state) {
         g_formation.add(cost);
         state.SetIterationTime(cost.apart() / 1000);
     }
+    g_replayDifference = bench::replayDifference(play, kFrame, replay);
     state.counters["fish"] = double(C3DFishRender::getInstance()->liveCount());
     state.counters["bullets"] = double(C3DBulletRender::getInstance()->pool().busy().size());
 }
@@ -365,6 +367,8 @@ int main(int argc, char** argv) {
             g_formation.print("The 402-fish formation with six guns firing");
             const bench::Series apart = g_formation.apart();
             const double ratio = g_formation.wallRatio();
+            std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
+                        g_replayDifference * 100);
             const bool fits = !apart.values.empty() && apart.median() <= kFrameLimitMs;
             const bool near = ratio > 0 && ratio <= kBareRatioLimit;
             std::printf("formation: median %.3f ms a frame apart from rasterising (limit %.0f ms): %s; whole frame "

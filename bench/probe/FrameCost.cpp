@@ -67,6 +67,25 @@ double measureUnprobedFrame(const std::function<void()>& update, float seconds) 
     return ms;
 }
 
+double replayDifference(const std::function<void()>& update, float seconds, gl::BareReplay& replay) {
+    gl::startRecording();
+    if (update) update();
+    engine::director().frame(seconds, false);
+    engine::director().draw(engine::renderer());
+    const gl::Frame frame = gl::stopRecording();
+    glFinish();
+    const engine::Image drawn = engine::renderer().readScreen();
+    replay.draw(frame, gl::BareReplay::Mode::AsRecorded);
+    glFinish();
+    const engine::Image replayed = engine::renderer().readScreen();
+    if (drawn.pixels.empty() || drawn.pixels.size() != replayed.pixels.size()) return 1;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); i += 4)
+        differing += !std::equal(drawn.pixels.begin() + std::ptrdiff_t(i), drawn.pixels.begin() + std::ptrdiff_t(i + 4),
+                                 replayed.pixels.begin() + std::ptrdiff_t(i));
+    return double(differing) / double(drawn.pixels.size() / 4);
+}
+
 double Series::percentile(double share) const {
     if (values.empty()) return 0;
     std::vector<double> sorted = values;

@@ -41,6 +41,10 @@ FrameCost measureFrame(const std::function<void()>& update, float seconds, gl::B
 /// calls, until the wait for the pixels. Shows what the probes themselves cost.
 double measureUnprobedFrame(const std::function<void()>& update, float seconds);
 
+/// Draws one frame and then its bare replay, and gives the share of the window's pixels in which the two differ:
+/// near 0 when the replay draws the same picture, as the comparison of the two frames assumes.
+double replayDifference(const std::function<void()>& update, float seconds, gl::BareReplay& replay);
+
 /// A series of one figure over many frames.
 struct Series {
     std::vector<double> values;

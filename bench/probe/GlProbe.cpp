@@ -29,6 +29,7 @@ struct Probe {
     bool stencil = false;
     bool colourWritten = true;
     GLuint framebuffer = 0;
+    GLuint elements = 0;
     std::array<GLint, 4> viewport{};
 };
 
@@ -106,6 +107,7 @@ void recordDraw(GLsizei count) {
                 .firstQuad = p.frame.quads(),
                 .quads = quads};
     p.frame.viewport = p.viewport;
+    p.frame.indices = p.elements;
     p.frame.vertices.insert(p.frame.vertices.end(), p.uploaded.begin(), p.uploaded.begin() + std::ptrdiff_t(quads * 4));
     p.frame.batches.push_back(batch);
 }
@@ -175,6 +177,7 @@ Frame stopRecording() {
 
 namespace {
 
+/// The quads the renderer's index buffer counts, each numbered from the start of the vertices.
 constexpr std::size_t kIndexedQuads = 16383;
 
 /// The real entry points the replay calls, so that nothing of it is counted or recorded.
@@ -216,25 +219,11 @@ void pointAttributes(std::size_t firstQuad) {
 } // namespace
 
 BareReplay::BareReplay() {
-    glGenBuffers(2, m_buffers.data());
-    std::vector<GLushort> indices(kIndexedQuads * 6);
-    for (std::size_t quad = 0; quad < kIndexedQuads; ++quad) {
-        const auto first = GLushort(quad * 4);
-        const std::array<GLushort, 6> six{first,
-                                          GLushort(first + 1),
-                                          GLushort(first + 2),
-                                          GLushort(first + 2),
-                                          GLushort(first + 1),
-                                          GLushort(first + 3)};
-        std::copy(six.begin(), six.end(), indices.begin() + std::ptrdiff_t(quad * 6));
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m_vertices);
 }
 
 BareReplay::~BareReplay() {
-    glDeleteBuffers(2, m_buffers.data());
+    glDeleteBuffers(1, &m_vertices);
 }
 
 void BareReplay::draw(const Frame& frame, Mode mode) {
@@ -246,8 +235,8 @@ void BareReplay::draw(const Frame& frame, Mode mode) {
     d.clearColor(0, 0, 0, 1);
     d.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.vertices.empty()) return;
-    d.bindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
-    d.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+    d.bindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    d.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
     d.bufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(engine::Vertex)), frame.vertices.data(),
                  GL_STREAM_DRAW);
     for (GLuint attribute = 0; attribute < 3; ++attribute)
@@ -310,7 +299,6 @@ using bench::gl::probe;
     }
 
 BENCH_GL_FORWARD(State, glDepthMask, (GLboolean flag), (flag))
-BENCH_GL_FORWARD(State, glBindBuffer, (GLenum target, GLuint buffer), (target, buffer))
 BENCH_GL_FORWARD(State, glEnableVertexAttribArray, (GLuint index), (index))
 BENCH_GL_FORWARD(State, glVertexAttribPointer,
                  (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer),
@@ -382,6 +370,13 @@ extern "C" GL_APICALL void GL_APIENTRY glBindFramebuffer(GLenum target, GLuint f
     Inside inside(Call::State);
     probe().framebuffer = framebuffer;
     driverCall(target, framebuffer);
+}
+
+extern "C" GL_APICALL void GL_APIENTRY glBindBuffer(GLenum target, GLuint buffer) {
+    static const auto driverCall = next<decltype(&::glBindBuffer)>("glBindBuffer");
+    Inside inside(Call::State);
+    if (target == GL_ELEMENT_ARRAY_BUFFER) probe().elements = buffer;
+    driverCall(target, buffer);
 }
 
 extern "C" GL_APICALL void GL_APIENTRY glUseProgram(GLuint program) {

@@ -81,6 +81,8 @@ struct Frame {
     };
     std::vector<Map> maps;
     std::array<GLint, 4> viewport{};
+    /// The renderer's index buffer, which numbers the corners of its longest batch from the first vertex.
+    GLuint indices = 0;
     /// Draws that a bare replay leaves out: into a texture, into the stencil, or through a stencil.
     int leftOut = 0;
 
@@ -92,7 +94,8 @@ void startRecording();
 Frame stopRecording();
 
 /// Draws a recorded frame with as few GL calls as it allows: one upload of all its vertices, then for each batch
-/// only the state that changed and one draw. Uses the context current when it is made.
+/// only the state that changed and one draw, through the renderer's own index buffer and programs. Uses the context
+/// current when it is made.
 class BareReplay {
 public:
     enum class Mode { AsRecorded, OutsideViewport };
@@ -107,7 +110,7 @@ public:
     void draw(const Frame& frame, Mode mode);
 
 private:
-    std::array<GLuint, 2> m_buffers{};
+    GLuint m_vertices = 0;
 };
 
 } // namespace bench::gl

@@ -43,6 +43,7 @@ constexpr int kFrames = 300;
 constexpr int kFramesEach = 3;
 
 bench::Frames g_frames;
+double g_replayDifference = 1;
 
 template <class R> void deliver(CGameClientEngine& engine, std::uint16_t sub, const R& record) {
     const auto bytes = encodeRecord(record);
@@ -94,6 +95,7 @@ void BM_BusyTableFrame(benchmark::State& state) {
         g_frames.add(cost);
         state.SetIterationTime(cost.apart() / 1000);
     }
+    g_replayDifference = bench::replayDifference(betting, 1.0f / 60, replay);
     state.counters["chips"] = static_cast<double>(chipsOnTable(*view));
     state.counters["draw_calls"] = engine::renderer().drawCalls();
     engine->OnCloseGame();
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     g_frames.print("A hundred players betting, 3,000 chips on the table");
+    std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n", g_replayDifference * 100);
     const double apart = g_frames.apart().median();
     std::printf("\nbusy table frame: median %.3f ms of main-thread time apart from rasterising (limit %.0f ms): %s; "
                 "%zu resources missing\n",
