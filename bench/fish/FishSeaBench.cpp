@@ -55,7 +55,9 @@ constexpr int kBombs = 3;
 constexpr int kFramesAfterBomb = 150;
 constexpr std::array<std::uint16_t, 6> kGunSeats{0, 1, 2, 4, 5, 6};
 
-/// Every gun of a table fires until twelve of its bullets fly.
+/// Every gun of a table fires until twelve of its bullets fly. Over the full sea most of them hit at once, so this is
+/// some 60 shots a frame, far above the game's own pace of a shot a gun every 0.34 s, and the nets of 0.72 s pile up
+/// to some two thousand: the sea under stress.
 void fire(PathFishEngine& engine) {
     for (const std::uint16_t seat : kGunSeats)
         while (gameData().m_nLiveBullets[seat] < 12)
@@ -137,6 +139,8 @@ void BM_FormationWithSixGuns(benchmark::State& state) {
     g_replayDifference = bench::replayDifference(play, kFrame, replay);
     state.counters["fish"] = double(C3DFishRender::getInstance()->liveCount());
     state.counters["bullets"] = double(C3DBulletRender::getInstance()->pool().busy().size());
+    if (auto* view = dynamic_cast<CGameClientView*>(CGameFrameView::m_pGameFrameView))
+        state.counters["nets"] = double(view->flashes().nets().busy().size());
 }
 
 /// A table of the bomb game with 320 fish in the bomb's range and the bomb, then the hit, every fish caught at once,
