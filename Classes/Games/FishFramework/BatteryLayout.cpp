@@ -272,15 +272,20 @@ void C3DBatteryLayout::setCannonBulletKind(std::uint16_t seat, std::int32_t kind
     Seat& s = m_seats[seat];
     const int style = kind == BULLET_KIND_LASER ? 2 : kind / 4;
     const int gun = kind == BULLET_KIND_LASER ? 1 : kind % 4;
-    loadPicture(s.back, fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
+    // Every catch message sets the kind again: a picture already shown is not looked up anew.
+    const auto show = [](engine::Node* node, const std::string& picture) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(node); image && image->getPictureName() != picture)
+            image->loadTexture(picture);
+    };
+    show(s.back, fmt::format("{}battery/Cannon_Back_{}.png", m_root, style));
     const engine::Size plate = s.back->getContentSize();
-    loadPicture(s.special, fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
+    show(s.special, fmt::format("{}battery/Cannon_Special_{}.png", m_root, style));
     if (s.special) s.special->setPosition(plate.centre());
-    loadPicture(s.gun, fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
+    show(s.gun, fmt::format("{}battery/Cannon_{}_Gun_{}.png", m_root, style, gun));
     s.gunRest = {plate.width / 2, plate.height / 3};
     s.gun->setPosition(s.gunRest);
     if (s.scoreBack) {
-        loadPicture(s.scoreBack, fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
+        show(s.scoreBack, fmt::format("{}battery/Cannon_Scorebg_{}.png", m_root, style));
         const engine::Size box = s.scoreBack->getContentSize();
         s.multiple->setPosition({box.width / 2, box.height / 3});
     }
@@ -518,8 +523,9 @@ void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
     if (!ready(seat) || !m_seats[seat].barNode) return;
     const std::int32_t limit = winBarSliceLimit(seat, m_seats[seat].barNode->convertToWorldSpace({}));
     const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], limit);
+    // The bars are drawn once a frame, in `step`: a bomb's catches arrive hundreds to a message burst, and each new
+    // bar moves every other one to the next slot.
     m_seats[seat].bars.add(score, slices);
-    m_seats[seat].barRow.show(m_seats[seat].bars);
 }
 
 void C3DBatteryLayout::step(float dt) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Games/FishFramework/BulletStore.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -50,21 +51,29 @@ FishSeaView::FishSeaView(std::string root) : m_root(std::move(root)) {
 FishSeaView::~FishSeaView() = default;
 
 const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::framesOf(std::int32_t kind) {
-    auto& frames = m_frames[kind];
-    if (frames.empty()) frames = numberedFrames(fmt::format("FISH{}_", kind));
-    return frames;
+    // A kind is looked for once, also when it has no frames.
+    const auto [found, first] = m_frames.try_emplace(kind);
+    if (first) found->second = numberedFrames(fmt::format("FISH{}_", kind));
+    return found->second;
 }
 
 const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::coinFrames(std::int32_t kind) {
-    auto& frames = m_coinFrames[kind];
-    if (frames.empty()) frames = numberedFrames(fmt::format("gold_{}_", kind));
-    return frames;
+    const auto [found, first] = m_coinFrames.try_emplace(kind);
+    if (first) found->second = numberedFrames(fmt::format("gold_{}_", kind));
+    return found->second;
 }
 
 engine::Size FishSeaView::kindSize(std::int32_t kind) {
     const auto& frames = framesOf(kind);
     if (frames.empty()) return {};
     return frames.front()->getOriginalSize();
+}
+
+engine::Ref<engine::Sprite> FishSeaView::spriteOf(const std::string& picture) {
+    // Bullets and nets come and go by the dozen a frame: their pictures are found once, not on disk each time.
+    auto [found, first] = m_pictures.try_emplace(picture);
+    if (first) found->second = engine::textures().load(picture);
+    return engine::Sprite::createWithTexture(found->second);
 }
 
 void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase) {
@@ -124,7 +133,9 @@ void FishSeaView::draw(float seconds) {
         sprite.setPosition(fish.m_placement.position);
         sprite.setRotation(fish.m_placement.rotation);
         sprite.setScale(fish.m_placement.scaleX, fish.m_placement.scaleY);
-        sprite.setLocalZOrder(static_cast<int>(fish.m_zOrder % 1000000));
+        // Setting a z re-sorts the layer's children even when it is the same, so only a new one is set.
+        if (const int z = static_cast<int>(fish.m_zOrder % 1000000); sprite.getLocalZOrder() != z)
+            sprite.setLocalZOrder(z);
         sprite.setColor(fish.m_color);
         sprite.setOpacity(fish.m_opacity);
         for (std::size_t i = 0; i < drawn.members.size() && i < fish.m_members.size(); ++i) {
@@ -142,89 +153,73 @@ void FishSeaView::draw(float seconds) {
         }
     }
     C3DBulletRender& bullets = *C3DBulletRender::getInstance();
-    std::map<const C3DBullet*, engine::Ref<engine::Sprite>> flying;
+    m_bullets.beginFrame();
     for (const auto& bullet : bullets.pool().busy()) {
         const auto& a = bullet->m_attribute;
-        const std::string picture = a.kind <= 3
-                                        ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
-                                        : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind);
-        auto found = m_bullets.find(bullet);
-        engine::Ref<engine::Sprite> sprite;
-        if (found == m_bullets.end()) {
-            sprite = engine::Sprite::create(picture);
-            addChild(sprite, kZBullets);
-        } else {
-            sprite = found->second;
-        }
-        sprite->setVisible(bullet->m_visible);
-        sprite->setPosition({a.x, a.y});
-        sprite->setRotation(a.angle);
-        sprite->setScale(bullet->m_placement.scaleX);
-        flying[bullet] = sprite;
+        engine::Sprite& sprite = m_bullets.show(bullet, [&] {
+            auto made = spriteOf(a.kind <= 3 ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
+                                             : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind));
+            addChild(made, kZBullets);
+            return made;
+        });
+        sprite.setVisible(bullet->m_visible);
+        sprite.setPosition({a.x, a.y});
+        sprite.setRotation(a.angle);
+        sprite.setScale(bullet->m_placement.scaleX);
     }
-    for (auto& [model, sprite] : m_bullets)
-        if (!flying.contains(model)) sprite->removeFromParent();
-    m_bullets.swap(flying);
+    m_bullets.removeUnshown();
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
         const C3DBullet& beam = bullets.laser(seat);
         m_lasers[seat]->setVisible(beam.m_visible);
         if (beam.m_visible) place(*m_lasers[seat], beam.m_placement);
     }
-    std::map<const C3DGold*, engine::Ref<engine::Sprite>> coins;
+    m_coins.beginFrame();
     for (const auto& coin : C3DGoldRender::getInstance()->pool().busy()) {
-        auto& sprite = m_coins[coin];
-        if (!sprite) {
-            sprite = engine::Sprite::create();
-            addChild(sprite, kZCoins);
-        }
+        engine::Sprite& sprite = m_coins.show(coin, [&] {
+            auto made = engine::Sprite::create();
+            addChild(made, kZCoins);
+            return made;
+        });
         const auto& frames = coinFrames(coin->m_attribute.kind);
-        if (!frames.empty()) sprite->setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
-        sprite->setPosition(coin->getPosition());
-        sprite->setRotation(coin->m_attribute.angle);
-        sprite->setScale(coin->m_scale);
-        coins[coin] = sprite;
+        if (!frames.empty()) sprite.setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
+        sprite.setPosition(coin->getPosition());
+        sprite.setRotation(coin->m_attribute.angle);
+        sprite.setScale(coin->m_scale);
     }
-    for (auto& [model, sprite] : m_coins)
-        if (!coins.contains(model)) sprite->removeFromParent();
-    m_coins.swap(coins);
-    std::map<const Flash*, engine::Ref<engine::Sprite>> nets;
+    m_coins.removeUnshown();
+    m_nets.beginFrame();
     for (const auto& net : C3DNetRender::getInstance()->pool().busy()) {
-        auto& sprite = m_nets[net];
-        if (!sprite) {
-            sprite = engine::Sprite::create(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
-            m_effectLayer->addChild(sprite);
-        }
+        engine::Sprite& sprite = m_nets.show(net, [&] {
+            auto made = spriteOf(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
+            m_effectLayer->addChild(made);
+            return made;
+        });
         // From its own size out to 2, back to 1.4, out to 2 and back to 1.4: 0.18 s each.
         static constexpr std::array<float, 5> kSteps{1.0f, 2.0f, 1.4f, 2.0f, 1.4f};
         const float at = std::clamp(net->age / 0.18f, 0.0f, 3.999f);
         const auto leg = static_cast<std::size_t>(at);
         const float scale = kSteps[leg] + (kSteps[leg + 1] - kSteps[leg]) * (at - float(leg));
-        sprite->setVisible(net->visible);
-        sprite->setPosition(net->at);
-        sprite->setScale(scale * 0.5f * gameData().m_screen.object());
-        nets[net] = sprite;
+        sprite.setVisible(net->visible);
+        sprite.setPosition(net->at);
+        sprite.setScale(scale * 0.5f * gameData().m_screen.object());
     }
-    for (auto& [model, sprite] : m_nets)
-        if (!nets.contains(model)) sprite->removeFromParent();
-    m_nets.swap(nets);
-    std::map<const Flash*, engine::Ref<engine::Node>> labels;
+    m_nets.removeUnshown();
+    m_labels.beginFrame();
     for (const auto& label : C3DScoreLabelRender::getInstance()->pool().busy()) {
-        auto& node = m_labels[label];
-        if (!node) {
-            node = engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");
-            addChild(node, kZLabels);
-        }
+        engine::Node& node = m_labels.show(label, [&] {
+            engine::Ref<engine::Node> made =
+                engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");
+            addChild(made, kZLabels);
+            return made;
+        });
         const float t = label->age;
         const float scale = t < 0.2f ? 1 + 1.2f * t / 0.2f : t < 0.4f ? 2.2f - 0.8f * (t - 0.2f) / 0.2f : 1.4f;
         const float rise = t > 0.4f ? 120 * (t - 0.4f) / 0.8f : 0;
-        node->setPosition(label->at + engine::Vec2(0, rise));
-        node->setScale(scale * 0.5f * gameData().m_screen.object());
-        node->setOpacity(static_cast<std::uint8_t>(t > 0.4f ? 255 * std::max(0.0f, 1 - (t - 0.4f) / 0.8f) : 255));
-        labels[label] = node;
+        node.setPosition(label->at + engine::Vec2(0, rise));
+        node.setScale(scale * 0.5f * gameData().m_screen.object());
+        node.setOpacity(static_cast<std::uint8_t>(t > 0.4f ? 255 * std::max(0.0f, 1 - (t - 0.4f) / 0.8f) : 255));
     }
-    for (auto& [model, node] : m_labels)
-        if (!labels.contains(model)) node->removeFromParent();
-    m_labels.swap(labels);
+    m_labels.removeUnshown();
 }
 
 std::optional<std::int32_t> FishSeaView::lockButtonAt(engine::Vec2 location) const {
@@ -243,18 +238,11 @@ void FishSeaView::clear() {
     for (auto& [model, drawn] : m_fish)
         drawn.sprite->removeFromParent();
     m_fish.clear();
-    for (auto& [model, sprite] : m_bullets)
-        sprite->removeFromParent();
     m_bullets.clear();
-    for (auto& [model, sprite] : m_coins)
-        sprite->removeFromParent();
     m_coins.clear();
-    for (auto& [model, sprite] : m_nets)
-        sprite->removeFromParent();
     m_nets.clear();
-    for (auto& [model, node] : m_labels)
-        node->removeFromParent();
     m_labels.clear();
+    m_pictures.clear();
 }
 
 } // namespace fish

@@ -11,9 +11,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fish {
@@ -38,6 +40,41 @@ public:
     void fishFreed(C3DFish& fish) override;
 
 private:
+    /// The nodes that show the busy objects of a store, one an object, kept from frame to frame: a frame marks those
+    /// it shows, and the nodes of the others leave. A frame with many nets or coins then costs a lookup for each, not
+    /// a new map.
+    template <class Model, class Shown> class ShownObjects {
+    public:
+        void beginFrame() { ++m_frame; }
+        /// The node of `model`, from `make` the first time.
+        template <class Make> Shown& show(const Model* model, Make&& make) {
+            Entry& entry = m_entries[model];
+            if (!entry.node) entry.node = make();
+            entry.frame = m_frame;
+            return *entry.node;
+        }
+        void removeUnshown() {
+            std::erase_if(m_entries, [this](auto& item) {
+                if (item.second.frame == m_frame) return false;
+                item.second.node->removeFromParent();
+                return true;
+            });
+        }
+        void clear() {
+            for (auto& [model, entry] : m_entries)
+                entry.node->removeFromParent();
+            m_entries.clear();
+        }
+
+    private:
+        struct Entry {
+            engine::Ref<Shown> node;
+            std::uint64_t frame = 0;
+        };
+        std::unordered_map<const Model*, Entry> m_entries;
+        std::uint64_t m_frame = 0;
+    };
+
     struct Drawn {
         engine::Ref<engine::Sprite> sprite;
         std::vector<engine::Ref<engine::Sprite>> members;
@@ -48,17 +85,20 @@ private:
     /// A coin kind's turning frames, from 1 to the first one missing.
     const std::vector<engine::Ref<engine::SpriteFrame>>& coinFrames(std::int32_t kind);
     void showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase);
+    /// A sprite of a picture that sprites of the sea keep asking for.
+    engine::Ref<engine::Sprite> spriteOf(const std::string& picture);
     void place(engine::Sprite& sprite, const Placement& placement);
 
     std::string m_root;
     float m_time = 0;
     std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_frames;
     std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_coinFrames;
+    std::unordered_map<std::string, engine::Ref<engine::Texture>> m_pictures;
     std::map<const C3DFish*, Drawn> m_fish;
-    std::map<const C3DBullet*, engine::Ref<engine::Sprite>> m_bullets;
-    std::map<const C3DGold*, engine::Ref<engine::Sprite>> m_coins;
-    std::map<const Flash*, engine::Ref<engine::Sprite>> m_nets;
-    std::map<const Flash*, engine::Ref<engine::Node>> m_labels;
+    ShownObjects<C3DBullet, engine::Sprite> m_bullets;
+    ShownObjects<C3DGold, engine::Sprite> m_coins;
+    ShownObjects<Flash, engine::Sprite> m_nets;
+    ShownObjects<Flash, engine::Node> m_labels;
     std::vector<engine::Ref<engine::Sprite>> m_lasers;
     engine::Ref<engine::Node> m_fishLayer;
     engine::Ref<engine::Node> m_effectLayer;
