@@ -103,6 +103,14 @@ TEST_F(CompareEngine, TheCountdownOpensEverySecondAtZeroAndSeatsOutAnIdlePlayer)
     EXPECT_TRUE(m_view->called("close")) << "seated, not ready, the free countdown ran out";
 }
 
+TEST_F(CompareEngine, BeforeAnySnapshotTheCountdownRunsFromItsLabelsTwelve) {
+    seconds(CGameClientEngine::kCountdown - 1);
+    EXPECT_TRUE(m_view->called("clock 1 true"));
+    EXPECT_FALSE(m_view->called("close")) << "a player who has just sat down is not taken out at once";
+    seconds(2);
+    EXPECT_TRUE(m_view->called("close"));
+}
+
 TEST_F(CompareEngine, AutoPlayStartsAndOpensByItself) {
     m_view->actions->onAutoPlay();
     ASSERT_EQ(m_kernel.sent.size(), 1u);

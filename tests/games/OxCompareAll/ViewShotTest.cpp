@@ -3,6 +3,8 @@
 #include "tests/games/OxCommon/ShotFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "engine/ui/Widget.h"
+
 using namespace OXTB;
 
 namespace test {
@@ -96,6 +98,47 @@ TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
     run(3);
     EXPECT_FALSE(m_view->hands()->dealing());
     EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible());
+}
+
+TEST_F(CompareShot, APutOffStartIsThePlayersOnceAutoPlayEndsAndADealCancelsIt) {
+    engine::Node* start = m_view->getChildByName("starButton");
+    ASSERT_NE(start, nullptr);
+    CMD_S_GameEnd end;
+    const auto ended = bytesOf(end);
+    m_engine->onAutoPlay();
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    run(0.5f);
+    EXPECT_FALSE(start->isVisible()) << "auto-play presses it by itself";
+    m_engine->onAutoPlay();
+    EXPECT_TRUE(start->isVisible()) << "turned off in the wait: the button is the player's";
+    run(2);
+    EXPECT_TRUE(start->isVisible()) << "and nothing pressed it";
+
+    m_engine->onAutoPlay();
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    CMD_S_SendCard deal;
+    deal.cbCardData = playing().cbHandCardData;
+    deal.cbPlayStatus = {1, 0, 0, 1, 0, 0};
+    const auto dealt = bytesOf(deal);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    run(4);
+    EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible()) << "the put-off start does not clear the new deal";
+}
+
+TEST_F(CompareShot, AJackpotTabPressedWhileThePanelClosesOpensItAgain) {
+    const JackpotPanel& jackpot = m_view->jackpot();
+    m_view->ButtonClickEvent(m_view->getChildByName<engine::ui::Widget>("CaiJinFiveOx"));
+    run(0.5f);
+    EXPECT_FLOAT_EQ(jackpot.root()->getScale(), 1);
+    m_view->ButtonClickEvent(jackpot.closeButton());
+    run(0.1f);
+    m_view->ButtonClickEvent(m_view->getChildByName<engine::ui::Widget>("CaiJinGain"));
+    run(1);
+    EXPECT_TRUE(jackpot.root()->isVisible());
+    EXPECT_FLOAT_EQ(jackpot.root()->getScale(), 1);
+    m_view->ButtonClickEvent(jackpot.closeButton());
+    run(1);
+    EXPECT_FALSE(jackpot.root()->isVisible());
 }
 
 TEST_F(CompareShot, AFaceDownCardTurnsUpWhenTouched) {
