@@ -298,8 +298,12 @@ void OxTBClientView::showStart(bool autoPress) {
 
 void OxTBClientView::setAutoPlay(bool on) {
     if (m_autoPlay) m_autoPlay->loadTextureNormal(on ? "OxTB_tuoguanButton_cancel.png" : "OxTB_tuoguanButton.png");
-    // A press that auto-play had put off is the player's again once it is turned off.
-    if (!on && isScheduled(kAutoStart)) {
+    // Turned on, auto-play takes over a start button that waits; turned off, a press it had put off is the
+    // player's again.
+    if (on && m_start && m_start->isVisible()) {
+        m_start->setVisible(false);
+        showStart(true);
+    } else if (!on && isScheduled(kAutoStart)) {
         unschedule(kAutoStart);
         showStart(false);
     }

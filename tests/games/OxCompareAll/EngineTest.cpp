@@ -121,6 +121,16 @@ TEST_F(CompareEngine, AutoPlayStartsAndOpensByItself) {
     deal();
     m_view->actions->onDealFinished();
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_OPEN_CARD) << "the hand is opened as the deal ends";
+
+    // Turned on while the hand may be opened: opened at once.
+    m_engine->onAutoPlay();
+    deal();
+    m_view->actions->onDealFinished();
+    m_kernel.sent.clear();
+    m_engine->onAutoPlay();
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_AUTO_PLAY);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_OPEN_CARD);
 }
 
 TEST_F(CompareEngine, APlaySnapshotLetsAPlayerInTheDealOpen) {

@@ -113,6 +113,11 @@ TEST_F(CompareShot, APutOffStartIsThePlayersOnceAutoPlayEndsAndADealCancelsIt) {
     EXPECT_TRUE(start->isVisible()) << "turned off in the wait: the button is the player's";
     run(2);
     EXPECT_TRUE(start->isVisible()) << "and nothing pressed it";
+    m_engine->onAutoPlay();
+    EXPECT_FALSE(start->isVisible()) << "turned on again, auto-play takes over the waiting button";
+    run(2);
+    EXPECT_FALSE(m_engine->deal().countdownShown) << "and presses it: the table is reset for the next deal";
+    m_engine->onAutoPlay();
 
     m_engine->onAutoPlay();
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
