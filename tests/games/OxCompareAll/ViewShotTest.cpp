@@ -45,6 +45,15 @@ protected:
         return play;
     }
 
+    /// The hands of `playing()` dealt, with animation, to the seats that `plays` names.
+    void deal(std::array<std::uint8_t, kChairCount> plays) {
+        CMD_S_SendCard cards;
+        cards.cbCardData = playing().cbHandCardData;
+        cards.cbPlayStatus = plays;
+        const auto dealt = bytesOf(cards);
+        ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    }
+
     FakeKernel m_kernel;
     std::unique_ptr<CGameClientEngine> m_engine;
     OxTBClientView* m_view = nullptr;
@@ -88,11 +97,7 @@ TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
     const auto ended = bytesOf(end);
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     ASSERT_NE(m_view->badge(0), nullptr);
-    CMD_S_SendCard deal;
-    deal.cbCardData = playing().cbHandCardData;
-    deal.cbPlayStatus = {1, 0, 0, 1, 0, 0};
-    const auto dealt = bytesOf(deal);
-    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    deal({1, 0, 0, 1, 0, 0});
     EXPECT_EQ(m_view->badge(0), nullptr) << "the last deal's badges go";
     EXPECT_TRUE(m_view->hands()->dealing()) << "and the new deal is drawn";
     run(3);
@@ -117,15 +122,9 @@ TEST_F(CompareShot, APutOffStartIsThePlayersOnceAutoPlayEndsAndADealCancelsIt) {
     EXPECT_FALSE(start->isVisible()) << "turned on again, auto-play takes over the waiting button";
     run(2);
     EXPECT_FALSE(m_engine->deal().countdownShown) << "and presses it: the table is reset for the next deal";
-    m_engine->onAutoPlay();
 
-    m_engine->onAutoPlay();
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
-    CMD_S_SendCard deal;
-    deal.cbCardData = playing().cbHandCardData;
-    deal.cbPlayStatus = {1, 0, 0, 1, 0, 0};
-    const auto dealt = bytesOf(deal);
-    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    deal({1, 0, 0, 1, 0, 0});
     run(4);
     EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible()) << "the put-off start does not clear the new deal";
 }
@@ -148,11 +147,7 @@ TEST_F(CompareShot, AJackpotTabPressedWhileThePanelClosesOpensItAgain) {
 
 TEST_F(CompareShot, AFaceDownCardTurnsUpWhenTouched) {
     m_view->hands()->setIsAutoSortCard(false);
-    CMD_S_SendCard deal;
-    deal.cbCardData = playing().cbHandCardData;
-    deal.cbPlayStatus = {0, 0, 0, 1, 0, 0};
-    const auto dealt = bytesOf(deal);
-    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    deal({0, 0, 0, 1, 0, 0});
     run(2);
     ox::HeadCard& hands = *m_view->hands();
     ASSERT_FALSE(hands.face(kOwnSeat, 2)->isVisible());
