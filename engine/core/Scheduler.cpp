@@ -82,6 +82,8 @@ struct Scheduler::State {
         if (ticking > 0 || dead == 0 || (!always && dead * 2 < entries.size())) return;
         std::erase_if(entries, [this](const std::shared_ptr<Entry>& entry) {
             if (entry->isLive()) return false;
+            // An owner that went without cancelling left its callback here: it goes with the others, later.
+            drop(*entry);
             const auto found = byOwner.find(entry->owner);
             if (found != byOwner.end()) {
                 std::erase(found->second, entry.get());
@@ -134,6 +136,7 @@ void Scheduler::schedule(const Owner& owner, std::string_view key, Timing timing
     entry->left = timing.repeats < 0 ? -1 : timing.repeats + 1;
     m_state->byOwner[&owner].push_back(entry.get());
     m_state->entries.push_back(std::move(entry));
+    m_state->flush();
 }
 
 void Scheduler::unschedule(const Owner& owner, std::string_view key) {

@@ -145,6 +145,20 @@ TEST(Scheduler, ACancelledCallbackLetsGoOfWhatItHoldsAtOnceOrWhenItReturns) {
     cancelsOther.reset();
     scheduler.unscheduleAll(owner);
     EXPECT_FALSE(scheduler.isScheduled(other, "k"));
+
+    // One left by an owner that went without cancelling, dropped as the list is tidied, schedules as it goes.
+    Scheduler tidied;
+    auto gone = std::make_unique<Owner>();
+    auto schedulesOther = std::shared_ptr<void>(
+        nullptr, [&](void*) { tidied.schedule(other, "late", Timing::everyFrame(), [](float) {}); });
+    tidied.schedule(*gone, "k", Timing::everyFrame(), [schedulesOther](float) {});
+    schedulesOther.reset();
+    gone.reset();
+    tidied.schedule(owner, "cancelled", Timing::everyFrame(), [](float) {});
+    tidied.unschedule(owner, "cancelled");
+    tidied.schedule(owner, "next", Timing::everyFrame(), [](float) {});
+    EXPECT_TRUE(tidied.isScheduled(other, "late"));
+    EXPECT_TRUE(tidied.isScheduled(owner, "next"));
 }
 
 TEST(Scheduler, PausedOwnersWaitAndDeadOwnersEnd) {
