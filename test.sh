@@ -7,6 +7,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 jobs="${QUENMARIX_JOBS:-$(nproc)}"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
+# The software GL driver starts a rasteriser thread per core in every test process, and CTest runs many processes
+# at once; a few each are plenty. (With one a core, LeakSanitizer's exit-time thread scan also crashes now and then.)
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"

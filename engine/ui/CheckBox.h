@@ -24,6 +24,8 @@ public:
     const std::string& getShownPictureName() const { return m_selected && !m_onName.empty() ? m_onName : m_offName; }
     std::string describePicture() const override { return getShownPictureName(); }
     void addEventListener(EventCallback callback) { m_eventCallback = std::move(callback); }
+    /// The "off" picture, drawn under the "on" one.
+    Node* getRendererBackground() const { return m_off.get(); }
 
 protected:
     void releaseUpEvent() override;

@@ -168,7 +168,7 @@ pack.picture("imgFishRes/suo.png", lock_badge())
 pack.picture("common/suo.png", lock_badge())
 
 
-def gold_slice(width=26, height=6):
+def gold_slice(width=26, height=4):
     def draw(p):
         p.box(0, 0, width, height, 2, vertical(0, height, PALE_GOLD, GOLD, "#9a6416"), solid("#7a4a0a"), 1)
     return Art(width, height, draw, trim=False)
@@ -190,10 +190,16 @@ for seat, tone in enumerate(SEAT_TONES):
     pack.picture(f"imgBatteryLayout/ShotNumBack_color{seat}.png", score_plate(tone))
 
 
-def tip(width=620, height=90):
+def tip(width=560, height=100):
+    """The idle warning. The countdown's digits stand at (width / 2 + 120, 30) from its lower left, between the
+    lower line's words and its "秒"."""
+    digits_x, digits_y = width / 2 + 120, height - 30
+
     def draw(p):
         p.box(0, 0, width, height, 24, solid(NIGHT, 0.85), solid(GOLD), 3)
-        p.text(width / 2 - 60, height / 2, "长时间未开炮将离开游戏", 34, solid(IVORY))
+        p.text(width / 2, 30, "您长时间未发射子弹", 30, solid(IVORY))
+        p.text(digits_x - 62, digits_y, "离开游戏倒计时", 26, solid(PALE_GOLD), anchor="right")
+        p.text(digits_x + 62, digits_y, "秒", 26, solid(PALE_GOLD), anchor="left")
     return Art(width, height, draw, trim=False)
 
 
@@ -261,8 +267,15 @@ PARTICLES = {
     71: dict(maxParticles=40, duration=0.2, life=0.7, angleVariance=180, speed=280, startSize=30, endSize=4,
              startColor=[255, 200, 255, 255], endColor=[255, 90, 200, 0]),
 }
+# The catch effects are scaled by four times the object factor, but for particle_3 and particle_71 (once): those
+# files are drawn at a quarter of their size on the screen, so that every effect shows about as large.
+QUARTER = {1, 2, 4, 7, 11}
+LENGTHS = ("speed", "speedVariance", "startSize", "endSize")
 for number, config in PARTICLES.items():
     config = dict(config, angle=90, gravity=[0, -60], blend="additive", texture="spark.png", positionVariance=[10, 10])
+    if number in QUARTER:
+        config.update({key: config[key] / 4 for key in LENGTHS if key in config})
+        config.update(gravity=[0, -15], positionVariance=[2.5, 2.5])
     pack.file(f"effect_plist/particle_{number}.plist", plist.dumps(config))
 
 # Sounds: short, soft and distinct; the three seas each have a quiet loop.

@@ -22,7 +22,7 @@ ui = pack.atlas("jss_ui")
 CARDS = {0: (430, 540), 1: (330, 330), 2: (640, 200), 3: (950, 330), 4: (850, 540)}
 PANELS = {0: (210, 555), 1: (105, 330), 2: (420, 72), 3: (1175, 330), 4: (1070, 555)}
 CLOCKS = {0: (560, 580), 1: (330, 440), 2: (440, 200), 3: (950, 440), 4: (720, 580)}
-BUBBLES = {0: (210, 652), 1: (90, 460), 2: (810, 250), 3: (1190, 460), 4: (1070, 652)}
+BUBBLES = {0: (210, 652), 1: (90, 460), 2: (810, 215), 3: (1125, 455), 4: (1070, 652)}
 CHIP_OFFSET = (45, 50)
 
 
@@ -198,7 +198,7 @@ leave = pack.button("btnleave", "离开", "blue", atlas=ui, prefix="jss_", width
                     position=(80, 680), touch=True)
 show_end = pack.button("btnEnd", "结算", "gold", atlas=ui, prefix="jss_", width=110, height=48,
                        position=(80, 622), zoom=-0.05, touch=True, visible=False)
-pot = [Group(f"postion{k}", position=(520 + 60 * (k - 1), 400)) for k in range(1, 6)]
+pot = [Group(f"postion{k}", position=(535 + 60 * (k - 1), 400)) for k in range(1, 6)]
 
 pack.layout("jss_GameScene.csb", Layer(
     "root",

@@ -141,10 +141,11 @@ def chip_spot(name, position):
 
 
 def scene(name, background, rule):
-    # Seat panels stand beside the hands: top, right, the player's lower left, and left.
+    # Seat panels stand beside the hands: top (below the banker marker's place), right, the player's lower left, and
+    # left.
     children = [
         layout.Image("Image_bg", image=background, position=(W / 2, H / 2)),
-        seat_panel("Panel_infor_1", (900, 1005), 0),
+        seat_panel("Panel_infor_1", (900, 900), 0),
         seat_panel("Panel_infor_2", (1720, 700), 1),
         seat_panel("Panel_infor_3", (200, 130), 2),
         seat_panel("Panel_infor_0", (200, 700), 3),

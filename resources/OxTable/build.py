@@ -13,7 +13,10 @@ from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD  # noqa: E402
 
 pack = Package("oxtable")
 
-AREA_W, AREA_H = 340, 290
+AREA_W, AREA_H = 340, 260
+# The win and lose glows are stretched over their area by 2.0 x 2.3, so they are drawn that much smaller.
+GLOW_SCALE = (2.0, 2.3)
+GLOW_W, GLOW_H = AREA_W + 24, AREA_H + 24
 AREA_WORDS = ("天", "地", "玄", "黄")
 CHIPS = (("100", 100), ("1千", 1000), ("1万", 10000), ("10万", 100000), ("100万", 1000000), ("500万", 5000000))
 TYPES = ("没牛", "牛一", "牛二", "牛三", "牛四", "牛五", "牛六", "牛七", "牛八", "牛九", "牛牛")
@@ -23,20 +26,20 @@ def area(words):
     """A betting area: a dark felt panel with a gold line and its name large and faint."""
     def draw(p):
         p.box(4, 4, AREA_W - 8, AREA_H - 8, 22, solid("#0b3d24", 0.55), solid(PALE_GOLD, 0.55), 3)
-        p.text(AREA_W / 2, AREA_H / 2 + 10, words, 170, solid(PALE_GOLD, 0.10), outline=None)
-        p.box(AREA_W / 2 - 110, 16, 220, 44, 22, solid("#04140c", 0.75), solid(GOLD, 0.6), 2)
+        p.text(AREA_W / 2, AREA_H / 2 + 6, words, 160, solid(PALE_GOLD, 0.10), outline=None)
 
     return Art(AREA_W, AREA_H, draw, trim=False)
 
 
 def glow(colour):
     def draw(p):
+        p.c.scale(1 / GLOW_SCALE[0], 1 / GLOW_SCALE[1])
         for spread, alpha in ((10, 0.18), (6, 0.3), (3, 0.55)):
             p.box(12 - spread, 12 - spread, AREA_W + 2 * spread, AREA_H + 2 * spread, 22 + spread, None,
                   solid(colour, alpha), spread)
         p.box(12, 12, AREA_W, AREA_H, 22, solid(colour, 0.14), solid(colour), 4)
 
-    return Art(AREA_W + 24, AREA_H + 24, draw, trim=False)
+    return Art(GLOW_W / GLOW_SCALE[0], GLOW_H / GLOW_SCALE[1], draw, trim=False)
 
 
 def panel(width, height, words):
@@ -45,11 +48,12 @@ def panel(width, height, words):
 
 for index, words in enumerate(AREA_WORDS, 1):
     pack.picture(f"JETTON_AREA_{index}.png", area(words))
-pack.picture("JETTON_AREA_WIN.png", glow("#ffd54a"))
-pack.picture("JETTON_AREA_LOSE.png", glow("#ff5a4e"))
+pack.picture("JETTON_AREA_WIN.png", glow("#ffd54a"), density=2.3)
+pack.picture("JETTON_AREA_LOSE.png", glow("#ff5a4e"), density=2.3)
 pack.picture("ox_table_bg.jpg", felt_table(1920, 1080, bar=150, felt="green"))
-# The chips that lie on the table share one texture, so that thousands of them draw in a few calls.
-pack.atlas("oxtable_chips", {f"dazezireRes/money_{index}.png": chip(words, 30) for index, (words, _) in enumerate(CHIPS, 1)})
+# The chips that lie on the table share one texture, so that thousands of them draw in a few calls. They are
+# shown at 0.35 x 1.556 of this size.
+pack.atlas("oxtable_chips", {f"dazezireRes/money_{index}.png": chip(words, 54) for index, (words, _) in enumerate(CHIPS, 1)})
 for index, (words, _) in enumerate(CHIPS, 1):
     pack.picture(f"dazezireRes/chip_{index}.png", chip(words, 58))
     pack.picture(f"dazezireRes/chip_{index}_off.png", chip(words, 58, disabled=True))
@@ -76,8 +80,10 @@ pack.picture("dazezireRes/dazezire_flag_1.png", stamp("胜", "#2f9e44", 26))
 pack.picture("dazezireRes/dazezire_flag_3.png", stamp("负", "#c92a2a", 26))
 pack.picture("dazezireRes/dazezire_row.png", pill(640, 64))
 pack.picture("dazezireRes/dazezire_box.png", pill(360, 70))
-pack.picture("dazezire_rule_aux_clock.png", clock_face(70))
-pack.picture("dazezire_rule_aux_clock_shake.png", clock_face(70, shaking=True))
+# The clock is shown at 1.5 times this size.
+pack.picture("dazezire_rule_aux_clock.png", clock_face(32))
+pack.picture("dazezire_rule_aux_clock_shake.png", clock_face(32, shaking=True))
+pack.picture("dazezire_ruleText.png", word("天地玄黄各与庄家比牌  牌型大者胜  牛牛十倍", 30, PALE_GOLD, outline=NIGHT))
 
 
 pack.sound("Sound/button.mp3", click())
@@ -110,8 +116,10 @@ pack.layout("dazezire_bottomLayer.csb", Layer(
     Button("btnBack", tag=1, normal="dazezireRes/dazezire_back.png", position=(70, 1015)),
     Button("btnHistory", tag=2, normal="dazezireRes/dazezire_btn_history.png", position=(1800, 1015)),
     Button("btnStore", tag=3, normal="dazezireRes/dazezire_btn_set.png", position=(1800, 1015), visible=False),
-    Button("btnBeilv", tag=13, normal="dazezire_btnBeilv.png", position=(1800, 930)),
-    Button("btnRule", tag=14, normal="dazezire_btnRule.png", position=(1800, 856)),
+    # Each 30 below the one above it.
+    Button("btnBeilv", tag=13, normal="dazezire_btnBeilv.png", position=(1800, 917)),
+    Button("btnRule", tag=14, normal="dazezire_btnRule.png", position=(1800, 823)),
+    Image("ruleText", image="dazezire_ruleText.png", position=(960, 980)),
     Group("JettonPanel",
           Button("btnApply", tag=4, normal="dazezireRes/dazezire_applyBakle_nor.png",
                  disabled="dazezireRes/dazezire_applyBakle_nor_off.png", position=(1700, 75)),
@@ -122,10 +130,10 @@ pack.layout("dazezire_bottomLayer.csb", Layer(
           label("nikeName", "", 26, (355, 100), PALE_GOLD),
           label("coinNum", "0", 34, (355, 62), IVORY)),
     Group("dazezire_banker",
-          Image("imgbox", image="imgPersonalScene/personal_figure_1.png", position=(330, 800)),
-          label("nikeName", "无人坐庄", 28, (410, 845), PALE_GOLD, width=300, align="left", anchor=(0, 0.5)),
-          label("bankerCoin", "0", 26, (410, 800), IVORY, width=300, align="left", anchor=(0, 0.5)),
-          label("bankerWin", "0", 26, (410, 757), PALE_GOLD, width=300, align="left", anchor=(0, 0.5))),
+          Image("imgbox", image="imgPersonalScene/personal_figure_1.png", position=(1300, 845)),
+          label("nikeName", "无人坐庄", 28, (1375, 890), PALE_GOLD, width=300, align="left", anchor=(0, 0.5)),
+          label("bankerCoin", "0", 26, (1375, 845), IVORY, width=300, align="left", anchor=(0, 0.5)),
+          label("bankerWin", "0", 26, (1375, 802), PALE_GOLD, width=300, align="left", anchor=(0, 0.5))),
     size=(1920, 1080), anchor=(0, 0)))
 
 
@@ -139,7 +147,8 @@ def text_lines(lines, top, size=30, x=0, width=900):
             enumerate(lines)]
 
 
-BEILV = ["没牛 至 牛六：一倍", "牛七：七倍    牛八：八倍", "牛九：九倍", "牛牛：十倍", "王牌成牛牛：十倍"]
+BEILV = ["没牛：一倍", "牛一：一倍    牛二：二倍    牛三：三倍", "牛四：四倍    牛五：五倍    牛六：六倍",
+         "牛七：七倍    牛八：八倍    牛九：九倍", "牛牛、王牌牛牛：十倍"]
 RULES = ["每局发五手牌：庄家一手，天、地、玄、黄各一手。", "三张牌之和为十的倍数即为有牛，余下两张定牛几。",
          "大小王可作任意点数，当作十点凑成牛牛为王牌牛。", "各门与庄家比牌，牌型大者胜；同牌型比最大的牌与花色。",
          "下注上限为本局可下注额度的十分之一，庄家与区域也各有上限。"]

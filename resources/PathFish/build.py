@@ -293,7 +293,7 @@ for name, words in (("lock", "锁定"), ("auto", "自动")):
         ui.add(f"fishlayout_{name}_{'on' if on else 'off'}.png", toggle())
 ui.add("fishlayout_box_off.png", check_box(False, 48))
 ui.add("fishlayout_box_on.png", check_box(True, 48))
-ui.add("fishlayout_strip.png", panel_box(250, 240, 20, 0.55))
+ui.add("fishlayout_strip.png", panel_box(170, 240, 20, 0.55))
 
 
 def icon(name, x, y, tag_name):
@@ -328,10 +328,11 @@ def frame_image(name, title_words, *children, visible=False, size=(FRAME_W, FRAM
 pack.layout("FishLayout.csb", Layer(
     "root",
     Panel("PanelButtom",
-          Image("strip", Text("nickName", text="玩家", font_size=28, size=(220, 40), position=(125, 210)),
-                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(125, 172)),
-                exchange_in.set(position=(125, 110)), exchange_out.set(position=(125, 42)),
-                image="fishlayout_strip.png", position=(130, 384)),
+          # Narrow, so that the big-win wheels of the two left seats pass beside it.
+          Image("strip", Text("nickName", text="玩家", font_size=26, size=(160, 40), position=(85, 210)),
+                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(85, 172)),
+                exchange_in.set(position=(85, 110)), exchange_out.set(position=(85, 42)),
+                image="fishlayout_strip.png", position=(88, 384)),
           icon("exit", W - 60, 600, "Button_exit"), icon("ratio", W - 60, 515, "Button_ratio"),
           icon("setting", W - 60, 430, "Button_setting"),
           toggle_box("CheckBox_lock", "lock", W - 60, 340), toggle_box("CheckBox_auto_fire", "auto", W - 60, 270),
@@ -341,9 +342,10 @@ pack.layout("FishLayout.csb", Layer(
                      position=(FRAME_W / 2, 260), wrap=True),
                 leave.set(position=(FRAME_W / 2 - 150, 90)), stay.set(position=(FRAME_W / 2 + 150, 90))),
     frame_image("Panel_setting", "设置",
+                # The water comes last: the games without a water switch leave its place out.
                 setting("CheckBox_music", "音乐", 190, 330), setting("CheckBox_effect", "音效", 190, 260),
-                setting("CheckBox_water", "水波", 190, 190, False), setting("CheckBox_shotred", "击中闪红", 480, 330),
-                setting("CheckBox_shake", "震屏", 480, 260), setting("CheckBox_autoupscore", "自动上分", 480, 190),
+                setting("CheckBox_autoupscore", "自动上分", 190, 190), setting("CheckBox_shotred", "击中闪红", 480, 330),
+                setting("CheckBox_shake", "震屏", 480, 260), setting("CheckBox_water", "水波", 480, 190, False),
                 close.set(position=(FRAME_W / 2 + 150, 70)), defaults.set(position=(FRAME_W / 2 - 150, 70)),
                 size=(FRAME_W, FRAME_H)),
     Panel("Panel_ratio", Image("fl_ratio_back", image="imgFishLayout/fl_ratio_back2.png", position=(W / 2, H / 2)),

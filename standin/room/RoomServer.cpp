@@ -18,6 +18,8 @@ constexpr std::size_t kLogonSize = 213;
 /// A room of this server kind is entered with its password.
 constexpr std::uint16_t kKindPassword = 0x0002;
 constexpr std::size_t kSitDownSize = 70;
+/// The room's rule bit that lets a player sit down at a table whose round is under way.
+constexpr std::uint32_t kRuleJoinPlaying = 0x10;
 constexpr std::uint8_t kReady = 3;
 constexpr std::uint8_t kPlaying = 5;
 
@@ -107,12 +109,6 @@ RoomServer::RoomServer(Server& server, Ledger& ledger, DynamicPasswords password
         m_tables.push_back(std::move(table));
     }
     placeRobots();
-    if (m_options.continuous)
-        for (const auto& table : m_tables) {
-            table->playing = true;
-            ++table->round;
-            table->game->onStart(*table->context);
-        }
 }
 
 RoomServer::~RoomServer() {
@@ -208,7 +204,7 @@ void RoomServer::onFrame(Connection& connection, TCP_Command command, Payload pa
     case kMainGame: {
         if (user->table == kNoTable) return;
         Table& table = *m_tables[user->table];
-        if (!table.playing || (user->status < kPlaying && !m_options.continuous)) return;
+        if (!table.playing || user->status < kPlaying) return;
         if (!table.game->onMessage(*table.context, user->chair, command.subCommand, payload)) connection.close();
         return;
     }
@@ -278,7 +274,7 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     tables.append(static_cast<std::uint16_t>(m_tables.size()));
     for (const auto& table : m_tables)
         tables.append(std::uint8_t{0})
-            .append(static_cast<std::uint8_t>(table->playing && !m_options.continuous ? 1 : 0))
+            .append(static_cast<std::uint8_t>(table->playing ? 1 : 0))
             .append(std::uint32_t{0});
     connection.send({kMainStatus, kSubTableInfo}, tables);
     // The list finishes only after log-on finished, or no game of 100 chairs or 1 chair starts.
@@ -392,7 +388,8 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
 }
 
 bool RoomServer::joinsInPlay(const Table& table) const {
-    return m_options.continuous || table.game->continuous();
+    // A room whose rule lets players join a round in play seats them to watch it out; the scene tells them so.
+    return table.game->continuous() || (m_room.serverRule & kRuleJoinPlaying) != 0;
 }
 
 void RoomServer::joinContinuous(Table& table, User& user) {
@@ -407,7 +404,7 @@ void RoomServer::standUp(User& user) {
     const ChairId chair = user.chair;
     table.chairs[chair] = nullptr;
     user.frameReady = false;
-    if (table.playing && (user.status >= kPlaying || m_options.continuous)) table.game->onLeave(*table.context, chair);
+    if (table.playing && user.status >= kPlaying) table.game->onLeave(*table.context, chair);
     setStatus(user, kNoTable, kNoChair, 1);
     tryStart(table);
 }
@@ -427,7 +424,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameStatus},
                Packet().append(table.game->gameStatus()).append(std::uint8_t{0}));
         sendTo(user, {kMainGameFrame, frame_cmd::kSubGameScene}, table.game->scene(user.chair));
-        if (table.playing && !table.game->continuous()) table.game->onJoin(*table.context, user.chair);
+        if (table.playing) table.game->onSceneTaken(*table.context, user.chair);
         return;
     }
     if (sub == frame_cmd::kSubUserReady && user.status < kReady) {
@@ -437,7 +434,7 @@ void RoomServer::onFrameMessage(User& user, std::uint16_t sub, Payload) {
 }
 
 void RoomServer::tryStart(Table& table) {
-    if (table.playing || m_options.continuous) return;
+    if (table.playing || table.game->continuous()) return;
     std::uint16_t players = 0;
     bool person = false;
     for (User* user : table.chairs) {
@@ -459,7 +456,7 @@ void RoomServer::tryStart(Table& table) {
 
 void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     if (!table.playing) return;
-    if (m_options.continuous) return bookRound(table, changes);
+    if (table.game->continuous()) return bookRound(table, changes);
     table.playing = false;
     ++table.round;
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {

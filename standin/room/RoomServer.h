@@ -34,9 +34,6 @@ public:
         double robotReadySeconds = 1;
         /// Chairs that nobody may take: bit i closes chair i (a four-chair table played by two).
         std::uint32_t disabledChairs = 0;
-        /// The table's round loop runs on its own from the start and never waits for anybody: players sit down at
-        /// any time and send game messages at once, and each conclude books its changes while the table runs on.
-        bool continuous = false;
     };
 
     RoomServer(Server& server, Ledger& ledger, DynamicPasswords passwords, RoomEntry& room, TableGameFactory factory,
@@ -84,9 +81,10 @@ private:
     void concludeRound(Table& table, std::span<const Score> changes);
     /// A continuous table's round: the changes booked, the table running on.
     void bookRound(Table& table, std::span<const Score> changes);
-    /// A seat at a table whose game never ends its round: the player plays at once.
+    /// A seat at a table whose game never stops (`TableGame::continuous`): whoever sits plays at once.
     void joinContinuous(Table& table, User& user);
-    /// Whether a player may sit down while the table plays: the room's round loop or the game never stops.
+    /// Whether a player may sit down while the table plays: the game never stops, or the room's rule lets players
+    /// join a round in play and watch it out.
     bool joinsInPlay(const Table& table) const;
     void placeRobots();
 

@@ -53,12 +53,16 @@ public:
                            std::span<const std::uint8_t> payload) = 0;
     /// A player left in the middle of a round.
     virtual void onLeave(TableContext&, ChairId) {}
-    /// A game whose round never ends: a player who sits plays at once, and players come and go one at a time.
+    /// A game that never stops (a sea, an endless cycle of rounds): it never waits for anybody to be ready, so the
+    /// room calls no `onStart`; whoever sits down, robot or player, plays at once (`onJoin`), players come and go
+    /// one at a time, and each conclude books its changes while the table runs on.
     virtual bool continuous() const { return false; }
-    /// Somebody joined a table in play. At a continuous game's table: a player or a robot sat down. At a table
-    /// whose room runs the round loop: a player's client took the scene, and what a table tells a newcomer beyond it
-    /// (a queue, past rounds) goes now.
+    /// Somebody sat down at a continuous game's table, a player or a robot, before its client has the scene: the
+    /// first one starts the game.
     virtual void onJoin(TableContext&, ChairId) {}
+    /// A player's client took the scene of a table in play: what the table tells a newcomer beyond it (a queue,
+    /// past rounds) goes now.
+    virtual void onSceneTaken(TableContext&, ChairId) {}
 };
 
 /// Makes the rules of one table.

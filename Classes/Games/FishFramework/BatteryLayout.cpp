@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kTagUnlock = 100, kTagDown = 101, kTagUp = 102, kTagYouHere = 103;
 constexpr float kDegrees = 6.2831852f / 360;
-/// A bar never has more slices than fit between the battery and the top of the screen.
-constexpr std::int32_t kMaxSlices = 60;
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(node)) atlas->setString(text);
@@ -74,6 +72,7 @@ bool C3DBatteryLayout::loadGameUI() {
         seat.wheel = in("quan2");
         seat.wheelNumber = in("quan2_number");
         seat.barNode = in("goldBarNode");
+        seat.barRow.attach(seat.barNode);
         for (std::size_t j = 0; j < seat.dots.size(); ++j)
             seat.dots[j] = in(fmt::format("quan0_{}", j).c_str());
         if (!seat.back || !seat.gun || !seat.fishScore || !seat.multiple || !seat.barNode) return false;
@@ -283,50 +282,18 @@ bool C3DBatteryLayout::refreshGoldCallback(C3DGold* coin) {
 }
 
 void C3DBatteryLayout::addBar(std::uint16_t seat, std::int64_t score) {
-    if (!isSeat(seat)) return;
-    const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], kMaxSlices);
+    // A layout whose scene file could not be read has no place for bars.
+    if (!isSeat(seat) || !m_seats[seat].barNode) return;
+    const std::int32_t limit = winBarSliceLimit(seat, m_seats[seat].barNode->convertToWorldSpace({}));
+    const std::int32_t slices = winBarSlices(score, gameData().m_nBulletMultiple[seat], limit);
     m_seats[seat].bars.add(score, slices);
-    drawBars(seat);
-}
-
-void C3DBatteryLayout::drawBars(std::uint16_t seat) {
-    Seat& s = m_seats[seat];
-    for (std::size_t slot = 0; slot < WinBarStack::kSlots; ++slot) {
-        const auto& bar = s.bars.slots()[slot];
-        if (!bar) {
-            if (s.barNodes[slot]) s.barNodes[slot]->removeFromParent();
-            s.barNodes[slot] = nullptr;
-            s.barIds[slot] = 0;
-            continue;
-        }
-        if (s.barIds[slot] == bar->id) {
-            s.barNodes[slot]->setPosition({-30.0f * float(slot), 0});
-            continue;
-        }
-        if (s.barNodes[slot]) s.barNodes[slot]->removeFromParent();
-        auto node = engine::Node::create();
-        for (std::int32_t i = 0; i < bar->slices; ++i) {
-            auto slice = engine::Sprite::create("imgFishRes/fish_goldBar_single.png");
-            slice->setPosition({0, float(i) * 6});
-            node->addChild(slice);
-        }
-        auto label = engine::ui::TextAtlas::create(fmt::format("{}", bar->score),
-                                                   bar->red ? "imgFishRes/fish_numberlabel_singlewin0.png"
-                                                            : "imgFishRes/fish_numberlabel_singlewin1.png",
-                                                   12, 20, "0");
-        label->setPosition({0, float(bar->slices) * 6 + 14});
-        node->addChild(label);
-        node->setPosition({-30.0f * float(slot), 0});
-        s.barNode->addChild(node);
-        s.barNodes[slot] = node;
-        s.barIds[slot] = bar->id;
-    }
+    m_seats[seat].barRow.show(m_seats[seat].bars);
 }
 
 void C3DBatteryLayout::step(float dt) {
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
         m_seats[seat].bars.step(dt);
-        drawBars(seat);
+        m_seats[seat].barRow.show(m_seats[seat].bars);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/Games/FishFramework/BatteryRules.h"
 #include "Classes/Games/FishFramework/Effects.h"
 #include "Classes/Games/FishFramework/Sinks.h"
+#include "Classes/Games/FishFramework/WinBar.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -42,6 +43,7 @@ public:
     void SetBingoInfo(std::uint16_t seat, std::int64_t score);
     void addGolds(std::uint16_t seat, std::int64_t score, engine::Vec2 from, std::int32_t gameKind);
     void addBar(std::uint16_t seat, std::int64_t score);
+    const WinBarRow& winBars(std::uint16_t seat) const { return m_seats[seat].barRow; }
     /// Win bars go on their timers; once a frame.
     void step(float dt);
 
@@ -72,10 +74,8 @@ private:
         engine::Rect arrival;
         engine::Ref<engine::Sprite> fire;
         WinBarStack bars;
-        std::array<engine::Ref<engine::Node>, WinBarStack::kSlots> barNodes;
-        std::array<std::uint32_t, WinBarStack::kSlots> barIds{};
+        WinBarRow barRow;
     };
-    void drawBars(std::uint16_t seat);
 
     std::string m_root;
     C3DBatteryLayoutSink* m_sink = nullptr;

@@ -5,13 +5,6 @@
 
 namespace fish {
 
-namespace {
-std::unique_ptr<C3DGoldRender>& instance() {
-    static std::unique_ptr<C3DGoldRender> store;
-    return store;
-}
-} // namespace
-
 void C3DGold::refresh(float dt) {
     auto& a = m_attribute;
     if (a.dead) return;
@@ -23,13 +16,13 @@ void C3DGold::refresh(float dt) {
 }
 
 C3DGoldRender* C3DGoldRender::getInstance() {
-    auto& store = instance();
+    auto& store = storeSlot<C3DGoldRender>();
     if (!store) store.reset(new C3DGoldRender());
     return store.get();
 }
 
 void C3DGoldRender::destroyInstance() {
-    instance().reset();
+    storeSlot<C3DGoldRender>().reset();
 }
 
 C3DGold* C3DGoldRender::addGold(std::int32_t kind, std::int64_t score, engine::Vec2 at, float angle, float speed,
@@ -81,43 +74,65 @@ bool coinArrived(const C3DGold& coin, const engine::Rect& arrivalBox) {
     return arrivalBox.contains(p) || p.x < 0 || p.x > screen.width || p.y < 0 || p.y > screen.height;
 }
 
-Flash* C3DFlashRender::showNet(engine::Vec2 at, std::int32_t bulletKind) {
-    Flash* net = m_nets.take([] { return engine::make<Flash>(); });
-    net->start(at, kNetSeconds);
+Flash* C3DFlashPool::take(engine::Vec2 at, float seconds) {
+    Flash* flash = m_pool.take([] { return engine::make<Flash>(); });
+    flash->start(at, seconds);
+    return flash;
+}
+
+void C3DFlashPool::park(Flash* flash) {
+    if (!flash || !m_pool.park(flash)) return;
+    flash->visible = false;
+    flash->text.clear();
+    flash->at = {-1000, -1000};
+}
+
+void C3DFlashPool::parkAll() {
+    m_pool.parkAll([](Flash& flash) {
+        flash.visible = false;
+        flash.text.clear();
+        flash.at = {-1000, -1000};
+    });
+}
+
+void C3DFlashPool::step(float dt) {
+    m_pool.forEachBusy([&](Flash& flash) {
+        flash.age += dt;
+        if (flash.age >= flash.lifetime) park(&flash);
+    });
+}
+
+C3DNetRender* C3DNetRender::getInstance() {
+    auto& store = storeSlot<C3DNetRender>();
+    if (!store) store = std::make_unique<C3DNetRender>();
+    return store.get();
+}
+
+void C3DNetRender::destroyInstance() {
+    storeSlot<C3DNetRender>().reset();
+}
+
+Flash* C3DNetRender::showNet(engine::Vec2 at, std::int32_t bulletKind) {
+    Flash* net = take(at, kNetSeconds);
     net->kind = bulletKind;
     net->visible = bulletKind >= 0 && bulletKind < BULLET_KIND_COUNT;
     return net;
 }
 
-Flash* C3DFlashRender::showLabel(engine::Vec2 at, std::string text) {
-    Flash* label = m_labels.take([] { return engine::make<Flash>(); });
-    label->start(at, kLabelSeconds);
+C3DScoreLabelRender* C3DScoreLabelRender::getInstance() {
+    auto& store = storeSlot<C3DScoreLabelRender>();
+    if (!store) store = std::make_unique<C3DScoreLabelRender>();
+    return store.get();
+}
+
+void C3DScoreLabelRender::destroyInstance() {
+    storeSlot<C3DScoreLabelRender>().reset();
+}
+
+Flash* C3DScoreLabelRender::showLabel(engine::Vec2 at, std::string text) {
+    Flash* label = take(at, kLabelSeconds);
     label->text = std::move(text);
     return label;
-}
-
-void C3DFlashRender::stepPool(ObjectPool<Flash>& pool, float dt) {
-    pool.forEachBusy([&](Flash& flash) {
-        flash.age += dt;
-        if (flash.age < flash.lifetime) return;
-        flash.visible = false;
-        flash.text.clear();
-        pool.park(&flash);
-    });
-}
-
-void C3DFlashRender::step(float dt) {
-    stepPool(m_nets, dt);
-    stepPool(m_labels, dt);
-}
-
-void C3DFlashRender::recoveryAll() {
-    const auto hide = [](Flash& flash) {
-        flash.visible = false;
-        flash.text.clear();
-    };
-    m_nets.parkAll(hide);
-    m_labels.parkAll(hide);
 }
 
 } // namespace fish

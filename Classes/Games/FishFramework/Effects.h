@@ -13,9 +13,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace fish {
+
+/// Where a process-wide store of the framework lives: empty until its first use, emptied by its `destroyInstance`.
+template <class Store> std::unique_ptr<Store>& storeSlot() {
+    static std::unique_ptr<Store> store;
+    return store;
+}
 
 struct C3DGoldAttribute {
     std::int32_t kind = GOLD_KIND_GOLD;
@@ -90,27 +97,50 @@ struct Flash : engine::Counted {
     }
 };
 
-/// Nets and score labels: each shows for its time and then returns to its pool.
-class C3DFlashRender {
+/// A pool of nets or score labels: each shows for its time and then returns to the pool, where it is parked
+/// hidden at (-1000, -1000).
+class C3DFlashPool {
+public:
+    /// Every flash ages; those whose time is up are parked.
+    void step(float dt);
+    void park(Flash* flash);
+    void parkAll();
+    ObjectPool<Flash>& pool() { return m_pool; }
+
+protected:
+    Flash* take(engine::Vec2 at, float seconds);
+
+private:
+    ObjectPool<Flash> m_pool;
+};
+
+/// The net store: a net opens where a bullet struck.
+class C3DNetRender : public C3DFlashPool {
 public:
     /// Four scale steps of 0.18 s.
     static constexpr float kNetSeconds = 0.72f;
-    /// Two scale steps of 0.2 s, then a 0.8 s fade while rising by 120.
-    static constexpr float kLabelSeconds = 1.2f;
+
+    static C3DNetRender* getInstance();
+    static void destroyInstance();
 
     /// A net of a bullet kind (0-7; a kind above shows nothing).
     Flash* showNet(engine::Vec2 at, std::int32_t bulletKind);
+    void endNetActionCallback(Flash* net) { park(net); }
+    void recoveryAllBusyNet() { parkAll(); }
+};
+
+/// The score-label store: the caught amount floats up where the fish was.
+class C3DScoreLabelRender : public C3DFlashPool {
+public:
+    /// Two scale steps of 0.2 s, then a 0.8 s fade while rising by 120.
+    static constexpr float kLabelSeconds = 1.2f;
+
+    static C3DScoreLabelRender* getInstance();
+    static void destroyInstance();
+
     Flash* showLabel(engine::Vec2 at, std::string text);
-    void step(float dt);
-    void recoveryAll();
-    ObjectPool<Flash>& nets() { return m_nets; }
-    ObjectPool<Flash>& labels() { return m_labels; }
-
-private:
-    void stepPool(ObjectPool<Flash>& pool, float dt);
-
-    ObjectPool<Flash> m_nets;
-    ObjectPool<Flash> m_labels;
+    void endLabelActionCallback(Flash* label) { park(label); }
+    void recoveryAllBusyLabel() { parkAll(); }
 };
 
 } // namespace fish

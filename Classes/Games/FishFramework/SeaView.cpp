@@ -5,6 +5,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextAtlas.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -13,6 +15,18 @@ namespace fish {
 namespace {
 constexpr int kZFish = 1, kZBullets = 2, kZNets = 3, kZCoins = 4, kZLabels = 5;
 constexpr float kSpinDegreesPerSecond = 100;
+
+/// The frames "<prefix>01.png" on, up to 100; the first one missing ends the animation.
+std::vector<engine::Ref<engine::SpriteFrame>> numberedFrames(const std::string& prefix) {
+    std::vector<engine::Ref<engine::SpriteFrame>> frames;
+    auto& cache = engine::SpriteFrameCache::getInstance();
+    for (int i = 1; i <= 100; ++i) {
+        const std::string name = fmt::format("{}{:02d}.png", prefix, i);
+        if (!cache.hasSpriteFrame(name)) break;
+        frames.emplace_back(cache.getSpriteFrameByName(name));
+    }
+    return frames;
+}
 } // namespace
 
 engine::Ref<FishSeaView> FishSeaView::create(std::string root) {
@@ -37,15 +51,13 @@ FishSeaView::~FishSeaView() = default;
 
 const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::framesOf(std::int32_t kind) {
     auto& frames = m_frames[kind];
-    if (frames.empty()) {
-        auto& cache = engine::SpriteFrameCache::getInstance();
-        for (int i = 1; i <= 100; ++i) {
-            // Frames follow one another from 1; the first one missing ends the animation.
-            const std::string name = fmt::format("FISH{}_{:02d}.png", kind, i);
-            if (!cache.hasSpriteFrame(name)) break;
-            frames.emplace_back(cache.getSpriteFrameByName(name));
-        }
-    }
+    if (frames.empty()) frames = numberedFrames(fmt::format("FISH{}_", kind));
+    return frames;
+}
+
+const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::coinFrames(std::int32_t kind) {
+    auto& frames = m_coinFrames[kind];
+    if (frames.empty()) frames = numberedFrames(fmt::format("gold_{}_", kind));
     return frames;
 }
 
@@ -101,7 +113,7 @@ void FishSeaView::fishFreed(C3DFish& fish) {
     fishParked(fish);
 }
 
-void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
+void FishSeaView::draw(float seconds) {
     m_time += seconds;
     for (auto& [model, drawn] : m_fish) {
         const C3DFish& fish = *model;
@@ -159,17 +171,16 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
         if (beam.m_visible) place(*m_lasers[seat], beam.m_placement);
     }
     std::map<const C3DGold*, engine::Ref<engine::Sprite>> coins;
-    auto& cache = engine::SpriteFrameCache::getInstance();
     for (const auto& coin : C3DGoldRender::getInstance()->pool().busy()) {
         auto& sprite = m_coins[coin];
         if (!sprite) {
             sprite = engine::Sprite::create();
             addChild(sprite, kZCoins);
         }
-        const auto frame = static_cast<int>(m_time / 0.03f) % 8 + 1;
-        const std::string name = fmt::format("gold_{}_{:02d}.png", coin->m_attribute.kind, frame);
-        if (cache.hasSpriteFrame(name)) sprite->setSpriteFrame(cache.getSpriteFrameByName(name));
+        const auto& frames = coinFrames(coin->m_attribute.kind);
+        if (!frames.empty()) sprite->setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
         sprite->setPosition(coin->getPosition());
+        sprite->setRotation(coin->m_attribute.angle);
         sprite->setScale(coin->m_scale);
         coins[coin] = sprite;
     }
@@ -177,15 +188,17 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
         if (!coins.contains(model)) sprite->removeFromParent();
     m_coins.swap(coins);
     std::map<const Flash*, engine::Ref<engine::Sprite>> nets;
-    for (const auto& net : flashes.nets().busy()) {
+    for (const auto& net : C3DNetRender::getInstance()->pool().busy()) {
         auto& sprite = m_nets[net];
         if (!sprite) {
             sprite = engine::Sprite::create(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
             m_effectLayer->addChild(sprite);
         }
-        // Out to 2, back to 1.4, twice, 0.18 s each.
-        const float step = std::fmod(net->age, 0.36f) / 0.18f;
-        const float scale = step < 1 ? 1.4f + 0.6f * step : 2.0f - 0.6f * (step - 1);
+        // From its own size out to 2, back to 1.4, out to 2 and back to 1.4: 0.18 s each.
+        static constexpr std::array<float, 5> kSteps{1.0f, 2.0f, 1.4f, 2.0f, 1.4f};
+        const float at = std::clamp(net->age / 0.18f, 0.0f, 3.999f);
+        const auto leg = static_cast<std::size_t>(at);
+        const float scale = kSteps[leg] + (kSteps[leg + 1] - kSteps[leg]) * (at - float(leg));
         sprite->setVisible(net->visible);
         sprite->setPosition(net->at);
         sprite->setScale(scale * 0.5f * gameData().m_screen.object());
@@ -195,7 +208,7 @@ void FishSeaView::draw(float seconds, C3DFlashRender& flashes) {
         if (!nets.contains(model)) sprite->removeFromParent();
     m_nets.swap(nets);
     std::map<const Flash*, engine::Ref<engine::Node>> labels;
-    for (const auto& label : flashes.labels().busy()) {
+    for (const auto& label : C3DScoreLabelRender::getInstance()->pool().busy()) {
         auto& node = m_labels[label];
         if (!node) {
             node = engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");

@@ -27,7 +27,7 @@ public:
     /// The content size of a kind's first frame; none when the kind has no pictures.
     engine::Size kindSize(std::int32_t kind);
     /// Draws the stores as they are now; `seconds` moves the frame animations on.
-    void draw(float seconds, C3DFlashRender& flashes);
+    void draw(float seconds);
     /// The fish whose lock button lies under a touch, while lock buttons show.
     std::optional<std::int32_t> lockButtonAt(engine::Vec2 location) const;
     /// Forgets every sprite (the view closes).
@@ -45,12 +45,15 @@ private:
     };
     /// The frames of a kind, found once.
     const std::vector<engine::Ref<engine::SpriteFrame>>& framesOf(std::int32_t kind);
+    /// A coin kind's turning frames, from 1 to the first one missing.
+    const std::vector<engine::Ref<engine::SpriteFrame>>& coinFrames(std::int32_t kind);
     void showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase);
     void place(engine::Sprite& sprite, const Placement& placement);
 
     std::string m_root;
     float m_time = 0;
     std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_frames;
+    std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_coinFrames;
     std::map<const C3DFish*, Drawn> m_fish;
     std::map<const C3DBullet*, engine::Ref<engine::Sprite>> m_bullets;
     std::map<const C3DGold*, engine::Ref<engine::Sprite>> m_coins;

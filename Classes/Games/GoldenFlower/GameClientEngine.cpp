@@ -76,7 +76,7 @@ void CGameClientEngine::checkCoinsLeft() {
 bool CGameClientEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockID) {
     if (clockID < IDI_START_GAME || clockID > IDI_DISABLE || m_view->isClosing()) return true;
     m_state.clockID = clockID;
-    if (clockID != IDI_DISABLE && seconds <= kWarningFrom && seconds > 0) m_view->playSound(kWarningSound);
+    if (clockID != IDI_DISABLE && seconds <= kWarningFrom) m_view->playSound(kWarningSound);
     m_view->setTime(seconds);
     return true;
 }
@@ -178,6 +178,7 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
     if (state.gameStatus == GS_T_PLAY) return true;
 
     state.clearHand();
+    // Only a player dealt in is in the hand: one who sits it out (or watches) leaves without a forfeit.
     state.endOfGame = true;
     state.ownChair = GetMeChairID();
     // A deal may come without the start button's press (to a watcher, or before the ready clock shows): the button
@@ -263,14 +264,15 @@ bool CGameClientEngine::OnSubGiveUp(Bytes data) {
     auto& state = m_state;
     const ChairId chair = message->wChair;
     const std::uint16_t seat = seatOf(chair);
-    const bool wasLive = takeOut(chair);
+    // A chair that was out already is counted out once; the rest of the give-up shows all the same.
+    takeOut(chair);
+    m_view->updatePlayStatus();
     if (seat == kNoSeat) return true;
     m_view->setCardToGray(seat);
     const bool own = chair == state.ownChair && !watching();
     if (own) m_view->setJettonLayerVisible(false);
     if (watching() || (chair != state.ownChair && chair == state.currentChair)) KillGameClock(IDI_USER_ADD_SCORE);
     m_view->setClockVisible(seat, false);
-    if (!wasLive) return true;
     m_view->setBubleScaleVisible(seat, picture::kGiveUpBubble);
     m_view->setFlag(seat, picture::kGiveUpFlag);
     if (own) {
@@ -317,6 +319,7 @@ bool CGameClientEngine::OnSubCompareCard(Bytes data) {
         if (seat != kNoSeat) m_view->setClockVisible(seat, false);
     KillGameClock(IDI_USER_ADD_SCORE);
     takeOut(message->wLostUser);
+    m_view->updatePlayStatus();
     if (message->wLostUser == state.ownChair && !watching()) {
         state.gameStatus = GS_T_FREE;
         state.endOfGame = true;
@@ -331,6 +334,7 @@ bool CGameClientEngine::OnSubPlayerExit(Bytes data) {
     if (!message) return false;
     // A chair that was out already leaves the live count as it is; the screen no longer offers it.
     takeOut(message->wChair);
+    if (!m_view->isClosing()) m_view->updatePlayStatus();
     return true;
 }
 
@@ -431,6 +435,13 @@ void CGameClientEngine::OnEventUserStatus(IClientUserItem* user, bool watching) 
     if (seat == kNoSeat) return;
     m_state.gender[seat] = user->GetGender();
     if (m_state.gameStatus == GS_T_FREE && user->GetUserStatus() == US_READY) m_view->showPlayerReady(seat, true);
+}
+
+void CGameClientEngine::OnEventUserScore(IClientUserItem* user, bool watching) {
+    // The settlement comes after the hand's end: the seat shows the coins the player has now.
+    if (watching || user == nullptr || m_view->isClosing()) return;
+    const std::uint16_t seat = seatOf(user->GetChairID());
+    if (seat != kNoSeat) m_view->updatePlayerScore(seat, user);
 }
 
 } // namespace SANSHUN

@@ -28,6 +28,7 @@ public:
     void OnEventUserEnter(IClientUserItem* user, bool watching) override;
     void OnEventUserLeave(IClientUserItem* user, bool watching) override;
     void OnEventUserStatus(IClientUserItem* user, bool watching) override;
+    void OnEventUserScore(IClientUserItem* user, bool watching) override;
     void OnCloseGame() override;
 
     /// The grouping overlay; nothing calls them.

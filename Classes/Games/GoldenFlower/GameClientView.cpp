@@ -254,6 +254,10 @@ void CGameClientView::showCardCompareData(std::uint16_t winnerSeat, std::uint16_
     if (m_cards) m_cards->showCardCompareData(kOwnSeat, winnerSeat, firstSeat, secondSeat, winnerChair);
 }
 
+void CGameClientView::updatePlayStatus() {
+    m_seats.withdrawMarkers([this](ChairId chair) { return m_state->plays(chair); });
+}
+
 void CGameClientView::setAllFlagVisible() {
     for (std::uint16_t seat = 0; seat < SANSHUN::kSeatCount; ++seat)
         m_seats.hideFlag(seat);
@@ -504,6 +508,8 @@ void CGameClientView::showCompareResult(std::uint16_t seat, bool won, ChairId ch
     }
     if (m_state->hasLooked(chair)) m_seats.setFlag(seat, picture::kLookFlag);
     m_seats.showCompareResult(seat, true, [this] {
+        // A hand that ended while the comparison was shown has no next turn: the ready clock stays.
+        if (!m_state->handUnderWay()) return;
         startClock(m_state->currentChair, IDI_USER_ADD_SCORE, kTurnSeconds);
         offerPanel(true, 99);
     });

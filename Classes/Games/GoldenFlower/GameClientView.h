@@ -50,6 +50,7 @@ public:
     bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override;
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override { m_seats.updateCoins(seat, user); }
     void showPlayerReady(std::uint16_t seat, bool show) override { m_seats.showReady(seat, show); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { m_seats.showBox(seat, show); }
     void setClockVisible(std::uint16_t seat, bool show) override { m_seats.showClock(seat, show); }
@@ -60,6 +61,7 @@ public:
     void startSendCardAction(bool animate) override;
     void openCard(std::uint16_t seat, const Hand& cards) override;
     void setCardToGray(std::uint16_t seat) override;
+    void updatePlayStatus() override;
     void showCardCompareData(std::uint16_t winnerSeat, std::uint16_t loserSeat, std::uint16_t firstSeat,
                              std::uint16_t secondSeat, ChairId winnerChair) override;
     void setBubleScaleVisible(std::uint16_t seat, std::string_view picture) override {

@@ -39,6 +39,8 @@ public:
 
     /// The seat's panel with the user's name, coins and head; null hides the seat, its box and its ready sign.
     virtual void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) = 0;
+    /// The coins on a shown seat's panel.
+    virtual void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) = 0;
     virtual void showPlayerReady(std::uint16_t seat, bool show) = 0;
     virtual void setBoxVisbile(std::uint16_t seat, bool show) = 0;
     virtual void setClockVisible(std::uint16_t seat, bool show) = 0;
@@ -54,6 +56,8 @@ public:
     virtual void startSendCardAction(bool animate) = 0;
     virtual void openCard(std::uint16_t seat, const Hand& cards) = 0;
     virtual void setCardToGray(std::uint16_t seat) = 0;
+    /// Chairs left the hand: nothing goes on offering them (as whom to compare with).
+    virtual void updatePlayStatus() = 0;
     virtual void showCardCompareData(std::uint16_t winnerSeat, std::uint16_t loserSeat, std::uint16_t firstSeat,
                                      std::uint16_t secondSeat, ChairId winnerChair) = 0;
 

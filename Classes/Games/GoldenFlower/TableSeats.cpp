@@ -99,6 +99,12 @@ void TableSeats::showPlayer(std::uint16_t seat, IClientUserItem* user, bool anon
     if (s.head) s.head->loadTexture(fmt::format("imgPlazaScene/plaza_head_{}.png", user->GetFaceID() % kHeads + 1));
 }
 
+void TableSeats::updateCoins(std::uint16_t seat, IClientUserItem* user) {
+    if (!valid(seat) || !user) return;
+    const Seat& s = m_seats[seat];
+    if (s.panel && s.panel->isVisible() && s.coins) s.coins->setString(fmt::format("{}", user->GetUserScore()));
+}
+
 void TableSeats::hidePlayer(std::uint16_t seat) {
     if (!valid(seat)) return;
     Seat& s = m_seats[seat];
@@ -252,6 +258,15 @@ void TableSeats::clearMarkers() {
         marker->setVisible(false);
     }
     m_offered.clear();
+}
+
+void TableSeats::withdrawMarkers(const std::function<bool(ChairId)>& stays) {
+    std::erase_if(m_offered, [&stays](const std::pair<engine::Node*, ChairId>& offer) {
+        if (stays(offer.second)) return false;
+        offer.first->stopAllActions();
+        offer.first->setVisible(false);
+        return true;
+    });
 }
 
 } // namespace SANSHUN

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     void showPlayer(std::uint16_t seat, IClientUserItem* user, bool anonymous);
     void hidePlayer(std::uint16_t seat);
+    /// The coins of a seat whose panel shows.
+    void updateCoins(std::uint16_t seat, IClientUserItem* user);
     void showReady(std::uint16_t seat, bool show);
     void showBox(std::uint16_t seat, bool show);
     void showClock(std::uint16_t seat, bool show);
@@ -56,6 +59,8 @@ public:
     /// The chair whose marker lies under a touch, or none.
     ChairId pickMarker(engine::Vec2 world) const;
     void clearMarkers();
+    /// Stops offering the markers of chairs for which `stays` is false.
+    void withdrawMarkers(const std::function<bool(ChairId)>& stays);
     bool offering() const { return !m_offered.empty(); }
 
     engine::Vec2 chipPoint(std::uint16_t seat) const { return m_seats[seat].chipPoint; }

@@ -80,9 +80,13 @@ struct TableState {
         betCount = 0;
         lastBet = {};
         keptChair = kNoChair;
+        currentChair = kNoChair;
+        currentSeat = kNoSeat;
         openCard = comparing = choosingTarget = false;
     }
 
+    /// A hand is dealt and not yet over.
+    bool handUnderWay() const { return liveCount > 0; }
     bool plays(ChairId chair) const { return chair < kChairCount && playStatus[chair] != kNoSeat; }
     bool hasLooked(ChairId chair) const { return chair < kChairCount && looked[chair]; }
     bool ownLooked() const { return hasLooked(ownChair); }

@@ -17,6 +17,9 @@ public:
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override {
         m_view->setVisiblePlayerInfo(seat, user);
     }
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override {
+        m_view->updatePlayerScore(seat, user);
+    }
     void showPlayerReady(std::uint16_t seat, bool show) override { m_view->showPlayerReady(seat, show); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { m_view->setBoxVisbile(seat, show); }
     void setClockVisible(std::uint16_t seat, bool show) override { m_view->setClockVisible(seat, show); }
@@ -29,6 +32,7 @@ public:
     void startSendCardAction(bool animate) override { m_view->startSendCardAction(animate); }
     void openCard(std::uint16_t seat, const Hand& cards) override { m_view->openCard(seat, cards); }
     void setCardToGray(std::uint16_t seat) override { m_view->setCardToGray(seat); }
+    void updatePlayStatus() override { m_view->updatePlayStatus(); }
     void showCardCompareData(std::uint16_t winner, std::uint16_t loser, std::uint16_t first, std::uint16_t second,
                              ChairId winnerChair) override {
         m_view->showCardCompareData(winner, loser, first, second, winnerChair);

@@ -25,6 +25,12 @@ bool ClockCtrl::init(std::string_view face, std::string_view digits, std::string
     return true;
 }
 
+engine::Size ClockCtrl::faceSize() const {
+    if (!m_face) return {};
+    const engine::Rect box = m_face->getBoundingBox();
+    return {box.width * getScale(), box.height * getScale()};
+}
+
 void ClockCtrl::show(int seconds) {
     m_digits->setString(seconds < 10 ? fmt::format("0{}", seconds) : fmt::format("{}", seconds));
 }

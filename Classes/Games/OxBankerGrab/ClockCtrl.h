@@ -19,6 +19,8 @@ public:
     void CloseClock();
     void SetClockScale(float scale) { setScale(scale); }
     int remaining() const { return m_remaining; }
+    /// The face's box around the clock's place, scaled.
+    engine::Size faceSize() const;
 
 private:
     bool init(std::string_view face, std::string_view digits, std::string_view charset);

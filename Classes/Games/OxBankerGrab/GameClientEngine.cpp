@@ -285,6 +285,7 @@ bool CGameClientEngine::OnSubPlayerExit(Bytes data) {
     const std::uint16_t seat = viewSeat(message->wPlayerID);
     if (seat == kNoSeat) return true;
     m_deal.playing[seat] = false;
+    m_view->closeDetails(seat);
     m_infoOpened[seat] = false;
     ShowUserInfo();
     return true;
@@ -299,8 +300,8 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const
         FreeDispose();
         return true;
     }
-    // A status that the game does not have is no snapshot of it.
-    if (gameStatus != GS_TK_CALL && gameStatus != GS_TK_SCORE && gameStatus != GS_TK_PLAYING) return false;
+    // A status that the game does not have carries nothing the table reads: taken and ignored.
+    if (gameStatus != GS_TK_CALL && gameStatus != GS_TK_SCORE && gameStatus != GS_TK_PLAYING) return true;
     return m_variant.sceneLead == kTwoLead ? onScene<kTwoLead>(gameStatus, bytes)
                                            : onScene<kFourLead>(gameStatus, bytes);
 }
@@ -417,6 +418,7 @@ void CGameClientEngine::seatEvent(IClientUserItem* user, bool watching, bool ent
     if (!entered) {
         m_view->ShowPlayerInfo(seat, false);
         m_deal.playing[seat] = false;
+        m_view->closeDetails(seat);
         m_infoOpened[seat] = false;
         ShowUserInfo();
         m_view->SetUserInfo(seat, nullptr);

@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace OXNEWFOUR {
 namespace {
 
@@ -72,8 +74,15 @@ engine::Vec2 CGameClientView::clockPosition(std::uint16_t position) const {
     const float w = m_size.width;
     const float h = m_size.height;
     static constexpr engine::Vec2 kShare[] = {
-        {0.65f, 0.93f}, {0.9f, 0.5f}, {0.25f, 0.32f}, {0.2f, 0.78f}, {0.51f, 0.61f}};
-    return {kShare[position].x * w, kShare[position].y * h};
+        {0.65f, 0.98f}, {0.9f, 0.5f}, {0.25f, 0.32f}, {0.2f, 0.78f}, {0.51f, 0.61f}};
+    engine::Vec2 at{kShare[position].x * w, kShare[position].y * h};
+    // The top seat's place lies so near the edge that the face would be cut: the whole face stays on the table.
+    if (m_clock) {
+        const engine::Size face = m_clock->faceSize();
+        at.x = std::clamp(at.x, face.width / 2, std::max(face.width / 2, w - face.width / 2));
+        at.y = std::clamp(at.y, face.height / 2, std::max(face.height / 2, h - face.height / 2));
+    }
+    return at;
 }
 
 engine::Vec2 CGameClientView::bankerPosition(std::uint16_t seat) const {
@@ -132,20 +141,20 @@ void CGameClientView::init() {
         .seats = {{w / 1.7f, h - h / 6}, {w - w / 3.2f, h / 2}, {w / 3.5f, h / 8}, {w / 6.6f, h / 2}},
         .ownSeat = kOwnSeat,
         .ownFaceScale = 1.5f,
+        // The player's split stands below the seat: the three cards of the ox in front, the pair behind them.
+        .ownFlatDy = -90,
+        .ownPromptDy = -100,
+        .ownPairDy = 5,
         .dealSound = "frnn_SEND_CARD.mp3",
     };
+    // The cards lie on the table panel, under the badges that it shows over them.
     auto hands = ox::HeadCard::CreateHeadCard(handLayout, m_back);
     if (!hands) return;
     m_hands = hands.get();
-    const float width = m_hands->cardWidth();
-    // The player's hand is centred under the table: the first card four cards and gaps left of the middle.
-    ox::HandLayout placed = m_hands->layout();
-    placed.ownHand = {w / 2 - 4 * width - 40, h / 8};
-    placed.ownHand.x += 1.5f * width;
-    m_hands->removeFromParent(true);
-    hands = ox::HeadCard::CreateHeadCard(placed, m_back);
-    m_hands = hands.get();
     m_back->addChild(hands);
+    // The player's first card stands four cards and four gaps left of the middle, the width that of a card at
+    // scale 1.
+    m_hands->placeOwnHand({w / 2 - 4 * m_hands->cardWidth() - 40, h / 8});
     m_hands->SetCardSendOverCallBack([this](bool inDeal) { setVisibleB(inDeal); });
 
     for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
@@ -180,7 +189,7 @@ void CGameClientView::init() {
         selector->setScale(1.5f);
         selector->setVisible(false);
         m_selector = selector.get();
-        engine::Node* holder = m_variant.wildPrompt ? static_cast<engine::Node*>(this) : m_back;
+        engine::Node* holder = m_variant.selectorOnRoot ? static_cast<engine::Node*>(this) : m_back;
         holder->addChild(selector, 1);
         const float quarter = selector->getBoundingBox().width / 4;
         for (std::size_t i = 0; i < m_selectorDigits.size(); ++i) {
@@ -463,9 +472,17 @@ void CGameClientView::playResult(bool win) {
     playSound(win ? "frnn_GAME_END.mp3" : "frnn_GAME_LOST.mp3");
     auto effect = engine::Armature::createFromFile(win ? "win.ExportJson" : "lose.ExportJson");
     effect->setPosition(m_size.width / 2, m_size.height / 2);
-    effect->getAnimation()->setSpeedScale(0.5f);
-    effect->getAnimation()->playWithIndex(0, false);
-    effect->runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::RemoveSelf::create()));
+    auto* animation = effect->getAnimation();
+    animation->setSpeedScale(0.5f);
+    // It goes once its movement has played through once.
+    engine::Armature* shown = effect.get();
+    animation->setMovementEventCallFunc(
+        *shown, [shown, ended = false](engine::Armature*, engine::MovementEventType type, const std::string&) mutable {
+            if (type == engine::MovementEventType::Start || ended) return;
+            ended = true;
+            shown->runAction(engine::Sequence::create(engine::DelayTime::create(0.001f), engine::RemoveSelf::create()));
+        });
+    animation->playWithIndex(0);
     m_back->addChild(effect, 200);
 }
 
@@ -486,7 +503,8 @@ void CGameClientView::ShowClear(const SeatScores& changes) {
             }
         }
     }
-    playResult(changes[kOwnSeat] > 0);
+    // A player who sat this deal out neither won nor lost it.
+    if (!m_bystander && m_hands && m_hands->hasCards(kOwnSeat)) playResult(changes[kOwnSeat] > 0);
     for (engine::Node* chip : m_chips)
         if (chip) chip->setVisible(false);
     if (m_start) {
@@ -519,6 +537,10 @@ void CGameClientView::SetUserInfo(std::uint16_t seat, IClientUserItem* user) {
     else
         info.UpdateSetOpenAllInfo(user->GetUserInfo());
     info.UpData();
+}
+
+void CGameClientView::closeDetails(std::uint16_t seat) {
+    if (seat < kChairCount && m_players[seat]) m_players[seat]->closeDetails();
 }
 
 void CGameClientView::ShowPlayerInfo(std::uint16_t seat, bool in) {

@@ -62,7 +62,9 @@ public:
     void ShowPrepare(bool show) override;
     void setPrepare(std::uint16_t seat, bool show) override;
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override;
+    void closeDetails(std::uint16_t seat) override;
     void ShowPlayerInfo(std::uint16_t seat, bool in) override;
+    PlayerInfo* player(std::uint16_t seat) const { return seat < kChairCount ? m_players[seat] : nullptr; }
     void playSound(std::string_view name) override;
 
     void ClickUpScoreBt(Score bet) override;
@@ -89,6 +91,7 @@ public:
         return seat < kChairCount && m_results[seat] ? m_results[seat]->loss() : nullptr;
     }
     engine::Sprite* selector() const { return m_selector; }
+    ClockCtrl* clock() const { return m_clock; }
 
 private:
     void init();

@@ -68,6 +68,8 @@ public:
     virtual void setPrepare(std::uint16_t seat, bool show) = 0;
     /// A seat's panel with its user, or emptied for none.
     virtual void SetUserInfo(std::uint16_t seat, IClientUserItem* user) = 0;
+    /// The seat's details close, as its user leaves the table or the deal.
+    virtual void closeDetails(std::uint16_t seat) = 0;
     /// The panel scales in when a user arrives and out when one leaves.
     virtual void ShowPlayerInfo(std::uint16_t seat, bool in) = 0;
     virtual void playSound(std::string_view name) = 0;

@@ -1,5 +1,6 @@
 #include "Classes/Games/OxBankerGrab/PlayerInfo.h"
 
+#include "engine/scene/Events.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
 #include "libQuenmarix/Storage/UserRecords.h"
@@ -36,6 +37,23 @@ bool PlayerInfo::init(engine::Node* panel, int index) {
     return true;
 }
 
+void PlayerInfo::onEnter() {
+    engine::Layer::onEnter();
+    // While the details are open, a touch on the panel is the panel's and goes no further.
+    auto touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](const engine::Touch& touch) {
+        return m_detailsOpen && m_panel && m_panel->isVisibleInTree() &&
+               m_panel->getWorldBoundingBox().contains(touch.location);
+    };
+    engine::eventDispatcher().addListener(touches, this);
+}
+
+void PlayerInfo::onExit() {
+    engine::eventDispatcher().removeListenersOf(*this);
+    engine::Layer::onExit();
+}
+
 void PlayerInfo::SetMoney(std::string_view name, Score score, std::uint8_t status) {
     setText(m_name, name);
     setText(m_score, fmt::format("{}", score));
@@ -52,8 +70,7 @@ void PlayerInfo::DeleteInfo() {
     setText(m_score, "");
     for (engine::Node* node : {m_scoreFrame, static_cast<engine::Node*>(m_face), m_frame, m_prepare})
         if (node) node->setVisible(false);
-    m_detailsOpen = false;
-    m_user = nullptr;
+    closeDetails();
 }
 
 void PlayerInfo::UpData() {

@@ -24,10 +24,18 @@ public:
         m_user = user;
     }
     void UpdateSetOpenAllInfo(const tagUserInfo* user) { m_user = user; }
+    /// The seat's details close: its panel no longer holds the touches that land on it.
+    void closeDetails() {
+        m_detailsOpen = false;
+        m_user = nullptr;
+    }
     /// The face of the user's face number.
     void UpData();
     engine::Node* panel() const { return m_panel; }
     bool detailsOpen() const { return m_detailsOpen; }
+
+    void onEnter() override;
+    void onExit() override;
 
 private:
     bool init(engine::Node* panel, int index);

@@ -23,6 +23,8 @@ struct Variant {
     /// The rules that judge a hand; the wild ones also give the prompt's order.
     const ox::OxRules* logic = nullptr;
     bool wildPrompt = false;
+    /// The selector that sums the raised cards stands on the root layer rather than on the table panel.
+    bool selectorOnRoot = false;
     /// The screen.
     const char* sceneFile = "";
     bool rulePanel = false;

@@ -30,6 +30,7 @@ public:
     void ShowPrepare(bool show) override { m_view->ShowPrepare(show); }
     void setPrepare(std::uint16_t seat, bool show) override { m_view->setPrepare(seat, show); }
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override { m_view->SetUserInfo(seat, user); }
+    void closeDetails(std::uint16_t seat) override { m_view->closeDetails(seat); }
     void ShowPlayerInfo(std::uint16_t seat, bool in) override { m_view->ShowPlayerInfo(seat, in); }
     void playSound(std::string_view name) override { m_view->playSound(name); }
     CGameClientView& view() { return *m_view; }

@@ -80,6 +80,8 @@ public:
     void turnOwnCard(std::size_t index);
     float cardWidth() const { return m_cardWidth; }
     const HandLayout& layout() const { return m_layout; }
+    /// Moves the player's dealt and laid-down hand, for a place that depends on `cardWidth()`.
+    void placeOwnHand(engine::Vec2 at) { m_layout.ownHand = at; }
     /// Whether the player's cards are dealt face up (sorted) or face down.
     bool getIsAutoSortCard() const { return m_layout.ownFaceUp; }
     void setIsAutoSortCard(bool faceUp) { m_layout.ownFaceUp = faceUp; }

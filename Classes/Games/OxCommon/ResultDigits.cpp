@@ -2,6 +2,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/NodeActions.h"
+#include "libQuenmarix/Wire/Saturating.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +37,8 @@ void ResultDigits::show(Score change, bool zeroAsLoss) {
         m_win->setString(fmt::format("+{}", change));
         m_win->setVisible(true);
     } else if (change < 0 || zeroAsLoss) {
-        m_loss->setString(fmt::format("-{}", change < 0 ? -change : 0));
+        // The magnitude of the most negative score is one more than the largest; it stops at the largest.
+        m_loss->setString(fmt::format("-{}", subScore(0, change)));
         m_loss->setVisible(true);
     }
 }

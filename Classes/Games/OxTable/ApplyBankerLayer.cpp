@@ -78,6 +78,7 @@ void ApplyBankerLayer::close() {
     if (m_closing) return;
     m_closing = true;
     m_list->stopAllActions();
+    m_view->removeChildByTag(kTagBackMenu);
     engine::eventDispatcher().removeListenersOf(*this);
     removeFromParent(true);
 }

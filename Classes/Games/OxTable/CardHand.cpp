@@ -1,5 +1,6 @@
 #include "Classes/Games/OxTable/CardHand.h"
 
+#include "Classes/Games/OxTable/TableLayout.h"
 #include "Classes/Kit/PKCard.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/NodeActions.h"
@@ -93,10 +94,7 @@ void DaZezireCardCCardControl::showOpenResult(std::span<const std::uint8_t, kCar
     removeChildByTag(kBadgeTag);
     auto badge = engine::Sprite::create(fmt::format("niu{}.png", getDrawType(type)));
     if (!badge) return;
-    // Over the foot of the cards, whose corner is their position.
-    const engine::Size card = m_cards.front()->getContentSize();
-    const engine::Vec2 centre{(m_rests.front().x + m_rests.back().x + card.width) / 2, m_rests.front().y + 18};
-    badge->setPosition(centre);
+    badge->setPosition(layout::badgeAt(m_rests));
     badge->setTag(kBadgeTag);
     addChild(badge, 20);
 }

@@ -1,6 +1,8 @@
 #include "Classes/Games/OxTable/GameClientEngine.h"
 
+#include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
+#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
@@ -10,6 +12,16 @@ namespace {
 
 std::span<const std::uint8_t> hand(const TableCards& cards, std::size_t index) {
     return std::span<const std::uint8_t>(cards).subspan(index * kHandCards, kHandCards);
+}
+
+/// A record of the wrong size is named to the player, as the table's server would be told of it; a record of the
+/// right size whose fields are out of range is refused without a word.
+template <class R> std::optional<R> decodeSized(std::span<const std::uint8_t> data, std::string_view check) {
+    if (!CGAssertHelper::Assert(data.size() == R::kSize, check)) return std::nullopt;
+    return decodeRecord<R>(data);
+}
+template <class R> bool sized(std::span<const std::uint8_t> data, std::string_view check) {
+    return CGAssertHelper::Assert(data.size() == R::kSize, check);
 }
 
 /// Area numbers 1-4 as the bet book's 0-3.
@@ -50,11 +62,13 @@ bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t
     case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
     case SUB_S_GAME_END: return OnSubGameEnd(bytes);
     case SUB_S_APPLY_BANKER:
-        if (!onApplyBanker(bytes)) return false;
+        if (!sized<CMD_S_ApplyBanker>(bytes, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(bytes))
+            return false;
         m_view->refreshBanker();
         return true;
     case SUB_S_CANCEL_BANKER:
-        if (!onCancelBanker(bytes)) return false;
+        if (!sized<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)") || !onCancelBanker(bytes))
+            return false;
         m_view->refreshBanker();
         return true;
     case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
@@ -95,7 +109,7 @@ RoundFlags CGameClientEngine::deduceWinners() const {
 }
 
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
-    const auto message = decodeRecord<CMD_S_GameFree>(data);
+    const auto message = decodeSized<CMD_S_GameFree>(data, "wDataSize == sizeof(CMD_S_GameFree)");
     if (!message) return false;
     settlePendingRound();
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
@@ -110,7 +124,7 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
-    const auto message = decodeRecord<CMD_S_GameStart>(data);
+    const auto message = decodeSized<CMD_S_GameStart>(data, "wDataSize == sizeof(CMD_S_GameStart)");
     if (!message) return false;
     settlePendingRound();
     m_bets.clear();
@@ -127,7 +141,7 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
-    const auto message = decodeRecord<CMD_S_PlaceJetton>(data);
+    const auto message = decodeSized<CMD_S_PlaceJetton>(data, "wDataSize == sizeof(CMD_S_PlaceJetton)");
     if (!message) return false;
     const std::uint8_t area = message->cbJettonArea;
     if (isOwnChair(message->wChairID) && playing()) {
@@ -145,7 +159,7 @@ bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameEnd(Bytes data) {
-    const auto message = decodeRecord<CMD_S_GameEnd>(data);
+    const auto message = decodeSized<CMD_S_GameEnd>(data, "wDataSize == sizeof(CMD_S_GameEnd)");
     if (!message) return false;
     settlePendingRound();
     enterPhase(GS_GAME_END, IDI_DISPATCH_CARD, message->cbTimeLeave);
@@ -168,19 +182,29 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
 void CGameClientEngine::onShowComplete() {
     if (!m_roundPending) return;
     settlePendingRound();
-    if (playing()) m_ownGold = addScore(addScore(m_ownGold, m_bets.ownSum()), m_endOwnScore);
+    // The gold the table's server booked for the round, which reaches the own user before the show ends; without
+    // the user, at least the stake comes back.
+    if (playing()) {
+        const IClientUserItem* own = GetMeUserItem();
+        m_ownGold = own ? own->GetUserScore() : addScore(m_ownGold, m_bets.ownSum());
+    }
     m_view->refreshPlayer();
 }
 
 bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
-    if (!onChangeBanker(data)) return false;
+    if (!sized<CMD_S_ChangeBanker>(data, "wDataSize == sizeof(CMD_S_ChangeBanker)") || !onChangeBanker(data))
+        return false;
     m_view->refreshBanker();
     m_view->refreshChips();
     return true;
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    const auto records = decodeList<tagServerGameRecord>(data, 4096);
+    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
+                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
+        return false;
+    // As many as one message holds.
+    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
     if (!records) return false;
     for (const auto& record : *records) {
         RoundFlags flags{};
@@ -193,7 +217,7 @@ bool CGameClientEngine::OnSubGameRecord(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
-    const auto message = decodeRecord<CMD_S_PlaceJettonFail>(data);
+    const auto message = decodeSized<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
     if (!message) return false;
     if (isOwnChair(message->wPlaceUser) && playing()) m_view->removeOwnChip(message->lJettonArea, message->lPlaceScore);
     m_view->refreshChips();
@@ -201,7 +225,7 @@ bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubCatchBanker(Bytes data) {
-    const auto message = decodeRecord<CMD_S_CatchBanker>(data);
+    const auto message = decodeSized<CMD_S_CatchBanker>(data, "wDataSize == sizeof(CMD_S_CatchBanker)");
     if (!message) return false;
     const ChairId chair = message->wCatchUser;
     if (chair == kNoChair) {
@@ -233,7 +257,7 @@ template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
 }
 
 bool CGameClientEngine::OnSceneFree(Bytes data) {
-    const auto message = decodeRecord<CMD_S_StatusFree>(data);
+    const auto message = decodeSized<CMD_S_StatusFree>(data, "wDataSize == sizeof(CMD_S_StatusFree)");
     if (!message) return false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     takeScene(*message);
@@ -244,7 +268,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 }
 
 bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
-    const auto message = decodeRecord<CMD_S_StatusPlay>(data);
+    const auto message = decodeSized<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
     if (!message) return false;
     // The record's own status byte names the phase; one that names neither phase yields to the frame's.
     const std::uint8_t byte = message->cbGameStatus;
@@ -302,7 +326,10 @@ bool CGameClientEngine::requestBanker(int request) {
         SendSocketData(SUB_C_APPLY_BANKER);
         m_flags.grab = true;
         break;
-    case kRequestCancel: SendSocketData(SUB_C_CANCEL_BANKER); break;
+    case kRequestCancel:
+        SendSocketData(SUB_C_CANCEL_BANKER);
+        m_flags.grab = false;
+        break;
     case kRequestGrab: SendSocketData(SUB_C_CATCH_BANKER); break;
     default: break;
     }

@@ -4,14 +4,17 @@
 #include "Classes/Games/OxTable/ApplyBankerLayer.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/TableBoxes.h"
+#include "Classes/Games/OxTable/TableLayout.h"
 #include "Classes/Games/OxTable/TablePanels.h"
 #include "Classes/Kit/MClock.h"
+#include "Classes/Pages/ShopPage.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
@@ -28,39 +31,23 @@
 namespace DAZEZIRE {
 namespace {
 
-constexpr float kWidth = 1920;
-constexpr float kAreaY = 560;
-constexpr float kAreaSpacing = 361;
-constexpr float kHandY = 305;
-constexpr float kBankerHandY = 800;
-constexpr std::array<float, 5> kCardOffsets{-88, -44, 0, 44, 88};
-/// A card sits on its lower left corner; hands are placed by their cards' centres.
-constexpr engine::Vec2 kCardHalf{48.5f, 66.5f};
-constexpr engine::Vec2 kShoe{911.5f, 1000};
-constexpr engine::Vec2 kClockAt{1400, 805};
 constexpr float kMaskSeconds = 0.4f;
+constexpr float kShopMaskSeconds = 1;
 constexpr float kResultDelay = 2;
 constexpr std::uint32_t kWarningFrom = 5;
+/// A chip is taken while the betting clock shows at least this: a later one would reach the server too late.
+constexpr std::uint32_t kLastBetSeconds = 2;
+/// The clock's digits are drawn for the larger faces of other tables.
+constexpr float kClockDigitScale = 0.6f;
+constexpr float kPhaseGap = 30;
 
 /// The chips on the table, in one texture.
 const char* const kChipAtlas = "oxtable_chips.plist";
 const char* const kOverCap = "超出下注上限！无法下注!";
 const char* const kTooPoor = "抱歉！你当前的金币不够上庄条件！";
 
-float areaX(std::size_t index) {
-    return kWidth / 2 + (static_cast<float>(index) - 1.5f) * kAreaSpacing;
-}
-
 void clickSound() {
     CGAudioHelper::getInstance()->playVoice("Sound/button.mp3");
-}
-
-/// Design positions of a hand's five cards around its centre.
-std::array<engine::Vec2, 5> restPoints(float x, float y) {
-    std::array<engine::Vec2, 5> points{};
-    for (std::size_t card = 0; card < points.size(); ++card)
-        points[card] = {x + kCardOffsets[card] - kCardHalf.x, y - kCardHalf.y};
-    return points;
 }
 
 class ViewHandle final : public IGameClientView {
@@ -109,8 +96,10 @@ engine::Ref<CGameClientView> CGameClientView::create() {
 }
 
 CGameClientView::CGameClientView()
-    : m_shell(
-          {.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f}, .exitQuestion = "确定退出房间?"}) {}
+    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
+               .exitQuestion = "确定退出房间?",
+               .notices = TableShellOptions::Notices::ByBits,
+               .atlases = {kChipAtlas}}) {}
 
 CGameClientView::~CGameClientView() = default;
 
@@ -137,18 +126,17 @@ void CGameClientView::loadGameView() {
                                              kTagFirstArea + static_cast<int>(index));
         if (!area) continue;
         area->setName(fmt::format("JETTON_AREA_{}", index + 1));
-        area->setLayerPos(areaX(index), kAreaY);
+        const engine::Vec2 at = layout::areaAt(index + 1);
+        area->setLayerPos(at.x, at.y);
         area->setPlaceJettonSink(this);
         area->seed(static_cast<std::uint32_t>(index + 1));
         m_areas[index] = area.get();
         addChild(area, 1);
     }
     for (std::size_t index = 0; index < kHands; ++index) {
-        auto hand = DaZezireCardCCardControl::create(1.0f);
+        auto hand = DaZezireCardCCardControl::create(layout::kCardScale);
         if (!hand) continue;
-        const auto rests = index == 0 ? restPoints(kWidth / 2, kBankerHandY) : restPoints(areaX(index - 1), kHandY);
-        const std::array<engine::Vec2, 5> starts{kShoe, kShoe, kShoe, kShoe, kShoe};
-        hand->initAnimateParam(starts, rests);
+        hand->initAnimateParam(layout::handStarts(index), layout::handRests(index));
         hand->setName(fmt::format("hand{}", index));
         m_hands[index] = hand.get();
         addChild(hand, 2);
@@ -182,14 +170,19 @@ void CGameClientView::loadGameView() {
     }
     if (auto clock = MClock::create("dazezire_rule_aux_clock.png", "dazezire_rule_aux_clock_shake.png",
                                     "rule_aux_clock_num.png")) {
-        clock->setPosition(kClockAt);
+        clock->setPosition(layout::kClock);
+        clock->setScale(layout::kClockScale);
+        clock->digits()->setScale(kClockDigitScale);
         clock->setName("phaseClock");
         m_clock = clock.get();
         addChild(clock, 3);
     }
-    auto phase = engine::ui::Text::create("空闲时间", "body", 30);
+    auto phase = engine::ui::Text::create("未知时间", "body", 30);
     phase->setName("phaseLabel");
-    phase->setPosition({kClockAt.x + 165, kClockAt.y});
+    phase->enableOutline({8, 24, 14}, 2);
+    // Under the clock's face, until the first phase puts it in its place.
+    const float faceHalf = m_clock && m_clock->face() ? m_clock->face()->getContentSize().height / 2 : 0;
+    phase->setPosition({layout::kClock.x, layout::kClock.y - faceHalf * layout::kClockScale - kPhaseGap});
     m_phaseLabel = phase.get();
     addChild(phase, 3);
     if (auto result = GameResultLayer::create()) {
@@ -225,6 +218,10 @@ void CGameClientView::menuCallBack(engine::ui::Widget* sender, engine::ui::Touch
     switch (tag) {
     case kTagBack: openBackMenu(); return;
     case kTagHistory: openHistory(); return;
+    case kTagStore:
+        CGMaskHelper::getInstance()->show(kShopMaskSeconds);
+        CGShopPage::getInstance()->show(false);
+        return;
     case kRequestApply:
     case kRequestCancel:
     case kRequestGrab: openBankerQueue(); return;
@@ -248,12 +245,10 @@ void CGameClientView::menuCallBack(engine::ui::Widget* sender, engine::ui::Touch
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
     CGameFrameView::OnNotifyMsg(type, text);
-    if ((type & m_shell.options().closingNoticeBit) != 0) return m_shell.showNotice(type, text);
-    if ((type & 0x02) != 0) SystemMessageroll::getInstance()->requestNetWorld(text);
-    if ((type & 0x04) != 0) {
-        CDialogHelper::getInstance()->show(text, {});
-        if (m_engine) m_engine->onBankerNotice();
-    }
+    m_shell.showNotice(type, text);
+    // A notice in a dialog may be the server's refusal of the banker seat.
+    if ((type & m_shell.options().closingNoticeBit) == 0 && (type & kDialogNoticeBit) != 0 && m_engine)
+        m_engine->onBankerNotice();
 }
 
 void CGameClientView::CloseGameViewWnd() {
@@ -274,12 +269,18 @@ void CGameClientView::hideMarker() {
     m_marker->setVisible(false);
 }
 
-void CGameClientView::selectChip(std::size_t index) {
+std::uint32_t CGameClientView::ownClock() const {
+    if (m_engine == nullptr) return 0;
+    return GetUserClock(m_engine->SwitchViewChairID(m_engine->GetMeChairID()));
+}
+
+void CGameClientView::selectChip(std::size_t index, bool placing) {
     m_selectedChip = g_lJettons[index];
     if (m_marker && m_chips[index]) {
         m_marker->setVisible(true);
         m_marker->setPosition(convertToNodeSpace(m_chips[index]->convertToWorldSpaceAR({0, 0})));
     }
+    if (!placing) return;
     for (auto* area : m_areas)
         if (area) area->setPlaceJetton(m_selectedChip);
 }
@@ -288,7 +289,7 @@ void CGameClientView::OnTouchJettonBtn(int tag) {
     if (m_engine == nullptr || m_engine->flags().banker || m_status != GS_PLACE_JETTON) return;
     const auto index = static_cast<std::size_t>(tag - kTagFirstChip);
     if (index >= g_lJettons.size()) return;
-    selectChip(index);
+    selectChip(index, ownClock() >= kLastBetSeconds);
 }
 
 void CGameClientView::selectFirstChip() {
@@ -310,6 +311,7 @@ void CGameClientView::updateJettonBtn() {
     }
     const Score room = m_engine->chipRoom();
     const Score maximum = m_engine->bets().ownMaximum();
+    engine::log::debug("current : {}, max : {}", m_selectedChip, room);
     std::optional<std::size_t> largest;
     bool selectedFits = false;
     for (std::size_t index = 0; index < g_lJettons.size(); ++index) {
@@ -341,6 +343,7 @@ bool CGameClientView::covered() const {
 bool CGameClientView::onPlaceJettonResult(CLayerJettonArea* area) {
     if (m_engine == nullptr || area == nullptr || covered()) return false;
     if (m_status != GS_PLACE_JETTON || m_engine->flags().banker || !m_engine->playing()) return false;
+    if (ownClock() < kLastBetSeconds) return false;
     switch (m_engine->placeBet(area->area(), m_selectedChip)) {
     case BetResult::Sent:
         m_betSent = true;
@@ -360,7 +363,7 @@ CLayerJettonArea* CGameClientView::area(std::uint8_t number) const {
 }
 
 void CGameClientView::placeUserJetton(std::uint8_t area, Score score) {
-    if (this->area(area)) m_queuedBets.push_back({area, score});
+    if (this->area(area)) m_queuedBets.push(area, score);
 }
 
 void CGameClientView::showAreaTotals(std::uint8_t number) {
@@ -374,27 +377,25 @@ void CGameClientView::removeOwnChip(std::uint8_t number, Score score) {
     if (CLayerJettonArea* target = area(number)) target->removeOwnJetton(score);
 }
 
-void CGameClientView::placeJetton() {
+void CGameClientView::placeJetton(std::size_t most) {
+    const auto bets = m_queuedBets.take(most);
     // Others' chips sound once a frame, however many land in it.
-    if (!m_queuedBets.empty()) playSound("Sound/PlaseBet_BT.mp3");
-    for (const QueuedBet& bet : m_queuedBets) {
+    if (!bets.empty()) playSound("Sound/PlaseBet_BT.mp3");
+    for (const BANKER::BetQueue::Bet& bet : bets) {
         CLayerJettonArea* target = area(bet.area);
         for (const std::size_t chip : BANKER::splitChips(bet.score, g_lJettons))
             target->addJetton(g_lJettons[chip]);
     }
-    m_queuedBets.clear();
 }
 
 void CGameClientView::drawGameView() {
     if (m_engine == nullptr || isClosing()) return;
-    const std::uint16_t seat = m_engine->SwitchViewChairID(m_engine->GetMeChairID());
-    const std::uint32_t seconds = GetUserClock(seat);
+    const std::uint32_t seconds = ownClock();
     if (m_status == GS_PLACE_JETTON)
-        placeJetton();
+        placeJetton(kDrawnPerFrame);
     else
         m_queuedBets.clear();
     if (seconds == m_warned || m_clock == nullptr) return;
-    m_warned = seconds;
     if (seconds == 0) {
         m_clock->setVisible(false);
         m_phaseLabel->setVisible(false);
@@ -402,8 +403,12 @@ void CGameClientView::drawGameView() {
     }
     m_clock->setVisible(true);
     m_phaseLabel->setVisible(true);
-    m_clock->drawClock(static_cast<int>(seconds));
-    if (seconds <= kWarningFrom) CGAudioHelper::getInstance()->playVoice("Sound/TIME_WARIMG_BT.mp3");
+    // Only the last seconds are remembered as warned, each with its sound once.
+    if (seconds != m_drawn) m_clock->drawClock(static_cast<int>(seconds));
+    m_drawn = seconds;
+    if (seconds > kWarningFrom) return;
+    m_warned = seconds;
+    CGAudioHelper::getInstance()->playVoice("Sound/TIME_WARIMG_BT.mp3");
 }
 
 // --- phases ---
@@ -423,9 +428,11 @@ void CGameClientView::resetTable() {
 
 void CGameClientView::setGameStatus(std::uint8_t status) {
     // Bets that came in since the last frame still lie under the result.
-    if (status == GS_GAME_END && m_status == GS_PLACE_JETTON) placeJetton();
+    if (status == GS_GAME_END && m_status == GS_PLACE_JETTON) placeJetton(m_queuedBets.size());
     m_status = status;
     if (m_clock) {
+        m_clock->setPosition(layout::kClock);
+        m_phaseLabel->setPosition(layout::kPhaseLabel);
         m_clock->setVisible(true);
         m_phaseLabel->setVisible(true);
     }

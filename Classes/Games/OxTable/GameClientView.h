@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/BetQueue.h"
 #include "Classes/Games/OxTable/BankerButton.h"
 #include "Classes/Games/OxTable/CardHand.h"
 #include "Classes/Games/OxTable/CardShow.h"
@@ -56,6 +57,8 @@ public:
     static constexpr std::size_t kHands = 5;
     /// Others' bets drawn in one frame at most; the rest wait for the next.
     static constexpr std::size_t kDrawnPerFrame = 64;
+    /// The notice bit that shows a notice in a dialog.
+    static constexpr std::uint16_t kDialogNoticeBit = 2;
 
     static engine::Ref<CGameClientView> create();
     CGameClientView();
@@ -116,9 +119,13 @@ private:
     void loadGameView();
     void menuCallBack(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void setChipsEnabled(bool enabled);
-    void selectChip(std::size_t index);
+    /// Marks the chip; with `placing`, the areas bet it from now on.
+    void selectChip(std::size_t index, bool placing = true);
     void hideMarker();
-    void placeJetton();
+    /// Draws up to `most` of the bets waiting.
+    void placeJetton(std::size_t most);
+    /// The seconds the phase clock shows at the player's seat.
+    std::uint32_t ownClock() const;
     void roundComplete(bool animated);
     void drawPlayerInfo();
     void drawBankerInfo();
@@ -140,16 +147,14 @@ private:
     engine::Node* m_beilvPanel = nullptr;
     engine::Node* m_rulePanel = nullptr;
 
-    struct QueuedBet {
-        std::uint8_t area;
-        Score score;
-    };
-    std::vector<QueuedBet> m_queuedBets;
+    BANKER::BetQueue m_queuedBets;
     BankerButton m_bankerButton = kApplyButton;
     Score m_selectedChip = 0;
     bool m_betSent = false;
     std::uint8_t m_status = 0;
+    /// The last of the final seconds that sounded, and the last value the clock shows.
     std::uint32_t m_warned = 0;
+    std::uint32_t m_drawn = 0;
 };
 
 /// The screen for the ox table's engine, which holds it through this handle.

@@ -2,6 +2,7 @@
 
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/Messages.h"
+#include "Classes/Games/OxTable/TableLayout.h"
 #include "Classes/Kit/UiFactory.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Events.h"
@@ -17,12 +18,12 @@ namespace {
 
 constexpr engine::Color kAllColour{100, 210, 50};
 constexpr engine::Color kOwnColour{240, 240, 10};
-constexpr float kLabelSize = 34;
+constexpr float kLabelSize = 40;
+constexpr engine::Color kLabelOutline{8, 24, 14};
 constexpr float kBlinkSeconds = 2;
 constexpr unsigned kBlinks = 10;
-/// Chips keep this far inside the area's edge, and clear of its labels.
-constexpr float kChipMargin = 26;
-constexpr float kLabelBand = 64;
+/// The glows are drawn small and stretched over the area.
+constexpr engine::Vec2 kGlowScale{2.0f, 2.3f};
 
 std::string scoreText(Score score) {
     return score > 0 ? fmt::format("{}", score) : std::string();
@@ -49,8 +50,10 @@ bool CLayerJettonArea::init(std::string_view picture, int tag) {
     if (!win || !lose) return false;
     win->setTag(kWinTag);
     lose->setTag(kLoseTag);
-    win->setVisible(false);
-    lose->setVisible(false);
+    for (engine::Sprite* glow : {win.get(), lose.get()}) {
+        glow->setVisible(false);
+        glow->setScale(kGlowScale.x, kGlowScale.y);
+    }
     m_win = win.get();
     m_lose = lose.get();
     addChild(win, 3);
@@ -58,10 +61,13 @@ bool CLayerJettonArea::init(std::string_view picture, int tag) {
     auto chips = engine::Layer::create();
     m_chipLayer = chips.get();
     addChild(chips, 0);
-    auto all = engine::ui::Text::create("", "body", kLabelSize);
-    auto own = engine::ui::Text::create("", "body", kLabelSize);
+    const float labelSize = kLabelSize * image->getScale();
+    auto all = engine::ui::Text::create("", "body", labelSize);
+    auto own = engine::ui::Text::create("", "body", labelSize);
     all->setTextColor(kAllColour);
     own->setTextColor(kOwnColour);
+    all->enableOutline(kLabelOutline, 2);
+    own->enableOutline(kLabelOutline, 2);
     all->setTag(kAllLabelTag);
     own->setTag(kOwnLabelTag);
     all->setName(fmt::format("areaTotal{}", m_area));
@@ -87,9 +93,10 @@ void CLayerJettonArea::setLayerPos(float x, float y) {
     m_picture->setPosition({x, y});
     m_win->setPosition({x, y});
     m_lose->setPosition({x, y});
-    m_allLabel->setPosition({x, y + size.height / 2 - 38});
-    m_ownLabel->setPosition({x, y - size.height / 2 + 30});
-    m_rect = engine::Rect{x - size.width / 2, y - size.height / 2, size.width, size.height};
+    m_allLabel->setPosition({x, y + size.height / 2 + 30});
+    m_ownLabel->setPosition({x, y - size.height / 2 - 22});
+    const engine::Vec2 anchor = m_picture->getAnchorPoint();
+    m_rect = engine::Rect{x - anchor.x * size.width, y - anchor.y * size.height, size.width, size.height};
 }
 
 void CLayerJettonArea::setAllScore(Score score) {
@@ -122,6 +129,7 @@ engine::Sprite* CLayerJettonArea::chipSprite(Score score, engine::Vec2 at, bool 
     const std::size_t picture = BANKER::chipFor(score, g_lJettons);
     auto chip = createSprite(fmt::format("dazezireRes/money_{}.png", picture + 1));
     if (!chip) return nullptr;
+    chip->setScale(layout::kChipScale);
     chip->setPosition(at);
     m_chipLayer->addChild(chip);
     m_chips.push_back({chip.get(), picture, own});
@@ -129,21 +137,20 @@ engine::Sprite* CLayerJettonArea::chipSprite(Score score, engine::Vec2 at, bool 
 }
 
 void CLayerJettonArea::addJetton(Score score) {
-    const engine::Size size = m_picture->getContentSize();
+    // Anywhere a chip lies wholly inside the area.
+    if (m_chipRoom.width == 0) {
+        if (const auto sample = createSprite("dazezireRes/money_1.png"))
+            m_chipRoom = sample->getContentSize() * layout::kChipRoomScale;
+    }
     std::uniform_real_distribution<float> unit(0, 1);
-    const float width = size.width - 2 * kChipMargin;
-    const float height = size.height - 2 * kChipMargin - 2 * kLabelBand;
-    const engine::Vec2 at{m_rect.x + kChipMargin + unit(m_random) * width,
-                          m_rect.y + kChipMargin + kLabelBand + unit(m_random) * height};
+    const float width = std::max(m_rect.width - 0.8f * m_chipRoom.width - 10, 0.0f);
+    const float height = std::max(m_rect.height - 0.8f * m_chipRoom.height - 10, 0.0f);
+    const engine::Vec2 at{m_rect.x + m_chipRoom.width / 2 + unit(m_random) * width,
+                          m_rect.y + m_chipRoom.height / 2 + unit(m_random) * height};
     chipSprite(score, at, false);
 }
 
 void CLayerJettonArea::addOwnJetton(Score score, engine::Vec2 at) {
-    // Kept inside the area, clear of the labels, wherever the finger came down.
-    const float left = m_rect.x + kChipMargin;
-    const float bottom = m_rect.y + kChipMargin + kLabelBand;
-    at.x = std::clamp(at.x, left, m_rect.x + m_rect.width - kChipMargin);
-    at.y = std::clamp(at.y, bottom, m_rect.y + m_rect.height - kChipMargin - kLabelBand);
     if (chipSprite(score, at, true)) engine::audio().playEffect("Sound/PlaseBet_BT.mp3");
 }
 

@@ -76,6 +76,8 @@ private:
     engine::ui::Text* m_ownLabel = nullptr;
     engine::Layer* m_chipLayer = nullptr;
     engine::Rect m_rect{};
+    /// What a chip takes of the area, for others' chips placed at random.
+    engine::Size m_chipRoom{};
     Score m_placeJetton = 0;
     bool m_touchable = false;
     std::vector<Chip> m_chips;

@@ -1,6 +1,7 @@
 #include "Classes/Games/PathFish/GameClientView.h"
 
 #include "Classes/Games/FishFramework/BulletStore.h"
+#include "Classes/Games/FishFramework/EffectRender.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Kit/UiFactory.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -32,8 +32,11 @@ TableShellOptions shellOptions() {
     return {.designSize = CGameClientView::kDesign,
             .messageBarDelay = std::nullopt,
             .exitQuestion = "确定要离开游戏吗？",
-            // The fish games leave the room only where its flags ask for it.
-            .leaveRoom = false,
+            // Bit 1 scrolls on the message bar, bit 2 opens a dialog.
+            .notices = TableShellOptions::Notices::ByBits,
+            // The fish games leave the room too only where its rule has the grouping bit (0x40).
+            .leaveRoom = true,
+            .leaveOnlyGroupingRoom = true,
             .atlases = {kEffectsAtlas}};
 }
 
@@ -87,18 +90,24 @@ public:
     void setCoinAndScore(std::int64_t coins, std::int64_t score) override {
         m_view->tools().setCoinAndScore(coins, score);
     }
-    void stopAutoFire() override { m_view->tools().setAutoFire(false); }
+    void stopAutoFire() override { m_view->tools().stopAutoFire(); }
     void exchangeFromPanel(bool increase, bool all) override { m_view->tools().exchangeFishScore(increase, all); }
     void setBackground(std::int32_t scene) override { m_view->background().setBackground(scene); }
     void BackGroundShake(float amplitude) override { m_view->background().BackGroundShake(amplitude); }
     std::optional<float> waveX() const override { return m_view->background().waveX(); }
     void refreshAllGold(float dt) override { fish::C3DGoldRender::getInstance()->refreshAllGold(dt); }
     void restartIdleCountdown() override { m_view->background().restartIdleCountdown(); }
-    void showNet(engine::Vec2 at, std::int32_t kind) override { m_view->flashes().showNet(at, kind); }
-    void showLabel(engine::Vec2 at, const std::string& text) override { m_view->flashes().showLabel(at, text); }
-    void showEffect(std::int32_t kind, engine::Vec2 at) override { m_view->showEffect(kind, at); }
-    void showMessage(int banner) override { m_view->showMessage(banner); }
-    void showSystemMessage(const std::string& text) override { m_view->showSystemMessage(text); }
+    void showNet(engine::Vec2 at, std::int32_t kind) override { fish::C3DNetRender::getInstance()->showNet(at, kind); }
+    void showLabel(engine::Vec2 at, const std::string& text) override {
+        fish::C3DScoreLabelRender::getInstance()->showLabel(at, text);
+    }
+    void showEffect(std::int32_t kind, engine::Vec2 at) override {
+        fish::C3DEffectRender::getInstance()->showEffect(kind, at);
+    }
+    void showMessage(int banner) override { fish::C3DMessageRender::getInstance()->showMessage(banner); }
+    void showSystemMessage(const std::string& text) override {
+        if (!m_view->isClosing()) fish::C3DMessageRender::getInstance()->showSystemMessage(text);
+    }
     void playSound(std::string_view name) override {
         CGAudioHelper::getInstance()->playVoice(fmt::format("{}.ogg", name));
     }
@@ -146,23 +155,11 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
         engine::log::error("{}BatteryLayout.csb cannot be loaded", root);
         m_batteries = engine::make<fish::C3DBatteryLayout>(root);
     }
-    m_effects = engine::Node::create();
-    addChild(m_effects, kZWater);
-    for (std::size_t i = 0; i < m_banners.size(); ++i) {
-        auto banner = engine::Sprite::create(fmt::format("{}background/Message_Fish{}.png", root, i));
-        banner->setPosition(kDesign.centre());
-        banner->setScale(data.m_screen.object());
-        banner->setVisible(false);
-        addChild(banner, kZWater);
-        m_banners[i] = banner;
-    }
-    m_systemLine = engine::Sprite::create(root + "background/message_bg.png");
-    m_systemLine->setPosition({kDesign.width / 2, kDesign.height * 0.7f});
-    m_systemLine->setVisible(false);
-    m_systemText = createLabelTTF({}, m_systemLine->getContentSize().centre(), 26, {680, 0}, engine::HAlign::Centre);
-    m_systemText->setAnchorPoint({0.5f, 0.5f});
-    m_systemLine->addChild(m_systemText);
-    addChild(m_systemLine, kZWater);
+    fish::C3DEffectRender::destroyInstance();
+    addChild(fish::C3DEffectRender::getInstance()->layer(), kZWater);
+    fish::C3DMessageRender::destroyInstance();
+    fish::C3DMessageRender::getInstance()->initMessage();
+    addChild(fish::C3DMessageRender::getInstance()->layer(), kZWater);
     // The bomb game's water shows when its panel asks for it; the other two show theirs from the start.
     m_water = fish::C3DWaterLayout::create(root);
     m_water->setVisible(table.kind != fish::kGameDuzoredi);
@@ -178,69 +175,18 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
     m_tools->setSink(&events.toolsSink());
     m_tools->setHelpType(table.helpType);
     m_tools->setLeave([this] { m_shell.leave(); });
-    m_tools->SetWaterLayoutVisible([this](bool show) { m_water->setVisible(show); });
-    m_background->startIdleWatch([this] {
-        CDialogHelper::getInstance()->show(
-            "由于您两分钟未发射子弹退出游戏!",
-            [this](engine::ui::Widget*, engine::ui::TouchEventType) { m_shell.leave(); });
-    });
+    if (table.kind == fish::kGameDuzoredi)
+        m_tools->SetWaterLayoutVisible([this](bool show) { m_water->setVisible(show); });
+    if (auto warning = m_background->createOutTimerLayer([this] {
+            CDialogHelper::getInstance()->show(
+                "由于您两分钟未发射子弹退出游戏!",
+                [this](engine::ui::Widget*, engine::ui::TouchEventType) { m_shell.leave(); });
+        }))
+        addChild(warning, kZWater);
     for (std::uint16_t seat = 0; seat < fish::kSeatCount; ++seat) {
         bullets.cancelLaser(seat);
         m_batteries->setBatterysVisible(false, seat);
     }
-}
-
-void CGameClientView::showEffect(std::int32_t kind, engine::Vec2 at) {
-    struct Effect {
-        int file;
-        int first;
-        float speed;
-        float size;
-    };
-    // By kind: the particle file, the effect shown first (or -1), the speed factor and the size factor.
-    static constexpr std::array<Effect, 7> kEffects{{{1, 5, 4.0f, 4},
-                                                     {2, -1, 1.0f, 4},
-                                                     {3, -1, 1.0f, 1},
-                                                     {4, -1, 1.0f, 4},
-                                                     {7, 6, 2.7f, 4},
-                                                     {11, -1, 3.0f, 4},
-                                                     {71, -1, 2.7f, 1}}};
-    if (kind < 0 || kind >= std::int32_t(kEffects.size()) || !m_effects) return;
-    const Effect& effect = kEffects[std::size_t(kind)];
-    if (effect.first >= 0) showEffect(effect.first, at);
-    auto particles = engine::ParticleSystem::create(fmt::format("effect_plist/particle_{}.plist", effect.file));
-    if (!particles) return;
-    particles->setSpeed(particles->getConfig().speed * effect.speed);
-    particles->setLife(particles->getLife() / (1.5f * effect.speed));
-    // The files are drawn for a quarter of the size the factors were made for.
-    particles->setScale(fish::gameData().m_screen.object() * effect.size / 4);
-    particles->setPosition(at);
-    particles->setAutoRemoveOnFinish(true);
-    m_effects->addChild(particles);
-    CGAudioHelper::getInstance()->playVoice("imgFishRes/music/superarm.ogg");
-}
-
-void CGameClientView::showMessage(int banner) {
-    if (banner < 0 || banner >= int(m_banners.size())) return;
-    for (auto& node : m_banners)
-        if (node) {
-            node->stopAllActions();
-            node->setVisible(false);
-        }
-    engine::Node* shown = m_banners[std::size_t(banner)];
-    if (!shown) return;
-    shown->setVisible(true);
-    shown->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::Hide::create()));
-}
-
-void CGameClientView::showSystemMessage(const std::string& text) {
-    if (!m_systemLine || m_closing) return;
-    m_systemLine->stopAllActions();
-    m_systemText->setString(text);
-    m_systemLine->setVisible(true);
-    m_systemLine->runAction(engine::Sequence::create(engine::DelayTime::create(5),
-                                                     engine::CallFunc::create([this] { m_systemText->setString({}); }),
-                                                     engine::Hide::create()));
 }
 
 bool CGameClientView::CreateGameViewWnd() {
@@ -290,9 +236,10 @@ void CGameClientView::update(float dt) {
     if (m_closing || !m_events) return;
     m_events->runGameRender(dt);
     m_events->runContactTimer(dt);
-    m_flashes.step(dt);
+    fish::C3DNetRender::getInstance()->step(dt);
+    fish::C3DScoreLabelRender::getInstance()->step(dt);
     m_batteries->step(dt);
-    m_sea->draw(dt, m_flashes);
+    m_sea->draw(dt);
 }
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
@@ -309,9 +256,15 @@ void CGameClientView::CloseGameViewWnd() {
     fish::C3DFishRender::getInstance()->setKindSize({});
     if (m_sea) m_sea->clear();
     fish::C3DGoldRender::getInstance()->recoveryAllBusyGold();
-    m_flashes.recoveryAll();
+    fish::C3DNetRender::getInstance()->recoveryAllBusyNet();
+    fish::C3DScoreLabelRender::getInstance()->recoveryAllBusyLabel();
+    fish::C3DMessageRender::getInstance()->hideAllMessage();
     m_shell.close(this);
     fish::C3DGoldRender::destroyInstance();
+    fish::C3DNetRender::destroyInstance();
+    fish::C3DScoreLabelRender::destroyInstance();
+    fish::C3DEffectRender::destroyInstance();
+    fish::C3DMessageRender::destroyInstance();
 }
 
 } // namespace pathfish

@@ -7,7 +7,6 @@
 #include "Classes/Games/PathFish/GameTable.h"
 #include "Classes/Games/PathFish/IGameClientView.h"
 #include "Classes/Kit/TableShell.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 
@@ -37,13 +36,6 @@ public:
     fish::C3DBatteryLayout& batteries() { return *m_batteries; }
     fish::C3DToolsLayout& tools() { return *m_tools; }
     fish::C3DBackgroundLayout& background() { return *m_background; }
-    fish::C3DFlashRender& flashes() { return m_flashes; }
-    /// A catch's particles, with the effect shown first where the kind has one.
-    void showEffect(std::int32_t kind, engine::Vec2 at);
-    /// One of the four announcement banners, for five seconds.
-    void showMessage(int banner);
-    /// The server's text on the system-message line, for five seconds after the last one.
-    void showSystemMessage(const std::string& text);
 
 private:
     void addTouches();
@@ -57,11 +49,6 @@ private:
     engine::Ref<fish::C3DBatteryLayout> m_batteries;
     engine::Ref<fish::C3DToolsLayout> m_tools;
     engine::Ref<fish::C3DWaterLayout> m_water;
-    fish::C3DFlashRender m_flashes;
-    std::array<engine::Ref<engine::Node>, 4> m_banners;
-    engine::Ref<engine::Node> m_systemLine;
-    engine::Ref<engine::Label> m_systemText;
-    engine::Ref<engine::Node> m_effects;
 };
 
 /// The screen that the engine owns: a handle on the counted view.

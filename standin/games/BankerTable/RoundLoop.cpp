@@ -9,6 +9,10 @@ void RoundLoop::onStart(TableContext& table) {
     enter(table, GS_FREE);
 }
 
+void RoundLoop::onJoin(TableContext& table, ChairId) {
+    if (m_table == nullptr) onStart(table);
+}
+
 void RoundLoop::enter(TableContext& table, std::uint8_t status) {
     if (status == GS_FREE) handOn(table);
     m_status = status;

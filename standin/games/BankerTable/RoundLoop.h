@@ -26,7 +26,10 @@ public:
 
     std::uint16_t minimumPlayers() const override { return 1; }
     std::uint8_t gameStatus() const override { return m_status; }
+    /// The rounds never wait for anybody: the first one seated starts them.
+    bool continuous() const override { return true; }
     void onStart(TableContext& table) override;
+    void onJoin(TableContext& table, ChairId chair) override;
     void onLeave(TableContext& table, ChairId chair) override;
 
     std::uint8_t secondsLeft() const { return m_secondsLeft; }

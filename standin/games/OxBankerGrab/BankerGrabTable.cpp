@@ -41,10 +41,17 @@ void BankerGrabTable::later(TableContext& table, double seconds, std::function<v
 }
 
 template <std::size_t Lead> std::vector<std::uint8_t> BankerGrabTable::sceneOf(ChairId chair) const {
-    const bool joined = chair >= kChairCount || !m_playing[chair];
+    const bool joined = chair >= kChairCount || !m_playing[chair] || m_gone[chair];
     std::array<std::uint8_t, kChairCount> playing{};
     for (ChairId each = 0; each < kChairCount; ++each)
         playing[each] = m_playing[each] ? 1 : 0;
+    // A newcomer on a chair whose player left sees none of that player's cards or bets.
+    ChairHands hands = m_hands;
+    std::array<Score, kChairCount> bets = m_bets;
+    if (joined && chair < kChairCount) {
+        hands[chair] = {};
+        bets[chair] = 0;
+    }
     switch (m_status) {
     case GS_TK_CALL: {
         StatusCall<Lead> scene;
@@ -58,7 +65,7 @@ template <std::size_t Lead> std::vector<std::uint8_t> BankerGrabTable::sceneOf(C
         scene.cbPlayStatus = playing;
         scene.cbDynamicJoin = joined ? 1 : 0;
         scene.lTurnMaxScore = kMaxBet;
-        scene.lTableScore = m_bets;
+        scene.lTableScore = bets;
         scene.wBankerUser = m_banker;
         return bytesOf(scene);
     }
@@ -67,9 +74,9 @@ template <std::size_t Lead> std::vector<std::uint8_t> BankerGrabTable::sceneOf(C
         scene.cbPlayStatus = playing;
         scene.cbDynamicJoin = joined ? 1 : 0;
         scene.lTurnMaxScore = kMaxBet;
-        scene.lTableScore = m_bets;
+        scene.lTableScore = bets;
         scene.wBankerUser = m_banker;
-        scene.cbHandCardData = m_hands;
+        scene.cbHandCardData = hands;
         return bytesOf(scene);
     }
     default: return bytesOf(CMD_S_StatusFree{.lCellScore = 1});
@@ -83,6 +90,7 @@ std::vector<std::uint8_t> BankerGrabTable::scene(ChairId chair) const {
 void BankerGrabTable::onStart(TableContext& table) {
     ++m_step;
     m_playing = {};
+    m_gone = {};
     m_grabbed = {};
     m_opened = {};
     m_bets = {};
@@ -108,8 +116,9 @@ void BankerGrabTable::askNext(TableContext& table) {
     m_calling = m_callOrder[m_nextCall];
     table.broadcast(SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = m_calling, .bFirstTimes = 1}));
     const ChairId chair = m_calling;
-    if (table.isRobot(chair)) {
-        later(table, kRobotSeconds, [this, &table, chair] { onCall(table, chair, table.random()() % 2 == 0); });
+    if (answersItself(table, chair)) {
+        const bool grab = !m_gone[chair] && table.random()() % 2 == 0;
+        later(table, kRobotSeconds, [this, &table, chair, grab] { onCall(table, chair, grab); });
     } else {
         // The client grabs when its clock runs out; a player who is gone declines.
         later(table, clockSeconds(m_variant.callSeconds), [this, &table, chair] { onCall(table, chair, false); });
@@ -138,8 +147,8 @@ void BankerGrabTable::startBets(TableContext& table) {
     table.broadcast(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = kMaxBet, .wBankerUser = m_banker}));
     for (ChairId chair = 0; chair < kChairCount; ++chair) {
         if (!m_playing[chair] || chair == m_banker) continue;
-        if (table.isRobot(chair)) {
-            const Score bet = kMaxBet / 4 * static_cast<Score>(1 + table.random()() % 4);
+        if (answersItself(table, chair)) {
+            const Score bet = m_gone[chair] ? kMaxBet / 4 : kMaxBet / 4 * static_cast<Score>(1 + table.random()() % 4);
             later(table, kRobotSeconds + 0.3 * chair, [this, &table, chair, bet] { onBet(table, chair, bet); });
         } else {
             later(table, clockSeconds(m_variant.betSeconds),
@@ -171,11 +180,17 @@ void BankerGrabTable::deal(TableContext& table) {
         next += kCardCount;
     }
     m_status = GS_TK_PLAYING;
-    table.broadcast(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = m_hands}));
+    for (ChairId chair = 0; chair < kChairCount; ++chair) {
+        if (!table.occupied(chair)) continue;
+        // Whoever sits on a chair whose player left is dealt nothing of that player's.
+        CMD_S_SendCard cards{.cbCardData = m_hands};
+        if (m_gone[chair]) cards.cbCardData[chair] = {};
+        table.send(chair, SUB_S_SEND_CARD, bytesOf(cards));
+    }
     for (ChairId chair = 0; chair < kChairCount; ++chair) {
         if (!m_playing[chair]) continue;
-        const double wait = table.isRobot(chair) ? kDealSeconds + kRobotSeconds * (chair + 1)
-                                                 : kDealSeconds + clockSeconds(m_variant.openSeconds);
+        const double wait = answersItself(table, chair) ? kDealSeconds + kRobotSeconds * (chair + 1)
+                                                        : kDealSeconds + clockSeconds(m_variant.openSeconds);
         later(table, wait, [this, &table, chair] { onOpen(table, chair); });
     }
 }
@@ -215,7 +230,8 @@ void BankerGrabTable::settle(TableContext& table) {
 
 bool BankerGrabTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                                 std::span<const std::uint8_t> payload) {
-    if (chair >= kChairCount) return true;
+    // A chair whose player left is answered for by the table; a newcomer there watches.
+    if (chair >= kChairCount || m_gone[chair]) return true;
     switch (sub) {
     case SUB_C_CALL_BANKER: {
         const auto message = decodeRecord<CMD_C_CallBanker>(payload);
@@ -239,7 +255,8 @@ bool BankerGrabTable::onMessage(TableContext& table, ChairId chair, std::uint16_
 }
 
 void BankerGrabTable::onLeave(TableContext& table, ChairId chair) {
-    if (chair >= kChairCount || !m_playing[chair]) return;
+    if (chair >= kChairCount || !m_playing[chair] || m_gone[chair]) return;
+    m_gone[chair] = true;
     switch (m_status) {
     case GS_TK_CALL:
         if (chair == m_calling) onCall(table, chair, false);

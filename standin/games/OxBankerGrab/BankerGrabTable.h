@@ -54,10 +54,15 @@ private:
     /// Runs `action` after `seconds` unless the table has moved on by then.
     void later(TableContext& table, double seconds, std::function<void()> action);
     double clockSeconds(std::uint32_t seconds) const { return seconds + kGraceSeconds; }
+    /// Robots, and the table for a player who left, act without waiting for a clock.
+    bool answersItself(TableContext& table, ChairId chair) const { return table.isRobot(chair) || m_gone[chair]; }
 
     const OXNEWFOUR::Variant& m_variant;
     std::uint8_t m_status = OXNEWFOUR::GS_TK_FREE;
     std::array<bool, OXNEWFOUR::kChairCount> m_playing{};
+    /// Chairs whose player left during the deal: the table answers for them at once, and whoever sits there next
+    /// watches the deal out.
+    std::array<bool, OXNEWFOUR::kChairCount> m_gone{};
     std::array<bool, OXNEWFOUR::kChairCount> m_grabbed{};
     std::array<bool, OXNEWFOUR::kChairCount> m_opened{};
     std::array<Score, OXNEWFOUR::kChairCount> m_bets{};

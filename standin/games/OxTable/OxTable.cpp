@@ -31,7 +31,6 @@ void OxTable::add() {
     options.tableCount = 2;
     options.chairCount = BANKER::kChairCount;
     options.robotTables = 1;
-    options.continuous = true;
     games.add(kKindID, {options, [] { return std::make_unique<OxTable>(); }});
 }
 
@@ -101,9 +100,15 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
     return bytes(play);
 }
 
-void OxTable::onJoin(TableContext& table, ChairId chair) {
+void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
     for (const ChairId queued : m_queue.chairs())
         table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+    std::vector<std::uint8_t> records;
+    for (const auto& round : m_records.all()) {
+        const auto record = bytes(tagServerGameRecord{round});
+        records.insert(records.end(), record.begin(), record.end());
+    }
+    if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
 }
 
 void OxTable::onLeave(TableContext& table, ChairId chair) {
@@ -150,6 +155,8 @@ void OxTable::robotsBet(TableContext& table, std::uint64_t round) {
         if (!table.isRobot(chair) || chair == m_banker) continue;
         const std::uint8_t area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
         const Score chip = kRobotChips[random() % kRobotChips.size()];
+        // Robots leave half of what the banker covers to the players.
+        if (mulScore(addScore(allBets(), chip), 2 * kTopMultiple) > bankerScore()) continue;
         CMD_C_PlaceJetton placed{.cbJettonArea = area, .lJettonScore = chip};
         onBet(table, chair, bytes(placed));
     }
@@ -195,6 +202,10 @@ void OxTable::onResult(TableContext& table) {
     }
     if (m_banker != kNoChair) m_changes[m_banker] += bankerChange;
     m_bankerRoundScore = bankerChange;
+    std::array<std::uint8_t, kAreaCount> won{};
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        won[area] = CGameLogic::CompareCard(handOf(m_cards, 0), handOf(m_cards, area + 1)) == 1 ? 1 : 0;
+    m_records.push(won);
     m_bankerWinnings += bankerChange;
     ++m_bankerRounds;
     const auto first = static_cast<std::uint8_t>(1 + table.random()() % kHandCount);

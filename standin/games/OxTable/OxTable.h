@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/HistoryRing.h"
 #include "Classes/Games/OxTable/Messages.h"
 #include "standin/games/BankerTable/RoundLoop.h"
 
@@ -29,7 +30,8 @@ public:
     std::vector<std::uint8_t> scene(ChairId chair) const override;
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
-    void onJoin(TableContext& table, ChairId chair) override;
+    /// A newcomer hears the queue and the past rounds.
+    void onSceneTaken(TableContext& table, ChairId chair) override;
     /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
     void onLeave(TableContext& table, ChairId chair) override;
 
@@ -61,6 +63,8 @@ private:
     Stakes m_areaTotals{};
     DAZEZIRE::TableCards m_cards{};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
+    /// Per past round and area, whether the area beat the banker; the oldest go first.
+    BANKER::HistoryRing<std::array<std::uint8_t, DAZEZIRE::kAreaCount>> m_records;
     Score m_bankerWinnings = 0;
     Score m_bankerRoundScore = 0;
     std::uint64_t m_round = 0;

@@ -54,18 +54,30 @@ TEST_F(FishEffects, CoinsHoverThenFlyToTheirBattery) {
 }
 
 TEST_F(FishEffects, NetsAndLabelsShowForTheirTimeAndReturnToTheirPools) {
-    C3DFlashRender flashes;
-    flashes.showNet({100, 100}, 3);
-    flashes.showLabel({100, 100}, "500");
-    flashes.step(0.7f);
-    EXPECT_EQ(flashes.nets().busy().size(), 1u);
-    flashes.step(0.03f);
-    EXPECT_TRUE(flashes.nets().busy().empty());
-    EXPECT_EQ(flashes.labels().busy().size(), 1u);
-    flashes.step(0.5f);
-    EXPECT_TRUE(flashes.labels().busy().empty());
-    EXPECT_FALSE(flashes.showNet({0, 0}, 8)->visible);
-    EXPECT_EQ(flashes.nets().free().size(), 0u);
+    C3DNetRender& nets = *C3DNetRender::getInstance();
+    C3DScoreLabelRender& labels = *C3DScoreLabelRender::getInstance();
+    nets.showNet({100, 100}, 3);
+    labels.showLabel({100, 100}, "500");
+    nets.step(0.7f);
+    labels.step(0.7f);
+    EXPECT_EQ(nets.pool().busy().size(), 1u);
+    nets.step(0.03f);
+    labels.step(0.03f);
+    EXPECT_TRUE(nets.pool().busy().empty());
+    EXPECT_EQ(nets.pool().free().front()->at, engine::Vec2(-1000, -1000));
+    EXPECT_EQ(labels.pool().busy().size(), 1u);
+    labels.step(0.5f);
+    EXPECT_TRUE(labels.pool().busy().empty());
+    EXPECT_TRUE(labels.pool().free().front()->text.empty());
+    // A kind past the last net shows nothing; the parked net is taken again first.
+    EXPECT_FALSE(nets.showNet({0, 0}, 8)->visible);
+    EXPECT_EQ(nets.pool().free().size(), 0u);
+    labels.showLabel({0, 0}, "1");
+    labels.showLabel({0, 0}, "2");
+    labels.recoveryAllBusyLabel();
+    EXPECT_EQ(labels.pool().free().size(), 2u);
+    C3DNetRender::destroyInstance();
+    C3DScoreLabelRender::destroyInstance();
 }
 
 } // namespace

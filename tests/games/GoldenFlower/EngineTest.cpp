@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using namespace SANSHUN;
@@ -164,6 +165,14 @@ TEST_F(GoldenFlowerEngine, GiveUpAndExitLowerTheLiveCountOnceAChair) {
     EXPECT_TRUE(m_view->called("flag 3 res/icon_giveupCard.png"));
     ASSERT_TRUE(game(SUB_S_PLAYER_EXIT, bytesOf(CMD_S_Chair{.wChair = 3})));
     EXPECT_EQ(state().liveCount, 4) << "the chair was out already";
+    EXPECT_TRUE(m_view->called("status")) << "the screen withdraws what it offered of the chair";
+    // A second give-up of a chair that is out shows as one, without counting it out again.
+    m_view->calls.clear();
+    ASSERT_TRUE(game(SUB_S_GIVE_UP, bytesOf(CMD_S_Chair{.wChair = 3})));
+    EXPECT_EQ(state().liveCount, 4);
+    EXPECT_TRUE(m_view->called("bubble 3 res/bombGoldFlower_icon_qipai.png"));
+    EXPECT_TRUE(m_view->called("flag 3 res/icon_giveupCard.png"));
+    EXPECT_EQ(m_view->count("voice 4"), 1u);
     ASSERT_TRUE(game(SUB_S_PLAYER_EXIT, bytesOf(CMD_S_Chair{.wChair = 1})));
     EXPECT_EQ(state().liveCount, 3);
     EXPECT_FALSE(state().plays(1)) << "nobody offers the chair that left for a comparison";
@@ -232,12 +241,33 @@ TEST_F(GoldenFlowerEngine, GameEndShowsTheHandsAndClearsTheTable) {
 }
 
 TEST_F(GoldenFlowerEngine, ClockTicksWarnInTheLastSeconds) {
-    ASSERT_TRUE(m_engine->OnEventGameClockInfo(2, 5, IDI_USER_ADD_SCORE));
-    EXPECT_EQ(m_view->count("sound"), 0u);
-    ASSERT_TRUE(m_engine->OnEventGameClockInfo(2, 4, IDI_USER_ADD_SCORE));
-    EXPECT_TRUE(m_view->called("sound music/jss_timewaring.mp3"));
-    EXPECT_EQ(state().clockID, IDI_USER_ADD_SCORE);
-    EXPECT_TRUE(m_view->called("time 4"));
+    // Seconds left -> warned, for the ready, turn and target clocks alike; the disabled clock never warns.
+    const std::vector<std::tuple<std::uint16_t, std::uint32_t, bool>> cases = {
+        {IDI_USER_ADD_SCORE, 5, false}, {IDI_USER_ADD_SCORE, 4, true}, {IDI_USER_ADD_SCORE, 0, true},
+        {IDI_START_GAME, 1, true},      {IDI_START_GAME, 10, false},   {IDI_USER_COMPARE_CARD, 3, true},
+        {IDI_DISABLE, 2, false},
+    };
+    for (const auto& [id, seconds, warned] : cases) {
+        m_view->calls.clear();
+        ASSERT_TRUE(m_engine->OnEventGameClockInfo(2, seconds, id));
+        EXPECT_EQ(m_view->called("sound music/jss_timewaring.mp3"), warned) << id << " " << seconds;
+        EXPECT_EQ(state().clockID, id);
+        EXPECT_TRUE(m_view->called(fmt::format("time {}", seconds)));
+    }
+}
+
+TEST_F(GoldenFlowerEngine, SettlementAfterTheEndShowsOnTheSeat) {
+    m_engine->OnEventUserScore(m_kernel.GetTableUserItem(3), false);
+    EXPECT_TRUE(m_view->called("coins 3 in"));
+    m_view->calls.clear();
+    m_engine->OnEventUserScore(m_kernel.GetTableUserItem(3), true);
+    EXPECT_TRUE(m_view->calls.empty()) << "a watcher has no seat";
+}
+
+TEST_F(GoldenFlowerEngine, PlayerSittingOutADealLeavesWithoutAForfeit) {
+    ASSERT_TRUE(start(10, {1, 1, 0, 1, 0}));
+    EXPECT_TRUE(state().endOfGame) << "the player was not dealt in";
+    EXPECT_FALSE(state().plays(kOwnSeat));
 }
 
 } // namespace

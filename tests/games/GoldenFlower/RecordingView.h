@@ -35,6 +35,9 @@ public:
     void setVisiblePlayerInfo(std::uint16_t seat, IClientUserItem* user) override {
         log(fmt::format("player {} {}", seat, user ? "in" : "out"));
     }
+    void updatePlayerScore(std::uint16_t seat, IClientUserItem* user) override {
+        log(fmt::format("coins {} {}", seat, user ? "in" : "out"));
+    }
     void showPlayerReady(std::uint16_t seat, bool show) override { log(fmt::format("ready {} {}", seat, show)); }
     void setBoxVisbile(std::uint16_t seat, bool show) override { log(fmt::format("box {} {}", seat, show)); }
     void setClockVisible(std::uint16_t seat, bool show) override { log(fmt::format("clock {} {}", seat, show)); }
@@ -49,6 +52,7 @@ public:
         log(fmt::format("open {} {:02x}", seat, fmt::join(cards, " ")));
     }
     void setCardToGray(std::uint16_t seat) override { log(fmt::format("grey {}", seat)); }
+    void updatePlayStatus() override { log("status"); }
     void showCardCompareData(std::uint16_t winner, std::uint16_t loser, std::uint16_t first, std::uint16_t second,
                              ChairId winnerChair) override {
         log(fmt::format("compare {} {} {} {} {}", winner, loser, first, second, winnerChair));

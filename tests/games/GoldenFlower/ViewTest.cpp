@@ -219,6 +219,34 @@ TEST_F(GoldenFlowerView, TurnClockRunningOutOnAnotherTurnDoesNothingAndOnTheOwnG
     m_view->setTime(0);
     ASSERT_EQ(m_kernel.sent.size(), 1u);
     EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_GIVE_UP);
+
+    // Choosing whom to compare with when the turn runs out: the chair before the player's is taken.
+    state.tableScore[kOwnSeat] = 20;
+    m_view->sendCompareCard(0, kNoChair);
+    ASSERT_TRUE(m_view->seats().offering());
+    m_kernel.sent.clear();
+    state.clockID = IDI_USER_ADD_SCORE;
+    m_view->setTime(0);
+    ASSERT_EQ(m_kernel.sent.size(), 1u);
+    EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_COMPARE_CARD);
+    EXPECT_EQ(decodeRecord<CMD_C_CompareCard>(m_kernel.sent[0].data)->wCompareUser, 1);
+    EXPECT_FALSE(m_view->seats().offering());
+    EXPECT_FALSE(state.choosingTarget);
+}
+
+TEST_F(GoldenFlowerView, AComparisonShownPastTheEndOffersNoTurn) {
+    ASSERT_TRUE(start({1, 1, 1, 0, 0}));
+    run(2);
+    ASSERT_TRUE(
+        game(SUB_S_COMPARE_CARD,
+             bytesOf(CMD_S_CompareCard{
+                 .wCompareUser = 0, .wCurrentUser = 2, .wComparedUser = {0, 1}, .wLostUser = 1, .wWinUser = 0})));
+    CMD_S_GameEnd end;
+    end.lGameScore = {20, -10, -10, 0, 0};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    run(3.5f);
+    EXPECT_FALSE(m_view->panel()->isVisible()) << "the winner's sign ran out after the hand";
+    EXPECT_EQ(m_engine->state().currentSeat, kNoSeat);
 }
 
 TEST_F(GoldenFlowerView, ComparisonTurnsUpOnlyThePlayersOwnCardsAgain) {

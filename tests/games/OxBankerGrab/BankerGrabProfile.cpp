@@ -57,6 +57,7 @@ template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Va
         {GS_TK_SCORE, StatusScore<Lead>::kSize},
         {GS_TK_PLAYING, StatusPlay<Lead>::kSize},
     };
+    profile.takesUnknownStatus = true;
     profile.sample = {SUB_S_SEND_CARD, CMD_S_SendCard::kSize};
     profile.sampleBytes = [deal] { return bytesOf(deal); };
     // A deal on the 1920 x 1080 table: ready, then take the prompt and open once the cards are down. The call and the

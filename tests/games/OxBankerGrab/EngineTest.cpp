@@ -1,6 +1,6 @@
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "tests/games/OxBankerGrab/RecordingView.h"
-#include "tests/games/common/FakeKernel.h"
+#include "tests/games/OxCommon/SeatedEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,15 @@ using namespace OXNEWFOUR;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::bytesOf;
 
 constexpr ox::Hand kOxOx{0x0D, 0x0C, 0x05, 0x03, 0x02};
 constexpr ox::Hand kNoOx{0x01, 0x11, 0x12, 0x24, 0x39};
 
-/// An engine at a table of four with the player on chair 2 (the fake kernel keeps chairs as view seats).
-class BankerEngine : public ::testing::Test {
+/// An engine at a table of four with the player on chair 2.
+class BankerEngine : public test::SeatedOxEngine<CGameClientEngine, test::BankerRecordingView> {
 protected:
-    void seat(const Variant& variant = fourSeatVariant()) {
-        auto view = std::make_unique<test::BankerRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(variant, std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_kernel.seat(kOwnSeat, 10);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            if (chair != kOwnSeat) m_kernel.seat(chair, 20 + chair);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(chair), false);
-        m_view->calls.clear();
-    }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
-    }
+    void seat(const Variant& variant = fourSeatVariant()) { seatEverybody(kChairCount, kOwnSeat, variant); }
     void free() { ASSERT_TRUE(scene(GS_TK_FREE, bytesOf(CMD_S_StatusFree{}))); }
     void betPhase(ChairId banker, Score maximum = 1000) {
         free();
@@ -50,10 +29,6 @@ protected:
     void runOut(ClockID clock) { m_engine->OnEventGameClockInfo(kOwnSeat, 0, clock); }
     /// What the player sent: (sub, bytes).
     std::vector<test::FakeKernel::Sent> sent() const { return m_kernel.sent; }
-
-    test::FakeKernel m_kernel;
-    test::BankerRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(BankerEngine, RefusesChairsThatAreNoSeat) {
@@ -90,6 +65,12 @@ TEST_F(BankerEngine, RefusesChairsThatAreNoSeat) {
     EXPECT_FALSE(scene(GS_TK_SCORE, bytesOf(score)));
     score.wBankerUser = kNoChair;
     EXPECT_TRUE(scene(GS_TK_SCORE, bytesOf(score))) << "no banker yet";
+
+    // A status the game does not have carries nothing it reads; one it has is still checked for its size.
+    m_view->calls.clear();
+    EXPECT_TRUE(scene(250, Bytes(64)));
+    EXPECT_TRUE(m_view->calls.empty());
+    EXPECT_FALSE(scene(GS_TK_CALL, Bytes(64)));
 }
 
 TEST_F(BankerEngine, BetClockBetsAQuarterOnlyForAPlayerWhoHasNotBet) {
@@ -155,6 +136,13 @@ TEST_F(BankerEngine, NoBetForTheBankerABystanderOrAWatcher) {
     ASSERT_TRUE(scene(GS_TK_SCORE, bytesOf(betting)));
     EXPECT_TRUE(m_view->called("betButtons true 1000")) << "the same snapshot before the bet";
 
+    betting.wBankerUser = kOwnSeat;
+    m_view->calls.clear();
+    ASSERT_TRUE(scene(GS_TK_SCORE, bytesOf(betting)));
+    EXPECT_FALSE(m_view->called("betButtons true 1000")) << "the same snapshot to the banker";
+    runOut(IDI_ADD_SCORE);
+    EXPECT_TRUE(sent().empty());
+
     m_kernel.lookon = true;
     m_kernel.sent.clear();
     betPhase(0);
@@ -219,6 +207,16 @@ TEST_F(BankerEngine, TheTwinReadsShorterSnapshotsAndWildJokers) {
     EXPECT_FALSE(scene(GS_TK_PLAYING, Bytes(226))) << "kind 27's length";
 }
 
+TEST_F(BankerEngine, ARunOutReadyClockLeavesTheTable) {
+    seat();
+    free();
+    EXPECT_TRUE(m_view->called("clock 2 20"));
+    EXPECT_TRUE(m_view->called("start true"));
+    runOut(IDI_START_GAME);
+    EXPECT_TRUE(m_view->called("close"));
+    EXPECT_TRUE(sent().empty()) << "leaving sends no game message";
+}
+
 TEST_F(BankerEngine, ARunOutCallGrabsTheBankerSeat) {
     seat();
     free();
@@ -237,11 +235,21 @@ TEST_F(BankerEngine, AChairThatLeavesIsOutOfTheDeal) {
     CMD_S_SendCard deal;
     deal.cbCardData = {kNoOx, kNoOx, kOxOx, kNoOx};
     ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(deal)));
+    m_view->calls.clear();
     ASSERT_TRUE(game(SUB_S_PLAYER_EXIT, bytesOf(CMD_S_PlayerExit{.wPlayerID = 1})));
     EXPECT_FALSE(m_engine->deal().playing[1]);
+    EXPECT_TRUE(m_view->called("details 1 closed"));
     m_view->calls.clear();
     ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wPlayerID = 1})));
     EXPECT_FALSE(m_view->called("badge 1"));
+
+    // A user who leaves the table: panel out, details closed, seat emptied.
+    m_view->calls.clear();
+    m_engine->OnEventUserLeave(m_kernel.GetTableUserItem(3), false);
+    EXPECT_TRUE(m_view->called("panel 3 false"));
+    EXPECT_TRUE(m_view->called("details 3 closed"));
+    EXPECT_TRUE(m_view->called("seat 3 out"));
+    EXPECT_FALSE(m_engine->deal().playing[3]);
 }
 
 } // namespace

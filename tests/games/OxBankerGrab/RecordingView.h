@@ -52,6 +52,7 @@ public:
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override {
         log(fmt::format("seat {} {}", seat, user ? "in" : "out"));
     }
+    void closeDetails(std::uint16_t seat) override { log(fmt::format("details {} closed", seat)); }
     void ShowPlayerInfo(std::uint16_t seat, bool in) override { log(fmt::format("panel {} {}", seat, in)); }
     void playSound(std::string_view name) override { log(fmt::format("sound {}", name)); }
 

@@ -24,6 +24,12 @@ void allRobots(test::FakeTable& table) {
         table.setRobot(chair, true);
 }
 
+/// Robots on every chair but the player's, chair 2.
+void robotsBesideThePlayer(test::FakeTable& table) {
+    allRobots(table);
+    table.setRobot(2, false);
+}
+
 TEST(BankerStandin, RobotsPlayAWholeDealThatAddsUpToNothing) {
     for (const Variant* variant : {&fourSeatVariant(), &twinVariant()}) {
         test::FakeTable table(kChairCount, 11);
@@ -55,8 +61,7 @@ TEST(BankerStandin, RobotsPlayAWholeDealThatAddsUpToNothing) {
 
 TEST(BankerStandin, APlayerIsAnsweredForWhenTheClockRunsOut) {
     test::FakeTable table(kChairCount, 3);
-    allRobots(table);
-    table.setRobot(2, false);
+    robotsBesideThePlayer(table);
     BankerGrabTable game(fourSeatVariant());
     game.onStart(table);
     table.step(200);
@@ -65,8 +70,7 @@ TEST(BankerStandin, APlayerIsAnsweredForWhenTheClockRunsOut) {
 
 TEST(BankerStandin, TakesThePlayersDecisionsOnceAndInTurn) {
     test::FakeTable table(kChairCount, 5);
-    allRobots(table);
-    table.setRobot(2, false);
+    robotsBesideThePlayer(table);
     BankerGrabTable game(fourSeatVariant());
     game.onStart(table);
     // Out of turn: no call is taken until the chair is asked.
@@ -106,6 +110,36 @@ TEST(BankerStandin, ASnapshotShowsAJoinerOutOfTheDeal) {
     EXPECT_EQ(call->cbDynamicJoin, 0);
     EXPECT_EQ(call->wCallBanker, game.callingChair());
     EXPECT_EQ(decodeRecord<StatusCall<kTwoLead>>(game.scene(kNoChair))->cbDynamicJoin, 1) << "a watcher";
+}
+
+TEST(BankerStandin, TheTableAnswersForAPlayerWhoLeftAndWhoeverSitsThereWatches) {
+    test::FakeTable table(kChairCount, 5);
+    robotsBesideThePlayer(table);
+    BankerGrabTable game(fourSeatVariant());
+    game.onStart(table);
+    game.onLeave(table, 2);
+    // Far less than the player's clocks would take: the table does not wait for them.
+    for (int second = 0; second < 15 && game.gameStatus() != GS_TK_PLAYING; ++second)
+        table.step(1);
+    ASSERT_EQ(game.gameStatus(), GS_TK_PLAYING);
+    EXPECT_TRUE(game.inDeal(2)) << "the hand of the player who left is still settled";
+
+    const auto seen = decodeRecord<StatusPlay<kFourLead>>(game.scene(2));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->cbDynamicJoin, 1) << "a newcomer watches the deal out";
+    EXPECT_EQ(seen->cbHandCardData[2], ox::Hand{}) << "and sees nothing of the cards";
+    EXPECT_EQ(seen->lTableScore[2], 0);
+    for (const auto& message : table.of(SUB_S_SEND_CARD)) {
+        const auto deal = decodeRecord<CMD_S_SendCard>(message.data);
+        ASSERT_TRUE(deal);
+        EXPECT_EQ(deal->cbCardData[2] == ox::Hand{}, message.chair == 2) << message.chair;
+    }
+
+    const std::size_t opens = table.of(SUB_S_OPEN_CARD).size();
+    ASSERT_TRUE(game.onMessage(table, 2, SUB_C_OPEN_CARD, bytesOf(CMD_C_OxCard{.bOX = 1})));
+    EXPECT_EQ(table.of(SUB_S_OPEN_CARD).size(), opens) << "the newcomer plays no part";
+    table.step(10);
+    EXPECT_TRUE(table.concluded);
 }
 
 } // namespace

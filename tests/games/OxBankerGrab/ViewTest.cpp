@@ -1,6 +1,7 @@
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "Classes/Games/OxBankerGrab/GameClientView.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Armature.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -58,6 +59,15 @@ protected:
     }
     /// A tap at a place of the table's design, in the fixture's 800 x 480 window.
     void press(engine::Vec2 place) { tap({place.x * 800 / 1920, place.y * 480 / 1080}); }
+    /// A skeleton of that name anywhere on the table.
+    static engine::Armature* findArmature(engine::Node& node, std::string_view name) {
+        for (const auto& child : node.getChildren()) {
+            if (auto* armature = dynamic_cast<engine::Armature*>(child.get()))
+                if (armature->getArmatureName() == name) return armature;
+            if (auto* found = findArmature(*child, name)) return found;
+        }
+        return nullptr;
+    }
     std::size_t raised() const {
         return std::size_t(std::count(m_view->selected().begin(), m_view->selected().end(), true));
     }
@@ -134,6 +144,43 @@ TEST_F(BankerView, ThePromptOfASpecialHandRaisesNothingButShowsItsBadge) {
     EXPECT_EQ(raised(), 0u);
     EXPECT_TRUE(m_view->selector()->isVisible());
     EXPECT_NE(m_view->promptBadge(), nullptr);
+}
+
+TEST_F(BankerView, TheCountdownStandsWholeOnTheTableAtEveryPlace) {
+    open(fourSeatVariant());
+    ClockCtrl* clock = m_view->clock();
+    ASSERT_NE(clock, nullptr);
+    const engine::Size face = clock->faceSize();
+    for (std::uint16_t place = 0; place <= kCentreClock; ++place) {
+        m_view->SetClock(place, 20);
+        const engine::Vec2 at = clock->getPosition();
+        EXPECT_GE(at.y - face.height / 2, 0) << place;
+        EXPECT_LE(at.y + face.height / 2, 1080) << place;
+        EXPECT_GE(at.x - face.width / 2, 0) << place;
+        EXPECT_LE(at.x + face.width / 2, 1920) << place;
+    }
+    m_view->SetClock(0, 20);
+    EXPECT_FLOAT_EQ(clock->getPosition().x, 0.65f * 1920) << "the top seat's place";
+    EXPECT_GT(clock->getPosition().y, 0.93f * 1080) << "as near the top as the face allows";
+    m_view->SetClock(1, 20);
+    EXPECT_EQ(clock->getPosition(), (engine::Vec2{0.9f * 1920, 0.5f * 1080}));
+}
+
+TEST_F(BankerView, TheResultAnimationGoesOnceItHasPlayedThrough) {
+    open(fourSeatVariant());
+    dealWithOwnHand({0x09, 0x08, 0x07, 0x03, 0x01});
+    CMD_S_GameEnd end;
+    end.lGameScore = {30, -10, -20, 0};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    engine::Armature* lose = findArmature(*m_view, "lose");
+    ASSERT_NE(lose, nullptr);
+    const engine::SkeletonClip& clip = lose->getData()->clips().front();
+    // Its one play at half speed.
+    const float seconds = float(clip.frames) / lose->getData()->fps() / 0.5f;
+    step(int((seconds - 0.2f) / kFrame));
+    EXPECT_NE(findArmature(*m_view, "lose"), nullptr) << "still playing";
+    step(int(0.4f / kFrame));
+    EXPECT_EQ(findArmature(*m_view, "lose"), nullptr) << "gone after its first play";
 }
 
 TEST_F(BankerView, ADealOnAnUnclearedTableClearsTheLastOne) {

@@ -1,6 +1,6 @@
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
+#include "tests/games/OxCommon/SeatedEngine.h"
 #include "tests/games/OxCompareAll/RecordingView.h"
-#include "tests/games/common/FakeKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,12 @@ using namespace OXTB;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::bytesOf;
 
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
-
-/// An engine at a table of six with the player on chair 3 (the fake kernel keeps chairs as view seats).
-class CompareEngine : public ::testing::Test {
+/// An engine at a table of six with the player on chair 3.
+class CompareEngine : public test::SeatedOxEngine<CGameClientEngine, test::CompareRecordingView> {
 protected:
-    CompareEngine() {
-        auto view = std::make_unique<test::CompareRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_kernel.seat(kOwnSeat, 10);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            if (chair != kOwnSeat) m_kernel.seat(chair, 20 + chair);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(chair), false);
-        m_view->calls.clear();
-    }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
-    }
+    CompareEngine() { seatEverybody(kChairCount, kOwnSeat); }
     void deal() {
         CMD_S_SendCard cards;
         cards.cbCardData[kOwnSeat] = {0x0D, 0x0C, 0x05, 0x03, 0x02};
@@ -49,10 +28,6 @@ protected:
         for (int i = 0; i < count; ++i)
             m_view->actions->onSecond();
     }
-
-    test::FakeKernel m_kernel;
-    test::CompareRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(CompareEngine, IgnoresChairsThatAreNoSeatAndMessagesOfAWrongSize) {

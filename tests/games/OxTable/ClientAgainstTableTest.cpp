@@ -26,7 +26,7 @@ protected:
         m_engine = std::make_unique<CGameClientEngine>(std::move(view));
         m_engine->CreateGameFrameEngine(&m_kernel);
         m_engine->OnInitGameEngine();
-        m_kernel.seat(kPlayer, 10, 1, kGold);
+        m_own = &m_kernel.seat(kPlayer, 10, 1, kGold);
         for (ChairId chair = 0; chair < kPlayer; ++chair) {
             m_kernel.seat(chair, 100 + chair);
             m_table.setRobot(chair, true);
@@ -36,12 +36,14 @@ protected:
         m_game.onStart(m_table);
         const auto scene = m_game.scene(kPlayer);
         EXPECT_TRUE(m_engine->OnEventSceneMessage(m_game.gameStatus(), false, scene.data(), scene.size()));
-        m_game.onJoin(m_table, kPlayer);
+        m_game.onSceneTaken(m_table, kPlayer);
     }
 
     /// Hands the engine what the table sent to the player since the last call, and the engine's requests to the
     /// table.
     void exchange() {
+        // The room tells the player its gold as each round is booked.
+        m_own->GetUserInfo()->lScore = m_table.golds[kPlayer];
         ASSERT_TRUE(m_table.deliver(*m_engine, kPlayer, m_delivered));
         for (; m_sent < m_kernel.sent.size(); ++m_sent) {
             const auto& request = m_kernel.sent[m_sent];
@@ -57,6 +59,7 @@ protected:
     }
 
     FakeKernel m_kernel;
+    CClientUserItem* m_own = nullptr;
     FakeTable m_table;
     standin::ox::OxTable m_game;
     OxRecordingView* m_view = nullptr;

@@ -213,7 +213,10 @@ TEST_F(OxEngine, ResultEntersTheHistoryWhenShownOrCutShort) {
     ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
     EXPECT_TRUE(m_view->called("deal 1")) << "codes 1 and 2 both start at hand 1";
     EXPECT_TRUE(m_engine->history().empty()) << "not before the cards are open";
+    // The room books the round before the show ends: the gold shown is what it booked, not a sum of the client's.
+    m_engine->GetMeUserItem()->GetUserInfo()->lScore = 512'345;
     m_engine->onShowComplete();
+    EXPECT_EQ(m_engine->ownGold(), 512'345);
     ASSERT_EQ(m_engine->history().size(), 1u);
     EXPECT_EQ(m_engine->history().shown().back(), (RoundFlags{1, 0, 1, 1}));
     m_engine->onShowComplete();

@@ -83,7 +83,11 @@ GameProfile oxTableProfile() {
         {false, SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 1'999'000})},
     };
     // Tables of the 1920 x 1080 design: the second chip, then a chip on each of the first two areas.
-    profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 418 560", "step 0.3", "tap 779 560", "step 1"};
+    profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 434 555", "step 0.3", "tap 818 555", "step 1"};
+    // The rounds run on without the player: each one must have echoed a bet of the player's.
+    profile.playerActed = [](CGameFrameEngine& engine) {
+        return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
+    };
 
     return profile;
 }

@@ -70,6 +70,17 @@ TEST_F(OxStandin, RoundsLoopWithTheirSecondsAndARobotWaitsForTheSeat) {
     EXPECT_FALSE(m_context.of(SUB_S_CHANGE_BANKER).empty());
     EXPECT_TRUE(m_context.isRobot(m_table.bankerChair()));
     EXPECT_EQ(m_table.queue().size(), 1u);
+
+    // Robots leave half of what a banker covers to the players.
+    m_context.step(5 + 9);
+    Score robots = 0;
+    for (ChairId chair = 0; chair < kPlayer; ++chair)
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            robots += m_table.stake(chair, area);
+    EXPECT_GT(robots, 0);
+    EXPECT_LE(robots * 2 * kTopMultiple, m_context.golds[m_table.bankerChair()]);
+    ASSERT_TRUE(bet(1, 50'000));
+    EXPECT_EQ(m_table.stake(kPlayer, 1), 50'000);
 }
 
 TEST_F(OxStandin, BetsAreEchoedWithinATenthOfTheGoldAndPaidByTheMultiples) {
@@ -142,8 +153,9 @@ TEST_F(OxStandin, ALeaverForfeitsTheRoundsBets) {
     EXPECT_EQ(m_context.changes[kPlayer], 0);
 }
 
-TEST_F(OxStandin, AJoinerGetsThePhaseAndTheQueue) {
-    m_context.step(5);
+TEST_F(OxStandin, AJoinerGetsThePhaseTheQueueAndThePastRounds) {
+    // A whole round, then into the next betting phase.
+    m_context.step(40 + 5);
     const auto scene = m_table.scene(kPlayer);
     const auto play = decodeRecord<CMD_S_StatusPlay>(std::span<const std::uint8_t>(scene));
     ASSERT_TRUE(play);
@@ -151,8 +163,19 @@ TEST_F(OxStandin, AJoinerGetsThePhaseAndTheQueue) {
     EXPECT_EQ(play->cbTimeLeave, 10);
     EXPECT_EQ(play->lAreaLimitScore, OxTable::kAreaLimit);
     const std::size_t before = m_context.of(SUB_S_APPLY_BANKER).size();
-    m_table.onJoin(m_context, kPlayer);
+    m_table.onSceneTaken(m_context, kPlayer);
     EXPECT_EQ(m_context.of(SUB_S_APPLY_BANKER).size(), before + m_table.queue().size());
+    const auto records = m_context.of(SUB_S_SEND_RECORD);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].chair, kPlayer);
+    const auto rounds = decodeList<tagServerGameRecord>(std::span<const std::uint8_t>(records[0].data), 64);
+    ASSERT_TRUE(rounds);
+    ASSERT_EQ(rounds->size(), 1u) << "the one round played";
+    const auto hand = [&](std::size_t index) {
+        return std::span<const std::uint8_t>(m_table.cards()).subspan(index * kHandCards, kHandCards);
+    };
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        EXPECT_EQ((*rounds)[0].bWin[area] != 0, CGameLogic::CompareCard(hand(0), hand(area + 1)) == 1) << area;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 
@@ -57,12 +59,24 @@ protected:
         ASSERT_TRUE(
             game(SUB_S_GAME_START,
                  bytesOf(CMD_S_GameStart{.lBankerScore = 100'000'000, .lUserMaxScore = 5'000'000, .cbTimeLeave = 10})));
+        setClock(10);
         run(0.1f);
     }
+    /// The betting clock at the player's seat, as the frame's clock writes it.
+    void setClock(std::uint16_t seconds) { m_view->SetUserClock(m_engine->SwitchViewChairID(kOwn), seconds); }
     void touchArea(std::uint8_t number) {
         const engine::Rect box = m_view->area(number)->touchRect();
         tap({box.x + box.width / 2, box.y + box.height / 2});
         step();
+    }
+    /// Whether some node on the running scene shows the text.
+    static bool shows(std::string_view text) {
+        const auto find = [text](const auto& self, const engine::Node& node) -> bool {
+            if (node.describeText() == text) return true;
+            return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return self(self, *child); });
+        };
+        const engine::Scene* scene = engine::director().runningScene();
+        return scene && find(find, *scene);
     }
     std::size_t bets() const {
         return static_cast<std::size_t>(std::ranges::count_if(
@@ -86,6 +100,12 @@ TEST_F(OxView, TouchingAnAreaBetsTheSelectedChipAndARefusalTakesItBack) {
     ASSERT_TRUE(game(SUB_S_PLACE_JETTON_FAIL,
                      bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = 2, .lPlaceScore = 10'000})));
     EXPECT_EQ(m_view->area(2)->chipCount(), 0u);
+
+    // With a second left a chip would reach the server after it closed the betting.
+    setClock(1);
+    touchArea(3);
+    EXPECT_EQ(bets(), 1u);
+    EXPECT_EQ(m_view->area(3)->chipCount(), 0u);
 }
 
 TEST_F(OxView, NoBetGoesThroughAPopup) {
@@ -118,14 +138,37 @@ TEST_F(OxView, HugeBetsDrawABoundedPileWithExactTotals) {
     EXPECT_EQ(m_view->area(4)->chipCount(), 15u);
 }
 
-TEST_F(OxView, BetsThatArriveWithTheResultAreStillDrawn) {
+TEST_F(OxView, ABurstOfBetsIsDrawnAFewAFrameAndAllBeforeTheResult) {
     startBetting();
+    const std::size_t burst = 3 * CGameClientView::kDrawnPerFrame;
+    for (std::size_t bet = 0; bet < burst; ++bet)
+        ASSERT_TRUE(game(SUB_S_PLACE_JETTON,
+                         bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 1, .lJettonScore = 100})));
+    step();
+    EXPECT_EQ(m_view->area(1)->chipCount(), CGameClientView::kDrawnPerFrame);
+    EXPECT_EQ(m_view->queuedBets(), burst - CGameClientView::kDrawnPerFrame);
+    EXPECT_EQ(m_engine->bets().all(0), static_cast<Score>(burst * 100)) << "the totals do not wait";
     ASSERT_TRUE(
-        game(SUB_S_PLACE_JETTON, bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 1, .lJettonScore = 11'000})));
+        game(SUB_S_PLACE_JETTON, bytesOf(CMD_S_PlaceJetton{.wChairID = 8, .cbJettonArea = 2, .lJettonScore = 11'000})));
     ASSERT_TRUE(
         game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25, .cbTableCardArray = kCards, .cbFirstHand = 1})));
-    step();
-    EXPECT_EQ(m_view->area(1)->chipCount(), 2u) << "one 10,000 and one 1,000 chip, under the cards";
+    EXPECT_EQ(m_view->area(1)->chipCount(), burst) << "every bet lies under the cards";
+    EXPECT_EQ(m_view->area(2)->chipCount(), 2u) << "one 10,000 and one 1,000 chip";
+    EXPECT_EQ(m_view->queuedBets(), 0u);
+}
+
+TEST_F(OxView, ANoticeShowsByItsBits) {
+    m_view->OnNotifyMsg(1, "只滚动的通知");
+    EXPECT_FALSE(shows("只滚动的通知")) << "bit 1 goes to the message bar alone";
+    m_view->OnNotifyMsg(2, "对话框里的通知");
+    EXPECT_TRUE(shows("对话框里的通知"));
+}
+
+TEST_F(OxView, AMessageOfTheWrongSizeIsNamed) {
+    EXPECT_FALSE(game(SUB_S_GAME_FREE, Bytes(CMD_S_GameFree::kSize - 1)));
+    EXPECT_TRUE(shows("wDataSize == sizeof(CMD_S_GameFree)"));
+    EXPECT_FALSE(game(SUB_S_SEND_RECORD, Bytes(6)));
+    EXPECT_TRUE(shows("wDataSize%sizeof(tagServerGameRecord) == 0"));
 }
 
 TEST_F(OxView, ADealCutShortStopsWithTheRound) {

@@ -87,10 +87,15 @@ TEST_P(EveryGame, EveryMessageAtWrongSizesAndWithRandomBytes) {
 TEST_P(EveryGame, EveryEntrySceneAtWrongSizesAndWithRandomBytes) {
     for (const auto& shape : GetParam().scenes)
         storm(true, shape);
+    const auto& profile = GetParam();
     auto engine = freshEngine();
     const Bytes anything(64, 0);
-    EXPECT_FALSE(engine->OnEventSceneMessage(250, false, anything.data(), anything.size()))
+    EXPECT_EQ(engine->OnEventSceneMessage(250, false, anything.data(), anything.size()), profile.takesUnknownStatus)
         << "a status the game does not have";
+    if (profile.takesUnknownStatus) {
+        EXPECT_TRUE(deliver(*engine, false, profile.sample, profile.sampleBytes()))
+            << "after a status it does not have";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, testing::ValuesIn(gameProfiles()),

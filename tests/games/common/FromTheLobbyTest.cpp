@@ -65,9 +65,12 @@ protected:
         return profile.roundUnderWay ? profile.roundUnderWay(*game()) : game()->GetGameStatus() != 0;
     }
 
-    /// Plays the game's turn lines until `rounds` rounds have begun and ended; false when they do not.
+    /// Plays the game's turn lines until `rounds` rounds have begun and ended; false when they do not. Every round
+    /// seen from its beginning must have taken the player's taps, where the profile can tell.
     bool playRounds(const GameProfile& profile, int rounds) {
         bool inRound = playing(profile);
+        bool begun = false;
+        bool acted = false;
         int ended = 0;
         for (int pass = 0; pass < kMostPasses && ended < rounds; ++pass) {
             for (const std::string& line : profile.turnScript) {
@@ -78,7 +81,18 @@ protected:
                     EXPECT_FALSE(profile.playsByItself(*game())) << "the taps play, not the game";
                 }
                 const bool now = playing(profile);
-                if (inRound && !now) ++ended;
+                if (!inRound && now) {
+                    begun = true;
+                    acted = false;
+                }
+                if (now && profile.playerActed && profile.playerActed(*game())) acted = true;
+                if (inRound && !now) {
+                    ++ended;
+                    if (begun && profile.playerActed) {
+                        EXPECT_TRUE(acted) << "the round took the player's taps";
+                    }
+                    begun = false;
+                }
                 inRound = now;
                 if (ended == rounds) break;
             }

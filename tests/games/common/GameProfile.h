@@ -31,6 +31,8 @@ struct GameProfile {
     std::vector<MessageShape> scenes;
     /// Game messages of a wrong size are taken and ignored rather than refused (scenes are still refused).
     bool takesWrongSizedMessages = false;
+    /// A scene of a game status that the game does not have is taken and ignored rather than refused.
+    bool takesUnknownStatus = false;
     /// A message that a table in play sends, which must still be taken after the others were refused.
     MessageShape sample;
     std::function<std::vector<std::uint8_t>()> sampleBytes;
@@ -52,6 +54,10 @@ struct GameProfile {
     /// Whether a round of the player's is under way, for a game whose status never ends one (rounds that run on
     /// by themselves, a sea that never ends); empty when the game status tells.
     std::function<bool(CGameFrameEngine& engine)> roundUnderWay;
+    /// Whether the server has taken what the player's taps did in the round under way (a bet echoed, say), for a
+    /// game whose rounds run on without the player: the play from the lobby asks it of every round it saw begin.
+    /// Empty when the rounds cannot go on without the player anyway.
+    std::function<bool(CGameFrameEngine& engine)> playerActed;
     /// The driver lines that leave the table for the room; the back key and the exit question's OK by default.
     std::vector<std::string> leaveScript{"back", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
     /// Why the play from the lobby leaves this game out for now; empty when it is played there. The test names
