@@ -1,6 +1,6 @@
 #include "Classes/Kit/TableShell.h"
 
-#include "engine/core/Scheduler.h"
+#include "engine/core/Ref.h"
 
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
@@ -124,14 +124,10 @@ void TableShell::close(engine::Node* view) {
     for (const std::string& atlas : m_options.atlases)
         engine::spriteFrameCache().removeSpriteFramesFromFile(atlas);
     engine::textures().removeUnused();
-    // The view's nodes live on to the end of this frame, and with them the pictures the table loaded one by one:
-    // drop those once the frame is over. A close between two frames (a touch, a key) is released only at the end
-    // of the next one, after its schedules ran, so the drop waits for the frame after that.
+    // The view's nodes live on to the end of the frame, and with them the pictures the table loaded one by one:
+    // drop those once they are gone.
     static const engine::Owner afterClose;
-    engine::scheduler().schedule(afterClose, "drop the table's pictures", engine::Timing::once(0), [](float) {
-        engine::scheduler().schedule(afterClose, "drop the table's pictures again", engine::Timing::once(0),
-                                     [](float) { engine::textures().removeUnused(); });
-    });
+    engine::afterFrameObjects(afterClose, [] { engine::textures().removeUnused(); });
     SystemMessageroll::getInstance()->ClearPointer();
     engine::director().popToRootScene();
 }

@@ -9,6 +9,7 @@ namespace {
 
 struct FrameObjects {
     std::vector<Ref<const Counted>> held;
+    std::vector<std::pair<Lifetime, std::function<void()>>> after;
 };
 
 } // namespace
@@ -24,13 +25,21 @@ void keepUntilFrameEnd(Ref<const Counted> object) {
     singleton<FrameObjects>().held.push_back(std::move(object));
 }
 
+void afterFrameObjects(const Owner& owner, std::function<void()> callback) {
+    singleton<FrameObjects>().after.emplace_back(owner.lifetime(), std::move(callback));
+}
+
 void releaseFrameObjects() {
-    auto& held = singleton<FrameObjects>().held;
+    auto& frame = singleton<FrameObjects>();
     // One at a time, since a destructor may add more.
-    while (!held.empty()) {
-        const Ref<const Counted> last = std::move(held.back());
-        held.pop_back();
+    while (!frame.held.empty()) {
+        const Ref<const Counted> last = std::move(frame.held.back());
+        frame.held.pop_back();
     }
+    // What these callbacks add waits for the next frame's end.
+    const auto after = std::exchange(frame.after, {});
+    for (const auto& [alive, callback] : after)
+        if (!alive.expired()) callback();
 }
 
 } // namespace engine

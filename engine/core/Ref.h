@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Owner.h"
+
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -64,7 +67,10 @@ template <class T, class... Args> Ref<T> make(Args&&... args) {
 
 /// Keeps an object alive until the present frame has ended.
 void keepUntilFrameEnd(Ref<const Counted> object);
-/// Drops what `keepUntilFrameEnd` was given. The frame loop calls it.
+/// Runs `callback` once what the frame keeps alive has gone: at the end of the frame under way, or of the next one when
+/// called between frames, so that what was removed in the meantime is destroyed by then. Not once `owner` is gone.
+void afterFrameObjects(const Owner& owner, std::function<void()> callback);
+/// Drops what `keepUntilFrameEnd` was given, then runs what waited for that. The frame loop calls it.
 void releaseFrameObjects();
 
 } // namespace engine

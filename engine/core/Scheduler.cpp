@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,8 @@ struct Scheduler::State {
         /// Firings left; negative for ever.
         int left = 0;
         bool cancelled = false;
+        /// Its callback runs now, so it is kept until it returns.
+        bool firing = false;
 
         bool isLive() const { return !cancelled && !alive.expired(); }
     };
@@ -41,6 +44,9 @@ struct Scheduler::State {
     /// Entries cancelled and not yet dropped.
     std::size_t dead = 0;
     int ticking = 0;
+    /// Callbacks of cancelled entries, destroyed once the lists are in order again: what they captured may schedule
+    /// or cancel as it goes.
+    std::vector<Callback> dropped;
 
     Entry* find(const Owner& owner, std::string_view key) const {
         const auto found = byOwner.find(&owner);
@@ -51,10 +57,23 @@ struct Scheduler::State {
         return nullptr;
     }
 
+    /// A cancelled entry lets go of its callback at once, and with it of what the callback holds, unless it is the
+    /// one running.
     void cancel(Entry& entry) {
         if (entry.cancelled) return;
         entry.cancelled = true;
         ++dead;
+        if (!entry.firing) drop(entry);
+    }
+
+    void drop(Entry& entry) {
+        if (entry.callback) dropped.push_back(std::exchange(entry.callback, nullptr));
+    }
+
+    void flush() {
+        while (!dropped.empty()) {
+            const auto callbacks = std::exchange(dropped, {});
+        }
     }
 
     /// Drops what is not live; not while a tick walks the list. Outside a tick only once the dead are many, so
@@ -63,6 +82,8 @@ struct Scheduler::State {
         if (ticking > 0 || dead == 0 || (!always && dead * 2 < entries.size())) return;
         std::erase_if(entries, [this](const std::shared_ptr<Entry>& entry) {
             if (entry->isLive()) return false;
+            // An owner that went without cancelling left its callback here: it goes with the others, later.
+            drop(*entry);
             const auto found = byOwner.find(entry->owner);
             if (found != byOwner.end()) {
                 std::erase(found->second, entry.get());
@@ -88,9 +109,12 @@ void Scheduler::State::fire(Entry& entry, float elapsed) {
     // An interval that a frame covers fires once a frame; a longer one keeps its phase across uneven frames.
     entry.phase = due <= elapsed ? 0 : std::clamp(entry.phase - due, 0.0, double(std::max(timing.interval, 0.f)));
     entry.fired = true;
+    // The caller holds the entry, and a running callback is never replaced, so it may cancel or reschedule itself.
+    entry.firing = true;
     if (entry.left > 0 && --entry.left == 0) cancel(entry);
-    // The caller holds the entry, and a callback is never replaced, so it may cancel or reschedule itself.
     if (entry.callback) entry.callback(since);
+    entry.firing = false;
+    if (entry.cancelled) drop(entry);
 }
 
 Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
@@ -112,11 +136,13 @@ void Scheduler::schedule(const Owner& owner, std::string_view key, Timing timing
     entry->left = timing.repeats < 0 ? -1 : timing.repeats + 1;
     m_state->byOwner[&owner].push_back(entry.get());
     m_state->entries.push_back(std::move(entry));
+    m_state->flush();
 }
 
 void Scheduler::unschedule(const Owner& owner, std::string_view key) {
     if (State::Entry* live = m_state->find(owner, key)) m_state->cancel(*live);
     m_state->purge(false);
+    m_state->flush();
 }
 
 void Scheduler::unscheduleAll(const Owner& owner) {
@@ -125,12 +151,14 @@ void Scheduler::unscheduleAll(const Owner& owner) {
             m_state->cancel(*entry);
     }
     m_state->purge(false);
+    m_state->flush();
 }
 
 void Scheduler::clear() {
     for (const auto& entry : m_state->entries)
         m_state->cancel(*entry);
     m_state->purge(true);
+    m_state->flush();
 }
 
 bool Scheduler::isScheduled(const Owner& owner, std::string_view key) const {
@@ -152,6 +180,7 @@ void Scheduler::tick(float elapsed) {
     }
     --state.ticking;
     state.purge(true);
+    state.flush();
 }
 
 Scheduler& scheduler() {

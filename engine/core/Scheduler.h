@@ -25,7 +25,8 @@ struct Timing {
     static constexpr Timing once(float delay) { return {.repeats = 0, .delay = delay}; }
 };
 
-/// Timed callbacks, keyed by owner and a text. They wait while their owner is paused and end with it.
+/// Timed callbacks, keyed by owner and a text. They wait while their owner is paused and end with it. A cancelled
+/// callback, and what it captured, goes at once; one that is running goes when it returns.
 class Scheduler {
 public:
     /// Takes the seconds since the schedule last fired.

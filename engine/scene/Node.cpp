@@ -31,7 +31,9 @@ Rect boundsOf(const Transform& transform, Size size) {
 Node::Node() = default;
 
 Node::~Node() {
+    // What its schedules and actions hold goes with the node, not at some later frame.
     if (auto* manager = existingSingleton<ActionManager>()) manager->removeAll(this);
+    if (auto* schedules = existingSingleton<Scheduler>()) schedules->unscheduleAll(*this);
     for (const auto& child : m_children)
         child->m_parent = nullptr;
 }

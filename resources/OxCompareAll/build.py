@@ -101,7 +101,7 @@ def seat_panel(n, position):
 
 def main_scene():
     # Beside each hand, clear of the cards, the badges and the message bar along the top.
-    seats = [(1184, 720), (1780, 720), (1780, 367), (380, 120), (120, 367), (120, 720)]
+    seats = [(1230, 780), (1780, 720), (1780, 367), (380, 120), (120, 367), (120, 720)]
     children = [layout.Image("Image_bg", image="OxTB_table_bg.jpg", position=(W / 2, H / 2))]
     children += [seat_panel(i + 1, at) for i, at in enumerate(seats)]
     children += [

@@ -89,6 +89,8 @@ void CGameClientEngine::onAutoPlay() {
     SendSocketData(SUB_C_AUTO_PLAY,
                    bytesOf(CMD_C_AutoPlay{.bAuto = m_deal.autoPlay ? std::uint8_t{1} : std::uint8_t{0}}).data(),
                    CMD_C_AutoPlay::kSize);
+    // A hand that may be opened now is opened, as it would have been had auto-play been on when the deal ended.
+    if (m_deal.autoPlay && m_deal.openEnabled) onOpen();
 }
 
 void CGameClientEngine::onDealFinished() {

@@ -8,6 +8,9 @@
 
 namespace OXTB {
 
+/// Seconds of the countdown, from which its label also starts before the first snapshot.
+inline constexpr int kCountdownSeconds = 12;
+
 /// The deal as the engine keeps it, by view seat.
 struct CompareDeal {
     SeatHands hands{};
@@ -17,15 +20,15 @@ struct CompareDeal {
     bool autoPlay = false;
     /// The table's status as the countdown reads it.
     std::uint8_t status = GS_TK_FREE;
-    int countdown = 0;
-    bool countdownShown = false;
+    int countdown = kCountdownSeconds;
+    bool countdownShown = true;
 };
 
 /// The compare-all ox game (kind 1003): the server's messages checked and handed to the screen, the deal kept, the
 /// countdown run, and the open and auto-play messages sent.
 class CGameClientEngine : public CGameFrameEngine, public IPlayerActions {
 public:
-    static constexpr int kCountdown = 12;
+    static constexpr int kCountdown = kCountdownSeconds;
 
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;

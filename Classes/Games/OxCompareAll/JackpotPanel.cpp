@@ -39,18 +39,24 @@ void JackpotPanel::show(int tab) {
     if (!m_root) return;
     if (m_info) m_info->setVisible(tab == 0);
     if (m_players) m_players->setVisible(tab == 1);
-    if (m_root->isVisible()) return;
+    // A panel on its way out comes back from where it is.
+    if (m_root->isVisible() && !m_closing) return;
+    if (!m_root->isVisible()) m_root->setScale(0);
+    m_closing = false;
     m_root->setVisible(true);
     m_root->stopAllActions();
-    m_root->setScale(0);
     m_root->runAction(engine::ScaleTo::create(kPopSeconds, 1));
 }
 
 void JackpotPanel::hide() {
-    if (!m_root) return;
+    if (!m_root || !m_root->isVisible() || m_closing) return;
+    m_closing = true;
     m_root->stopAllActions();
-    m_root->runAction(engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 0),
-                                               engine::CallFunc::create([root = m_root] { root->setVisible(false); })));
+    m_root->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 0), engine::CallFunc::create([this] {
+                                     m_closing = false;
+                                     m_root->setVisible(false);
+                                 })));
 }
 
 void JackpotPanel::SetCaiJinPlayer(std::span<const CajinInfo> rows) {

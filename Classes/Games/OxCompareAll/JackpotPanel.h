@@ -15,7 +15,7 @@ namespace OXTB {
 /// The jackpot's pop-up: a tab that tells what the jackpot pays and a tab of its winners, newest last.
 class JackpotPanel {
 public:
-    /// Builds the panel from its layout on `parent`, hidden; `onClose` runs for its close button.
+    /// Builds the panel from its layout on `parent`, hidden; the view routes its close button.
     bool create(engine::Node& parent, int zOrder);
     /// Opens on tab 0 (the rules) or 1 (the winners); an open panel only switches tabs.
     void show(int tab);
@@ -34,6 +34,8 @@ private:
     engine::Node* m_players = nullptr;
     engine::ui::ListView* m_list = nullptr;
     engine::ui::Widget* m_close = nullptr;
+    /// Scaling out, to hide at the end.
+    bool m_closing = false;
 };
 
 } // namespace OXTB

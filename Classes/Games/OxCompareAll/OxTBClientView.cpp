@@ -31,6 +31,7 @@ constexpr int kBadgeZ = 31;
 constexpr int kResultZ = 32;
 constexpr int kJackpotZ = 33;
 constexpr float kAutoStartSeconds = 1.5f;
+constexpr std::string_view kAutoStart = "oxtb.autoStart";
 constexpr float kVoiceRearmSeconds = 0.8f;
 constexpr float kNoOxStay = 2;
 constexpr ox::MOxNode::Atlas kNoAtlas{};
@@ -105,7 +106,7 @@ void OxTBClientView::init() {
     m_tips = find("tipsButton", kTagTips);
     find("menuBack", kTagMenuBack);
     find("menuMusic", kTagMenuMusic);
-    find("menuExit", kTagMenuExit);
+    m_menuExit = find("menuExit", kTagMenuExit);
     find("CaiJinGain", kTagJackpotGain);
     find("CaiJinFiveOx", kTagJackpotFiveOx);
     m_autoPlay = dynamic_cast<engine::ui::Button*>(find("tuoguan", kTagAutoPlay));
@@ -174,7 +175,7 @@ void OxTBClientView::init() {
     engine::eventDispatcher().addListener(touches, this);
     auto keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode code) {
-        if (code == engine::KeyCode::Back) ButtonClickEvent(find("menuExit", kTagMenuExit));
+        if (code == engine::KeyCode::Back) ButtonClickEvent(m_menuExit);
     };
     engine::eventDispatcher().addListener(keys, this);
     // The countdown runs for the table's lifetime; the engine decides what its seconds do.
@@ -219,7 +220,9 @@ void OxTBClientView::setReady(std::uint16_t seat, bool ready) {
 
 void OxTBClientView::SendCard(const SeatHands& hands, const SeatFlags& playing, bool animate) {
     if (!m_hands) return;
-    // A deal on a table that still shows the last one clears it first, so that the new one is drawn.
+    // A deal on a table that still shows the last one clears it first, so that the new one is drawn; a start that
+    // auto-play had put off would only clear it again.
+    unschedule(kAutoStart);
     if (m_tableUsed) startGameInit();
     m_tableUsed = true;
     m_seatHands = hands;
@@ -290,11 +293,20 @@ void OxTBClientView::showStart(bool autoPress) {
         m_start->setVisible(true);
         return;
     }
-    scheduleOnce("oxtb.autoStart", kAutoStartSeconds, [this] { startPressed(); });
+    scheduleOnce(kAutoStart, kAutoStartSeconds, [this] { startPressed(); });
 }
 
 void OxTBClientView::setAutoPlay(bool on) {
     if (m_autoPlay) m_autoPlay->loadTextureNormal(on ? "OxTB_tuoguanButton_cancel.png" : "OxTB_tuoguanButton.png");
+    // Turned on, auto-play takes over a start button that waits; turned off, a press it had put off is the
+    // player's again.
+    if (on && m_start && m_start->isVisible()) {
+        m_start->setVisible(false);
+        showStart(true);
+    } else if (!on && isScheduled(kAutoStart)) {
+        unschedule(kAutoStart);
+        showStart(false);
+    }
 }
 
 void OxTBClientView::ShowClear(const SeatScores& changes) {

@@ -109,6 +109,7 @@ private:
     engine::ui::Widget* m_open = nullptr;
     engine::ui::Widget* m_tips = nullptr;
     engine::ui::Widget* m_start = nullptr;
+    engine::ui::Widget* m_menuExit = nullptr;
     engine::ui::Button* m_autoPlay = nullptr;
     engine::ui::CheckBox* m_autoSort = nullptr;
     engine::Node* m_menu = nullptr;

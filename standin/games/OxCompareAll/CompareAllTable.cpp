@@ -31,10 +31,13 @@ std::vector<std::uint8_t> CompareAllTable::scene(ChairId) const {
     if (m_status == GS_TK_PLAYING) {
         CMD_S_StatusPlay play;
         play.lCellScore = kCellScore;
-        for (ChairId chair = 0; chair < kChairCount; ++chair)
-            play.cbPlayStatus[chair] = m_playing[chair] ? 1 : 0;
+        // A chair whose player left is somebody else's now: it shows no deal and no cards of the one who left.
+        for (ChairId chair = 0; chair < kChairCount; ++chair) {
+            const bool dealt = m_playing[chair] && !m_left[chair];
+            play.cbPlayStatus[chair] = dealt ? 1 : 0;
+            if (dealt) play.cbHandCardData[chair] = m_hands[chair];
+        }
         play.cajin = latestRows(winners);
-        play.cbHandCardData = m_hands;
         return bytesOf(play);
     }
     CMD_S_StatusFree free;
@@ -47,6 +50,7 @@ void CompareAllTable::onStart(TableContext& table) {
     ++m_step;
     m_playing = {};
     m_opened = {};
+    m_left = {};
     m_hands = {};
     std::array<std::uint8_t, ox::kDeckSize> deck = ox::OxRules::m_cbCardListData;
     std::shuffle(deck.begin(), deck.end(), table.random());
@@ -135,6 +139,7 @@ bool CompareAllTable::onMessage(TableContext& table, ChairId chair, std::uint16_
 
 void CompareAllTable::onLeave(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
+    m_left[chair] = true;
     table.broadcast(SUB_S_PLAYER_EXIT, bytesOf(CMD_S_PlayerExit{.wPlayerID = chair}));
     onOpen(table, chair);
 }

@@ -44,6 +44,8 @@ private:
     std::uint8_t m_status = OXTB::GS_TK_FREE;
     std::array<bool, OXTB::kChairCount> m_playing{};
     std::array<bool, OXTB::kChairCount> m_opened{};
+    /// Dealt in, and gone since; the hand is still settled.
+    std::array<bool, OXTB::kChairCount> m_left{};
     OXTB::ChairHands m_hands{};
     /// The latest winners, newest last, for the snapshots.
     std::deque<OXTB::CajinInfo> m_winners;

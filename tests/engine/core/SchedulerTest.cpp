@@ -116,6 +116,51 @@ TEST(Scheduler, CallbackMayCancelOrRescheduleItselfAndOthers) {
     EXPECT_EQ(again, 3);
 }
 
+TEST(Scheduler, ACancelledCallbackLetsGoOfWhatItHoldsAtOnceOrWhenItReturns) {
+    Scheduler scheduler;
+    Owner owner;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    scheduler.schedule(owner, "one", Timing::everyFrame(), [held](float) {});
+    scheduler.schedule(owner, "all", Timing::everyFrame(), [held](float) {});
+    scheduler.schedule(owner, "once", Timing::once(0), [held](float) {});
+    scheduler.schedule(owner, "self", Timing::everyFrame(), [&, held](float) {
+        scheduler.unschedule(owner, "self");
+        ++*held; // still here while it runs
+    });
+    held.reset();
+    EXPECT_EQ(watch.use_count(), 4);
+    scheduler.unschedule(owner, "one");
+    EXPECT_EQ(watch.use_count(), 3) << "an unscheduled callback goes at once";
+    scheduler.tick(kFrame);
+    EXPECT_EQ(watch.use_count(), 1) << "a fired one-shot and a callback that cancelled itself, once they return";
+    scheduler.unscheduleAll(owner);
+    EXPECT_TRUE(watch.expired());
+
+    // A callback whose destruction cancels another owner's schedules.
+    Owner other;
+    scheduler.schedule(other, "k", Timing::everyFrame(), [](float) {});
+    auto cancelsOther = std::shared_ptr<void>(nullptr, [&](void*) { scheduler.unscheduleAll(other); });
+    scheduler.schedule(owner, "k", Timing::everyFrame(), [cancelsOther](float) {});
+    cancelsOther.reset();
+    scheduler.unscheduleAll(owner);
+    EXPECT_FALSE(scheduler.isScheduled(other, "k"));
+
+    // One left by an owner that went without cancelling, dropped as the list is tidied, schedules as it goes.
+    Scheduler tidied;
+    auto gone = std::make_unique<Owner>();
+    auto schedulesOther = std::shared_ptr<void>(
+        nullptr, [&](void*) { tidied.schedule(other, "late", Timing::everyFrame(), [](float) {}); });
+    tidied.schedule(*gone, "k", Timing::everyFrame(), [schedulesOther](float) {});
+    schedulesOther.reset();
+    gone.reset();
+    tidied.schedule(owner, "cancelled", Timing::everyFrame(), [](float) {});
+    tidied.unschedule(owner, "cancelled");
+    tidied.schedule(owner, "next", Timing::everyFrame(), [](float) {});
+    EXPECT_TRUE(tidied.isScheduled(other, "late"));
+    EXPECT_TRUE(tidied.isScheduled(owner, "next"));
+}
+
 TEST(Scheduler, PausedOwnersWaitAndDeadOwnersEnd) {
     Scheduler scheduler;
     PausableOwner paused;

@@ -198,6 +198,52 @@ TEST_F(NodeTest, ANodeMayRemoveItselfInItsOwnCallbackAndGoOn) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(NodeTest, WhatARemovedTreeHeldIsGoneWhenTheFrameObjectsAre) {
+    struct Watched : Node {
+        bool* flag;
+        explicit Watched(bool* f) : flag(f) {}
+        ~Watched() override { *flag = true; }
+    };
+    enum class From { BetweenFrames, ASchedule, AnAction, BetweenFramesWithoutCleanup };
+    for (const From from : {From::BetweenFrames, From::ASchedule, From::AnAction, From::BetweenFramesWithoutCleanup}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        bool destroyed = false;
+        bool goneInTime = false;
+        const engine::Owner owner;
+        Node* table = nullptr;
+        {
+            const auto made = Node::create();
+            table = made.get();
+            m_scene->addChild(made);
+            const auto layer = Node::create();
+            const auto picture = make<Watched>(&destroyed);
+            layer->addChild(picture);
+            table->addChild(layer);
+            // A schedule that holds a counted pointer to a child, as an animation's frame loop does.
+            layer->schedule("frames", engine::Timing::everyFrame(), [picture](float) {});
+            layer->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([picture] {}))));
+        }
+        const auto close = [&] {
+            const bool cleanup = from != From::BetweenFramesWithoutCleanup;
+            table->removeAllChildren(cleanup);
+            table->removeFromParent(cleanup);
+            engine::afterFrameObjects(owner, [&] { goneInTime = destroyed; });
+        };
+        const auto scheduled = Node::create();
+        m_scene->addChild(scheduled);
+        if (from == From::ASchedule) scheduled->scheduleOnce("close", 0, close);
+        if (from == From::AnAction) scheduled->runAction(engine::CallFunc::create(close));
+        step();
+        if (from == From::BetweenFrames || from == From::BetweenFramesWithoutCleanup) {
+            close();
+            step();
+        }
+        EXPECT_TRUE(goneInTime) << "the tree and what its schedules and actions held are gone first";
+        scheduled->removeFromParent();
+    }
+}
+
 TEST_F(NodeTest, SchedulesWaitUntilTheNodeRunsAndRescheduleKeepsOne) {
     const auto node = Node::create();
     int fired = 0;

@@ -68,7 +68,10 @@ GameProfile oxCompareAllProfile() {
     // A deal on the 1920 x 1080 table, by places so that a tap on a button not up yet meets nothing: ready (the
     // start in the middle), take the prompt when the deal is down, and open (both on the right).
     profile.turnScript = {"step 1", "tap 900 470", "step 4", "tap 1650 230", "tap 1650 130", "step 3"};
-    profile.notYetFromTheLobby = "its pictures grow on the second visit, and the third visit starts no round";
+    profile.playsByItself = [](CGameFrameEngine& engine) {
+        const auto* game = dynamic_cast<CGameClientEngine*>(&engine);
+        return game && game->deal().autoPlay;
+    };
     return profile;
 }
 

@@ -78,6 +78,14 @@ TEST_F(CompareEngine, TheCountdownOpensEverySecondAtZeroAndSeatsOutAnIdlePlayer)
     EXPECT_TRUE(m_view->called("close")) << "seated, not ready, the free countdown ran out";
 }
 
+TEST_F(CompareEngine, BeforeAnySnapshotTheCountdownRunsFromItsLabelsTwelve) {
+    seconds(CGameClientEngine::kCountdown - 1);
+    EXPECT_TRUE(m_view->called("clock 1 true"));
+    EXPECT_FALSE(m_view->called("close")) << "a player who has just sat down is not taken out at once";
+    seconds(2);
+    EXPECT_TRUE(m_view->called("close"));
+}
+
 TEST_F(CompareEngine, AutoPlayStartsAndOpensByItself) {
     m_view->actions->onAutoPlay();
     ASSERT_EQ(m_kernel.sent.size(), 1u);
@@ -88,6 +96,16 @@ TEST_F(CompareEngine, AutoPlayStartsAndOpensByItself) {
     deal();
     m_view->actions->onDealFinished();
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_OPEN_CARD) << "the hand is opened as the deal ends";
+
+    // Turned on while the hand may be opened: opened at once.
+    m_engine->onAutoPlay();
+    deal();
+    m_view->actions->onDealFinished();
+    m_kernel.sent.clear();
+    m_engine->onAutoPlay();
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    EXPECT_EQ(m_kernel.sent[0].sub, SUB_C_AUTO_PLAY);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_OPEN_CARD);
 }
 
 TEST_F(CompareEngine, APlaySnapshotLetsAPlayerInTheDealOpen) {

@@ -63,6 +63,22 @@ TEST(CompareStandin, APlayerIsOpenedForAndARepeatedOpenIsIgnored) {
     table.step(60);
     EXPECT_TRUE(table.concluded);
 
+    // Who sits down in the chair of a player who left sees no deal there, and none of that player's cards.
+    test::FakeTable left(kChairCount, 9);
+    for (ChairId chair = 0; chair < kChairCount; ++chair)
+        left.setRobot(chair, chair != 3);
+    CompareAllTable leftGame;
+    leftGame.onStart(left);
+    leftGame.onLeave(left, 3);
+    const auto play = decodeRecord<CMD_S_StatusPlay>(leftGame.scene(3));
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->cbPlayStatus[3], 0);
+    EXPECT_EQ(play->cbHandCardData[3], ox::Hand{});
+    EXPECT_EQ(play->cbPlayStatus[0], 1);
+    EXPECT_EQ(play->cbHandCardData[0], leftGame.hand(0));
+    left.step(60);
+    EXPECT_TRUE(left.concluded) << "the hand of the one who left is still settled";
+
     test::FakeTable idle(kChairCount, 9);
     CompareAllTable waiting;
     waiting.onStart(idle);

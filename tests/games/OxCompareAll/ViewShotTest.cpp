@@ -3,6 +3,8 @@
 #include "tests/games/OxCommon/ShotFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "engine/ui/Widget.h"
+
 using namespace OXTB;
 
 namespace test {
@@ -41,6 +43,15 @@ protected:
             ox::Hand{0x26, 0x16, 0x36, 0x2A, 0x28}, ox::Hand{ox::kSmallJoker, 0x03, 0x13, 0x02, 0x12}};
         play.cajin[0] = {.lScore = 300, .szNickName = "机器人3"};
         return play;
+    }
+
+    /// The hands of `playing()` dealt, with animation, to the seats that `plays` names.
+    void deal(std::array<std::uint8_t, kChairCount> plays) {
+        CMD_S_SendCard cards;
+        cards.cbCardData = playing().cbHandCardData;
+        cards.cbPlayStatus = plays;
+        const auto dealt = bytesOf(cards);
+        ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
     }
 
     FakeKernel m_kernel;
@@ -86,11 +97,7 @@ TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
     const auto ended = bytesOf(end);
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     ASSERT_NE(m_view->badge(0), nullptr);
-    CMD_S_SendCard deal;
-    deal.cbCardData = playing().cbHandCardData;
-    deal.cbPlayStatus = {1, 0, 0, 1, 0, 0};
-    const auto dealt = bytesOf(deal);
-    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    deal({1, 0, 0, 1, 0, 0});
     EXPECT_EQ(m_view->badge(0), nullptr) << "the last deal's badges go";
     EXPECT_TRUE(m_view->hands()->dealing()) << "and the new deal is drawn";
     run(3);
@@ -98,13 +105,49 @@ TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
     EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible());
 }
 
+TEST_F(CompareShot, APutOffStartIsThePlayersOnceAutoPlayEndsAndADealCancelsIt) {
+    engine::Node* start = m_view->getChildByName("starButton");
+    ASSERT_NE(start, nullptr);
+    CMD_S_GameEnd end;
+    const auto ended = bytesOf(end);
+    m_engine->onAutoPlay();
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    run(0.5f);
+    EXPECT_FALSE(start->isVisible()) << "auto-play presses it by itself";
+    m_engine->onAutoPlay();
+    EXPECT_TRUE(start->isVisible()) << "turned off in the wait: the button is the player's";
+    run(2);
+    EXPECT_TRUE(start->isVisible()) << "and nothing pressed it";
+    m_engine->onAutoPlay();
+    EXPECT_FALSE(start->isVisible()) << "turned on again, auto-play takes over the waiting button";
+    run(2);
+    EXPECT_FALSE(m_engine->deal().countdownShown) << "and presses it: the table is reset for the next deal";
+
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    deal({1, 0, 0, 1, 0, 0});
+    run(4);
+    EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible()) << "the put-off start does not clear the new deal";
+}
+
+TEST_F(CompareShot, AJackpotTabPressedWhileThePanelClosesOpensItAgain) {
+    const JackpotPanel& jackpot = m_view->jackpot();
+    m_view->ButtonClickEvent(m_view->getChildByName<engine::ui::Widget>("CaiJinFiveOx"));
+    run(0.5f);
+    EXPECT_FLOAT_EQ(jackpot.root()->getScale(), 1);
+    m_view->ButtonClickEvent(jackpot.closeButton());
+    run(0.1f);
+    m_view->ButtonClickEvent(m_view->getChildByName<engine::ui::Widget>("CaiJinGain"));
+    run(1);
+    EXPECT_TRUE(jackpot.root()->isVisible());
+    EXPECT_FLOAT_EQ(jackpot.root()->getScale(), 1);
+    m_view->ButtonClickEvent(jackpot.closeButton());
+    run(1);
+    EXPECT_FALSE(jackpot.root()->isVisible());
+}
+
 TEST_F(CompareShot, AFaceDownCardTurnsUpWhenTouched) {
     m_view->hands()->setIsAutoSortCard(false);
-    CMD_S_SendCard deal;
-    deal.cbCardData = playing().cbHandCardData;
-    deal.cbPlayStatus = {0, 0, 0, 1, 0, 0};
-    const auto dealt = bytesOf(deal);
-    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
+    deal({0, 0, 0, 1, 0, 0});
     run(2);
     ox::HeadCard& hands = *m_view->hands();
     ASSERT_FALSE(hands.face(kOwnSeat, 2)->isVisible());

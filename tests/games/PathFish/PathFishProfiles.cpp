@@ -99,9 +99,7 @@ GameProfile pathFishProfile(const GameTable& table, std::string name) {
 } // namespace
 
 GameProfile veverediProfile() {
-    GameProfile profile = pathFishProfile(kVeveredi, "Veveredi");
-    profile.notYetFromTheLobby = "its pictures grow by about 4 KB on the second visit";
-    return profile;
+    return pathFishProfile(kVeveredi, "Veveredi");
 }
 GameProfile derovezoProfile() {
     return pathFishProfile(kDerovezo, "Derovezo");

@@ -100,11 +100,13 @@ protected:
         return ended == rounds;
     }
 
-    /// Plays until a round is under way.
+    /// Plays until a round is under way, looking after every line: a round may begin and end within one pass.
     bool startRound(const GameProfile& profile) {
-        for (int pass = 0; pass < 20 && !playing(profile); ++pass) {
-            for (const std::string& line : profile.turnScript)
+        for (int pass = 0; pass < 20; ++pass) {
+            for (const std::string& line : profile.turnScript) {
+                if (playing(profile)) return true;
                 ok(line);
+            }
         }
         return playing(profile);
     }
