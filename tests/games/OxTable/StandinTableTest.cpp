@@ -176,6 +176,16 @@ TEST_F(OxStandin, AJoinerGetsThePhaseTheQueueAndThePastRounds) {
     };
     for (std::size_t area = 0; area < kAreaCount; ++area)
         EXPECT_EQ((*rounds)[0].bWin[area] != 0, CGameLogic::CompareCard(hand(0), hand(area + 1)) == 1) << area;
+
+    // Joining in the next result phase: the snapshot carries that round, the records only the one before.
+    m_context.step(10);
+    ASSERT_EQ(m_table.gameStatus(), GS_GAME_END);
+    m_table.onSceneTaken(m_context, kPlayer);
+    const auto later = m_context.of(SUB_S_SEND_RECORD);
+    ASSERT_EQ(later.size(), 2u);
+    const auto past = decodeList<tagServerGameRecord>(std::span<const std::uint8_t>(later[1].data), 64);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->size(), 1u);
 }
 
 } // namespace
