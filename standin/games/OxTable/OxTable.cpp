@@ -230,6 +230,8 @@ void OxTable::onBankerChanged(TableContext& table) {
     m_bankerWinnings = 0;
     table.broadcast(SUB_S_CHANGE_BANKER,
                     bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
+    // The seat may change hands in the middle of the free phase, when the robot that waited took it.
+    keepRobotQueued(table);
 }
 
 void OxTable::keepRobotQueued(TableContext& table) {

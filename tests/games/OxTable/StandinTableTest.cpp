@@ -141,6 +141,16 @@ TEST_F(OxStandin, ThePlayerAppliesGrabsAndStepsDown) {
     m_context.step(35);
     EXPECT_NE(m_table.bankerChair(), kPlayer);
     EXPECT_FALSE(send(SUB_C_APPLY_BANKER, std::vector<std::uint8_t>(2)));
+
+    // Grabbed and given up within one free phase: the waiting robot takes the seat, and another waits.
+    ASSERT_EQ(m_table.gameStatus(), GS_FREE);
+    ASSERT_TRUE(send(SUB_C_APPLY_BANKER));
+    ASSERT_TRUE(send(SUB_C_CATCH_BANKER));
+    ASSERT_EQ(m_table.bankerChair(), kPlayer);
+    ASSERT_TRUE(send(SUB_C_CANCEL_BANKER));
+    EXPECT_TRUE(m_context.isRobot(m_table.bankerChair()));
+    ASSERT_EQ(m_table.queue().size(), 1u);
+    EXPECT_TRUE(m_context.isRobot(m_table.queue().chairs().front()));
 }
 
 TEST_F(OxStandin, ALeaverForfeitsTheRoundsBets) {
