@@ -252,6 +252,8 @@ template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
                 .rounds = scene.cbBankerTime,
                 .system = scene.bEnableSysBanker};
     m_flags.banker = isOwnChair(m_banker.chair);
+    // A banker counts as applied, so the button offers stepping down rather than applying.
+    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
     m_applyCondition = scene.lApplyBankerCondition;
     m_areaLimit = scene.lAreaLimitScore;
 }
@@ -286,10 +288,12 @@ bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
         m_cards = message->cbTableCardArray;
         m_endOwnScore = message->lEndUserScore;
         m_endBankerScore = message->lEndBankerScore;
-        m_history.push(deduceWinners());
+        settlePendingRound();
         m_view->showCardsOpen(m_cards);
         m_view->setGameEndScore(m_endOwnScore, m_endBankerScore);
-        m_view->refreshHistory();
+        // The round joined enters the history when it ends, after the past rounds the table sends with the
+        // snapshot; entered now, it would stand before them.
+        m_roundPending = true;
     } else {
         m_cards = {};
     }

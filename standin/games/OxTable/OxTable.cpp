@@ -103,8 +103,11 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
 void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
     for (const ChairId queued : m_queue.chairs())
         table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+    // In the result phase the snapshot carries the running round; the records are the rounds before it.
+    auto rounds = m_records.all();
+    if (m_status == GS_GAME_END && !rounds.empty()) rounds.pop_back();
     std::vector<std::uint8_t> records;
-    for (const auto& round : m_records.all()) {
+    for (const auto& round : rounds) {
         const auto record = bytes(tagServerGameRecord{round});
         records.insert(records.end(), record.begin(), record.end());
     }
@@ -227,6 +230,8 @@ void OxTable::onBankerChanged(TableContext& table) {
     m_bankerWinnings = 0;
     table.broadcast(SUB_S_CHANGE_BANKER,
                     bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
+    // The seat may change hands in the middle of the free phase, when the robot that waited took it.
+    keepRobotQueued(table);
 }
 
 void OxTable::keepRobotQueued(TableContext& table) {

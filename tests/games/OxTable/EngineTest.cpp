@@ -253,12 +253,17 @@ TEST_F(OxEngine, JoiningShowsTheRunningPhase) {
     ASSERT_TRUE(scene(GS_GAME_END, bytesOf(play)));
     EXPECT_TRUE(m_view->called("open"));
     EXPECT_FALSE(m_view->called("draw 1 5000")) << "chips are drawn only while betting";
-    EXPECT_EQ(m_engine->history().size(), 1u);
+    // The past rounds come after the snapshot; the round joined follows them when it ends.
+    ASSERT_TRUE(game(SUB_S_SEND_RECORD, Bytes{0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    EXPECT_EQ(m_engine->history().all(), (std::vector<RoundFlags>{RoundFlags{}, RoundFlags{}, RoundFlags{1, 0, 1, 1}}));
     EXPECT_FALSE(scene(GS_GAME_END, Bytes(249)));
     EXPECT_FALSE(scene(7, Bytes(250)));
     play.cbGameStatus = 0;
+    play.wBankerUser = kOwn;
     ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
     EXPECT_EQ(m_kernel.status, GS_PLACE_JETTON) << "a status byte of no phase yields to the frame's";
+    EXPECT_TRUE(m_engine->flags().banker && m_engine->flags().applied) << "a banker joining may only step down";
 }
 
 } // namespace

@@ -141,6 +141,16 @@ TEST_F(OxStandin, ThePlayerAppliesGrabsAndStepsDown) {
     m_context.step(35);
     EXPECT_NE(m_table.bankerChair(), kPlayer);
     EXPECT_FALSE(send(SUB_C_APPLY_BANKER, std::vector<std::uint8_t>(2)));
+
+    // Grabbed and given up within one free phase: the waiting robot takes the seat, and another waits.
+    ASSERT_EQ(m_table.gameStatus(), GS_FREE);
+    ASSERT_TRUE(send(SUB_C_APPLY_BANKER));
+    ASSERT_TRUE(send(SUB_C_CATCH_BANKER));
+    ASSERT_EQ(m_table.bankerChair(), kPlayer);
+    ASSERT_TRUE(send(SUB_C_CANCEL_BANKER));
+    EXPECT_TRUE(m_context.isRobot(m_table.bankerChair()));
+    ASSERT_EQ(m_table.queue().size(), 1u);
+    EXPECT_TRUE(m_context.isRobot(m_table.queue().chairs().front()));
 }
 
 TEST_F(OxStandin, ALeaverForfeitsTheRoundsBets) {
@@ -176,6 +186,16 @@ TEST_F(OxStandin, AJoinerGetsThePhaseTheQueueAndThePastRounds) {
     };
     for (std::size_t area = 0; area < kAreaCount; ++area)
         EXPECT_EQ((*rounds)[0].bWin[area] != 0, CGameLogic::CompareCard(hand(0), hand(area + 1)) == 1) << area;
+
+    // Joining in the next result phase: the snapshot carries that round, the records only the one before.
+    m_context.step(10);
+    ASSERT_EQ(m_table.gameStatus(), GS_GAME_END);
+    m_table.onSceneTaken(m_context, kPlayer);
+    const auto later = m_context.of(SUB_S_SEND_RECORD);
+    ASSERT_EQ(later.size(), 2u);
+    const auto past = decodeList<tagServerGameRecord>(std::span<const std::uint8_t>(later[1].data), 64);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->size(), 1u);
 }
 
 } // namespace
