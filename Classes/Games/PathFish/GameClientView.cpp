@@ -32,8 +32,11 @@ TableShellOptions shellOptions() {
     return {.designSize = CGameClientView::kDesign,
             .messageBarDelay = std::nullopt,
             .exitQuestion = "确定要离开游戏吗？",
-            // The fish games leave the room only where its flags ask for it.
-            .leaveRoom = false,
+            // Bit 1 scrolls on the message bar, bit 2 opens a dialog.
+            .notices = TableShellOptions::Notices::ByBits,
+            // The fish games leave the room too only where its rule has the grouping bit (0x40).
+            .leaveRoom = true,
+            .leaveOnlyGroupingRoom = true,
             .atlases = {kEffectsAtlas}};
 }
 

@@ -2,6 +2,8 @@
 
 #include "Classes/Games/PathFish/GameClientEngine.h"
 #include "Classes/Games/PathFish/GameClientView.h"
+#include "Classes/Services/Overlay.h"
+#include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Label.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 #include "tests/games/common/FakeKernel.h"
@@ -41,6 +43,26 @@ TEST_F(PathFishViewTest, TheBombGamesSystemTextShowsOnItsLineForFiveSeconds) {
     EXPECT_TRUE(shows(*scene, "hi"));
     run(5.5f);
     EXPECT_FALSE(shows(*engine::director().runningScene(), "hi"));
+    engine.CloseGame();
+    run(0.5f);
+}
+
+TEST_F(PathFishViewTest, TheFramesNoticesGoToTheBarOrADialogByTheirBits) {
+    test::FakeKernel kernel;
+    PathFishEngine engine(kVeveredi, createGameClientView());
+    engine.CreateGameFrameEngine(&kernel);
+    engine.OnEventUserEnter(&kernel.seat(1, 10, 1, 1000), false);
+    ASSERT_TRUE(engine.OnInitGameEngine());
+    ASSERT_TRUE(CGameFrameView::m_pGameFrameView->CreateGameViewWnd());
+    run(0.5f);
+    const auto* scene = engine::director().runningScene();
+    ASSERT_NE(scene, nullptr);
+    CGameFrameView::m_pGameFrameView->OnNotifyMsg(1, "维护通知");
+    EXPECT_EQ(SystemMessageroll::getInstance()->queue().back(), "维护通知");
+    EXPECT_EQ(scene->getChildByTag(services::kDialogTag), nullptr);
+    CGameFrameView::m_pGameFrameView->OnNotifyMsg(2, "请注意");
+    EXPECT_NE(scene->getChildByTag(services::kDialogTag), nullptr);
+    EXPECT_EQ(SystemMessageroll::getInstance()->queue().size(), 1u);
     engine.CloseGame();
     run(0.5f);
 }
