@@ -229,8 +229,15 @@ PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 
           4: (1093, 50, 0), 5: (683, 50, 0), 6: (273, 50, 0), 7: (50, H / 2, 90)}
 
 
+# Inside a battery: the plate of the fish score right of the cannon, the lock badge above it, the win bars above that
+# (for the two corner seats whose right is the screen's edge, left of the cannon instead), so that nothing of one seat
+# lies over its neighbour's or under the tool panel.
+BARS_LEFT = {0, 4}
+
+
 def battery(root, seat):
     x, y, turn = PLACES[seat]
+    bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
     digits = f"{root}battery/digits.png"
     dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
             for j in range(10)]
@@ -245,17 +252,17 @@ def battery(root, seat):
         Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
                                                               position=(85, 17)),
                                      image=f"{root}battery/score_inset.png", position=(95, 22)),
-              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(330, 26)),
+              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(355, 26), scale=(0.8, 0.8)),
         Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
         Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
         Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 210), visible=False),
-        Image("supPao", image=f"{root}battery/super.png", position=(40, 120), visible=False),
+        Image("supPao", image=f"{root}battery/super.png", position=(50, 150), scale=(0.75, 0.75), visible=False),
         Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
-              image=f"{root}battery/lock_badge.png", position=(-60, 60), visible=False),
+              image=f"{root}battery/lock_badge.png", position=(355, 112), scale=(0.8, 0.8), visible=False),
         Image("quan2", image=f"{root}battery/win_wheel.png", position=(150, 260), visible=False),
         TextAtlas("quan2_number", text="0", image=digits, position=(150, 260), visible=False),
-        Group("goldBarNode", position=(-40, 30)),
+        Group("goldBarNode", position=bars),
         *dots,
         position=(x, y), rotation=turn, size=(300, 100))
 
@@ -293,7 +300,7 @@ for name, words in (("lock", "锁定"), ("auto", "自动")):
         ui.add(f"fishlayout_{name}_{'on' if on else 'off'}.png", toggle())
 ui.add("fishlayout_box_off.png", check_box(False, 48))
 ui.add("fishlayout_box_on.png", check_box(True, 48))
-ui.add("fishlayout_strip.png", panel_box(250, 240, 20, 0.55))
+ui.add("fishlayout_strip.png", panel_box(170, 240, 20, 0.55))
 
 
 def icon(name, x, y, tag_name):
@@ -328,10 +335,11 @@ def frame_image(name, title_words, *children, visible=False, size=(FRAME_W, FRAM
 pack.layout("FishLayout.csb", Layer(
     "root",
     Panel("PanelButtom",
-          Image("strip", Text("nickName", text="玩家", font_size=28, size=(220, 40), position=(125, 210)),
-                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(125, 172)),
-                exchange_in.set(position=(125, 110)), exchange_out.set(position=(125, 42)),
-                image="fishlayout_strip.png", position=(130, 384)),
+          # Narrow, so that the big-win wheels of the two left seats pass beside it.
+          Image("strip", Text("nickName", text="玩家", font_size=26, size=(160, 40), position=(85, 210)),
+                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(85, 172)),
+                exchange_in.set(position=(85, 110)), exchange_out.set(position=(85, 42)),
+                image="fishlayout_strip.png", position=(88, 384)),
           icon("exit", W - 60, 600, "Button_exit"), icon("ratio", W - 60, 515, "Button_ratio"),
           icon("setting", W - 60, 430, "Button_setting"),
           toggle_box("CheckBox_lock", "lock", W - 60, 340), toggle_box("CheckBox_auto_fire", "auto", W - 60, 270),

@@ -219,6 +219,28 @@ void C3DBatteryLayout::setLockFishQuanPosition(std::uint16_t seat, engine::Vec2 
         if (s.dots[j]) s.dots[j]->setPosition(s.battery->convertToNodeSpace(from + step * float(j)));
 }
 
+void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, std::int32_t gameKind, std::int32_t kind) {
+    if (!isSeat(seat)) return;
+    Seat& s = m_seats[seat];
+    if (!s.lockBadge || s.badgeKind == gameKind) return;
+    s.badgeKind = gameKind;
+    if (s.badgeFish) s.badgeFish->removeFromParent();
+    s.badgeFish = nullptr;
+    auto* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(fmt::format("FISH{}_01.png", kind));
+    if (!frame) return;
+    auto fish = engine::Sprite::createWithSpriteFrame(frame);
+    // The badge's fish swim up the screen, but for the few kinds drawn upright.
+    fish->setRotation(kind >= 19 && kind <= 22 ? 0 : 270);
+    const engine::Size badge = s.lockBadge->getContentSize();
+    const engine::Size own = fish->getContentSize();
+    const float longest = std::max(own.width, own.height);
+    if (longest > 0) fish->setScale(0.85f * std::min(badge.width, badge.height) / longest);
+    fish->setPosition(badge.centre());
+    s.lockBadge->addChild(fish, 0);
+    if (s.unlock) s.unlock->setLocalZOrder(1);
+    s.badgeFish = fish;
+}
+
 void C3DBatteryLayout::excuteBatteryEvent(std::uint16_t seat, enBatteryEvent event, bool show) {
     if (!isSeat(seat)) return;
     Seat& s = m_seats[seat];

@@ -38,6 +38,8 @@ public:
     engine::Vec2 getCannonFirePosition(std::uint16_t seat) const;
     void playCannonGunAnimation(std::uint16_t seat);
     void setLockFishQuanPosition(std::uint16_t seat, engine::Vec2 target);
+    /// The lock badge shows the locked fish: its first frame, turned to swim up and as tall as the badge.
+    void setLockFishAttribute(std::uint16_t seat, std::int32_t gameKind, std::int32_t kind);
     void excuteBatteryEvent(std::uint16_t seat, enBatteryEvent event, bool show);
     void SetBingoInfo(std::uint16_t seat, std::int64_t score);
     void addGolds(std::uint16_t seat, std::int64_t score, engine::Vec2 from, std::int32_t gameKind);
@@ -71,6 +73,8 @@ private:
         engine::Vec2 gunRest;
         engine::Rect arrival;
         engine::Ref<engine::Sprite> fire;
+        engine::Ref<engine::Sprite> badgeFish;
+        std::int32_t badgeKind = -1;
         WinBarStack bars;
         std::array<engine::Ref<engine::Node>, WinBarStack::kSlots> barNodes;
         std::array<std::uint32_t, WinBarStack::kSlots> barIds{};

@@ -78,6 +78,7 @@ public:
     }
     void playCannonGunAnimation(std::uint16_t seat) override { m_view->batteries().playCannonGunAnimation(seat); }
     void followLock(std::uint16_t seat, const fish::C3DFish& fish) override {
+        m_view->batteries().setLockFishAttribute(seat, fish.m_attribute.gameKind, fish.m_attribute.kind);
         m_view->batteries().setLockFishQuanPosition(seat, fish.getPosition());
     }
     void SetBingoInfo(std::uint16_t seat, std::int64_t score) override {
