@@ -115,6 +115,16 @@ void PathFishTable::book(TableContext& table, ChairId chair) {
     seat.unbooked = 0;
 }
 
+void PathFishTable::bookSoon(TableContext& table, ChairId chair) {
+    Seat& seat = m_seats[chair];
+    if (table.isRobot(chair) || seat.bookingDue) return;
+    seat.bookingDue = true;
+    table.after(0, [this, &table, chair] {
+        m_seats[chair].bookingDue = false;
+        if (m_seats[chair].seated) book(table, chair);
+    });
+}
+
 void PathFishTable::startSea(TableContext& table) {
     m_running = true;
     table.after(kFishSeconds, [this, &table] { spawn(table); });
@@ -210,6 +220,7 @@ bool PathFishTable::onShoot(TableContext& table, ChairId chair, float angle, std
         return false;
     seat.fishScore -= seat.multiple;
     seat.unbooked -= seat.multiple;
+    bookSoon(table, chair);
     ++seat.bulletsInFlight;
     const ChairId reporter = delegate(table);
     for (ChairId to = 0; to < kChairCount; ++to) {
@@ -274,6 +285,7 @@ void PathFishTable::capture(TableContext& table, ChairId chair, std::int32_t fis
     const Score score = Score(fishMultiple) * seat.multiple * (seat.ion ? 2 : 1);
     seat.fishScore += score;
     seat.unbooked += score;
+    bookSoon(table, chair);
     const auto newScore = static_cast<std::int32_t>(std::min<Score>(seat.fishScore, INT32_MAX));
     if (m_game.layout == Layout::Short)
         table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishShort{.chair = chair,
@@ -289,7 +301,8 @@ void PathFishTable::capture(TableContext& table, ChairId chair, std::int32_t fis
                                                                              .score = std::int32_t(score),
                                                                              .ion = seat.ion,
                                                                              .fishScore = newScore}));
-    if (m_game.lasers && !byBomb && fishMultiple >= kLaserMultiple && !seat.laser) startLaser(table, chair);
+    const std::int32_t laserMultiple = table.isRobot(chair) ? kRobotLaserMultiple : kLaserMultiple;
+    if (m_game.lasers && !byBomb && fishMultiple >= laserMultiple && !seat.laser) startLaser(table, chair);
 }
 
 void PathFishTable::endBomb(TableContext& table, std::int32_t bombID) {

@@ -26,9 +26,11 @@ public:
     static constexpr double kSceneSeconds = 240;
     /// After a scene change the formation waits for the wave to cross.
     static constexpr double kFormationDelay = 6;
-    static constexpr double kLaserSeconds = 5;
+    static constexpr double kLaserSeconds = 10;
     /// A catch worth this many shots or more brings a laser (in the games that have them).
     static constexpr std::int32_t kLaserMultiple = 20;
+    /// A robot's laser sweeps the sea for everyone: it comes only with the biggest catches.
+    static constexpr std::int32_t kRobotLaserMultiple = 100;
     /// A catch worth this many shots or more may bring the ion cannon, which pays double while it lasts.
     static constexpr std::int32_t kIonMultiple = 10;
     static constexpr double kIonSeconds = 15;
@@ -68,6 +70,7 @@ public:
         std::uint64_t laserTurn = 0;
         bool ion = false;
         std::uint64_t ionTurn = 0;
+        bool bookingDue = false;
         std::uint64_t robotTurn = 0;
     };
     struct Fish {
@@ -99,6 +102,9 @@ private:
     void exchange(TableContext& table, ChairId chair, bool increase);
     void sendCount(TableContext& table, ChairId chair);
     void book(TableContext& table, ChairId chair);
+    /// A player's change goes into the room's gold within the tick, so that a player who stands up has it all: the
+    /// room may have given up the chair before the table hears of the leave.
+    void bookSoon(TableContext& table, ChairId chair);
     void robotTurn(TableContext& table, ChairId chair, std::uint64_t turn);
     void resetSeat(ChairId chair);
     void broadcastLock(TableContext& table, ChairId chair, std::int32_t fishID);

@@ -112,6 +112,17 @@ TEST_F(PathFishStandin, LeavingBooksWhatThePlayerWonOrSpent) {
     ASSERT_FALSE(m_context.settled.empty());
     EXPECT_EQ(m_context.settled.back(), (std::pair<ChairId, Score>{1, -2}));
     EXPECT_FALSE(m_table.seat(1).seated);
+
+    // Play is booked within the tick too, so a leave that comes after the room gave up the chair loses nothing.
+    m_table.onJoin(m_context, 1);
+    say(SUB_C_EXCHANGE_FISHSCORE, CMD_C_FishExchange{.increase = true});
+    const std::size_t before = m_context.settled.size();
+    shoot();
+    shoot();
+    shoot();
+    m_context.step(0);
+    ASSERT_EQ(m_context.settled.size(), before + 1);
+    EXPECT_EQ(m_context.settled.back(), (std::pair<ChairId, Score>{1, -3}));
 }
 
 TEST_F(PathFishStandin, TheSceneChangesAndAFormationFollowsOnceTheWaveHasCrossed) {
