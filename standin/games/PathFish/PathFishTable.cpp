@@ -189,7 +189,9 @@ void PathFishTable::changeScene(TableContext& table) {
 
 void PathFishTable::formation(TableContext& table) {
     auto& random = table.random();
-    const std::int32_t which = std::int32_t(m_scene % 3);
+    // The three games open with different formations, then take turns through all three.
+    const std::int32_t first = m_game.layout == Layout::Wide ? 0 : m_game.layout == Layout::Short ? 1 : 2;
+    const std::int32_t which = std::int32_t((m_scene - 1 + std::uint32_t(first)) % 3);
     const std::int32_t members = which == 0 ? 40 : which == 1 ? 191 : 402;
     constexpr std::int32_t kTurnSeconds = 20;
     std::vector<FishRecord> records;

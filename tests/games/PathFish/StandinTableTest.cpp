@@ -134,23 +134,38 @@ TEST_F(PathFishStandin, TheSceneChangesAndAFormationFollowsOnceTheWaveHasCrossed
     m_context.step(PathFishTable::kFormationDelay - 5 + 0.1);
     ASSERT_GT(m_context.of(61).size(), fishBefore);
     const auto formation = decodeFishRecords(Layout::Wide, m_context.of(61)[fishBefore].data);
-    ASSERT_FALSE(formation.empty());
-    EXPECT_EQ(formation.front().placement, PLACE_FORMATION_TWO);
+    ASSERT_EQ(formation.size(), 40u);
+    EXPECT_EQ(formation.front().placement, PLACE_FORMATION_ONE);
+}
 
-    // Formation three: 402 fish in two messages small enough to send, the time on the last record.
-    m_context.step(PathFishTable::kSceneSeconds + PathFishTable::kFormationDelay);
-    const auto messages = m_context.of(61);
-    std::size_t three = 0;
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        const auto records = decodeFishRecords(Layout::Wide, messages[i].data);
-        if (records.empty() || records.front().placement != PLACE_FORMATION_THREE) continue;
-        three += records.size();
-        EXPECT_LE(messages[i].data.size(), 16376u);
-        if (three == 402) {
-            EXPECT_GT(records.back().formationTime, 0);
+TEST(PathFishStandinFormations, EachGameOpensWithItsOwnFormationAndTheTurnOfThreeComesInTwoMessages) {
+    struct Case {
+        const GameTable* game;
+        std::int32_t first;
+        std::size_t members;
+    };
+    for (const Case& c : {Case{&kVeveredi, PLACE_FORMATION_ONE, 40}, Case{&kDerovezo, PLACE_FORMATION_TWO, 191},
+                          Case{&kDuzoredi, PLACE_FORMATION_THREE, 402}}) {
+        test::FakeTable context{6};
+        context.setScore(1, 1000);
+        PathFishTable table{*c.game};
+        table.onJoin(context, 1);
+        context.step(PathFishTable::kSceneSeconds + PathFishTable::kFormationDelay + 0.1);
+        std::size_t members = 0, messages = 0;
+        for (const auto& sent : context.of(61)) {
+            const auto records = decodeFishRecords(c.game->layout, sent.data);
+            if (records.empty() || records.front().placement != c.first) continue;
+            members += records.size();
+            ++messages;
+            EXPECT_LE(sent.data.size(), 16376u);
+            // Formation three's time is on the last record of the second message only.
+            if (c.first == PLACE_FORMATION_THREE) {
+                EXPECT_EQ(records.back().formationTime > 0, members == 402);
+            }
         }
+        EXPECT_EQ(members, c.members) << c.game->kind;
+        EXPECT_EQ(messages, c.first == PLACE_FORMATION_THREE ? 2u : 1u) << c.game->kind;
     }
-    EXPECT_EQ(three, 402u);
 }
 
 TEST_F(PathFishStandin, ALaserEndsOnTheTablesOwnTimer) {
