@@ -1,5 +1,8 @@
 #include "Classes/Scenes/PlazaScene.h"
 
+#include "engine/core/Scheduler.h"
+#include "engine/render/Texture.h"
+
 #include "Classes/Scenes/GDistribute.h"
 #include "Classes/Scenes/PlazaGameNames.h"
 #include "Classes/Scenes/PlazaPages.h"
@@ -134,6 +137,11 @@ void CPlazaScene::onEnterTransitionDidFinish() {
     }
     CGSceneHelper* navigator = CGSceneHelper::getInstance();
     navigator->closeGameClient();
+    // The closed game's own objects held some of its pictures when its table closed; they go with the game, which
+    // lives to the end of this frame: its pictures are dropped after it.
+    static const engine::Owner afterGame;
+    engine::scheduler().schedule(afterGame, "drop the closed game's pictures", engine::Timing::once(0),
+                                 [](float) { engine::textures().removeUnused(); });
     if (CGlobalUserInfo* user = CGlobalUserInfo::GetInstance(); user && navigator->logonSink())
         navigator->logonSink()->applyQueryBankInfo(user->userId, user->passwordDigest);
 
