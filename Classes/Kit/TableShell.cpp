@@ -97,7 +97,7 @@ void TableShell::showNotice(std::uint16_t type, std::string_view text) {
             ShowTextUntil::getInstance()->showText(text, kNoticeFontSize);
             return;
         }
-        if (type & 1) SystemMessageroll::getInstance()->InsertSystemChat(text);
+        if (type & 1) SystemMessageroll::getInstance()->requestNetWorld(text);
         if (type & 2) CDialogHelper::getInstance()->show(text, {});
         return;
     }

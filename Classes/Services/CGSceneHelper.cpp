@@ -1,6 +1,7 @@
 #include "Classes/Services/CGSceneHelper.h"
 
 #include "Classes/Services/GameCatalogue.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Singleton.h"
@@ -106,8 +107,11 @@ void CGSceneHelper::closeRoom() {
 void CGSceneHelper::closeGameClient() {
     CGPlazaCenter::share()->closeGameClient();
     // The closed game's view went with its engine just now: the pictures its nodes still showed when the table
-    // dropped its own go too, whatever was on the screen at the moment it closed.
+    // dropped its own go too, whatever was on the screen at the moment it closed; and those its objects kept to the
+    // end of this frame go once the frame lets them go.
     engine::textures().removeUnused();
+    static const engine::Owner afterGame;
+    engine::afterFrameObjects(afterGame, [] { engine::textures().removeUnused(); });
 }
 
 bool CGSceneHelper::OnStartGame() {

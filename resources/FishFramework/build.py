@@ -138,6 +138,8 @@ def platter(kind, i):
 
 # Kinds whose textures the path-table games load as keyed-texture names; all others as PNG names.
 KEYED = set(range(0, 26)) | {33} | set(range(34, 66))
+# Of those, the kinds that the trace games load as PNG names: their textures are written under both names.
+TRACE_PNG = set(range(0, 33))
 
 # --- what every fish game shares: labels, badges, the idle warning, sounds, particles, coins and the muzzle flash
 
@@ -298,7 +300,9 @@ for i in range(8):
 
 for kind in range(98):
     maker = ring if kind in RINGS else platter if kind in PLATTERS else swimmer
-    atlas = pack.atlas(f"fish_texture/FISH_{kind}", suffix=".pvr.ccz" if kind in KEYED else ".png")
+    keyed = kind in KEYED
+    atlas = pack.atlas(f"fish_texture/FISH_{kind}", suffix=".pvr.ccz" if keyed else ".png",
+                       twins=(".png",) if keyed and kind in TRACE_PNG else ())
     for i in range(FRAMES):
         atlas.add(f"FISH{kind}_{i + 1:02d}.png", maker(kind, i))
 

@@ -229,8 +229,15 @@ PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 
           4: (1093, 50, 0), 5: (683, 50, 0), 6: (273, 50, 0), 7: (50, H / 2, 90)}
 
 
+# Inside a battery: the plate of the fish score right of the cannon, the lock badge above it, the win bars above that
+# (for the two corner seats whose right is the screen's edge, left of the cannon instead), so that nothing of one seat
+# lies over its neighbour's or under the tool panel.
+BARS_LEFT = {0, 4}
+
+
 def battery(root, seat):
     x, y, turn = PLACES[seat]
+    bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
     digits = f"{root}battery/digits.png"
     dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
             for j in range(10)]
@@ -245,17 +252,17 @@ def battery(root, seat):
         Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
                                                               position=(85, 17)),
                                      image=f"{root}battery/score_inset.png", position=(95, 22)),
-              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(320, 26)),
-        Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 85), visible=False),
-        Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 85), visible=False),
+              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(355, 26), scale=(0.8, 0.8)),
+        Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
+        Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
-        Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 225), visible=False),
-        Image("supPao", image=f"{root}battery/super.png", position=(40, 150), visible=False),
+        Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 210), visible=False),
+        Image("supPao", image=f"{root}battery/super.png", position=(50, 150), scale=(0.75, 0.75), visible=False),
         Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
-              image=f"{root}battery/lock_badge.png", position=(300, 190), visible=False),
+              image=f"{root}battery/lock_badge.png", position=(355, 112), scale=(0.8, 0.8), visible=False),
         Image("quan2", image=f"{root}battery/win_wheel.png", position=(150, 260), visible=False),
         TextAtlas("quan2_number", text="0", image=digits, position=(150, 260), visible=False),
-        Group("goldBarNode", position=(-40, 60)),
+        Group("goldBarNode", position=bars),
         *dots,
         position=(x, y), rotation=turn, size=(300, 100))
 

@@ -36,9 +36,10 @@ _ACTIVE = None
 
 
 class Atlas:
-    def __init__(self, package, name, density, suffix=".png"):
+    def __init__(self, package, name, density, suffix=".png", twins=()):
         self.package, self.name, self.density = package, name, density
         self.suffix = suffix
+        self.twins = tuple(twins)
         self.frames, self.aliases = {}, {}
 
     @property
@@ -49,6 +50,11 @@ class Atlas:
     def texture(self):
         """The texture's file: PNG content whatever the suffix the code asks for."""
         return f"{self.name}{self.suffix}"
+
+    @property
+    def textures(self):
+        """The texture and its twins: the same pixels under each suffix that some game asks for."""
+        return [self.texture] + [f"{self.name}{suffix}" for suffix in self.twins]
 
     def add(self, frame, art):
         """Adds a frame; frame names are unique across the pack."""
@@ -101,7 +107,7 @@ class Package:
         for table in (self.pictures, self.layouts, self.skeletons, self.sounds, self.data):
             if path in table:
                 raise ValueError(f"{path} declared twice in {self.name}")
-        if any(path in (a.plist, a.texture) for a in self.atlases):
+        if any(path == a.plist or path in a.textures for a in self.atlases):
             raise ValueError(f"{path} is an atlas of {self.name}")
 
     def _claim_frame(self, frame, owner):
@@ -111,10 +117,11 @@ class Package:
             raise ValueError(f"frame {frame}: frame names end in .png")
         self.frame_owner[frame] = owner
 
-    def atlas(self, name, frames=None, density=None, suffix=".png"):
+    def atlas(self, name, frames=None, density=None, suffix=".png", twins=()):
         """An atlas NAME.plist + NAME.png (or the texture `suffix` the code asks for, such as ".pvr.ccz");
-        `frames` (a dict or (name, picture) pairs) may fill it at once."""
-        atlas = Atlas(self, name, density or self.density, suffix)
+        `twins` are further suffixes under which the same texture is written, for code that asks for it by another
+        name; the property list names the first. `frames` (a dict or (name, picture) pairs) may fill it at once."""
+        atlas = Atlas(self, name, density or self.density, suffix, twins)
         self._claim(atlas.plist)
         self.atlases.append(atlas)
         if frames:
@@ -252,11 +259,13 @@ class Package:
             frames = [atlases.Frame(f, rendered[(a.name, f)], art.trim) for f, art in a.frames.items()]
             width, height = atlases.pack(frames)
             texture = a.texture
-            write_file(os.path.join(out, texture), png_bytes(atlases.compose(frames, width, height), a.density))
+            content = png_bytes(atlases.compose(frames, width, height), a.density)
+            for name in a.textures:
+                write_file(os.path.join(out, name), content)
             # The property list names its texture relative to its own folder.
             write_file(os.path.join(out, a.plist),
                        atlases.plist_text(os.path.basename(texture), a.density, frames, a.aliases).encode("utf-8"))
-            written += [texture, a.plist]
+            written += a.textures + [a.plist]
         for path, text in texts.items():
             write_file(os.path.join(out, path), text.encode("utf-8"))
         for path, content in self.data.items():

@@ -246,6 +246,15 @@ struct CMD_S_SystemTextHead {
     template <class Io> void fields(Io& io) { io(type, unused); }
 };
 
+/// The whole system text as the table sends it: the head, then the text zero-terminated in its 1,024 units.
+struct CMD_S_SystemText {
+    static constexpr std::size_t kSize = CMD_S_SystemTextHead::kSize + 2 * kSystemTextUnits;
+    std::uint16_t type = 0;
+    std::uint16_t unused = 0;
+    WireText<kSystemTextUnits> text;
+    template <class Io> void fields(Io& io) { io(type, unused, text); }
+};
+
 /// The entry snapshot; only these fields are read.
 struct GameScene {
     std::uint16_t bulletSpeed = 0;

@@ -73,7 +73,7 @@ bool PathFishTable::speaksFor(const TableContext& table, ChairId sender, std::ui
 void PathFishTable::onJoin(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
     Seat& seat = m_seats[chair];
-    seat = Seat{};
+    resetSeat(chair);
     seat.seated = true;
     seat.coins = table.score(chair);
     if (table.isRobot(chair)) {
@@ -83,6 +83,10 @@ void PathFishTable::onJoin(TableContext& table, ChairId chair) {
         // Robot bullets that flew before this player came will never be reported: their guns are free again.
         for (ChairId other = 0; other < kChairCount; ++other)
             if (table.isRobot(other)) m_seats[other].bulletsInFlight = 0;
+        if (m_game.subs.systemText)
+            table.send(chair, m_game.subs.systemText,
+                       bytes(CMD_S_SystemText{.text = std::string("欢迎来到") + std::string(m_game.title) +
+                                                      "，炸弹鱼一炸满屏！"}));
     }
     if (!m_running) startSea(table);
 }
@@ -91,7 +95,17 @@ void PathFishTable::onLeave(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
     // The fish score goes back with the player: what the room holds is coins and fish score together.
     book(table, chair);
-    m_seats[chair] = Seat{};
+    resetSeat(chair);
+}
+
+void PathFishTable::resetSeat(ChairId chair) {
+    // The turns go on counting, so that a timer of the last player never takes the next one's for its own.
+    Seat& seat = m_seats[chair];
+    const Seat turns = seat;
+    seat = Seat{};
+    seat.laserTurn = turns.laserTurn + 1;
+    seat.ionTurn = turns.ionTurn + 1;
+    seat.robotTurn = turns.robotTurn + 1;
 }
 
 void PathFishTable::book(TableContext& table, ChairId chair) {
@@ -99,6 +113,16 @@ void PathFishTable::book(TableContext& table, ChairId chair) {
     if (seat.unbooked == 0) return;
     table.settle(chair, seat.unbooked);
     seat.unbooked = 0;
+}
+
+void PathFishTable::bookSoon(TableContext& table, ChairId chair) {
+    Seat& seat = m_seats[chair];
+    if (table.isRobot(chair) || seat.bookingDue) return;
+    seat.bookingDue = true;
+    table.after(0, [this, &table, chair] {
+        m_seats[chair].bookingDue = false;
+        if (m_seats[chair].seated) book(table, chair);
+    });
 }
 
 void PathFishTable::startSea(TableContext& table) {
@@ -112,7 +136,8 @@ void PathFishTable::startSea(TableContext& table) {
 
 std::int32_t PathFishTable::newFish(TableContext& table, std::int32_t serverKind) {
     const std::int32_t id = m_nextFish++;
-    m_fish[id] = Fish{.kind = serverKind, .multiple = fishMultiple(serverKind)};
+    const bool bomb = m_game.bombs && serverKind == kBombServerKind;
+    m_fish[id] = Fish{.kind = serverKind, .multiple = bomb ? kBombMultiple : fishMultiple(serverKind)};
     // The table keeps the newest fish only; the sea has long swept away the oldest.
     while (m_fish.size() > 2000)
         m_fish.erase(m_fish.begin());
@@ -129,8 +154,9 @@ void PathFishTable::spawn(TableContext& table) {
     const int count = 1 + int(random() % 3);
     for (int i = 0; i < count; ++i) {
         // Small fish come most often, the big ones now and then.
-        const std::int32_t kind =
+        std::int32_t kind =
             random() % 5 == 0 ? std::int32_t(random() % std::uint64_t(kinds)) : std::int32_t(random() % 10);
+        if (i == 0 && m_game.bombs && m_waves % kBombEvery == kBombEvery - 1) kind = kBombServerKind;
         FishRecord record{.placement = 9};
         record.pack.kind = kind;
         record.pack.fishID = newFish(table, kind);
@@ -142,6 +168,7 @@ void PathFishTable::spawn(TableContext& table) {
         if (m_game.layout == Layout::Short && record.pack.code >= 1 && record.pack.code <= 16) record.pack.code = 0;
         records.push_back(record);
     }
+    ++m_waves;
     table.broadcast(m_game.subs.fishCreate, encodeFishRecords(m_game.layout, records));
 }
 
@@ -162,7 +189,9 @@ void PathFishTable::changeScene(TableContext& table) {
 
 void PathFishTable::formation(TableContext& table) {
     auto& random = table.random();
-    const std::int32_t which = std::int32_t(m_scene % 3);
+    // The three games open with different formations, then take turns through all three.
+    const std::int32_t first = m_game.layout == Layout::Wide ? 0 : m_game.layout == Layout::Short ? 1 : 2;
+    const std::int32_t which = std::int32_t((m_scene - 1 + std::uint32_t(first)) % 3);
     const std::int32_t members = which == 0 ? 40 : which == 1 ? 191 : 402;
     constexpr std::int32_t kTurnSeconds = 20;
     std::vector<FishRecord> records;
@@ -193,6 +222,7 @@ bool PathFishTable::onShoot(TableContext& table, ChairId chair, float angle, std
         return false;
     seat.fishScore -= seat.multiple;
     seat.unbooked -= seat.multiple;
+    bookSoon(table, chair);
     ++seat.bulletsInFlight;
     const ChairId reporter = delegate(table);
     for (ChairId to = 0; to < kChairCount; ++to) {
@@ -232,34 +262,75 @@ bool PathFishTable::onHit(TableContext& table, ChairId sender, ChairId owner, st
     return true;
 }
 
-void PathFishTable::capture(TableContext& table, ChairId chair, std::int32_t fishID, std::int32_t fishMultiple) {
+void PathFishTable::capture(TableContext& table, ChairId chair, std::int32_t fishID, std::int32_t fishMultiple,
+                            bool byBomb) {
     Seat& seat = m_seats[chair];
     const auto found = m_fish.find(fishID);
     if (found == m_fish.end()) return;
     const std::int32_t kind = found->second.kind;
+    if (m_game.bombs && kind == kBombServerKind && !byBomb) {
+        if (m_bombs.contains(fishID)) return;
+        // The reporter's client names the fish that the bomb takes and then its end; the bomb fish goes last, so that
+        // the client still has it to measure from.
+        const ChairId reporter = table.isRobot(chair) ? delegate(table) : chair;
+        if (reporter != kNoChair) {
+            m_bombs[fishID] = chair;
+            table.send(reporter, m_game.subs.hitBomb,
+                       bytes(CMD_S_HitBomb{.chair = chair, .bombID = fishID, .bombType = kBombTypeKinds}));
+            table.after(kBombSeconds, [this, &table, fishID] { endBomb(table, fishID); });
+            return;
+        }
+    }
     m_fish.erase(found);
-    const Score score = Score(fishMultiple) * seat.multiple;
+    auto& random = table.random();
+    if (!seat.ion && !byBomb && fishMultiple >= kIonMultiple && random() % 3 == 0) startIon(table, chair);
+    const Score score = Score(fishMultiple) * seat.multiple * (seat.ion ? 2 : 1);
     seat.fishScore += score;
     seat.unbooked += score;
+    bookSoon(table, chair);
     const auto newScore = static_cast<std::int32_t>(std::min<Score>(seat.fishScore, INT32_MAX));
     if (m_game.layout == Layout::Short)
         table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishShort{.chair = chair,
                                                                               .fishID = fishID,
                                                                               .multiple = std::int16_t(fishMultiple),
                                                                               .score = std::int32_t(score),
+                                                                              .ion = seat.ion,
                                                                               .fishScore = newScore}));
     else
         table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishWide{.chair = chair,
                                                                              .fishID = fishID,
                                                                              .multiple = fishMultiple,
                                                                              .score = std::int32_t(score),
+                                                                             .ion = seat.ion,
                                                                              .fishScore = newScore}));
-    if (m_game.bombs && kind == kBombServerKind) {
-        const ChairId reporter = table.isRobot(chair) ? delegate(table) : chair;
-        if (reporter != kNoChair)
-            table.send(reporter, m_game.subs.hitBomb, bytes(CMD_S_HitBomb{.chair = chair, .bombID = fishID}));
-    }
-    if (m_game.lasers && !table.isRobot(chair) && fishMultiple >= 30 && !seat.laser) startLaser(table, chair);
+    const std::int32_t laserMultiple = table.isRobot(chair) ? kRobotLaserMultiple : kLaserMultiple;
+    if (m_game.lasers && !byBomb && fishMultiple >= laserMultiple && !seat.laser) startLaser(table, chair);
+}
+
+void PathFishTable::endBomb(TableContext& table, std::int32_t bombID) {
+    const auto bomb = m_bombs.find(bombID);
+    if (bomb == m_bombs.end()) return;
+    const ChairId chair = bomb->second;
+    m_bombs.erase(bomb);
+    const auto found = m_fish.find(bombID);
+    if (found != m_fish.end() && m_seats[chair].seated) capture(table, chair, bombID, found->second.multiple, true);
+}
+
+void PathFishTable::startIon(TableContext& table, ChairId chair) {
+    Seat& seat = m_seats[chair];
+    seat.ion = true;
+    const std::uint64_t turn = ++seat.ionTurn;
+    table.after(kIonSeconds, [this, &table, chair, turn] {
+        Seat& seat = m_seats[chair];
+        if (seat.ionTurn != turn || !seat.ion) return;
+        seat.ion = false;
+        // A catch of nothing, without the ion flag, puts the cannon back.
+        const auto score = static_cast<std::int32_t>(std::min<Score>(seat.fishScore, INT32_MAX));
+        if (m_game.layout == Layout::Short)
+            table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishShort{.chair = chair, .fishScore = score}));
+        else
+            table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishWide{.chair = chair, .fishScore = score}));
+    });
 }
 
 void PathFishTable::startLaser(TableContext& table, ChairId chair) {
@@ -309,7 +380,22 @@ void PathFishTable::robotTurn(TableContext& table, ChairId chair, std::uint64_t 
     if (!seat.seated || seat.robotTurn != turn || !table.isRobot(chair)) return;
     auto& random = table.random();
     table.after(0.5 + double(random() % 50) / 100, [this, &table, chair, turn] { robotTurn(table, chair, turn); });
-    if (delegate(table) == kNoChair) return;
+    const ChairId reporter = delegate(table);
+    if (reporter == kNoChair) return;
+    // In the shooter's own frame, within the half turn its gun can reach.
+    const float angle = 360.0f + float(int(random() % 141) - 70);
+    if (seat.laser) {
+        for (ChairId to = 0; to < kChairCount; ++to)
+            if (table.occupied(to) && !table.isRobot(to))
+                table.send(to, m_game.subs.setLaserRotation, bytes(CMD_S_LaserAngle{.chair = chair, .angle = angle}));
+        return;
+    }
+    if (seat.lockedFish != 0 && !m_fish.contains(seat.lockedFish)) broadcastLock(table, chair, 0);
+    if (seat.lockedFish == 0 && m_game.subs.androidLock && random() % 30 == 0) {
+        // The player's client picks the fish for the robot.
+        table.send(reporter, m_game.subs.androidLock, bytes(CMD_S_Chair{.chair = chair}));
+        return;
+    }
     if (seat.fishScore < seat.multiple) {
         if (seat.coins < seat.multiple) seat.coins += 100000; // robots never run dry
         exchange(table, chair, true);
@@ -320,9 +406,15 @@ void PathFishTable::robotTurn(TableContext& table, ChairId chair, std::uint64_t 
         table.broadcast(m_game.subs.bonusInfo, bytes(CMD_S_BonusInfo{.chair = chair, .multiple = seat.multiple}));
         return;
     }
-    // In the shooter's own frame, within the half turn its gun can reach.
-    const float angle = 360.0f + float(int(random() % 141) - 70);
-    onShoot(table, chair, angle, std::int32_t(m_nextFish), false);
+    onShoot(table, chair, angle, std::int32_t(m_nextFish), seat.lockedFish != 0);
+}
+
+void PathFishTable::broadcastLock(TableContext& table, ChairId chair, std::int32_t fishID) {
+    m_seats[chair].lockedFish = fishID;
+    if (m_game.layout == Layout::Short)
+        table.broadcast(m_game.subs.lockFish, bytes(CMD_S_LockFishShort{.fishID = fishID, .chair = chair}));
+    else
+        table.broadcast(m_game.subs.lockFish, bytes(CMD_S_LockFishWide{.fishID = fishID, .chair = chair}));
 }
 
 bool PathFishTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
@@ -387,11 +479,7 @@ bool PathFishTable::onMessage(TableContext& table, ChairId chair, std::uint16_t 
             locker = choice->chair;
             fishID = choice->fishID;
         }
-        m_seats[locker].lockedFish = fishID;
-        if (m_game.layout == Layout::Short)
-            table.broadcast(m_game.subs.lockFish, bytes(CMD_S_LockFishShort{.fishID = fishID, .chair = locker}));
-        else
-            table.broadcast(m_game.subs.lockFish, bytes(CMD_S_LockFishWide{.fishID = fishID, .chair = locker}));
+        broadcastLock(table, locker, fishID);
         return true;
     }
     default: break;
@@ -412,9 +500,10 @@ bool PathFishTable::onMessage(TableContext& table, ChairId chair, std::uint16_t 
     case SUB_C_LASER_HIT: {
         const auto hit = decodeRecord<CMD_C_LaserHit>(payload);
         if (!hit) return false;
-        if (hit->chair != chair || !seat.laser) return true;
+        // A robot's laser is the reporting player's to speak for, as its bullets are.
+        if (!speaksFor(table, chair, hit->chair) || !m_seats[hit->chair].laser) return true;
         const auto found = m_fish.find(hit->fishID);
-        if (found != m_fish.end()) capture(table, chair, hit->fishID, found->second.multiple);
+        if (found != m_fish.end()) capture(table, hit->chair, hit->fishID, found->second.multiple);
         return true;
     }
     default: break;
@@ -424,12 +513,23 @@ bool PathFishTable::onMessage(TableContext& table, ChairId chair, std::uint16_t 
     case SUB_C_BOMB_HIT_FISH: {
         const auto hit = decodeRecord<CMD_C_BombHitFish>(payload);
         if (!hit) return false;
-        if (!speaksFor(table, chair, hit->chair)) return true;
+        // Only a bomb that this table caught for that chair takes fish, and never itself.
+        const auto bomb = m_bombs.find(hit->bombID);
+        if (bomb == m_bombs.end() || bomb->second != hit->chair || !speaksFor(table, chair, hit->chair) ||
+            hit->fishID == hit->bombID)
+            return true;
         const auto found = m_fish.find(hit->fishID);
-        if (found != m_fish.end()) capture(table, hit->chair, hit->fishID, found->second.multiple);
+        if (found != m_fish.end()) capture(table, hit->chair, hit->fishID, found->second.multiple, true);
         return true;
     }
-    case SUB_C_BOMB_HIT_END: return decodeRecord<CMD_C_BombHitEnd>(payload).has_value();
+    case SUB_C_BOMB_HIT_END: {
+        const auto end = decodeRecord<CMD_C_BombHitEnd>(payload);
+        if (!end) return false;
+        const auto bomb = m_bombs.find(end->bombID);
+        if (bomb != m_bombs.end() && bomb->second == end->chair && speaksFor(table, chair, end->chair))
+            endBomb(table, end->bombID);
+        return true;
+    }
     default: return true;
     }
 }

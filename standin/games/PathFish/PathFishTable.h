@@ -26,7 +26,19 @@ public:
     static constexpr double kSceneSeconds = 240;
     /// After a scene change the formation waits for the wave to cross.
     static constexpr double kFormationDelay = 6;
-    static constexpr double kLaserSeconds = 5;
+    static constexpr double kLaserSeconds = 10;
+    /// A catch worth this many shots or more brings a laser (in the games that have them).
+    static constexpr std::int32_t kLaserMultiple = 20;
+    /// A robot's laser sweeps the sea for everyone: it comes only with the biggest catches.
+    static constexpr std::int32_t kRobotLaserMultiple = 100;
+    /// A catch worth this many shots or more may bring the ion cannon, which pays double while it lasts.
+    static constexpr std::int32_t kIonMultiple = 10;
+    static constexpr double kIonSeconds = 15;
+    /// The bomb game sends a bomb fish once in this many waves of fish; a bomb fish is worth this many shots.
+    static constexpr int kBombEvery = 16;
+    static constexpr std::int32_t kBombMultiple = 20;
+    /// A bomb whose reporter sends no end is taken alone after this long.
+    static constexpr double kBombSeconds = 3;
     static constexpr std::size_t kMaxBulletsInFlight = 12;
 
     explicit PathFishTable(const ::pathfish::GameTable& game) : m_game(game) {}
@@ -56,6 +68,9 @@ public:
         std::int32_t lockedFish = 0;
         bool laser = false;
         std::uint64_t laserTurn = 0;
+        bool ion = false;
+        std::uint64_t ionTurn = 0;
+        bool bookingDue = false;
         std::uint64_t robotTurn = 0;
     };
     struct Fish {
@@ -65,6 +80,8 @@ public:
 
     const Seat& seat(ChairId chair) const { return m_seats[chair]; }
     const std::map<std::int32_t, Fish>& fish() const { return m_fish; }
+    /// Bomb fish caught whose reporter has yet to name what they took, by bomb fish id: the catching chair.
+    const std::map<std::int32_t, ChairId>& pendingBombs() const { return m_bombs; }
     /// For tests: the fish multiple of a server kind.
     static std::int32_t fishMultiple(std::int32_t serverKind);
 
@@ -76,11 +93,21 @@ private:
     std::int32_t newFish(TableContext& table, std::int32_t serverKind);
     bool onShoot(TableContext& table, ChairId chair, float angle, std::int32_t bulletID, bool locked);
     bool onHit(TableContext& table, ChairId sender, ChairId owner, std::int32_t fishID, bool robot);
-    void capture(TableContext& table, ChairId chair, std::int32_t fishID, std::int32_t fishMultiple);
+    /// A fish caught by a chair; a bomb fish first asks its reporter what it takes, unless a bomb took it.
+    void capture(TableContext& table, ChairId chair, std::int32_t fishID, std::int32_t fishMultiple,
+                 bool byBomb = false);
+    void startIon(TableContext& table, ChairId chair);
+    /// The bomb fish itself goes once its catches are in, or when its reporter stays silent.
+    void endBomb(TableContext& table, std::int32_t bombID);
     void exchange(TableContext& table, ChairId chair, bool increase);
     void sendCount(TableContext& table, ChairId chair);
     void book(TableContext& table, ChairId chair);
+    /// A player's change goes into the room's gold within the tick, so that a player who stands up has it all: the
+    /// room may have given up the chair before the table hears of the leave.
+    void bookSoon(TableContext& table, ChairId chair);
     void robotTurn(TableContext& table, ChairId chair, std::uint64_t turn);
+    void resetSeat(ChairId chair);
+    void broadcastLock(TableContext& table, ChairId chair, std::int32_t fishID);
     void startLaser(TableContext& table, ChairId chair);
     /// The first human at the table: robots' hits are its client's to report.
     ChairId delegate(const TableContext& table) const;
@@ -90,6 +117,8 @@ private:
     const ::pathfish::GameTable& m_game;
     std::array<Seat, ::pathfish::kChairCount> m_seats{};
     std::map<std::int32_t, Fish> m_fish;
+    std::map<std::int32_t, ChairId> m_bombs;
+    int m_waves = 0;
     std::int32_t m_nextFish = 1;
     std::uint16_t m_scene = 0;
     bool m_running = false;
