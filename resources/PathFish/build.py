@@ -252,7 +252,7 @@ def battery(root, seat):
         Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
                                                               position=(85, 17)),
                                      image=f"{root}battery/score_inset.png", position=(95, 22)),
-              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(355, 26), scale=(0.8, 0.8)),
+              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(340, 26), scale=(0.8, 0.8)),
         Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
         Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
