@@ -235,8 +235,8 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const
             onDealFinished();
         });
     default:
-        // A status that the game does not have is no snapshot of it.
-        return false;
+        // A status that the game does not have carries nothing the table reads: taken and ignored.
+        return true;
     }
 }
 

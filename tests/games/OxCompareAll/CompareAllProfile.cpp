@@ -19,6 +19,7 @@ GameProfile oxCompareAllProfile() {
     GameProfile profile;
     profile.name = "OxCompareAll";
     profile.kind = kKindID;
+    profile.takesUnknownStatus = true;
     profile.chairs = kChairCount;
     const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
         auto engine = std::make_unique<CGameClientEngine>(std::move(view));
