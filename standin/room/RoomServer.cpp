@@ -53,6 +53,9 @@ struct RoomServer::Table {
     bool playing = false;
     /// Counts rounds, so that a game's timer of an ended round does nothing.
     std::uint64_t round = 0;
+    /// The accounts of players who left the round in play, by chair: the round's result is theirs, not that of
+    /// whoever sat down on the chair since to watch it out.
+    std::vector<Account*> leftRound;
 };
 
 class RoomServer::Context final : public TableContext {
@@ -404,7 +407,13 @@ void RoomServer::standUp(User& user) {
     const ChairId chair = user.chair;
     table.chairs[chair] = nullptr;
     user.frameReady = false;
-    if (table.playing && user.status >= kPlaying) table.game->onLeave(*table.context, chair);
+    if (table.playing && user.status >= kPlaying) {
+        if (user.account && !table.game->continuous()) {
+            table.leftRound.resize(table.chairs.size());
+            table.leftRound[chair] = user.account;
+        }
+        table.game->onLeave(*table.context, chair);
+    }
     setStatus(user, kNoTable, kNoChair, 1);
     tryStart(table);
 }
@@ -459,10 +468,18 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     if (table.game->continuous()) return bookRound(table, changes);
     table.playing = false;
     ++table.round;
+    std::vector<Account*> left;
+    left.swap(table.leftRound);
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {
+        Score change = chair < changes.size() ? changes[chair] : 0;
+        if (chair < left.size() && left[chair]) {
+            left[chair]->gold += change;
+            change = 0;
+        }
         User* user = table.chairs[chair];
         if (user == nullptr) continue;
-        const Score change = chair < changes.size() ? changes[chair] : 0;
+        // Who sat down during the round only watched it.
+        if (user->status < kPlaying) change = 0;
         if (user->account)
             user->account->gold += change;
         else

@@ -117,6 +117,23 @@ TEST_F(StandinRoom, EnterSitPlayAStandAndAgainWithRobots) {
     EXPECT_TRUE(run([&] { return !m_rooms.seatOf(self()); })) << "a close takes the player out of the room";
 }
 
+TEST_F(StandinRoom, APlayerWhoLeavesARoundInPlayStillHasItsResult) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformSitDownAction(0, 3, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
+    ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
+    ASSERT_TRUE(run([&] { return !game()->messages.empty(); }, 1));
+    ASSERT_EQ(me()->GetUserStatus(), US_PLAYING);
+
+    game()->CloseGame();
+    ASSERT_TRUE(run([&] { return m_rooms.seatOf(self())->table == kNoTable; }));
+    center().closeGameClient();
+    // The round ends without the player; its loss is still booked to the player's account.
+    run([] { return false; }, 3);
+    EXPECT_EQ(m_account->gold, 5000 - 10);
+}
+
 TEST_F(StandinRoom, AWrongDynamicPasswordIsRefused) {
     center().userInfo()->dynamicPassword = "ffffffffffffffffffffffffffffffff";
     ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));

@@ -59,8 +59,9 @@ std::vector<std::uint8_t> GoldenFlowerTable::scene(ChairId chair) const {
         scene.bMingZhu[each] = m_looked[each] ? 1 : 0;
         scene.lTableScore[each] = m_total[each];
     }
-    // Only a player who has looked sees his cards again.
-    if (chair < kChairCount && m_looked[chair]) scene.cbHandCardData = m_hands[chair];
+    // Only a player still in the hand who has looked sees his cards again: whoever took the chair of a player who
+    // left sees none of that player's.
+    if (chair < kChairCount && m_live[chair] && m_looked[chair]) scene.cbHandCardData = m_hands[chair];
     scene.lBetTimes = m_times;
     scene.lAnte = kCellScore;
     scene.wLastBetUser = m_lastBetChair;

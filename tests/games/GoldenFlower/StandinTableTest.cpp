@@ -133,6 +133,13 @@ TEST(GoldenFlowerStandin, LookShowsTheCardsToTheirOwnerAloneAndTheSnapshotKeepsT
     EXPECT_EQ(mine->cbHandCardData, table.game.hand(0));
     EXPECT_EQ(theirs->cbHandCardData, (Hand{})) << "the robot has not looked";
     EXPECT_EQ(mine->bMingZhu[0], 1);
+
+    // Whoever takes that chair after its player left sees none of the cards.
+    table.game.onLeave(table.fake, 0);
+    const auto newcomer = decodeRecord<CMD_S_StatusPlay>(table.game.scene(0));
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->cbHandCardData, (Hand{}));
+    EXPECT_EQ(newcomer->cbPlayStatus[0], 0);
 }
 
 TEST(GoldenFlowerStandin, APersonWhoLeavesIsOutAndTheLastPlayerWins) {
