@@ -156,7 +156,8 @@ void FishSeaView::draw(float seconds) {
     m_bullets.beginFrame();
     for (const auto& bullet : bullets.pool().busy()) {
         const auto& a = bullet->m_attribute;
-        engine::Sprite& sprite = m_bullets.show(bullet, [&] {
+        const std::int64_t look = a.kind <= 3 ? a.kind * 64 + a.seat : a.kind * 64;
+        engine::Sprite& sprite = m_bullets.show(bullet, look, [&] {
             auto made = spriteOf(a.kind <= 3 ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
                                              : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind));
             addChild(made, kZBullets);
@@ -175,7 +176,7 @@ void FishSeaView::draw(float seconds) {
     }
     m_coins.beginFrame();
     for (const auto& coin : C3DGoldRender::getInstance()->pool().busy()) {
-        engine::Sprite& sprite = m_coins.show(coin, [&] {
+        engine::Sprite& sprite = m_coins.show(coin, 0, [&] {
             auto made = engine::Sprite::create();
             addChild(made, kZCoins);
             return made;
@@ -189,7 +190,7 @@ void FishSeaView::draw(float seconds) {
     m_coins.removeUnshown();
     m_nets.beginFrame();
     for (const auto& net : C3DNetRender::getInstance()->pool().busy()) {
-        engine::Sprite& sprite = m_nets.show(net, [&] {
+        engine::Sprite& sprite = m_nets.show(net, net->kind, [&] {
             auto made = spriteOf(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
             m_effectLayer->addChild(made);
             return made;
@@ -206,7 +207,7 @@ void FishSeaView::draw(float seconds) {
     m_nets.removeUnshown();
     m_labels.beginFrame();
     for (const auto& label : C3DScoreLabelRender::getInstance()->pool().busy()) {
-        engine::Node& node = m_labels.show(label, [&] {
+        engine::Node& node = m_labels.show(label, 0, [&] {
             engine::Ref<engine::Node> made =
                 engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");
             addChild(made, kZLabels);
