@@ -203,8 +203,9 @@ void BM_FormationRefilled(benchmark::State& state) {
     formationWithSixGuns(state, Pace::Refill, g_refilled);
 }
 
-/// Prints a formation run; true when its median frame keeps to the limits.
-bool report(const Formation& figures, const char* title, const char* mode) {
+/// Prints a formation run, with the verdicts when it is `held` to the limits; true when its median frame keeps to
+/// them.
+bool report(const Formation& figures, const char* title, const char* mode, bool held) {
     figures.frames.print(title);
     std::printf("  in the measured frames: bullets in flight %.0f (median, worst %.0f), %.2f shots a frame, nets "
                 "shown %.0f (median, worst %.0f)\n",
@@ -215,9 +216,14 @@ bool report(const Formation& figures, const char* title, const char* mode) {
     const double ratio = figures.frames.wallRatio();
     const bool fits = !apart.values.empty() && apart.median() <= kFrameLimitMs;
     const bool near = ratio > 0 && ratio <= kBareRatioLimit;
-    std::printf("%s: median %.3f ms a frame apart from rasterising (limit %.0f ms): %s; whole frame %.2f times the "
-                "bare GL frame (limit %.2f): %s\n",
-                mode, apart.median(), kFrameLimitMs, verdict(fits), ratio, kBareRatioLimit, verdict(near));
+    if (held)
+        std::printf("%s: median %.3f ms a frame apart from rasterising (limit %.0f ms): %s; whole frame %.2f times "
+                    "the bare GL frame (limit %.2f): %s\n",
+                    mode, apart.median(), kFrameLimitMs, verdict(fits), ratio, kBareRatioLimit, verdict(near));
+    else
+        std::printf("%s: median %.3f ms a frame apart from rasterising; whole frame %.2f times the bare GL frame "
+                    "(held to no limit)\n",
+                    mode, apart.median(), ratio);
     return fits && near;
 }
 
@@ -450,12 +456,12 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
 
         if (modes.contains("formation"))
-            within =
-                report(g_formation, "The 402-fish formation with six guns firing at the game's pace", "formation") &&
-                within;
+            within = report(g_formation, "The 402-fish formation with six guns firing at the game's pace", "formation",
+                            true) &&
+                     within;
         // Far beyond what guns can fire: shown for what the sea costs under stress, held to no limit.
         if (modes.contains("refilled"))
-            report(g_refilled, "The same with every gun refilled to twelve bullets each frame", "refilled");
+            report(g_refilled, "The same with every gun refilled to twelve bullets each frame", "refilled", false);
         if (modes.contains("bomb")) {
             g_bomb.print("A bomb that takes 300 fish, the frames of the hit, the catch and after");
             const double worst = g_bomb.apart().worst();

@@ -84,7 +84,12 @@ void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float p
     }
     const float delay = fish.m_frameDelay > 0 ? fish.m_frameDelay : 0.1f;
     const auto index = static_cast<std::size_t>((m_time + phase) / delay) % frames.size();
-    sprite.setSpriteFrame(frames[index]);
+    showFrame(sprite, frames[index]);
+}
+
+void FishSeaView::showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame) {
+    // A frame shows for several draws: the sprite is told only when it changes.
+    if (!sprite.isFrameDisplayed(frame)) sprite.setSpriteFrame(frame);
 }
 
 void FishSeaView::place(engine::Sprite& sprite, const Placement& placement) {
@@ -182,7 +187,7 @@ void FishSeaView::draw(float seconds) {
             return made;
         });
         const auto& frames = coinFrames(coin->m_attribute.kind);
-        if (!frames.empty()) sprite.setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
+        if (!frames.empty()) showFrame(sprite, frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
         sprite.setPosition(coin->getPosition());
         sprite.setRotation(coin->m_attribute.angle);
         sprite.setScale(coin->m_scale);

@@ -105,6 +105,7 @@ private:
     /// A coin kind's turning frames, from 1 to the first one missing.
     const std::vector<engine::Ref<engine::SpriteFrame>>& coinFrames(std::int32_t kind);
     void showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase);
+    static void showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame);
     /// A sprite of a picture that sprites of the sea keep asking for.
     engine::Ref<engine::Sprite> spriteOf(const std::string& picture);
     void place(engine::Sprite& sprite, const Placement& placement);
