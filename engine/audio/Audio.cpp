@@ -108,12 +108,13 @@ void Audio::stopMusic() {
 }
 
 int Audio::playEffect(std::string_view name, bool loop, float volume) {
-    const auto path = files().resolve(name);
+    const std::filesystem::path* path = m_paths.resolve(name);
     if (!path) {
         files().reportMissing(name);
         return kInvalidId;
     }
-    forgetStopped();
+    // No sweep of the finished sounds here: a channel's earlier sound is forgotten when the channel is taken again
+    // (below), so what is kept never outgrows the channels, and a bomb's hundreds of effects cost no sweep each.
     const int id = m_nextId++;
     Sound sound{.loop = loop, .volume = volume, .started = ++m_starts};
     if (m_device) {
@@ -256,7 +257,7 @@ void Audio::resumeAll() {
 }
 
 bool Audio::preload(std::string_view name) {
-    const auto path = files().resolve(name);
+    const std::filesystem::path* path = m_paths.resolve(name);
     if (!path) {
         files().reportMissing(name);
         return false;
@@ -278,7 +279,7 @@ Mix_Chunk* Audio::decode(std::string_view name, const std::filesystem::path& pat
 
 void Audio::unload(std::string_view name) {
     if (!m_device) return;
-    const auto path = files().resolve(name);
+    const std::filesystem::path* path = m_paths.resolve(name);
     if (!path) return;
     const auto found = m_out->chunks.find(path->string());
     if (found == m_out->chunks.end()) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -87,6 +89,8 @@ private:
 
     bool m_device = false;
     std::unique_ptr<Device> m_out;
+    /// Effects are asked for by the hundred in a busy frame: their files are found once.
+    ResolvedPaths m_paths;
     std::map<int, Sound> m_sounds;
     int m_nextId = 0;
     std::uint64_t m_starts = 0;

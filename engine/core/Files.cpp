@@ -31,6 +31,15 @@ std::optional<fs::path> below(const fs::path& root, const fs::path& path) {
 
 } // namespace
 
+std::uint64_t Files::nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void Files::changed() {
+    m_generation = nextGeneration();
+}
+
 void Files::setRoots(fs::path pack, fs::path writable) {
     m_pack = std::move(pack);
     m_writable = std::move(writable);
@@ -63,6 +72,17 @@ void Files::removeSearchPath(std::string_view path) {
     };
     if (std::erase_if(m_searchPaths, [&](const std::string& entry) { return bare(entry) == bare(path); }) > 0)
         changed();
+}
+
+const fs::path* ResolvedPaths::resolve(std::string_view name) {
+    if (m_generation != files().generation()) {
+        m_paths.clear();
+        m_generation = files().generation();
+    }
+    if (const auto known = m_paths.find(name); known != m_paths.end()) return &known->second;
+    auto found = files().resolve(name);
+    if (!found) return nullptr;
+    return &m_paths.emplace(std::string(name), std::move(*found)).first->second;
 }
 
 std::optional<fs::path> Files::resolve(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,10 +33,11 @@ public:
     /// A resource's content. A file that cannot be read is reported as missing.
     std::optional<std::string> read(std::string_view name);
 
-    /// Grows whenever a name may resolve elsewhere than before: new roots or search paths, or files stored under
-    /// them (whoever stores resources calls `changed`). Caches of resolved names start again when it moves.
+    /// Moves whenever a name may resolve elsewhere than before: new roots or search paths, or files stored under
+    /// them (whoever stores resources calls `changed`). Caches of resolved names start again when it moves. No two
+    /// `Files` of a process share a value, so a cache that outlives one sees its successor as a change too.
     std::uint64_t generation() const { return m_generation; }
-    void changed() { ++m_generation; }
+    void changed();
 
     /// Logs a missing or damaged resource, once for each name, and counts it.
     void reportMissing(std::string_view name, std::string_view why = "not found");
@@ -46,10 +48,28 @@ private:
     std::filesystem::path m_writable;
     std::vector<std::string> m_searchPaths;
     std::set<std::string, std::less<>> m_missing;
-    std::uint64_t m_generation = 0;
+    std::uint64_t m_generation = nextGeneration();
+
+    static std::uint64_t nextGeneration();
 };
 
 Files& files();
+
+/// Names resolved through `files()` and remembered until its generation moves, for callers that ask for the same
+/// names many times a frame. A name that is not found is looked for again on every call. Main thread only.
+class ResolvedPaths {
+public:
+    /// Where the name is, or null; valid until the next call.
+    const std::filesystem::path* resolve(std::string_view name);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::filesystem::path, Hash, std::equal_to<>> m_paths;
+    std::uint64_t m_generation = 0;
+};
 
 /// A whole file by its real path. Any thread.
 std::optional<std::string> readFile(const std::filesystem::path& path);

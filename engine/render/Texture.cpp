@@ -105,7 +105,7 @@ Texture* TextureCache::insert(const std::string& path, const Image& image) {
 }
 
 Ref<Texture> TextureCache::load(std::string_view name) {
-    const auto path = files().resolve(name);
+    const std::filesystem::path* path = m_paths.resolve(name);
     if (!path) {
         files().reportMissing(name);
         return nullptr;
@@ -124,7 +124,7 @@ Ref<Texture> TextureCache::load(std::string_view name) {
 }
 
 void TextureCache::loadAsync(const Owner& owner, std::string_view name, std::function<void(Texture*)> done) {
-    const auto path = files().resolve(name);
+    const std::filesystem::path* path = m_paths.resolve(name);
     std::string key = path ? cacheKey(*path) : std::string();
     if (!path || m_textures.contains(key)) {
         // Through the loader all the same, so that this completes after the requests before it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Files.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
@@ -80,6 +81,8 @@ private:
     Texture* insert(const std::string& path, const Image& image);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    /// Sprites ask for the same few pictures by the hundred: their files are found once.
+    ResolvedPaths m_paths;
 };
 
 TextureCache& textures();

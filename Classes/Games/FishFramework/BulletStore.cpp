@@ -76,11 +76,9 @@ void C3DBulletRender::refreshAllBullet(float dt) {
 
 void C3DBulletRender::checkContactFish(float) {
     C3DFishRender* fish = C3DFishRender::getInstance();
+    // A copy: a hit parks its bullet.
     const auto busy = m_pool.busy();
-    for (const auto& bullet : busy) {
-        if (bullet->m_attribute.dead || !bullet->m_visible) continue;
-        fish->checkContact(bullet);
-    }
+    fish->checkContacts(busy);
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
         if (m_laserActive[seat] && !m_laserRecords[seat].retracting) fish->LaserCheckContact(m_lasers[seat]);
 }

@@ -80,25 +80,29 @@ Flash* C3DFlashPool::take(engine::Vec2 at, float seconds) {
     return flash;
 }
 
+namespace {
+void hide(Flash& flash) {
+    flash.visible = false;
+    flash.text.clear();
+    flash.at = {-1000, -1000};
+}
+} // namespace
+
 void C3DFlashPool::park(Flash* flash) {
-    if (!flash || !m_pool.park(flash)) return;
-    flash->visible = false;
-    flash->text.clear();
-    flash->at = {-1000, -1000};
+    if (flash && m_pool.park(flash)) hide(*flash);
 }
 
 void C3DFlashPool::parkAll() {
-    m_pool.parkAll([](Flash& flash) {
-        flash.visible = false;
-        flash.text.clear();
-        flash.at = {-1000, -1000};
-    });
+    m_pool.parkAll(hide);
 }
 
 void C3DFlashPool::step(float dt) {
-    m_pool.forEachBusy([&](Flash& flash) {
+    // One sweep for all: a frame of the busy sea ends a few dozen of some two thousand nets.
+    m_pool.parkIf([&](Flash& flash) {
         flash.age += dt;
-        if (flash.age >= flash.lifetime) park(&flash);
+        if (flash.age < flash.lifetime) return false;
+        hide(flash);
+        return true;
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace fish {
@@ -98,6 +99,7 @@ C3DFish* C3DFishRender::addFish(std::int32_t gameKind, std::int32_t kind, std::i
     C3DGameDataHelper& data = gameData();
     auto fish = C3DFish::create();
     m_live[static_cast<std::size_t>(kind)].push_back(fish);
+    ++m_revision;
     fish->m_color = engine::kWhite;
     fish->setAttribute(gameKind, kind, fishID, position, heading, speed, false);
     fish->m_attribute.companionKind = companionKind;
@@ -187,6 +189,7 @@ C3DFish* C3DFishRender::addFish(std::int32_t gameKind, std::int32_t kind, std::i
 }
 
 void C3DFishRender::refreshAllFish(float dt, std::optional<float> waveX) {
+    ++m_revision;
     C3DGameDataHelper& data = gameData();
     const engine::Size screen = data.m_screen.visible;
     const bool trace = isTraceGame(data.m_nGameKind);
@@ -243,6 +246,7 @@ void C3DFishRender::refreshAllFish(float dt, std::optional<float> waveX) {
 
 void C3DFishRender::recoveryFish(C3DFish* fish) {
     if (!fish) return;
+    ++m_revision;
     C3DGameDataHelper& data = gameData();
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
         if (data.m_nLockedFishID[seat] == fish->m_attribute.fishID && m_sink)
@@ -265,6 +269,7 @@ void C3DFishRender::recoveryFish(C3DFish* fish) {
 }
 
 void C3DFishRender::eraseLive(C3DFish* fish) {
+    ++m_revision;
     auto& list = m_live[static_cast<std::size_t>(fish->m_attribute.kind)];
     const auto at = std::find(list.begin(), list.end(), fish);
     if (at != list.end()) list.erase(at);
@@ -285,6 +290,7 @@ C3DFish* C3DFishRender::findFishByID(std::int32_t fishID) const {
 }
 
 void C3DFishRender::activeAllFish() {
+    ++m_revision;
     forEachLive([](C3DFish& fish) {
         fish.m_visible = true;
         fish.m_attribute.dead = false;
@@ -301,6 +307,7 @@ void C3DFishRender::refreshAllFishFrame(std::int32_t boost) {
 }
 
 void C3DFishRender::recoveryAllBusyFish() {
+    ++m_revision;
     for (FishList& list : m_live) {
         FishList taken;
         taken.swap(list);
@@ -310,6 +317,7 @@ void C3DFishRender::recoveryAllBusyFish() {
 }
 
 void C3DFishRender::recoveryAllActiveBusyFish() {
+    ++m_revision;
     for (FishList& list : m_live) {
         FishList keep;
         FishList taken;
@@ -322,6 +330,7 @@ void C3DFishRender::recoveryAllActiveBusyFish() {
 }
 
 void C3DFishRender::deleteFishFromDeadVec() {
+    ++m_revision;
     for (FishList& list : m_parked) {
         FishList freed;
         freed.swap(list);
@@ -331,26 +340,82 @@ void C3DFishRender::deleteFishFromDeadVec() {
     }
 }
 
+std::int32_t C3DFishRender::lockFilter(const C3DBullet& bullet) {
+    const std::int32_t seat = bullet.m_attribute.seat;
+    const std::int32_t lockedID = isSeat(std::uint32_t(seat)) ? gameData().m_nLockedFishID[std::size_t(seat)] : 0;
+    return bullet.m_attribute.locked ? lockedID : 0;
+}
+
+bool C3DFishRender::touches(const C3DFish& fish, const engine::Rect& box, std::int32_t lockedID) {
+    const auto& a = fish.m_attribute;
+    if (a.dead || !fish.m_visible || !a.hittable) return false;
+    if (lockedID != 0 && a.fishID != lockedID) return false;
+    if (fish.getBoundingBox().intersects(box)) return true;
+    for (const auto& member : fish.m_members)
+        if (fish.memberBox(*member).intersects(box)) return true;
+    return false;
+}
+
 bool C3DFishRender::checkContact(C3DBullet* bullet) {
     if (!bullet) return false;
-    const C3DGameDataHelper& data = gameData();
-    const std::int32_t seat = bullet->m_attribute.seat;
-    const std::int32_t lockedID = isSeat(std::uint32_t(seat)) ? data.m_nLockedFishID[std::size_t(seat)] : 0;
-    const bool filtered = lockedID != 0 && bullet->m_attribute.locked;
+    const std::int32_t lockedID = lockFilter(*bullet);
     const engine::Rect box = bullet->getBoundingBox();
     for (FishList& list : m_live) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             engine::Ref<C3DFish> fish = list[i];
-            const auto& a = fish->m_attribute;
-            if (a.dead || !fish->m_visible || !a.hittable) continue;
-            if (filtered && a.fishID != lockedID) continue;
-            bool hit = fish->getBoundingBox().intersects(box);
-            for (std::size_t m = 0; !hit && m < fish->m_members.size(); ++m)
-                hit = fish->memberBox(*fish->m_members[m]).intersects(box);
-            if (hit) return m_sink && m_sink->contactFishCallback(bullet, fish);
+            if (touches(*fish, box, lockedID)) return m_sink && m_sink->contactFishCallback(bullet, fish);
         }
     }
     return false;
+}
+
+namespace {
+/// About the size of a small fish: a bullet then looks in one to four cells, a fish lies in a few.
+constexpr float kContactCell = 96;
+} // namespace
+
+void C3DFishRender::buildContactGrid() {
+    const engine::Size screen = gameData().m_screen.visible;
+    m_grid.reset({0, 0, screen.width, screen.height}, kContactCell);
+    m_gridFish.clear();
+    for (const FishList& list : m_live) {
+        for (const auto& fish : list) {
+            const auto& a = fish->m_attribute;
+            if (a.dead || !fish->m_visible || !a.hittable) continue;
+            // The box that holds the fish and its members: the exact test can hit nothing outside it.
+            engine::Rect bounds = fish->getBoundingBox();
+            for (const auto& member : fish->m_members) {
+                const engine::Rect box = fish->memberBox(*member);
+                const float left = std::min(bounds.x, box.x), bottom = std::min(bounds.y, box.y);
+                bounds = {left, bottom, std::max(bounds.right(), box.right()) - left,
+                          std::max(bounds.top(), box.top()) - bottom};
+            }
+            m_grid.add(std::uint32_t(m_gridFish.size()), bounds);
+            m_gridFish.push_back(fish.get());
+        }
+    }
+    m_gridRevision = m_revision;
+}
+
+bool C3DFishRender::indexedContact(C3DBullet& bullet) {
+    if (m_gridRevision != m_revision) buildContactGrid();
+    const std::int32_t lockedID = lockFilter(bullet);
+    const engine::Rect box = bullet.getBoundingBox();
+    // The first fish in the lists' order that the bullet touches, as the plain search finds it.
+    std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+    m_grid.candidates(box, [&](std::uint32_t index) {
+        if (index < first && touches(*m_gridFish[index], box, lockedID)) first = index;
+    });
+    if (first == std::numeric_limits<std::uint32_t>::max()) return false;
+    const engine::Ref<C3DFish> fish(m_gridFish[first]);
+    return m_sink && m_sink->contactFishCallback(&bullet, fish);
+}
+
+void C3DFishRender::checkContacts(std::span<const engine::Ref<C3DBullet>> bullets) {
+    // The fish may have been moved since the last pass by whoever placed them: the grid starts afresh.
+    ++m_revision;
+    for (const auto& bullet : bullets)
+        if (!bullet->m_attribute.dead && bullet->m_visible) indexedContact(*bullet);
 }
 
 bool C3DFishRender::LaserCheckContact(C3DBullet* laser) {
@@ -368,6 +433,7 @@ bool C3DFishRender::LaserCheckContact(C3DBullet* laser) {
 }
 
 void C3DFishRender::CatchFish(std::uint16_t seat, std::int32_t fishID, std::int64_t score) {
+    ++m_revision;
     const float scale = 1.5f * gameData().m_screen.object();
     for (FishList& list : m_live) {
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -426,6 +492,7 @@ void C3DFishRender::CatchSweepFish(std::int32_t sweepID, std::span<std::int32_t>
 }
 
 void C3DFishRender::removeByID(std::int32_t fishID) {
+    ++m_revision;
     for (FishList& list : m_live) {
         FishList taken;
         std::erase_if(list, [&](const engine::Ref<C3DFish>& fish) {

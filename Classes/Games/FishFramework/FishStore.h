@@ -10,6 +10,7 @@
 
 #include "Classes/Games/FishFramework/Fish.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/HitGeometry.h"
 #include "Classes/Games/FishFramework/Sinks.h"
 
 #include <array>
@@ -62,6 +63,10 @@ public:
 
     /// The receiver's answer for the first fish the bullet touches, or false.
     bool checkContact(C3DBullet* bullet);
+    /// `checkContact` for each bullet, in order, that is still in flight when its turn comes. The fish are sorted
+    /// into a coarse grid once for all of them, and the exact test runs only on those near a bullet; a receiver that
+    /// adds or removes fish meanwhile has the grid built again.
+    void checkContacts(std::span<const engine::Ref<C3DBullet>> bullets);
     bool LaserCheckContact(C3DBullet* laser);
     void CatchFish(std::uint16_t seat, std::int32_t fishID, std::int64_t score);
     /// Collects into `ids` (from `count` on, up to `capacity` and the array's size) the fish a sweep fish takes.
@@ -92,6 +97,12 @@ private:
     void removeByID(std::int32_t fishID);
     void eraseLive(C3DFish* fish);
     bool nearEdge(engine::Vec2 p) const;
+    /// The fish that a bullet's lock lets it hit (0: any), and whether the fish is there to be hit by it at all.
+    static std::int32_t lockFilter(const C3DBullet& bullet);
+    static bool touches(const C3DFish& fish, const engine::Rect& box, std::int32_t lockedID);
+    /// The answer for the fish the bullet touches first, from the grid.
+    bool indexedContact(C3DBullet& bullet);
+    void buildContactGrid();
     template <class Each> void forEachLive(Each&& each) const;
 
     C3DCatchFishSink* m_sink = nullptr;
@@ -100,6 +111,12 @@ private:
     std::int64_t m_depth = 0;
     std::array<FishList, kFishKindCount> m_parked;
     std::array<FishList, kFishKindCount> m_live;
+    /// Moves whenever a live fish may have come, gone or moved; the contact grid is good for one value.
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_gridRevision = ~std::uint64_t(0);
+    /// The hittable live fish in the order of the live lists, as the grid names them.
+    std::vector<C3DFish*> m_gridFish;
+    BoxGrid m_grid;
 };
 
 } // namespace fish

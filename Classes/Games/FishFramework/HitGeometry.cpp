@@ -92,6 +92,44 @@ engine::Rect Placement::boxToParent(const engine::Rect& local) const {
     return {left, bottom, right - left, top - bottom};
 }
 
+void BoxGrid::reset(const engine::Rect& area, float cell) {
+    m_origin = area.origin();
+    m_cell = cell > 0 ? cell : 1;
+    m_columns = std::clamp(static_cast<int>(std::ceil(area.width / m_cell)), 1, 64);
+    m_rows = std::clamp(static_cast<int>(std::ceil(area.height / m_cell)), 1, 64);
+    // The cells' lists keep what they grew to, so a frame that builds the grid again allocates nothing.
+    m_cells.resize(std::size_t(m_columns * m_rows));
+    for (auto& list : m_cells)
+        list.clear();
+    m_anywhere.clear();
+    m_all.clear();
+}
+
+std::optional<BoxGrid::Cells> BoxGrid::cellsOf(const engine::Rect& box) const {
+    const float left = box.x, bottom = box.y, right = box.right(), top = box.top();
+    if (!std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right) || !std::isfinite(top))
+        return std::nullopt;
+    // Clamping keeps every overlap: two ranges that meet still meet once both are pulled into the grid.
+    const auto at = [this](float value, float origin, int count) {
+        const float cell = std::floor((value - origin) / m_cell);
+        return static_cast<int>(std::clamp(cell, 0.0f, float(count - 1)));
+    };
+    return Cells{at(std::min(left, right), m_origin.x, m_columns), at(std::min(bottom, top), m_origin.y, m_rows),
+                 at(std::max(left, right), m_origin.x, m_columns), at(std::max(bottom, top), m_origin.y, m_rows)};
+}
+
+void BoxGrid::add(std::uint32_t index, const engine::Rect& box) {
+    m_all.push_back(index);
+    const auto range = cellsOf(box);
+    if (!range) {
+        m_anywhere.push_back(index);
+        return;
+    }
+    for (int row = range->bottom; row <= range->top; ++row)
+        for (int column = range->left; column <= range->right; ++column)
+            m_cells[std::size_t(row * m_columns + column)].push_back(index);
+}
+
 } // namespace fish
 
 namespace fish {

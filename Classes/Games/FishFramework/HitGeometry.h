@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +102,47 @@ private:
 /// The polygons of a property list's first body and its first fixture, as the outline files hold them: a list of
 /// point texts "{x, y}" a polygon. Empty for a text that is no such list.
 C3DPolygonHelper::OutlineList readOutlines(std::string_view propertyList);
+
+/// A coarse grid of boxes over an area, for a broad phase: `candidates` names every box that may intersect a query
+/// (some more than once, and some that do not), so that the exact test runs on those alone. A box outside the area
+/// counts in the cells at its edge; a box with a coordinate that is not finite, or a query with one, is never left
+/// out.
+class BoxGrid {
+public:
+    /// Forgets the boxes and covers `area` with cells of about `cell` units on a side.
+    void reset(const engine::Rect& area, float cell);
+    /// Adds a box under its index.
+    void add(std::uint32_t index, const engine::Rect& box);
+    /// Calls `each(index)` for every box that may intersect `query`.
+    template <class Each> void candidates(const engine::Rect& query, Each&& each) const {
+        for (const std::uint32_t index : m_anywhere)
+            each(index);
+        const auto range = cellsOf(query);
+        if (!range) {
+            for (const std::uint32_t index : m_all)
+                each(index);
+            return;
+        }
+        for (int row = range->bottom; row <= range->top; ++row)
+            for (int column = range->left; column <= range->right; ++column)
+                for (const std::uint32_t index : m_cells[std::size_t(row * m_columns + column)])
+                    each(index);
+    }
+
+private:
+    struct Cells {
+        int left, bottom, right, top;
+    };
+    /// The cells a box covers; none when a coordinate is not finite.
+    std::optional<Cells> cellsOf(const engine::Rect& box) const;
+
+    engine::Vec2 m_origin;
+    float m_cell = 1;
+    int m_columns = 0, m_rows = 0;
+    std::vector<std::vector<std::uint32_t>> m_cells;
+    std::vector<std::uint32_t> m_anywhere;
+    std::vector<std::uint32_t> m_all;
+};
 
 /// Where a node stands in its parent: position of its anchor, clockwise rotation in degrees, scale, anchor (0-1 of
 /// its content size). The same rule as the scene graph, so the store can place hit boxes with no screen.

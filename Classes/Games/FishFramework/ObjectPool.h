@@ -2,11 +2,13 @@
 
 // The pool that bullets, coins, nets and score labels live in: a list of free objects and a list of those in use,
 // both in order. Taking prefers the first free object, so what was parked first is reused first; nothing is freed
-// until the pool goes, so a frame never allocates once the pool has grown to what the table needs.
+// until the pool goes, so a frame never allocates once the pool has grown to what the table needs. Taking and
+// parking in one sweep (`parkIf`) cost the same however many objects are in use.
 
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -20,8 +22,8 @@ public:
     template <class Make> T* take(Make&& make) {
         Item item;
         if (!m_free.empty()) {
-            item = m_free.front();
-            m_free.erase(m_free.begin());
+            item = std::move(m_free.front());
+            m_free.pop_front();
         } else {
             item = make();
             if (!item) return nullptr;
@@ -51,6 +53,19 @@ public:
         parkAll([](T&) {});
     }
 
+    /// Parks, in one sweep, every object in use for which `parks` is true, in order; `parks` is given each object
+    /// once, in order, and must not take or park.
+    template <class Parks> void parkIf(Parks&& parks) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_busy.size(); ++i) {
+            if (parks(*m_busy[i]))
+                m_free.push_back(std::move(m_busy[i]));
+            else if (kept++ != i)
+                m_busy[kept - 1] = std::move(m_busy[i]);
+        }
+        m_busy.resize(kept);
+    }
+
     /// Calls `each` on every object in use, in order; `each` may park the object it is given (and only that one).
     template <class Each> void forEachBusy(Each&& each) {
         for (std::size_t i = 0; i < m_busy.size();) {
@@ -67,10 +82,10 @@ public:
     }
 
     const std::vector<Item>& busy() const { return m_busy; }
-    const std::vector<Item>& free() const { return m_free; }
+    const std::deque<Item>& free() const { return m_free; }
 
 private:
-    std::vector<Item> m_free;
+    std::deque<Item> m_free;
     std::vector<Item> m_busy;
 };
 

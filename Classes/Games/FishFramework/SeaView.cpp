@@ -84,7 +84,12 @@ void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float p
     }
     const float delay = fish.m_frameDelay > 0 ? fish.m_frameDelay : 0.1f;
     const auto index = static_cast<std::size_t>((m_time + phase) / delay) % frames.size();
-    sprite.setSpriteFrame(frames[index]);
+    showFrame(sprite, frames[index]);
+}
+
+void FishSeaView::showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame) {
+    // A frame shows for several draws: the sprite is told only when it changes.
+    if (!sprite.isFrameDisplayed(frame)) sprite.setSpriteFrame(frame);
 }
 
 void FishSeaView::place(engine::Sprite& sprite, const Placement& placement) {
@@ -156,7 +161,8 @@ void FishSeaView::draw(float seconds) {
     m_bullets.beginFrame();
     for (const auto& bullet : bullets.pool().busy()) {
         const auto& a = bullet->m_attribute;
-        engine::Sprite& sprite = m_bullets.show(bullet, [&] {
+        const std::int64_t look = a.kind <= 3 ? a.kind * 64 + a.seat : a.kind * 64;
+        engine::Sprite& sprite = m_bullets.show(bullet, look, [&] {
             auto made = spriteOf(a.kind <= 3 ? fmt::format("{}battery/bullet/Bullet_{}_{}.png", m_root, a.kind, a.seat)
                                              : fmt::format("{}battery/bullet/Bullet_{}_0.png", m_root, a.kind));
             addChild(made, kZBullets);
@@ -175,13 +181,13 @@ void FishSeaView::draw(float seconds) {
     }
     m_coins.beginFrame();
     for (const auto& coin : C3DGoldRender::getInstance()->pool().busy()) {
-        engine::Sprite& sprite = m_coins.show(coin, [&] {
+        engine::Sprite& sprite = m_coins.show(coin, 0, [&] {
             auto made = engine::Sprite::create();
             addChild(made, kZCoins);
             return made;
         });
         const auto& frames = coinFrames(coin->m_attribute.kind);
-        if (!frames.empty()) sprite.setSpriteFrame(frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
+        if (!frames.empty()) showFrame(sprite, frames[static_cast<std::size_t>(m_time / 0.03f) % frames.size()]);
         sprite.setPosition(coin->getPosition());
         sprite.setRotation(coin->m_attribute.angle);
         sprite.setScale(coin->m_scale);
@@ -189,7 +195,7 @@ void FishSeaView::draw(float seconds) {
     m_coins.removeUnshown();
     m_nets.beginFrame();
     for (const auto& net : C3DNetRender::getInstance()->pool().busy()) {
-        engine::Sprite& sprite = m_nets.show(net, [&] {
+        engine::Sprite& sprite = m_nets.show(net, net->kind, [&] {
             auto made = spriteOf(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
             m_effectLayer->addChild(made);
             return made;
@@ -206,7 +212,7 @@ void FishSeaView::draw(float seconds) {
     m_nets.removeUnshown();
     m_labels.beginFrame();
     for (const auto& label : C3DScoreLabelRender::getInstance()->pool().busy()) {
-        engine::Node& node = m_labels.show(label, [&] {
+        engine::Node& node = m_labels.show(label, 0, [&] {
             engine::Ref<engine::Node> made =
                 engine::ui::TextAtlas::create(label->text, "imgFishRes/catch_fish_num.png", 45, 65, "0");
             addChild(made, kZLabels);

@@ -49,6 +49,19 @@ TEST_F(TextureCache, SharesATextureByResolvedPath) {
     const engine::Ref<engine::Texture> other = textures().load("pics/a.png");
     EXPECT_NE(other.get(), first.get());
     EXPECT_EQ(textures().count(), 3u);
+
+    // A file stored where a search path points is found once the store says so, and a name not found is looked for
+    // again, not remembered as missing.
+    files().addSearchPath((m_pack.path() / "later").string(), true);
+    EXPECT_EQ(textures().load("pics/a.png").get(), other.get());
+    EXPECT_FALSE(textures().load("pics/late.png"));
+    m_pack.write("later/pics/late.png", m_png);
+    EXPECT_TRUE(textures().load("pics/late.png"));
+    m_pack.write("later/pics/a.png", m_png);
+    EXPECT_EQ(textures().load("pics/a.png").get(), other.get()) << "the resolved path is remembered";
+    files().changed();
+    EXPECT_NE(textures().load("pics/a.png").get(), other.get());
+    EXPECT_EQ(textures().count(), 5u);
 }
 
 TEST_F(TextureCache, EmptyingItLeavesHeldTexturesIntact) {

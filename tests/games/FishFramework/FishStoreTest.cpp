@@ -1,5 +1,8 @@
 #include "tests/games/FishFramework/FishFixture.h"
 
+#include <random>
+#include <span>
+
 using namespace fish;
 using fish::testing::FishFixture;
 
@@ -246,3 +249,73 @@ TEST_F(FishStoreTest, CompanionsAndKindsWithoutPicturesDrawNothing) {
 }
 
 } // namespace
+
+TEST_F(FishStoreTest, AFramesContactPassHitsWhatThePlainSearchHits) {
+    // A random sea over and beyond the screen: fish of many sizes and turns, groups with members, some dead, hidden
+    // or unhittable, and bullets of every seat, some locked.
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    store().setKindSize(
+        [](std::int32_t kind) { return engine::Size(float(20 + kind * 7 % 300), float(15 + kind * 3 % 200)); });
+    gameData().m_nGameKind = kGameDuzoredi;
+    constexpr std::array<std::int32_t, 8> kinds{3, 17, 40, 64, 65, 92, 95, 96};
+    for (std::int32_t id = 1; id <= 400; ++id) {
+        const std::int32_t kind = kinds[std::size_t(id) % kinds.size()];
+        C3DFish* fish = store().addFish(kind, kind, id, {}, uniform(0, 360), 0, true, 5, 6);
+        fish->setPosition({uniform(-300, 1666), uniform(-300, 1068)});
+        fish->m_placement.rotation = uniform(-180, 180);
+        fish->m_placement.scaleX = uniform(0.2f, 2);
+        fish->m_placement.scaleY = uniform(0.2f, 2);
+        fish->m_attribute.dead = id % 17 == 0;
+        fish->m_visible = id % 19 != 0;
+        fish->m_attribute.hittable = id % 23 != 0;
+    }
+    gameData().m_nLockedFishID[2] = 64;
+    gameData().m_nLockedFishID[3] = 65;
+    std::vector<engine::Ref<C3DBullet>> shots;
+    for (std::int32_t i = 0; i < 600; ++i) {
+        const auto seat = std::int32_t(i % 4);
+        C3DBullet* bullet = bullets().addBullet(0, 1, i, {}, 0, 0, i % 3 == 0, seat, seat, false);
+        bullet->m_placement.position = {uniform(-100, 1466), uniform(-100, 868)};
+        bullet->m_placement.rotation = uniform(0, 360);
+        bullet->m_placement.scaleX = bullet->m_placement.scaleY = uniform(0.5f, 3);
+        shots.emplace_back(bullet);
+    }
+    // Nothing parks, so both searches see the same sea.
+    sink.parkOnHit = false;
+    std::vector<std::int32_t> plain;
+    for (const auto& bullet : shots) {
+        store().checkContact(bullet);
+        plain.push_back(sink.hits.empty() ? 0 : sink.hits.back());
+        sink.hits.clear();
+        store().checkContacts(std::span(&bullet, 1));
+        EXPECT_EQ(sink.hits.empty() ? 0 : sink.hits.back(), plain.back()) << "bullet " << bullet->m_attribute.bulletID;
+        sink.hits.clear();
+    }
+    store().checkContacts(shots);
+    std::erase(plain, 0);
+    EXPECT_EQ(sink.hits, plain) << "one pass over every bullet, the grid built once";
+    EXPECT_GT(plain.size(), 100u);
+}
+
+TEST_F(FishStoreTest, AFishAddedDuringAContactPassIsHitByTheBulletsAfter) {
+    struct AddingSink : fish::testing::RecordingSink {
+        bool contactFishCallback(C3DBullet* bullet, C3DFish* fish) override {
+            if (hits.empty()) C3DFishRender::getInstance()->addFish(5, 5, 2, {900, 300}, 90, 0, true, -1, -1);
+            return RecordingSink::contactFishCallback(bullet, fish);
+        }
+    } adding;
+    store().setCatchSink(&adding);
+    fishAt(5, 1, {300, 300});
+    std::vector<engine::Ref<C3DBullet>> shots;
+    for (const engine::Vec2 at : {engine::Vec2(300, 300), engine::Vec2(900, 300)}) {
+        C3DBullet* bullet = bullets().addBullet(0, 1, 1, {}, 0, 0, false, 4, 1, false);
+        bullet->m_placement.position = at;
+        shots.emplace_back(bullet);
+    }
+    store().checkContacts(shots);
+    EXPECT_EQ(adding.hits, (std::vector<std::int32_t>{1, 2}));
+    store().setCatchSink(&sink);
+}

@@ -62,6 +62,21 @@ TEST(FishPools, TheFirstParkedObjectIsReusedFirst) {
     pool.parkAll();
     EXPECT_EQ(pool.take(make), a);
     EXPECT_EQ(made, 2);
+
+    // One sweep parks some: those left stay in order, the parked join the free list in order.
+    pool.parkAll();
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i)
+        order.push_back(pool.take(make)->n);
+    pool.parkIf([](const Thing& thing) { return thing.n % 2 == 1; });
+    std::vector<int> left, free;
+    for (const auto& thing : pool.busy())
+        left.push_back(thing->n);
+    for (const auto& thing : pool.free())
+        free.push_back(thing->n);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(left, (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(free, (std::vector<int>{1, 3, 5}));
 }
 
 TEST(FishPools, NamedComponentsKeepTheirIdsAndCounters) {
