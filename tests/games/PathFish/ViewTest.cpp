@@ -1,14 +1,24 @@
 // The path-table fish games on their real screen.
 
+#include "Classes/Games/FishFramework/Effects.h"
+#include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/PathFish/GameClientEngine.h"
 #include "Classes/Games/PathFish/GameClientView.h"
+#include "Classes/Games/PathFish/Messages.h"
+#include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrame.h"
+#include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 
+#include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace pathfish::testing {
@@ -69,6 +79,84 @@ TEST_F(PathFishViewTest, TheFramesNoticesGoToTheBarOrADialogByTheirBits) {
     CGameFrameView::m_pGameFrameView->OnNotifyMsg(2, "请注意");
     EXPECT_NE(scene->getChildByTag(services::kDialogTag), nullptr);
     EXPECT_EQ(SystemMessageroll::getInstance()->queue().size(), 1u);
+}
+
+/// The shown sprites under a node whose picture's path ends with this one.
+int shownWithPicture(const engine::Node& node, const std::string& picture, bool visible = true) {
+    visible = visible && node.isVisible();
+    int count = visible && node.describePicture().ends_with(picture) && node.getOpacity() > 0 ? 1 : 0;
+    for (const auto& child : node.getChildren())
+        count += shownWithPicture(*child, picture, visible);
+    return count;
+}
+
+TEST_F(PathFishViewTest, FishThatABombTakesDieWhereTheySwimAndTheirCoinsFly) {
+    open(kDuzoredi);
+    run(0.5f);
+    for (const int kind : {70, 90})
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+            fmt::format("fish_texture/FISH_{}.plist", kind));
+    auto& store = *fish::C3DFishRender::getInstance();
+    const auto add = [&](std::int32_t kind, std::int32_t id, engine::Vec2 at) {
+        store.addFish(kind, kind, id, at, 90, 0, true, -1, -1)->m_attribute.pathIndex = -1;
+    };
+    add(90, 1, {700, 400});
+    for (std::int32_t i = 0; i < 3; ++i)
+        add(70, 10 + i, {float(300 + 200 * i), 250});
+    step();
+    const auto* scene = engine::director().runningScene();
+    ASSERT_EQ(shownWithPicture(*scene, "fish_texture/FISH_70.png"), 3);
+
+    ASSERT_TRUE(m_engine->OnEventGameMessage(84, Bytes{1, 0, 1, 0, 0, 0, 2, 0}.data(), 8));
+    std::vector<std::int32_t> taken;
+    for (const auto& message : m_kernel.sent)
+        if (message.main == 200 && message.sub == SUB_C_BOMB_HIT_FISH)
+            taken.push_back(decodeRecord<CMD_C_BombHitFish>(message.data)->fishID);
+    ASSERT_EQ(taken.size(), 3u);
+    // The table answers each with a catch, and the bomb's own last.
+    taken.push_back(1);
+    for (const std::int32_t id : taken) {
+        const Bytes capture = bytesOf(CMD_S_CaptureFishWide{.chair = 1, .fishID = id, .multiple = 5, .score = 50});
+        ASSERT_TRUE(m_engine->OnEventGameMessage(kDuzoredi.subs.captureFish, capture.data(), capture.size()));
+    }
+    run(0.5f);
+    EXPECT_EQ(shownWithPicture(*scene, "fish_texture/FISH_70.png"), 3) << "the taken fish play their death";
+    EXPECT_GE(fish::C3DGoldRender::getInstance()->pool().busy().size(), 4u);
+    run(2.5f);
+    EXPECT_EQ(shownWithPicture(*scene, "fish_texture/FISH_70.png"), 0);
+}
+
+/// Touches the button of the open dialog that has this tag.
+void pressDialogButton(int tag) {
+    engine::Node* dialog = engine::director().runningScene()->getChildByTag(services::kDialogTag);
+    ASSERT_NE(dialog, nullptr);
+    std::function<engine::Node*(engine::Node*)> byTag = [&](engine::Node* node) -> engine::Node* {
+        if (node->getTag() == tag) return node;
+        for (const auto& child : node->getChildren())
+            if (auto* found = byTag(child.get())) return found;
+        return nullptr;
+    };
+    engine::Node* button = byTag(dialog);
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
+}
+
+TEST_F(PathFishViewTest, AClosingNoticeClosesTheTableByItsOkAlone) {
+    open(kDuzoredi);
+    run(0.5f);
+    CGameFrameView::m_pGameFrameView->OnNotifyMsg(0x200, "您已被请出房间");
+    pressDialogButton(CDialogHelper::kCloseTag);
+    run(0.2f);
+    EXPECT_EQ(engine::director().runningScene()->getChildByTag(services::kDialogTag), nullptr);
+    EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, m_engine.get()) << "the close button only dismisses";
+
+    CGameFrameView::m_pGameFrameView->OnNotifyMsg(0x200, "您已被请出房间");
+    pressDialogButton(CDialogHelper::kOkTag);
+    run(0.2f);
+    EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
 }
 
 } // namespace
