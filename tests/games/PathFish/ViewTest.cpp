@@ -1,5 +1,6 @@
 // The path-table fish games on their real screen.
 
+#include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/Effects.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/PathFish/GameClientEngine.h"
@@ -124,6 +125,40 @@ TEST_F(PathFishViewTest, FishThatABombTakesDieWhereTheySwimAndTheirCoinsFly) {
     EXPECT_GE(fish::C3DGoldRender::getInstance()->pool().busy().size(), 4u);
     run(2.5f);
     EXPECT_EQ(shownWithPicture(*scene, "fish_texture/FISH_70.png"), 0);
+}
+
+TEST_F(PathFishViewTest, ALockButtonPicksItsFishAsTheFingerLiftsBehindAShortMask) {
+    open(kDuzoredi);
+    run(0.5f);
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("fish_texture/FISH_85.plist");
+    fish::gameData().m_bLockMode = true;
+    fish::C3DFish* big = fish::C3DFishRender::getInstance()->addFish(85, 85, 9, {600, 400}, 90, 0, true, -1, -1);
+    big->m_attribute.pathIndex = -1;
+    step();
+    const auto locks = [&] {
+        std::size_t n = 0;
+        for (const auto& message : m_kernel.sent)
+            n += message.main == 200 && message.sub == SUB_C_LOCK_FISH;
+        return n;
+    };
+    const auto* scene = engine::director().runningScene();
+    const std::size_t shotsBefore = fish::C3DBulletRender::getInstance()->pool().busy().size();
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, big->getPosition());
+    EXPECT_EQ(locks(), 0u) << "nothing is picked while the finger is down";
+    EXPECT_NE(scene->getChildByTag(services::kMaskTag), nullptr);
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, big->getPosition());
+    ASSERT_EQ(locks(), 1u);
+    EXPECT_EQ(fish::C3DBulletRender::getInstance()->pool().busy().size(), shotsBefore) << "the touch fires nothing";
+    run(0.3f);
+    EXPECT_EQ(scene->getChildByTag(services::kMaskTag), nullptr) << "the mask goes after 0.2 s";
+
+    // A touch that is cancelled, or lifted away from the button, picks nothing.
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, big->getPosition());
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Cancelled, big->getPosition());
+    run(0.3f);
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, big->getPosition());
+    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, big->getPosition() + engine::Vec2(400, 0));
+    EXPECT_EQ(locks(), 1u);
 }
 
 /// Touches the button of the open dialog that has this tag.
