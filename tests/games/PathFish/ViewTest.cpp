@@ -6,7 +6,6 @@
 #include "Classes/Games/PathFish/GameClientEngine.h"
 #include "Classes/Games/PathFish/GameClientView.h"
 #include "Classes/Games/PathFish/Messages.h"
-#include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Director.h"
@@ -19,8 +18,8 @@
 #include "tests/kit/KitFixture.h"
 
 #include <fmt/format.h>
-#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace pathfish::testing {
 namespace {
@@ -161,17 +160,11 @@ TEST_F(PathFishViewTest, ALockButtonPicksItsFishAsTheFingerLiftsBehindAShortMask
     EXPECT_EQ(locks(), 1u);
 }
 
-/// Touches the button of the open dialog that has this tag.
-void pressDialogButton(int tag) {
+/// Touches a button of the open dialog by its name.
+void pressDialogButton(std::string_view name) {
     engine::Node* dialog = engine::director().runningScene()->getChildByTag(services::kDialogTag);
     ASSERT_NE(dialog, nullptr);
-    std::function<engine::Node*(engine::Node*)> byTag = [&](engine::Node* node) -> engine::Node* {
-        if (node->getTag() == tag) return node;
-        for (const auto& child : node->getChildren())
-            if (auto* found = byTag(child.get())) return found;
-        return nullptr;
-    };
-    engine::Node* button = byTag(dialog);
+    engine::Node* button = dialog->getChildByName(name);
     ASSERT_NE(button, nullptr);
     const engine::Size size = button->getContentSize();
     const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -183,13 +176,13 @@ TEST_F(PathFishViewTest, AClosingNoticeClosesTheTableByItsOkAlone) {
     open(kDuzoredi);
     run(0.5f);
     CGameFrameView::m_pGameFrameView->OnNotifyMsg(0x200, "您已被请出房间");
-    pressDialogButton(CDialogHelper::kCloseTag);
+    pressDialogButton("Button_close");
     run(0.2f);
     EXPECT_EQ(engine::director().runningScene()->getChildByTag(services::kDialogTag), nullptr);
     EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, m_engine.get()) << "the close button only dismisses";
 
     CGameFrameView::m_pGameFrameView->OnNotifyMsg(0x200, "您已被请出房间");
-    pressDialogButton(CDialogHelper::kOkTag);
+    pressDialogButton("Button_ok");
     run(0.2f);
     EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
 }
