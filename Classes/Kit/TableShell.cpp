@@ -101,7 +101,7 @@ void TableShell::showNotice(std::uint16_t type, std::string_view text) {
         if (type & 2) CDialogHelper::getInstance()->show(text, {});
         return;
     }
-    CDialogHelper::getInstance()->show(text, onDismissed(guard([this] { leave(); }), false));
+    CDialogHelper::getInstance()->show(text, onDismissed(guard([this] { leave(); }), m_options.closingNoticeOkOnly));
 }
 
 bool TableShell::checkEntryScore(Score score) {

@@ -233,11 +233,15 @@ PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 
 # (for the two corner seats whose right is the screen's edge, left of the cannon instead), so that nothing of one seat
 # lies over its neighbour's or under the tool panel.
 BARS_LEFT = {0, 4}
+# The big-win wheel stands over the cannon; along the bottom, where the own seat sits, it stands over the bobbing
+# "you are here" marker instead, so that the two never cover each other.
+WHEEL_HEIGHT = {4: 420, 5: 420, 6: 420}
 
 
 def battery(root, seat):
     x, y, turn = PLACES[seat]
     bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
+    wheel = (150, WHEEL_HEIGHT.get(seat, 260))
     digits = f"{root}battery/digits.png"
     dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
             for j in range(10)]
@@ -260,8 +264,8 @@ def battery(root, seat):
         Image("supPao", image=f"{root}battery/super.png", position=(50, 150), scale=(0.75, 0.75), visible=False),
         Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
               image=f"{root}battery/lock_badge.png", position=(355, 112), scale=(0.8, 0.8), visible=False),
-        Image("quan2", image=f"{root}battery/win_wheel.png", position=(150, 260), visible=False),
-        TextAtlas("quan2_number", text="0", image=digits, position=(150, 260), visible=False),
+        Image("quan2", image=f"{root}battery/win_wheel.png", position=wheel, visible=False),
+        TextAtlas("quan2_number", text="0", image=digits, position=wheel, visible=False),
         Group("goldBarNode", position=bars),
         *dots,
         position=(x, y), rotation=turn, size=(300, 100))

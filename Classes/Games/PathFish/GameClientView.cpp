@@ -7,6 +7,7 @@
 #include "Classes/Kit/UiFactory.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
@@ -19,12 +20,15 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace pathfish {
 
 namespace {
 
 constexpr const char* kEffectsAtlas = "fishframework_effects.plist";
+/// How long a touch on a lock button keeps further touches off.
+constexpr float kLockMaskSeconds = 0.2f;
 constexpr int kZBackground = 0, kZSea = 1, kZBatteries = 2, kZWater = 3, kZTools = 4;
 
 TableShellOptions shellOptions() {
@@ -32,6 +36,8 @@ TableShellOptions shellOptions() {
     return {.designSize = CGameClientView::kDesign,
             .messageBarDelay = std::nullopt,
             .exitQuestion = "确定要离开游戏吗？",
+            // A closing notice closes the table by its OK only.
+            .closingNoticeOkOnly = true,
             // Bit 1 scrolls on the message bar, bit 2 opens a dialog.
             .notices = TableShellOptions::Notices::ByBits,
             // The fish games leave the room too only where its rule has the grouping bit (0x40).
@@ -212,22 +218,32 @@ void CGameClientView::addTouches() {
     fish::C3DBulletRender::getInstance()->setSink(&m_events->bulletSink());
     auto touches = engine::TouchListener::create();
     touches->onTouchBegan = [this](const engine::Touch& touch) {
-        // A lock button takes the touch before the sea does.
+        m_lockTouch.reset();
+        // A lock button takes the touch before the sea does; the fish is picked when the finger lifts on it.
         if (fish::gameData().m_bLockMode) {
             if (const auto fishID = m_sea->lockButtonAt(touch.location)) {
-                fish::C3DFishRender::getInstance()->lockFishTouchEvent(*fishID);
-                return false;
+                m_lockTouch = *fishID;
+                CGMaskHelper::getInstance()->show(kLockMaskSeconds);
+                return true;
             }
         }
         return fish::C3DBulletRender::getInstance()->onTouchBegan(touch.location);
     };
-    touches->onTouchMoved = [](const engine::Touch& touch) {
+    touches->onTouchMoved = [this](const engine::Touch& touch) {
+        if (m_lockTouch) return;
         fish::C3DBulletRender::getInstance()->onTouchMoved(touch.location);
     };
-    touches->onTouchEnded = [](const engine::Touch& touch) {
+    touches->onTouchEnded = [this](const engine::Touch& touch) {
+        if (const auto fishID = std::exchange(m_lockTouch, std::nullopt)) {
+            // Lifted away from the button (or after its fish has gone), the touch picks nothing.
+            if (m_sea->lockButtonAt(touch.location) == fishID)
+                fish::C3DFishRender::getInstance()->lockFishTouchEvent(*fishID);
+            return;
+        }
         fish::C3DBulletRender::getInstance()->onTouchEnded(touch.location);
     };
-    touches->onTouchCancelled = [](const engine::Touch& touch) {
+    touches->onTouchCancelled = [this](const engine::Touch& touch) {
+        if (std::exchange(m_lockTouch, std::nullopt)) return;
         fish::C3DBulletRender::getInstance()->onTouchCancelled(touch.location);
     };
     engine::eventDispatcher().addListener(touches, m_sea.get());

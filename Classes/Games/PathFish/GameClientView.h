@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace pathfish {
 
@@ -49,6 +50,8 @@ private:
     engine::Ref<fish::C3DBatteryLayout> m_batteries;
     engine::Ref<fish::C3DToolsLayout> m_tools;
     engine::Ref<fish::C3DWaterLayout> m_water;
+    /// The fish whose lock button the finger went down on, until it lifts.
+    std::optional<std::int32_t> m_lockTouch;
 };
 
 /// The screen that the engine owns: a handle on the counted view.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fish::testing {
@@ -153,6 +154,36 @@ TEST_F(BatteryLayoutTest, BadgesGoHomeAndWobbleOnlyWhenTheirStateChanges) {
         high = std::max(high, here->getPosition().y);
     }
     EXPECT_NEAR(high - low, 50, 1.5f) << "the marker bobs by 50";
+}
+
+TEST_F(BatteryLayoutTest, TheBigWinWheelLeavesTheOwnSeatsMarkersReadable) {
+    ASSERT_TRUE(m_layout);
+    const auto worldBox = [](const engine::Node* n) {
+        const engine::Size size = n->getContentSize();
+        const engine::Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({size.width, size.height});
+        return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    };
+    // The wheel is a turning disc: it covers what lies within its radius of its centre.
+    const auto covers = [&](const engine::Node* wheel, const engine::Rect& box) {
+        const engine::Size size = wheel->getContentSize();
+        const engine::Vec2 centre = wheel->convertToWorldSpace({size.width / 2, size.height / 2});
+        const float radius = (wheel->convertToWorldSpace({size.width / 2, 0}) - centre).length();
+        const engine::Vec2 nearest{std::clamp(centre.x, box.x, box.right()), std::clamp(centre.y, box.y, box.top())};
+        return (nearest - centre).length() < radius;
+    };
+    // The bottom row is where the own seat sits.
+    for (std::uint16_t seat = 4; seat <= 6; ++seat) {
+        m_layout->excuteBatteryEvent(seat, BATTERY_EVENT_OWN_SEAT, true);
+        m_layout->SetBingoInfo(seat, 5000);
+        EXPECT_FALSE(covers(node(seat, "quan2"), worldBox(node(seat, "Me")))) << seat;
+        // Through a whole bob of the marker.
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            EXPECT_FALSE(covers(node(seat, "quan2"), worldBox(node(seat, "YouHere")))) << seat;
+        }
+        EXPECT_TRUE(node(seat, "quan2")->isVisible());
+        EXPECT_TRUE(node(seat, "YouHere")->isVisible());
+    }
 }
 
 TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
