@@ -233,6 +233,7 @@ bool C3DBatteryLayout::loadGameUI() {
         setText(seat.fishScore, "0");
         readUpright(seat.multiple, i);
         readUpright(seat.fishScore, i);
+        readUpright(seat.super, i);
         battery->setVisible(false);
     }
     return true;

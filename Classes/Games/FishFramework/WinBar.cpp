@@ -14,6 +14,8 @@ namespace fish {
 namespace {
 /// The room a bar's amount takes beyond its last slice.
 constexpr float kLabelRoom = 24;
+/// The widest a bar's amount is drawn: a little less than the distance between two bars.
+constexpr float kLabelWidth = 28;
 } // namespace
 
 engine::Ref<C3DFishBar> C3DFishBar::create(std::int64_t score, std::int32_t count, bool red) {
@@ -55,6 +57,9 @@ void C3DFishBar::grow() {
                                                      : "imgFishRes/fish_numberlabel_singlewin1.png",
                                                12, 20, "0");
     label->setPosition({-m_slice.width * 2 / 3, float(m_count) * m_slice.height});
+    // Bars stand a slot apart: a longer amount is drawn smaller, so that it does not run into its neighbour's.
+    const float width = label->getContentSize().width;
+    if (width > kLabelWidth) label->setScale(kLabelWidth / width);
     if (m_labelTurned) label->setRotation(180);
     addChild(label);
     m_label = label;

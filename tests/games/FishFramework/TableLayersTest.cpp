@@ -320,8 +320,14 @@ TEST_F(FishLayers, AWinBarGrowsASliceEveryTwentiethOfASecondAndThenShowsItsAmoun
     EXPECT_EQ(bar->slicesShown(), 50);
     EXPECT_TRUE(bar->labelShown());
     EXPECT_TRUE(bar->getIsRed());
-    // An empty bar shows its amount at once.
+    // An empty bar shows its amount at once; a long amount is drawn no wider than the distance between two bars.
     EXPECT_TRUE(C3DFishBar::create(0, 0, false)->labelShown());
+    const auto wide = C3DFishBar::create(123456789, 0, false);
+    for (const auto& child : wide->getChildren()) {
+        if (dynamic_cast<engine::ui::TextAtlas*>(child.get())) {
+            EXPECT_LT(child->getContentSize().width * child->getScale(), -WinBarRow::slotOffset(1).x);
+        }
+    }
     // Slices of 4: from 30 above the bottom edge (or below the top one) to the middle, less the amount's room.
     EXPECT_EQ(winBarSliceLimit(5, {683, 30}), 82);
     EXPECT_EQ(winBarSliceLimit(1, {683, 738}), 82);
