@@ -172,6 +172,8 @@ def wheel(tone, size=200):
                        (c + c * math.cos(a + math.pi / 6), c + c * math.sin(a + math.pi / 6))],
                       solid(IVORY if k % 2 else tone, 0.85))
         p.disc(c, c, c - 2, None, solid(PALE_GOLD), 4)
+        # The hub that the win's number stands on, so that it reads over the turning spokes.
+        p.disc(c, c, c * 0.78, solid(NIGHT, 0.82), solid(PALE_GOLD), 3)
     return Art(size, size, draw, trim=False)
 
 
@@ -212,6 +214,7 @@ for root, tone in GAMES.items():
     pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
 
     pack.picture(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
+    pack.picture(f"{root}battery/wheel_digits.png", digit_strip("0123456789", 40, "win", cell=25))
     # The two effect atlases that the loading screen brings in for the game: its own glow and coins. The muzzle
     # flash and the coins that the framework animates come from the shared atlas, whose frame names are fixed.
     prefix = root.split("_")[0]
@@ -265,7 +268,7 @@ def battery(root, seat):
         Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
               image=f"{root}battery/lock_badge.png", position=(355, 112), scale=(0.8, 0.8), visible=False),
         Image("quan2", image=f"{root}battery/win_wheel.png", position=wheel, visible=False),
-        TextAtlas("quan2_number", text="0", image=digits, position=wheel, visible=False),
+        TextAtlas("quan2_number", text="0", image=f"{root}battery/wheel_digits.png", position=wheel, visible=False),
         Group("goldBarNode", position=bars),
         *dots,
         position=(x, y), rotation=turn, size=(300, 100))

@@ -89,6 +89,10 @@ void PathFishTable::onJoin(TableContext& table, ChairId chair) {
                                                       "，炸弹鱼一炸满屏！"}));
     }
     if (!m_running) startSea(table);
+    // The fish that swam before a player came were never sent to them: a newcomer finds a sea already filling.
+    if (!table.isRobot(chair) && !m_formationTurning)
+        for (int i = 0; i < kJoinWaves; ++i)
+            wave(table);
 }
 
 void PathFishTable::onLeave(TableContext& table, ChairId chair) {
@@ -147,11 +151,14 @@ std::int32_t PathFishTable::newFish(TableContext& table, std::int32_t serverKind
 
 void PathFishTable::spawn(TableContext& table) {
     table.after(kFishSeconds, [this, &table] { spawn(table); });
-    if (m_formationTurning) return;
+    if (!m_formationTurning) wave(table);
+}
+
+void PathFishTable::wave(TableContext& table) {
     auto& random = table.random();
     const std::int32_t kinds = m_game.layout == Layout::Short ? 27 : m_game.layout == Layout::Bomb ? 31 : 32;
     std::vector<FishRecord> records;
-    const int count = 1 + int(random() % 3);
+    const int count = 2 + int(random() % 3);
     for (int i = 0; i < count; ++i) {
         // Small fish come most often, the big ones now and then.
         std::int32_t kind =
@@ -379,7 +386,7 @@ void PathFishTable::robotTurn(TableContext& table, ChairId chair, std::uint64_t 
     Seat& seat = m_seats[chair];
     if (!seat.seated || seat.robotTurn != turn || !table.isRobot(chair)) return;
     auto& random = table.random();
-    table.after(0.5 + double(random() % 50) / 100, [this, &table, chair, turn] { robotTurn(table, chair, turn); });
+    table.after(0.8 + double(random() % 80) / 100, [this, &table, chair, turn] { robotTurn(table, chair, turn); });
     const ChairId reporter = delegate(table);
     if (reporter == kNoChair) return;
     // In the shooter's own frame, within the half turn its gun can reach.

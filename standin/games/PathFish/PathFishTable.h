@@ -22,7 +22,9 @@ public:
     static constexpr std::int32_t kMaxMultiple = 1000;
     /// Design units per frame, as the snapshot carries it.
     static constexpr std::uint16_t kBulletSpeed = 12;
-    static constexpr double kFishSeconds = 1.5;
+    /// A wave of two to four fish comes this often, and a player who sits down is sent a few at once.
+    static constexpr double kFishSeconds = 1.0;
+    static constexpr int kJoinWaves = 4;
     static constexpr double kSceneSeconds = 240;
     /// After a scene change the formation waits for the wave to cross.
     static constexpr double kFormationDelay = 6;
@@ -88,6 +90,8 @@ public:
 private:
     void startSea(TableContext& table);
     void spawn(TableContext& table);
+    /// One wave of path fish, sent to the whole table.
+    void wave(TableContext& table);
     void changeScene(TableContext& table);
     void formation(TableContext& table);
     std::int32_t newFish(TableContext& table, std::int32_t serverKind);
