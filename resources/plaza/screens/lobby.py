@@ -235,8 +235,9 @@ def plaza_scene(recharge, quick, players, shop, lock, go):
     for name, *_ in GAMES:
         rooms.add(ListView(f"ListView_{name}", direction="vertical", size=(1560, 720), anchor=(0.5, 0.5),
                            position=(960, 470), gap=20, touch=True, visible=False))
+    # The carousel is as tall as a table shown at one and a half times its size, chairs and all, so that none is cut.
     tables = Panel("Panel_tables",
-                   PageView("PageView", direction="horizontal", size=(1200, 720), anchor=(0.5, 0.5),
+                   PageView("PageView", direction="horizontal", size=(1200, 860), anchor=(0.5, 0.5),
                             position=(960, 540), touch=True),
                    Button("Button_toLeft", normal="plaza_lobby_arrow_left.png", position=(220, 540), touch=True),
                    Button("Button_toRight", normal="plaza_lobby_arrow_right.png", position=(1700, 540), touch=True),
