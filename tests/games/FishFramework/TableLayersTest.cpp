@@ -194,7 +194,7 @@ TEST_F(FishLayers, TheWaterSettingShowsOnlyWhereTheGameHandsASwitch) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsIt) {
+TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsItButNotTheNextTap) {
     auto tools = panel();
     auto* box = widget<engine::ui::CheckBox>(tools, "PanelButtom", "CheckBox_auto_fire");
     ASSERT_NE(box, nullptr);
@@ -209,7 +209,13 @@ TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsIt) {
     EXPECT_FALSE(gameData().m_bContinuousFire);
     EXPECT_FALSE(box->isSelected());
     EXPECT_TRUE(box->getRendererBackground()->isVisible());
-    EXPECT_TRUE(tools->swallowing());
+    // Out of fish score, the player's very next tap on the exchange button exchanges.
+    EXPECT_FALSE(tools->swallowing());
+    auto* in = widget(tools, "PanelButtom", "Button_ok");
+    ASSERT_NE(in, nullptr);
+    tap(in->convertToWorldSpace(in->getContentSize().centre()));
+    ASSERT_EQ(m_exchanges.made.size(), 1u);
+    EXPECT_TRUE(m_exchanges.made[0].increase);
 }
 
 /// The least of a game engine, for what the panel sends through the current one.
