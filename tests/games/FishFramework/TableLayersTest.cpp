@@ -3,6 +3,7 @@
 
 #include "Classes/Games/FishFramework/TableLayers.h"
 #include "Classes/Games/FishFramework/BatteryLayout.h"
+#include "Classes/Games/FishFramework/ComponentHelper.h"
 #include "Classes/Games/FishFramework/EffectRender.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Games/FishFramework/WinBar.h"
@@ -384,6 +385,15 @@ TEST_F(FishLayers, EffectsScaleWithTheirKindAndTheFirstEffectShowsAnother) {
     EXPECT_EQ(effects.layer()->getChildrenCount(), 3u);
     run(5);
     EXPECT_EQ(effects.layer()->getChildrenCount(), 0u) << "effects remove themselves";
+    // The store that goes empties the effects' name in the named pool, and only that name.
+    struct Kept : engine::Counted {};
+    C3DComponentHelper& pool = *C3DComponentHelper::getInstance();
+    pool.addComponent("C3D_EFFECT_KIND", engine::make<Kept>().get());
+    pool.addComponent("C3D_BODY_KIND_1", engine::make<Kept>().get());
+    C3DEffectRender::destroyInstance();
+    EXPECT_TRUE(pool.getFreeComponents("C3D_EFFECT_KIND").empty());
+    EXPECT_EQ(pool.getFreeComponents("C3D_BODY_KIND_1").size(), 1u);
+    C3DComponentHelper::destroyInstance();
 }
 
 TEST_F(FishLayers, BannersAndTheSystemLineShowForFiveSecondsAfterTheLastCall) {
