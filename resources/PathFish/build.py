@@ -163,7 +163,11 @@ def marker(words, tone, width=150, height=56):
     return Art(width, height + 14, draw, trim=False)
 
 
-def wheel(tone, size=200):
+# The big-win wheel's diameter: two of them fit one above the other between the top and the bottom row.
+WHEEL_SIZE = 150
+
+
+def wheel(tone, size=WHEEL_SIZE):
     def draw(p):
         c = size / 2
         for k in range(12):
@@ -233,15 +237,17 @@ PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 
 # (for the two corner seats whose right is the screen's edge, left of the cannon instead), so that nothing of one seat
 # lies over its neighbour's or under the tool panel.
 BARS_LEFT = {0, 4}
-# The big-win wheel stands over the cannon; along the bottom, where the own seat sits, it stands over the bobbing
-# "you are here" marker instead, so that the two never cover each other.
-WHEEL_HEIGHT = {4: 420, 5: 420, 6: 420}
+# The big-win wheel stands between the cannon and the middle of the screen; along the bottom, where the own seat sits,
+# above the bobbing "you are here" marker, so that the two never cover each other. The two wheels of one column (the
+# top seat and the bottom seat facing it) share the room between the marker and the top cannon's plate, so that both
+# may turn at once without covering each other.
+WHEEL_HEIGHT = {0: 225, 1: 225, 2: 225, 4: 373, 5: 373, 6: 373}
 
 
 def battery(root, seat):
     x, y, turn = PLACES[seat]
     bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
-    wheel = (150, WHEEL_HEIGHT.get(seat, 260))
+    wheel = (150, WHEEL_HEIGHT.get(seat, 225))
     digits = f"{root}battery/digits.png"
     dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
             for j in range(10)]
