@@ -176,6 +176,8 @@ def wheel(tone, size=WHEEL_SIZE):
                        (c + c * math.cos(a + math.pi / 6), c + c * math.sin(a + math.pi / 6))],
                       solid(IVORY if k % 2 else tone, 0.85))
         p.disc(c, c, c - 2, None, solid(PALE_GOLD), 4)
+        # A dark hub under the amount, so that the white digits read on the bright spokes.
+        p.disc(c, c, c * 0.5, radial(c, c, c * 0.5, lighter(NIGHT, 0.15), NIGHT), solid(PALE_GOLD), 3)
     return Art(size, size, draw, trim=False)
 
 
