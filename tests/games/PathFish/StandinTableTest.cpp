@@ -182,7 +182,7 @@ TEST_F(PathFishStandin, ALaserEndsOnTheTablesOwnTimer) {
     m_context.step(PathFishTable::kFishSeconds * 40);
     std::int32_t big = 0;
     for (const auto& [id, fish] : m_table.fish())
-        if (fish.multiple >= 30) big = id;
+        if (fish.multiple >= PathFishTable::kLaserMultiple) big = id;
     ASSERT_NE(big, 0);
     // Shots at the big fish until it is caught.
     for (int i = 0; i < 4000 && m_table.fish().contains(big); ++i) {
