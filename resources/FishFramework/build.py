@@ -208,22 +208,32 @@ def tip(width=560, height=100):
 pack.picture("imgFishLayout/fish_game_tip.png", tip())
 
 
-def ratio_card(kinds, width=900, height=560):
-    """The rate help: the worth of the fish of a game, as creatures with their multiples."""
+# What a fish pays, in shots, by its place in its game's list of kinds: from 2 in steps of 3 for the twenty small
+# kinds, then from 100 in steps of 50. The stand-in's tables pay the same.
+PAY = [2 + 3 * i if i < 20 else 100 + 50 * (i - 20) for i in range(32)]
+
+
+def ratio_card(kinds, pays=PAY, width=900, height=560):
+    """The rate help: the worth of a game's fish, its kinds in the order its server numbers them, as creatures with
+    their multiples."""
     def draw(p):
         p.box(0, 0, width, height, 30, vertical(0, height, "#0f3b66", "#082440"), solid(GOLD), 4)
         p.text(width / 2, 50, "鱼 种 倍 率", 44, solid(PALE_GOLD))
-        for i, kind in enumerate(kinds[:24]):
-            col, row = i % 6, i // 6
-            x, y = 80 + col * 148, 140 + row * 105
-            symbol = creature(kind)
-            p.emoji(x, y, symbol, 64)
-            p.text(x, y + 44, f"x{2 + i * 3 if i < 20 else 100 + (i - 20) * 50}", 24, solid(IVORY))
+        for i, kind in enumerate(kinds[:32]):
+            col, row = i % 8, i // 8
+            x, y = 86 + col * 104, 135 + row * 105
+            p.emoji(x, y, creature(kind), 56)
+            p.text(x, y + 42, f"x{pays[i]}", 24, solid(IVORY))
     return Art(width, height, draw, trim=False)
 
 
-for help_type, first in ((1, 0), (2, 34), (3, 0), (4, 66), (5, 0)):
-    pack.picture(f"imgFishLayout/fl_ratio_back{help_type}.png", ratio_card(list(range(first, first + 32))))
+# The three path-table games list their server kinds: kinds 17 on of game 2007 map to framework kinds out of order,
+# and kind 24 of game 2009, the bomb, pays 20.
+CORAL_KINDS = list(range(17)) + [18, 33, 21, 22, 23, 17, 19, 20, 25, 24]
+BOMB_PAYS = PAY[:24] + [20] + PAY[25:31]
+for help_type, kinds, pays in ((1, CORAL_KINDS, PAY), (2, list(range(34, 66)), PAY), (3, list(range(32)), PAY),
+                               (4, list(range(66, 97)), BOMB_PAYS), (5, list(range(32)), PAY)):
+    pack.picture(f"imgFishLayout/fl_ratio_back{help_type}.png", ratio_card(kinds, pays))
 
 # The muzzle flash and the two coins, in one atlas that every fish game loads.
 effects_atlas = pack.atlas("fishframework_effects")

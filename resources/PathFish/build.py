@@ -163,7 +163,11 @@ def marker(words, tone, width=150, height=56):
     return Art(width, height + 14, draw, trim=False)
 
 
-def wheel(tone, size=200):
+# The big-win wheel's diameter: two of them fit one above the other between the top and the bottom row.
+WHEEL_SIZE = 150
+
+
+def wheel(tone, size=WHEEL_SIZE):
     def draw(p):
         c = size / 2
         for k in range(12):
@@ -172,8 +176,8 @@ def wheel(tone, size=200):
                        (c + c * math.cos(a + math.pi / 6), c + c * math.sin(a + math.pi / 6))],
                       solid(IVORY if k % 2 else tone, 0.85))
         p.disc(c, c, c - 2, None, solid(PALE_GOLD), 4)
-        # The hub that the win's number stands on, so that it reads over the turning spokes.
-        p.disc(c, c, c * 0.78, solid(NIGHT, 0.82), solid(PALE_GOLD), 3)
+        # A dark hub under the amount, so that the digits read over the turning spokes.
+        p.disc(c, c, c * 0.66, radial(c, c, c * 0.66, lighter(NIGHT, 0.15), NIGHT), solid(PALE_GOLD), 3)
     return Art(size, size, draw, trim=False)
 
 
@@ -214,7 +218,7 @@ for root, tone in GAMES.items():
     pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
 
     pack.picture(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
-    pack.picture(f"{root}battery/wheel_digits.png", digit_strip("0123456789", 40, "win", cell=25))
+    pack.picture(f"{root}battery/wheel_digits.png", digit_strip("0123456789", 32, "win", cell=20))
     # The two effect atlases that the loading screen brings in for the game: its own glow and coins. The muzzle
     # flash and the coins that the framework animates come from the shared atlas, whose frame names are fixed.
     prefix = root.split("_")[0]
@@ -236,15 +240,17 @@ PLACES = {0: (273, H - 50, 180), 1: (683, H - 50, 180), 2: (1093, H - 50, 180), 
 # (for the two corner seats whose right is the screen's edge, left of the cannon instead), so that nothing of one seat
 # lies over its neighbour's or under the tool panel.
 BARS_LEFT = {0, 4}
-# The big-win wheel stands over the cannon; along the bottom, where the own seat sits, it stands over the bobbing
-# "you are here" marker instead, so that the two never cover each other.
-WHEEL_HEIGHT = {4: 420, 5: 420, 6: 420}
+# The big-win wheel stands between the cannon and the middle of the screen; along the bottom, where the own seat sits,
+# above the bobbing "you are here" marker, so that the two never cover each other. The two wheels of one column (the
+# top seat and the bottom seat facing it) share the room between the marker and the top cannon's plate, so that both
+# may turn at once without covering each other.
+WHEEL_HEIGHT = {0: 225, 1: 225, 2: 225, 4: 373, 5: 373, 6: 373}
 
 
 def battery(root, seat):
     x, y, turn = PLACES[seat]
     bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
-    wheel = (150, WHEEL_HEIGHT.get(seat, 260))
+    wheel = (150, WHEEL_HEIGHT.get(seat, 225))
     digits = f"{root}battery/digits.png"
     dots = [Image(f"quan0_{j}", image=f"{root}battery/lock_dot.png", position=(150, 100 + 40 * j), visible=False)
             for j in range(10)]

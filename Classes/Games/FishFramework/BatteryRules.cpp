@@ -45,25 +45,34 @@ std::size_t WinBarStack::add(std::int64_t score, std::int32_t slices) {
     }
     const bool red = slot == 0 || !(m_slots[slot - 1] && m_slots[slot - 1]->red);
     m_slots[slot] = Bar{.score = score, .slices = slices, .red = red, .id = m_next++};
+    m_removals.push_back({.bar = m_slots[slot]->id, .slot = slot});
     return slot;
 }
 
 void WinBarStack::step(float dt) {
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        if (!m_slots[slot]) continue;
-        m_slots[slot]->leftSeconds -= dt;
-        if (m_slots[slot]->leftSeconds <= 0) killAndMoveOthers(slot);
+    for (Removal& removal : m_removals)
+        removal.leftSeconds -= dt;
+    // A removal may move bars and arm new ones, or drop the removed bar's: look again after each.
+    for (;;) {
+        const auto due = std::find_if(m_removals.begin(), m_removals.end(),
+                                      [](const Removal& removal) { return removal.leftSeconds <= 0; });
+        if (due == m_removals.end()) return;
+        const std::size_t slot = due->slot;
+        m_removals.erase(due);
+        killAndMoveOthers(slot);
     }
 }
 
 void WinBarStack::killAndMoveOthers(std::size_t slot) {
     if (slot >= kSlots || !m_slots[slot]) return;
+    const std::uint32_t gone = m_slots[slot]->id;
+    std::erase_if(m_removals, [gone](const Removal& removal) { return removal.bar == gone; });
     m_slots[slot].reset();
     for (std::size_t j = slot; j + 1 < kSlots; ++j) {
         if (!m_slots[j + 1]) continue;
         m_slots[j] = m_slots[j + 1];
         m_slots[j + 1].reset();
-        m_slots[j]->leftSeconds = kSeconds;
+        m_removals.push_back({.bar = m_slots[j]->id, .slot = j});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace fish {
 
@@ -33,7 +34,9 @@ std::int32_t steppedMultiple(std::int32_t multiple, bool up, std::int32_t low, s
 std::int32_t winBarSlices(std::int64_t score, std::int64_t multiple, std::int32_t maxSlices);
 
 /// A seat's three win-bar slots: the newest bar takes the first free slot, colours alternate, a fourth drops the
-/// oldest, and each bar goes three seconds after it came (the newer ones sliding down).
+/// oldest. A bar arms its removal for its slot three seconds after it came; a bar that moves down a slot arms another
+/// for its new slot, and the one armed before still fires and removes whatever bar then stands in the slot it named.
+/// A removed bar's removals go with it.
 class WinBarStack {
 public:
     static constexpr std::size_t kSlots = 3;
@@ -43,21 +46,26 @@ public:
         std::int64_t score = 0;
         std::int32_t slices = 0;
         bool red = false;
-        /// Seconds until the removal armed for this slot fires.
-        float leftSeconds = kSeconds;
         std::uint32_t id = 0;
     };
 
     /// Stacks a bar; returns its slot.
     std::size_t add(std::int64_t score, std::int32_t slices);
-    /// Runs the removal timers.
+    /// Runs the removals that are due, in the order they were armed.
     void step(float dt);
-    /// Removes the bar of a slot and moves the newer ones down, each with a new removal.
+    /// Removes the bar of a slot and moves the newer ones down, each arming a removal for its new slot.
     void killAndMoveOthers(std::size_t slot);
     const std::array<std::optional<Bar>, kSlots>& slots() const { return m_slots; }
 
 private:
+    struct Removal {
+        std::uint32_t bar = 0;
+        std::size_t slot = 0;
+        float leftSeconds = kSeconds;
+    };
+
     std::array<std::optional<Bar>, kSlots> m_slots;
+    std::vector<Removal> m_removals;
     std::uint32_t m_next = 1;
 };
 

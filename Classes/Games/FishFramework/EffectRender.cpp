@@ -1,5 +1,6 @@
 #include "Classes/Games/FishFramework/EffectRender.h"
 
+#include "Classes/Games/FishFramework/ComponentHelper.h"
 #include "Classes/Games/FishFramework/Effects.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Services/AudioHelper.h"
@@ -17,6 +18,9 @@ namespace fish {
 namespace {
 
 constexpr const char* kBackground = "background/";
+/// The named pool's entry for effects: the effects themselves remove themselves and never use it, but the store
+/// that goes takes whatever was kept there with it.
+constexpr const char* kEffectPoolName = "C3D_EFFECT_KIND";
 
 void forget(engine::Layer* layer) {
     if (!layer) return;
@@ -41,6 +45,7 @@ void C3DEffectRender::destroyInstance() {
     auto& store = storeSlot<C3DEffectRender>();
     if (store) forget(store->m_layer);
     store.reset();
+    C3DComponentHelper::getInstance()->removeAllComponents(kEffectPoolName);
 }
 
 void C3DEffectRender::showEffect(std::int32_t kind, engine::Vec2 at) {

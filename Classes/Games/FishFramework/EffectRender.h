@@ -36,6 +36,7 @@ inline constexpr std::array<EffectKind, 7> kEffectKinds{{{1, 5, 4.0f, 4},
 class C3DEffectRender {
 public:
     static C3DEffectRender* getInstance();
+    /// Also empties the named pool's "C3D_EFFECT_KIND".
     static void destroyInstance();
 
     engine::Layer* layer() const { return m_layer.get(); }

@@ -397,9 +397,10 @@ void C3DToolsLayout::setCheckBoxBg(bool show) {
 }
 
 void C3DToolsLayout::stopAutoFire() {
+    // The overlay does not start swallowing here: the player who ran out of fish score reaches for "上分" next,
+    // and that first tap must exchange. A tap on the sea meanwhile fires nothing anyway.
     setAutoFire(false);
     setCheckBoxBg(true);
-    if (m_listener) m_listener->setSwallowTouches(true);
 }
 
 void C3DToolsLayout::setCoinAndScore(std::int64_t coins, std::int64_t score) {

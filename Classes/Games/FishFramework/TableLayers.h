@@ -102,7 +102,7 @@ public:
     void setAutoFire(bool on);
     /// The auto-fire box's background picture.
     void setCheckBoxBg(bool show);
-    /// A shot found too little fish score: auto fire stops and the next touch only ends the panel's own state.
+    /// A shot found too little fish score: auto fire stops, and the next touch goes where it lands.
     void stopAutoFire();
     void setCoinAndScore(std::int64_t coins, std::int64_t score);
     void setHelpType(std::int32_t type);

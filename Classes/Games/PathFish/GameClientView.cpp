@@ -29,6 +29,9 @@ namespace {
 constexpr const char* kEffectsAtlas = "fishframework_effects.plist";
 /// How long a touch on a lock button keeps further touches off.
 constexpr float kLockMaskSeconds = 0.2f;
+/// The sea is drawn for 60 frames a second: the movement rate scales every per-frame speed to it.
+constexpr float kMovementRate = 60;
+constexpr double kFrameInterval = 1.0 / 60;
 constexpr int kZBackground = 0, kZSea = 1, kZBatteries = 2, kZWater = 3, kZTools = 4;
 
 TableShellOptions shellOptions() {
@@ -141,7 +144,6 @@ void CGameClientView::attach(const GameTable& table, ITableEvents& events) {
     fish::C3DGameDataHelper& data = fish::gameData();
     data.m_screen.visible = kDesign;
     data.m_szResourceRoot = std::string(table.folder);
-    data.m_fMovementRate = 60;
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kEffectsAtlas);
     const std::string root(table.folder);
     m_background = fish::C3DBackgroundLayout::create(root);
@@ -247,6 +249,17 @@ void CGameClientView::addTouches() {
         fish::C3DBulletRender::getInstance()->onTouchCancelled(touch.location);
     };
     engine::eventDispatcher().addListener(touches, m_sea.get());
+}
+
+void CGameClientView::onEnter() {
+    engine::Layer::onEnter();
+    fish::gameData().m_fMovementRate = kMovementRate;
+    engine::director().setFrameInterval(kFrameInterval);
+}
+
+void CGameClientView::onExit() {
+    engine::director().setFrameInterval(kFrameInterval);
+    engine::Layer::onExit();
 }
 
 void CGameClientView::update(float dt) {

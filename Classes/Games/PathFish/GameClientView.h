@@ -33,6 +33,9 @@ public:
     void CloseGameViewWnd();
     bool isClosing() const { return m_closing; }
     void update(float dt) override;
+    /// Each time the view comes on the running scene the sea moves at its own rate and the frames come every 1/60 s.
+    void onEnter() override;
+    void onExit() override;
 
     fish::C3DBatteryLayout& batteries() { return *m_batteries; }
     fish::C3DToolsLayout& tools() { return *m_tools; }

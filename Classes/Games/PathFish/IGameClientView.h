@@ -72,7 +72,7 @@ public:
 
     // The tool panel.
     virtual void setCoinAndScore(std::int64_t coins, std::int64_t score) = 0;
-    /// Auto fire off, its box's background shown, the panel swallowing touches again.
+    /// Auto fire off, its box's background shown.
     virtual void stopAutoFire() = 0;
     /// The exchange that the panel's button would make, as the automatic exchange asks for it.
     virtual void exchangeFromPanel(bool increase, bool all) = 0;

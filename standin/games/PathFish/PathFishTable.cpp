@@ -44,9 +44,11 @@ void PathFishTable::add() {
 }
 
 std::int32_t PathFishTable::fishMultiple(std::int32_t serverKind) {
-    static constexpr std::array<std::int32_t, 32> kMultiples{2,  2,   3,   4,   5,   6,   7,   8,   9,   10, 12,
-                                                             15, 18,  20,  25,  30,  35,  40,  50,  60,  70, 80,
-                                                             90, 100, 100, 120, 150, 200, 250, 300, 300, 300};
+    // What the games' rate help shows, kind by kind: from 2 in steps of 3 for the twenty small kinds, then from 100 in
+    // steps of 50.
+    static constexpr std::array<std::int32_t, 32> kMultiples{2,   5,   8,   11,  14,  17,  20,  23,  26,  29,  32,
+                                                             35,  38,  41,  44,  47,  50,  53,  56,  59,  100, 150,
+                                                             200, 250, 300, 350, 400, 450, 500, 550, 600, 650};
     return kMultiples[std::size_t(std::clamp(serverKind, 0, 31))];
 }
 

@@ -29,12 +29,12 @@ public:
     /// After a scene change the formation waits for the wave to cross.
     static constexpr double kFormationDelay = 6;
     static constexpr double kLaserSeconds = 10;
-    /// A catch worth this many shots or more brings a laser (in the games that have them).
-    static constexpr std::int32_t kLaserMultiple = 20;
-    /// A robot's laser sweeps the sea for everyone: it comes only with the biggest catches.
-    static constexpr std::int32_t kRobotLaserMultiple = 100;
-    /// A catch worth this many shots or more may bring the ion cannon, which pays double while it lasts.
-    static constexpr std::int32_t kIonMultiple = 10;
+    /// A catch worth this many shots or more brings a laser (in the games that have them): kinds 13 on.
+    static constexpr std::int32_t kLaserMultiple = 41;
+    /// A robot's laser sweeps the sea for everyone: it comes only with the biggest catches, kinds 23 on.
+    static constexpr std::int32_t kRobotLaserMultiple = 250;
+    /// A catch worth this many shots or more may bring the ion cannon, which pays double while it lasts: kinds 9 on.
+    static constexpr std::int32_t kIonMultiple = 29;
     static constexpr double kIonSeconds = 15;
     /// The bomb game sends a bomb fish once in this many waves of fish; a bomb fish is worth this many shots.
     static constexpr int kBombEvery = 16;

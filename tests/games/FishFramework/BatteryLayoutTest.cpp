@@ -156,7 +156,7 @@ TEST_F(BatteryLayoutTest, BadgesGoHomeAndWobbleOnlyWhenTheirStateChanges) {
     EXPECT_NEAR(high - low, 50, 1.5f) << "the marker bobs by 50";
 }
 
-TEST_F(BatteryLayoutTest, TheBigWinWheelLeavesTheOwnSeatsMarkersReadable) {
+TEST_F(BatteryLayoutTest, TheBigWinWheelsLeaveTheOwnSeatsMarkersAndEachOtherReadable) {
     ASSERT_TRUE(m_layout);
     const auto worldBox = [](const engine::Node* n) {
         const engine::Size size = n->getContentSize();
@@ -183,6 +183,20 @@ TEST_F(BatteryLayoutTest, TheBigWinWheelLeavesTheOwnSeatsMarkersReadable) {
         }
         EXPECT_TRUE(node(seat, "quan2")->isVisible());
         EXPECT_TRUE(node(seat, "YouHere")->isVisible());
+    }
+    // A top seat's wheel and the wheel of the bottom seat facing it may turn at once: neither covers the other.
+    const auto disc = [](const engine::Node* wheel) {
+        const engine::Size size = wheel->getContentSize();
+        const engine::Vec2 centre = wheel->convertToWorldSpace({size.width / 2, size.height / 2});
+        return std::pair{centre, (wheel->convertToWorldSpace({size.width / 2, 0}) - centre).length()};
+    };
+    for (const auto& [top, bottom] : {std::pair<std::uint16_t, std::uint16_t>{0, 6}, {1, 5}, {2, 4}}) {
+        m_layout->SetBingoInfo(top, 5000);
+        m_layout->SetBingoInfo(bottom, 5000);
+        const auto [a, ra] = disc(node(top, "quan2"));
+        const auto [b, rb] = disc(node(bottom, "quan2"));
+        EXPECT_GT(ra, 0);
+        EXPECT_GE((a - b).length(), ra + rb) << top << " and " << bottom;
     }
 }
 

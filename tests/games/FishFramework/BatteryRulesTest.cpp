@@ -60,6 +60,45 @@ TEST(FishWinBars, BarsAlternateStackAndSlideDown) {
     EXPECT_FALSE(alone.slots()[0]);
 }
 
+TEST(FishWinBars, AMovedBarsFirstRemovalStillFiresOnTheSlotItNamed) {
+    const auto score = [](const WinBarStack& stack, std::size_t slot) {
+        return stack.slots()[slot] ? stack.slots()[slot]->score : 0;
+    };
+    WinBarStack stack;
+    stack.add(10, 1);
+    stack.step(1);
+    stack.add(20, 1);
+    stack.step(2);
+    // The first goes at 3 s; the second slides to slot 0 with a fresh 3 s there.
+    EXPECT_EQ(score(stack, 0), 20);
+    stack.step(0.5f);
+    stack.add(30, 1);
+    EXPECT_EQ(score(stack, 1), 30);
+    // At 4 s the removal that the second bar armed for slot 1 fires, and takes the bar now standing there.
+    stack.step(0.5f);
+    EXPECT_EQ(score(stack, 0), 20);
+    EXPECT_EQ(score(stack, 1), 0);
+    stack.step(1.9f);
+    EXPECT_EQ(score(stack, 0), 20);
+    stack.step(0.2f);
+    EXPECT_EQ(score(stack, 0), 0);
+
+    // A bar that is pushed out takes its removals with it: its old slot's bar stays.
+    WinBarStack pushed;
+    pushed.add(10, 1);
+    pushed.step(1);
+    pushed.add(20, 1);
+    pushed.step(2.1f); // 20 now in slot 0, its old removal for slot 1 due at 4 s
+    pushed.add(30, 1);
+    pushed.add(40, 1);
+    pushed.add(50, 1); // the fourth drops 20
+    EXPECT_EQ(score(pushed, 0), 30);
+    EXPECT_EQ(score(pushed, 1), 40);
+    pushed.step(1);
+    EXPECT_EQ(score(pushed, 1), 40);
+    EXPECT_EQ(score(pushed, 2), 50);
+}
+
 TEST(FishIdle, TheWarningComesAfterAMinuteAndTheKickAfterTwo) {
     IdleWatch idle;
     for (int i = 0; i < 59; ++i)

@@ -3,6 +3,7 @@
 
 #include "Classes/Games/FishFramework/TableLayers.h"
 #include "Classes/Games/FishFramework/BatteryLayout.h"
+#include "Classes/Games/FishFramework/ComponentHelper.h"
 #include "Classes/Games/FishFramework/EffectRender.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Games/FishFramework/WinBar.h"
@@ -194,7 +195,7 @@ TEST_F(FishLayers, TheWaterSettingShowsOnlyWhereTheGameHandsASwitch) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsIt) {
+TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsItButNotTheNextTap) {
     auto tools = panel();
     auto* box = widget<engine::ui::CheckBox>(tools, "PanelButtom", "CheckBox_auto_fire");
     ASSERT_NE(box, nullptr);
@@ -209,7 +210,13 @@ TEST_F(FishLayers, AutoFireHidesTheBoxBackgroundAndALackOfScoreStopsIt) {
     EXPECT_FALSE(gameData().m_bContinuousFire);
     EXPECT_FALSE(box->isSelected());
     EXPECT_TRUE(box->getRendererBackground()->isVisible());
-    EXPECT_TRUE(tools->swallowing());
+    // Out of fish score, the player's very next tap on the exchange button exchanges.
+    EXPECT_FALSE(tools->swallowing());
+    auto* in = widget(tools, "PanelButtom", "Button_ok");
+    ASSERT_NE(in, nullptr);
+    tap(in->convertToWorldSpace(in->getContentSize().centre()));
+    ASSERT_EQ(m_exchanges.made.size(), 1u);
+    EXPECT_TRUE(m_exchanges.made[0].increase);
 }
 
 /// The least of a game engine, for what the panel sends through the current one.
@@ -378,6 +385,15 @@ TEST_F(FishLayers, EffectsScaleWithTheirKindAndTheFirstEffectShowsAnother) {
     EXPECT_EQ(effects.layer()->getChildrenCount(), 3u);
     run(5);
     EXPECT_EQ(effects.layer()->getChildrenCount(), 0u) << "effects remove themselves";
+    // The store that goes empties the effects' name in the named pool, and only that name.
+    struct Kept : engine::Counted {};
+    C3DComponentHelper& pool = *C3DComponentHelper::getInstance();
+    pool.addComponent("C3D_EFFECT_KIND", engine::make<Kept>().get());
+    pool.addComponent("C3D_BODY_KIND_1", engine::make<Kept>().get());
+    C3DEffectRender::destroyInstance();
+    EXPECT_TRUE(pool.getFreeComponents("C3D_EFFECT_KIND").empty());
+    EXPECT_EQ(pool.getFreeComponents("C3D_BODY_KIND_1").size(), 1u);
+    C3DComponentHelper::destroyInstance();
 }
 
 TEST_F(FishLayers, BannersAndTheSystemLineShowForFiveSecondsAfterTheLastCall) {

@@ -48,6 +48,14 @@ TEST_F(PathFishStandin, TheSnapshotCarriesSpeedsAndMultiplesAboveZero) {
     EXPECT_EQ(PathFishTable(kDerovezo).scene(0).size(), gameSceneSize(Layout::Short));
 }
 
+TEST(PathFishStandinPay, FishPayWhatTheRateHelpShowsForTheirKind) {
+    // The help lists x2, x5 ... x59 for the twenty small kinds, then x100 in steps of 50.
+    const std::pair<std::int32_t, std::int32_t> pays[] = {{0, 2},    {1, 5},    {6, 20},   {19, 59},
+                                                          {20, 100}, {23, 250}, {31, 650}, {40, 650}};
+    for (const auto& [kind, multiple] : pays)
+        EXPECT_EQ(PathFishTable::fishMultiple(kind), multiple) << kind;
+}
+
 TEST_F(PathFishStandin, ExchangesAreClampedToTheGoldAndOnlyTheEchoLowersTheScore) {
     EXPECT_TRUE(shoot());
     EXPECT_TRUE(echoes(1).empty()); // no fish score yet: nothing flies
@@ -174,7 +182,7 @@ TEST_F(PathFishStandin, ALaserEndsOnTheTablesOwnTimer) {
     m_context.step(PathFishTable::kFishSeconds * 40);
     std::int32_t big = 0;
     for (const auto& [id, fish] : m_table.fish())
-        if (fish.multiple >= 30) big = id;
+        if (fish.multiple >= PathFishTable::kLaserMultiple) big = id;
     ASSERT_NE(big, 0);
     // Shots at the big fish until it is caught.
     for (int i = 0; i < 4000 && m_table.fish().contains(big); ++i) {

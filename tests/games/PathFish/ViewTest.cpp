@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
@@ -66,6 +67,22 @@ TEST_F(PathFishViewTest, TheBombGamesSystemTextShowsOnItsLineForFiveSeconds) {
     EXPECT_TRUE(shows(*scene, "hi"));
     run(5.5f);
     EXPECT_FALSE(shows(*engine::director().runningScene(), "hi"));
+}
+
+TEST_F(PathFishViewTest, EveryEntryOfTheTableSetsTheSeasRateAndTheFrameInterval) {
+    open(kDerovezo);
+    run(0.5f);
+    engine::Director& director = engine::director();
+    fish::gameData().m_fMovementRate = 30;
+    director.setFrameInterval(1.0 / 30);
+    director.pushScene(engine::Scene::create());
+    step();
+    EXPECT_DOUBLE_EQ(director.frameInterval(), 1.0 / 60) << "leaving the screen sets it too";
+    director.setFrameInterval(1.0 / 30);
+    director.popScene();
+    step();
+    EXPECT_FLOAT_EQ(fish::gameData().m_fMovementRate, 60);
+    EXPECT_DOUBLE_EQ(director.frameInterval(), 1.0 / 60);
 }
 
 TEST_F(PathFishViewTest, TheFramesNoticesGoToTheBarOrADialogByTheirBits) {
