@@ -174,12 +174,10 @@ void MathAide::BuildSceneKind5Trace(float w, float h) {
         }
         first += ring.count;
     }
+    // The two centre fish stand and turn on the spot, a frame's turn times the frame.
     const auto standing = [&](PointList& list, FPoint centre, int frames) {
-        float rotation = 0;
-        for (int f = 0; f < frames; ++f) {
-            list.push_back({centre.x, centre.y, rotation - std::numbers::pi_v<float> / 2});
-            rotation += kDelta;
-        }
+        for (int f = 0; f < frames; ++f)
+            list.push_back({centre.x, centre.y, static_cast<float>(f) * kDelta - std::numbers::pi_v<float> / 2});
     };
     standing(lists[234], lc, 740);
     standing(lists[235], rc, 760);
