@@ -154,6 +154,19 @@ def lock_flag(tone, size=56):
     return Art(size, size, draw, trim=False)
 
 
+def unlock_cover(size=110, radius=18):
+    """The lock badge's unlock button: as big as the badge, clear in the middle where the locked fish shows, with
+    its close mark in the top right corner."""
+    mark = icon_button("close", "red", radius)
+
+    def draw(p):
+        p.c.save()
+        p.c.translate(size - 15 - mark.width / 2, 15 - mark.height / 2)
+        mark.draw(p)
+        p.c.restore()
+    return Art(size, size, draw, trim=False)
+
+
 def marker(words, tone, width=150, height=56):
     def draw(p):
         p.box(0, 0, width, height, height / 2, vertical(0, height, lighter(tone, 0.3), darker(tone, 0.3)),
@@ -213,7 +226,7 @@ for root, tone in GAMES.items():
     pack.picture(f"{root}battery/you_here.png", marker("您在这里", tone, 170))
     pack.picture(f"{root}battery/super.png", badge("超级炮", "#ff5ad8", 34))
     pack.picture(f"{root}battery/lock_badge.png", panel_box(110, 110, 20, 0.45))
-    pack.picture(f"{root}battery/unlock.png", icon_button("close", "red", 18))
+    pack.picture(f"{root}battery/unlock.png", unlock_cover())
     pack.picture(f"{root}battery/win_wheel.png", wheel(tone))
     pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
 
@@ -271,7 +284,7 @@ def battery(root, seat):
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
         Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 210), visible=False),
         Image("supPao", image=f"{root}battery/super.png", position=(50, 150), scale=(0.75, 0.75), visible=False),
-        Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(95, 95), visible=False),
+        Image("LockFish", Button("UnLockFish", normal=f"{root}battery/unlock.png", position=(55, 55), visible=False),
               image=f"{root}battery/lock_badge.png", position=(355, 112), scale=(0.8, 0.8), visible=False),
         Image("quan2", image=f"{root}battery/win_wheel.png", position=wheel, visible=False),
         TextAtlas("quan2_number", text="0", image=f"{root}battery/wheel_digits.png", position=wheel, visible=False),

@@ -206,11 +206,13 @@ bool C3DBatteryLayout::loadGameUI() {
             seat.lockBadge->setVisible(false);
             seat.lockPosition = seat.lockBadge->getPosition();
             if (seat.unlock) seat.unlock->setLocalZOrder(10);
-            // The badge's fish stands in its middle, under the unlock button.
+            // The badge's fish stands where the unlock button does, just under it.
             seat.badgeFish = engine::Sprite::create();
             seat.badgeFish->setName("LockFish_Kind");
             seat.badgeFish->setScale(objectFactor);
-            seat.badgeFish->setPosition(seat.lockBadge->getContentSize().centre());
+            const bool inBadge = seat.unlock && seat.unlock->getParent() == seat.lockBadge;
+            seat.badgeFish->setPosition(inBadge ? seat.unlock->getPosition()
+                                                : seat.lockBadge->getContentSize().centre());
             seat.badgeFish->setVisible(false);
             seat.lockBadge->addChild(seat.badgeFish, 9);
         }

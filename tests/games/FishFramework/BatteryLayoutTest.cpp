@@ -207,6 +207,11 @@ TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
             fmt::format("fish_texture/FISH_{}.plist", kind));
     auto* fish = dynamic_cast<engine::Sprite*>(node(kOwnSeat, "LockFish_Kind"));
     ASSERT_NE(fish, nullptr);
+    // The fish stands under the unlock button, which covers the badge's middle.
+    engine::Node* unlock = node(kOwnSeat, "UnLockFish");
+    ASSERT_EQ(unlock->getParent(), fish->getParent());
+    expectNear(fish->getPosition(), unlock->getPosition());
+    expectNear(fish->getPosition(), node(kOwnSeat, "LockFish")->getContentSize().centre());
     const float badgeHeight = node(kOwnSeat, "LockFish")->getContentSize().height;
 
     C3DFishAttribute plain;
