@@ -83,8 +83,7 @@ void PathFishTable::onJoin(TableContext& table, ChairId chair) {
         table.after(1, [this, &table, chair, turn] { robotTurn(table, chair, turn); });
     } else {
         // Robot bullets that flew before this player came will never be reported: their guns are free again.
-        for (ChairId other = 0; other < kChairCount; ++other)
-            if (table.isRobot(other)) m_seats[other].bulletsInFlight = 0;
+        freeRobotGuns(table);
         if (m_game.subs.systemText)
             table.send(chair, m_game.subs.systemText,
                        bytes(CMD_S_SystemText{.text = std::string("欢迎来到") + std::string(m_game.title) +
@@ -101,7 +100,15 @@ void PathFishTable::onLeave(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
     // The fish score goes back with the player: what the room holds is coins and fish score together.
     book(table, chair);
+    // The robots' bullets in flight were the leaver's client's to report when it was the reporter (the first seated
+    // player; the room may have emptied the chair already): nobody reports them now, and the guns would stay blocked.
+    if (m_seats[chair].seated && delegate(table) >= chair) freeRobotGuns(table);
     resetSeat(chair);
+}
+
+void PathFishTable::freeRobotGuns(TableContext& table) {
+    for (ChairId other = 0; other < kChairCount; ++other)
+        if (table.isRobot(other)) m_seats[other].bulletsInFlight = 0;
 }
 
 void PathFishTable::resetSeat(ChairId chair) {

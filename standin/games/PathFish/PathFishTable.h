@@ -115,6 +115,8 @@ private:
     void startLaser(TableContext& table, ChairId chair);
     /// The first human at the table: robots' hits are its client's to report.
     ChairId delegate(const TableContext& table) const;
+    /// Robot bullets that no client will report any more count as landed.
+    void freeRobotGuns(TableContext& table);
     /// A chair that the sender may speak for: its own, or a robot's.
     bool speaksFor(const TableContext& table, ChairId sender, std::uint32_t chair) const;
 

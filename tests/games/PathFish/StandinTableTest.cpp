@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace pathfish;
 using standin::pathfish::PathFishTable;
 
@@ -110,6 +112,32 @@ TEST_F(PathFishStandin, RobotsFireWhileAPlayerWatchesAndHisClientReportsTheirHit
     ASSERT_GT(before, 0u);
     say(SUB_C_CATCH_FISH, CMD_C_FishHitWide{.fishID = 99999, .chair = robot, .robot = true});
     EXPECT_EQ(m_table.seat(robot).bulletsInFlight, before - 1);
+}
+
+TEST_F(PathFishStandin, WhenTheReportingPlayerLeavesTheRobotsGoOnFiringForTheNextOne) {
+    m_table.onJoin(m_context, 3);
+    // Nobody reports a hit: the robots' guns fill up with bullets in flight and stop.
+    m_context.step(60);
+    ASSERT_EQ(m_table.seat(0).bulletsInFlight, 12u);
+    ASSERT_EQ(m_table.seat(2).bulletsInFlight, 12u);
+    const auto robotShotsTo = [&](ChairId to) {
+        return std::ranges::count_if(echoes(to), [](const CMD_S_UserShootWide& echo) { return echo.robot; });
+    };
+    EXPECT_EQ(robotShotsTo(3), 0) << "chair 1 reports the robots' hits, not chair 3";
+
+    // A player who was not reporting changes nothing for them.
+    m_table.onJoin(m_context, 4);
+    m_context.step(10);
+    const std::size_t flying = m_table.seat(0).bulletsInFlight;
+    ASSERT_GT(flying, 0u);
+    m_table.onLeave(m_context, 4);
+    EXPECT_EQ(m_table.seat(0).bulletsInFlight, flying);
+
+    // The reporter goes: what he would have reported never will be, and chair 3 reports from now on.
+    m_table.onLeave(m_context, 1);
+    EXPECT_EQ(m_table.seat(0).bulletsInFlight, 0u);
+    m_context.step(10);
+    EXPECT_GT(robotShotsTo(3), 0);
 }
 
 TEST_F(PathFishStandin, LeavingBooksWhatThePlayerWonOrSpent) {
