@@ -1,4 +1,5 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/FishFramework/ComponentHelper.h"
 #include "Classes/Pages/ActivityPage.h"
 #include "Classes/Pages/BenefitPage.h"
 #include "Classes/Pages/ExchangePages.h"
@@ -24,7 +25,8 @@
 void destroyLobbySingletons() {
     // Pages and helpers first, as they may still call the services below; then the navigator, which owns the log-on
     // and room receivers; the overlays last, since the receivers' last dialogs and signs use them. A page or helper
-    // that is added takes its place in this order.
+    // that is added takes its place in this order. The fish games' named pool goes first: nothing below uses it.
+    fish::C3DComponentHelper::destroyInstance();
     plaza::pages::setOpeners({});
     CGWebViewHelper::destroyInstance();
     CGSigninPage::destroyInstance();

@@ -3,6 +3,7 @@
 
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/ShareConfig.h"
+#include "Classes/Games/FishFramework/ComponentHelper.h"
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/GameCatalogue.h"
 #include "engine/core/Deployment.h"
@@ -75,13 +76,21 @@ TEST_F(Startup, ConfiguresTheEngineStoresTheUpdateMarkAndShowsTheFirstScene) {
 }
 
 TEST_F(Startup, TheTeardownStopsTheHeartBeatAndTakesThePortsAway) {
+    struct Pooled : engine::Counted {
+        bool* gone;
+        explicit Pooled(bool* flag) : gone(flag) {}
+        ~Pooled() override { *gone = true; }
+    };
+    bool pooledGone = false;
     {
         AppDelegate app{BackgroundCheck::Wait{}};
         ASSERT_TRUE(app.applicationDidFinishLaunching());
+        fish::C3DComponentHelper::getInstance()->addComponent("kept", engine::make<Pooled>(&pooledGone));
     }
     EXPECT_EQ(CGSceneHelper::existing(), nullptr);
     EXPECT_EQ(ILobbyServices::installed(), nullptr);
     EXPECT_EQ(CGPlazaCenter::existing(), nullptr);
+    EXPECT_TRUE(pooledGone) << "the fish games' named pool lets go of what it holds";
 }
 
 TEST_F(Startup, AMalformedShareFileIsLoggedWithTheParserCodeAndTheApplicationStillStarts) {
