@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace fish {
 
@@ -22,6 +23,62 @@ float headingBetween(const FPointAngle& from, float x, float y) {
     if (d == 0) return 1.0f;
     const float a = std::acos(std::clamp(dx / d, -1.0f, 1.0f));
     return dy < 0 ? -a : a;
+}
+
+/// A sampled point after `from` (none for the first): with a heading from `from` where the list keeps headings.
+template <class Point> Point sampled(float x, float y, const Point* from) {
+    if constexpr (std::is_same_v<Point, FPointAngle>)
+        return {x, y, from ? headingBetween(*from, x, y) : 1.0f};
+    else
+        return {x, y};
+}
+
+/// A straight run from (x1, y1) to (x2, y2), `step` apart, the last point moved onto the end.
+template <class Point> void linearRun(float x1, float y1, float x2, float y2, std::vector<Point>& list, float step) {
+    list.clear();
+    if (!(step > 0) || (x1 == x2 && y1 == y2)) return;
+    const float d = MathAide::CalcDistance(x1, y1, x2, y2);
+    const float a = std::acos(std::clamp(std::fabs(y2 - y1) / d, -1.0f, 1.0f));
+    const float sa = std::sin(a);
+    const float ca = std::cos(a);
+    list.push_back(sampled<Point>(x1, y1, nullptr));
+    while (MathAide::CalcDistance(list.back().x, list.back().y, x1, y1) < d) {
+        const float k = static_cast<float>(list.size());
+        const float x = x1 > x2 ? x1 - sa * step * k : x1 + sa * step * k;
+        const float y = y1 > y2 ? y1 - ca * step * k : y1 + ca * step * k;
+        if (exiting()) break;
+        list.push_back(sampled<Point>(x, y, &list.back()));
+    }
+    list.back().x = x2;
+    list.back().y = y2;
+}
+
+/// The Bernstein weights of a curve's control points.
+std::vector<float> bezierWeights(std::size_t n) {
+    std::vector<float> weights(n);
+    for (std::size_t i = 0; i < n; ++i)
+        weights[i] =
+            static_cast<float>(MathAide::Combination(static_cast<std::int32_t>(n) - 1, static_cast<std::int32_t>(i)));
+    return weights;
+}
+
+/// The curve's point at parameter t: powers in double precision, sums in single.
+FPoint bezierAt(float t, std::span<const float> x, std::span<const float> y, const std::vector<float>& weights) {
+    const int degree = static_cast<int>(weights.size()) - 1;
+    float bx = 0, by = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const float b = weights[i] * static_cast<float>(std::pow(double(t), double(i)) *
+                                                        std::pow(1.0 - double(t), double(degree - int(i))));
+        bx += b * x[i];
+        by += b * y[i];
+    }
+    return {bx, by};
+}
+
+/// Keeps a sample that lies at least a step from the last point kept.
+template <class Point> void keepIfStepAway(std::vector<Point>& list, FPoint b, float step) {
+    if (list.empty() || MathAide::CalcDistance(b.x, b.y, list.back().x, list.back().y) >= step)
+        list.push_back(sampled<Point>(b.x, b.y, list.empty() ? nullptr : &list.back()));
 }
 
 } // namespace
@@ -84,22 +141,7 @@ void MathAide::BuildLinear(std::span<const float> x, std::span<const float> y, P
 }
 
 void MathAide::BuildLinear(float x1, float y1, float x2, float y2, PointList& list, float step) {
-    list.clear();
-    if (!(step > 0) || (x1 == x2 && y1 == y2)) return;
-    const float d = CalcDistance(x1, y1, x2, y2);
-    const float a = std::acos(std::clamp(std::fabs(y2 - y1) / d, -1.0f, 1.0f));
-    const float sa = std::sin(a);
-    const float ca = std::cos(a);
-    list.push_back({x1, y1, 1.0f});
-    while (CalcDistance(list.back().x, list.back().y, x1, y1) < d) {
-        const float k = static_cast<float>(list.size());
-        const float x = x1 > x2 ? x1 - sa * step * k : x1 + sa * step * k;
-        const float y = y1 > y2 ? y1 - ca * step * k : y1 + ca * step * k;
-        if (exiting()) break;
-        list.push_back({x, y, headingBetween(list.back(), x, y)});
-    }
-    list.back().x = x2;
-    list.back().y = y2;
+    linearRun(x1, y1, x2, y2, list, step);
 }
 
 void MathAide::BuildBezier(std::span<const float> x, std::span<const float> y, PointList& list, float step) {
@@ -107,21 +149,40 @@ void MathAide::BuildBezier(std::span<const float> x, std::span<const float> y, P
     const std::size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
     list.push_back({x[0], y[0], 1.0f});
-    const int degree = static_cast<int>(n) - 1;
-    std::vector<float> weights(n);
-    for (std::size_t i = 0; i < n; ++i)
-        weights[i] = static_cast<float>(Combination(degree, static_cast<std::int32_t>(i)));
+    const std::vector<float> weights = bezierWeights(n);
     for (float t = 0; t < 1; t += 0.00001f) {
         if (exiting()) return;
-        float bx = 0, by = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const float b = weights[i] * static_cast<float>(std::pow(double(t), double(i)) *
-                                                            std::pow(1.0 - double(t), double(degree - int(i))));
-            bx += b * x[i];
-            by += b * y[i];
-        }
-        if (CalcDistance(bx, by, list.back().x, list.back().y) >= step)
-            list.push_back({bx, by, headingBetween(list.back(), bx, by)});
+        keepIfStepAway(list, bezierAt(t, x, y, weights), step);
+    }
+}
+
+void MathAide::BuildLinear(std::span<const float> x, std::span<const float> y, FPointList& list, float step) {
+    list.clear();
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n <= 1) return;
+    linearRun(x[0], y[0], x[n - 1], y[n - 1], list, step);
+}
+
+void MathAide::BuildBezier(std::span<const float> x, std::span<const float> y, FPointList& list, float step) {
+    list.clear();
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return;
+    list.push_back({x[0], y[0]});
+    const std::vector<float> weights = bezierWeights(n);
+    for (int i = 0; i <= 100000; ++i) {
+        if (exiting()) return;
+        keepIfStepAway(list, bezierAt(static_cast<float>(i) / 100000, x, y, weights), step);
+    }
+}
+
+void MathAide::BuildBezierFast(std::span<const float> x, std::span<const float> y, FPointList& list, float step) {
+    list.clear();
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return;
+    const std::vector<float> weights = bezierWeights(n);
+    for (int i = 0; i <= 100; ++i) {
+        if (exiting()) return;
+        keepIfStepAway(list, bezierAt(static_cast<float>(i) / 100, x, y, weights), step);
     }
 }
 

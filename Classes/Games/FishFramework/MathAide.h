@@ -26,6 +26,8 @@ struct FPointAngle {
 };
 
 using PointList = std::vector<FPointAngle>;
+/// A point list without headings.
+using FPointList = std::vector<FPoint>;
 
 class MathAide {
 public:
@@ -47,6 +49,12 @@ public:
     static void BuildLinear(std::span<const float> x, std::span<const float> y, PointList& list, float step);
     /// The Bezier curve of the control points, sampled at 100,000 parameters, points kept `step` apart.
     static void BuildBezier(std::span<const float> x, std::span<const float> y, PointList& list, float step);
+    /// The same two without headings; here the curve's parameter runs to 1 inclusive. Nothing in the games samples
+    /// these.
+    static void BuildLinear(std::span<const float> x, std::span<const float> y, FPointList& list, float step);
+    static void BuildBezier(std::span<const float> x, std::span<const float> y, FPointList& list, float step);
+    /// A coarse curve: 101 parameters, 0 to 1 in hundredths.
+    static void BuildBezierFast(std::span<const float> x, std::span<const float> y, FPointList& list, float step);
 
     /// a brought into [0, 2 pi).
     static float angle_range(float a);

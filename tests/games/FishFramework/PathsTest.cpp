@@ -88,6 +88,37 @@ TEST(FishPaths, SamplingStopsWhenTheGameCloses) {
     EXPECT_FLOAT_EQ(list[0].x, 0);
 }
 
+TEST(FishPaths, ListsWithoutHeadingsFollowTheSameRules) {
+    const float x[] = {0, 50, 100};
+    const float y[] = {0, 0, 0};
+    FPointList plain;
+    PointList headed;
+    MathAide::BuildLinear(x, y, plain, 3);
+    MathAide::BuildLinear(x, y, headed, 3);
+    ASSERT_EQ(plain.size(), headed.size());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i].x, headed[i].x) << i;
+
+    // Both curves keep their samples a step apart, the fine one from 100,001 parameters and the coarse one from
+    // 101 (hundredths, 0 and 1 included).
+    const float cy[] = {0, 100, 0};
+    MathAide::BuildBezier(x, cy, plain, 10);
+    ASSERT_GT(plain.size(), 10u);
+    EXPECT_FLOAT_EQ(plain.front().x, 0);
+    EXPECT_LT(std::hypot(plain.back().x - 100, plain.back().y), 10);
+    for (std::size_t i = 1; i < plain.size(); ++i)
+        EXPECT_GE(std::hypot(plain[i].x - plain[i - 1].x, plain[i].y - plain[i - 1].y), 10) << i;
+    MathAide::BuildBezierFast(x, y, plain, 9.5f);
+    ASSERT_EQ(plain.size(), 11u);
+    EXPECT_NEAR(plain[3].x, 30, 1e-3);
+    EXPECT_NEAR(plain.back().x, 100, 1e-3);
+
+    MathAide::exit_game_ = true;
+    MathAide::BuildBezierFast(x, y, plain, 9.5f);
+    MathAide::exit_game_ = false;
+    EXPECT_TRUE(plain.empty());
+}
+
 TEST(FishPaths, ExitPointsAndAngleRanges) {
     float tx = 0, ty = 0;
     MathAide::GetTargetPoint(800, 600, 100, 200, 0, tx, ty);
