@@ -135,7 +135,9 @@ void FishPlacer::step(float dt) {
             entry->code = delay;
             due = delay == 0;
         } else {
-            due = --entry->code <= 0;
+            // Counted down to 0 or below, without stepping below the lowest delay the wire can carry.
+            due = entry->code <= 1;
+            if (!due) --entry->code;
         }
         if (!due) {
             ++entry;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace pathfish;
 using fish::C3DFishRender;
 using fish::gameData;
@@ -51,6 +53,13 @@ TEST_F(PlacementTest, PathFishStartOnTheirPathOrAfterTheirDelay) {
     EXPECT_EQ(C3DFishRender::getInstance()->liveCount(), 0u);
     placer.step(1.0f / 60);
     EXPECT_EQ(C3DFishRender::getInstance()->liveCount(), 1u);
+    // A delay below 0 is due at the next frame, however far below it lies.
+    C3DFishRender::destroyInstance();
+    ASSERT_TRUE(placer.addStorgeFish(pack(-5), true));
+    ASSERT_TRUE(placer.addStorgeFish(pack(std::numeric_limits<std::int32_t>::min(), 8), true));
+    placer.step(1.0f / 60);
+    EXPECT_EQ(C3DFishRender::getInstance()->liveCount(), 2u);
+    EXPECT_TRUE(placer.queue().empty());
     // A path that is none of the 45 is never swum.
     EXPECT_FALSE(placer.addStorgeFish(pack(0, 45), true));
     EXPECT_FALSE(placer.addStorgeFish(pack(0, -1), true));
