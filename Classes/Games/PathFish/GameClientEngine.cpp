@@ -224,7 +224,7 @@ bool PathFishEngine::OnSubFishCreate(Bytes data) {
             break;
         default:
             if (explicitPosition) {
-                m_placer.addFish(float(record.x), float(record.y), float(record.pack.code * 18), -1, record.pack.kind,
+                m_placer.addFish(float(record.x), float(record.y), float(record.pack.code) * 18, -1, record.pack.kind,
                                  record.pack.fishID, record.pack.secondKind, record.pack.thirdKind, 5);
                 break;
             }

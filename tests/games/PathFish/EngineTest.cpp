@@ -1,5 +1,7 @@
 #include "tests/games/PathFish/EngineFixture.h"
 
+#include <limits>
+
 using namespace pathfish;
 using namespace pathfish::testing;
 using fish::C3DBulletRender;
@@ -203,9 +205,15 @@ TEST_F(PathFishEngineTest, FishOfAnUnknownKindOrPathAreSkipped) {
         {.placement = 9, .pack = {.fishID = 2, .kind = 3, .path = 45}},
         {.placement = 9, .pack = {.fishID = 3, .kind = 3, .path = 3}},
         {.placement = PLACE_EXPLICIT, .x = 700, .y = 400, .pack = {.fishID = 4, .kind = 200}},
+        // A heading code of any size gives a heading (18 degrees a step) without overflowing.
+        {.placement = PLACE_EXPLICIT,
+         .x = 700,
+         .y = 400,
+         .pack = {.fishID = 5, .kind = 3, .code = std::numeric_limits<std::int32_t>::max()}},
     };
     EXPECT_TRUE(game(61, encodeFishRecords(Layout::Wide, records)));
-    EXPECT_EQ(C3DFishRender::getInstance()->liveCount(), 1u);
+    EXPECT_EQ(C3DFishRender::getInstance()->liveCount(), 2u);
+    ASSERT_NE(C3DFishRender::getInstance()->findFishByID(5), nullptr);
     ASSERT_NE(C3DFishRender::getInstance()->findFishByID(3), nullptr);
     EXPECT_EQ(C3DFishRender::getInstance()->findFishByID(3)->m_attribute.kind, 37);
     EXPECT_TRUE(game(61, Bytes{}));
