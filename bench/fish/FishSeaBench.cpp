@@ -28,10 +28,12 @@
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,11 +121,25 @@ void seatSixGuns() {
     gameData().m_fBulletSpeed.fill(12 * gameData().m_screen.path());
 }
 
+/// What the game's loading scene puts in before its table opens: its effect and coin atlases and its fish atlases.
+/// Without them the fish and the coins would have no frames and the sea would draw none of them.
+void loadPictures(const GameTable& game, int firstKind, int lastKind) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    const std::string effect = std::string(game.folder) + "effect/";
+    bool loaded = frames.addSpriteFramesWithFile(effect + "effect_5.plist");
+    loaded = frames.addSpriteFramesWithFile(effect + "GOLD.plist") && loaded;
+    for (int kind = firstKind; kind <= lastKind; ++kind)
+        loaded = frames.addSpriteFramesWithFile(fmt::format("fish_texture/FISH_{}.plist", kind)) && loaded;
+    if (!loaded) std::fprintf(stderr, "pictures of %.*s missing\n", int(game.title.size()), game.title.data());
+}
+
 /// A table of a game on its real screen, the scene running.
 struct DrawnTable {
     std::unique_ptr<PathFishEngine> engine;
 
     explicit DrawnTable(const GameTable& game) {
+        if (game.kind == kVeveredi.kind) loadPictures(game, 34, 65);
+        if (game.kind == kDuzoredi.kind) loadPictures(game, 66, 97);
         engine = std::make_unique<PathFishEngine>(game, createGameClientView());
         engine->OnInitGameEngine();
         CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
@@ -286,6 +302,13 @@ void formationWithSixGuns(benchmark::State& state, Pace pace, Formation& figures
         played += 3;
         figures.frames.add(cost);
         state.SetIterationTime(cost.apart() / 1000);
+    }
+    // FISH_BENCH_SHOT=prefix keeps a picture of the sea as the mode left it, to see what was measured.
+    if (const char* shot = std::getenv("FISH_BENCH_SHOT")) {
+        engine::director().frame(kFrame, false);
+        engine::director().draw(engine::renderer());
+        const char* mode = pace == Pace::Game ? "formation" : pace == Pace::Refill ? "refilled" : "full";
+        engine::renderer().readScreen().savePng(fmt::format("{}-{}.png", shot, mode));
     }
     figures.shotsAFrame = played > 0 ? double(shots() - shotsBefore) / played : 0;
     if (refiller && played > 0) figures.catchesAFrame = double(refiller->catches - catchesBefore) / played;
