@@ -567,26 +567,18 @@ int main(int argc, char** argv) {
         engine::files().setRoots(QUENMARIX_PACK_DIR, home);
         engine::director().setWindowSize(kWidth, kHeight);
         engine::director().runWithScene(engine::Scene::create());
-        if (modes.contains("formation"))
-            benchmark::RegisterBenchmark("formation_with_six_guns", BM_FormationWithSixGuns)
-                ->UseManualTime()
-                ->Iterations(kFormationFrames)
-                ->Unit(benchmark::kMillisecond);
-        if (modes.contains("full"))
-            benchmark::RegisterBenchmark("formation_with_72_bullets", BM_FormationFull)
-                ->UseManualTime()
-                ->Iterations(kFormationFrames)
-                ->Unit(benchmark::kMillisecond);
-        if (modes.contains("refilled"))
-            benchmark::RegisterBenchmark("formation_refilled_every_frame", BM_FormationRefilled)
-                ->UseManualTime()
-                ->Iterations(kFormationFrames)
-                ->Unit(benchmark::kMillisecond);
-        if (modes.contains("bomb"))
-            benchmark::RegisterBenchmark("bomb_takes_300_fish", BM_BombTakesThreeHundredFish)
-                ->UseManualTime()
-                ->Iterations(kBombs)
-                ->Unit(benchmark::kMillisecond);
+        // Each mode named is one benchmark of a number of measured frames, timed by hand.
+        const auto add = [&](const char* mode, const char* name, void (*run)(benchmark::State&), int iterations) {
+            if (modes.contains(mode))
+                benchmark::RegisterBenchmark(name, run)
+                    ->UseManualTime()
+                    ->Iterations(iterations)
+                    ->Unit(benchmark::kMillisecond);
+        };
+        add("formation", "formation_with_six_guns", BM_FormationWithSixGuns, kFormationFrames);
+        add("full", "formation_with_72_bullets", BM_FormationFull, kFormationFrames);
+        add("refilled", "formation_refilled_every_frame", BM_FormationRefilled, kFormationFrames);
+        add("bomb", "bomb_takes_300_fish", BM_BombTakesThreeHundredFish, kBombs);
         benchmark::RunSpecifiedBenchmarks();
 
         if (modes.contains("formation"))
