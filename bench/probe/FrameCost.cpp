@@ -54,6 +54,7 @@ FrameCost measureFrame(const std::function<void()>& update, float seconds, gl::B
     const double outsideMs = gl::threadMs() - outside;
     glFinish();
     cost.rasterising = std::max(0.0, asRecordedMs - outsideMs);
+    cost.bareSubmission = outsideMs;
     return cost;
 }
 
@@ -129,6 +130,7 @@ void Frames::print(const char* title) const {
     line("GL: clear", [](const FrameCost& c) { return c.inside[Call::Clear]; });
     line("GL: of these, rasterising", [](const FrameCost& c) { return c.rasterising; });
     line("GL: submission apart from rasterising", [](const FrameCost& c) { return c.submission(); });
+    line("GL: the same quads with bare GL, apart from it", [](const FrameCost& c) { return c.bareSubmission; });
     line("all apart from rasterising", [](const FrameCost& c) { return c.apart(); });
     line("update, drawing and GL, in the probed frames",
          [](const FrameCost& c) { return c.update + c.building + c.inside.submitted(); });

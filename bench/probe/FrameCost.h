@@ -21,6 +21,9 @@ struct FrameCost {
     /// The part of `inside` that is the driver setting up and rasterising pixels: the bare replay as recorded less the
     /// same replay outside the viewport.
     double rasterising = 0;
+    /// The bare replay outside the viewport: the GL calls of the frame's quads made as few as they can be, less the
+    /// rasterising, which is what `submission` is compared with.
+    double bareSubmission = 0;
     /// The whole frame and the bare replay of its quads, each with the wait for its pixels.
     double wall = 0, bareWall = 0;
     int drawCalls = 0;

@@ -157,6 +157,8 @@ void Renderer::restoreState() {
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     s.batchOpen = false;
+    s.currentProgram = s.quadProgram;
+    s.currentBlend = -1;
 }
 
 void Renderer::beginFrame(Size designSize, int viewportWidth, int viewportHeight, Color background) {
@@ -251,13 +253,14 @@ void Renderer::flush() {
     if (s.vertices.empty()) return;
     countDrawCall();
     if (s.live()) {
-        if (s.drawingMask) {
-            glUseProgram(s.maskProgram);
-            glUniform1f(s.maskThreshold, s.threshold);
-        } else {
-            glUseProgram(s.quadProgram);
+        const GLuint program = s.drawingMask ? s.maskProgram : s.quadProgram;
+        if (program != s.currentProgram) glUseProgram(s.currentProgram = program);
+        if (s.drawingMask) glUniform1f(s.maskThreshold, s.threshold);
+        if (int(s.batchBlend) != s.currentBlend) {
+            applyBlend(s.batchBlend);
+            s.currentBlend = int(s.batchBlend);
         }
-        applyBlend(s.batchBlend);
+        // Textures bind themselves to load and update their pixels: the batch's is bound every time.
         glBindTexture(GL_TEXTURE_2D, s.batchName);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex)), s.vertices.data(),
                      GL_STREAM_DRAW);

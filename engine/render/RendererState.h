@@ -83,6 +83,10 @@ struct Renderer::State {
     GLuint batchName = 0;
     Blend batchBlend = Blend::Normal;
     bool batchOpen = false;
+    /// What the last flush left set, so that a flush sets only what changed; unknown (0, -1) after `restoreState`
+    /// until the next flush. Only the renderer uses programs and blending.
+    GLuint currentProgram = 0;
+    int currentBlend = -1;
 
     detail::Projection projection;
     int windowWidth = 0, windowHeight = 0;

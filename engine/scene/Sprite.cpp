@@ -87,6 +87,11 @@ void Sprite::setSpriteFrame(std::string_view name) {
     m_file = name;
 }
 
+void Sprite::setSpriteFrame(SpriteFrame* frame, std::string_view name) {
+    setSpriteFrame(frame);
+    m_file = name;
+}
+
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame && m_frame == frame;
 }

@@ -29,6 +29,8 @@ public:
     const Rect& getTextureRect() const { return m_rect; }
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(std::string_view name);
+    /// The frame, described by `name`: for a frame copied from the picture that name calls it by.
+    void setSpriteFrame(SpriteFrame* frame, std::string_view name);
     /// Whether `frame` is the one shown.
     bool isFrameDisplayed(const SpriteFrame* frame) const;
     /// The frame shown, made up from the texture and rectangle when the sprite was not given one.

@@ -2,7 +2,10 @@
 
 #include "Classes/Games/FishFramework/BulletStore.h"
 
+#include "engine/core/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Quads.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -30,6 +33,69 @@ std::vector<engine::Ref<engine::SpriteFrame>> numberedFrames(const std::string& 
 }
 } // namespace
 
+std::optional<engine::Vec2> FishSheet::place(engine::Texture* atlas) {
+    const auto [found, first] = m_placed.try_emplace(atlas);
+    if (!first) return found->second;
+    const int width = atlas ? atlas->pixelWidth() : 0, height = atlas ? atlas->pixelHeight() : 0;
+    if (!atlas || atlas->pixelsPerUnit() != 1 || atlas->path().empty() || width <= 0 || height <= 0 ||
+        width > kSide / 2 || height > kSide / 2)
+        return std::nullopt;
+    if (m_x + width + kGap > kSide) {
+        m_x = kGap;
+        m_y += m_rowHeight + kGap;
+        m_rowHeight = 0;
+    }
+    if (m_y + height + kGap > kSide) return std::nullopt;
+    const auto bytes = engine::readFile(atlas->path());
+    const auto image = bytes ? engine::Image::decode(*bytes) : std::nullopt;
+    if (!image || image->width != width || image->height != height) return std::nullopt;
+    if (!m_sheet) m_sheet = engine::Texture::blank(kSide, kSide);
+    if (!m_sheet) return std::nullopt;
+    m_sheet->setSmooth(atlas->isSmooth());
+    m_sheet->update(m_x, m_y, *image);
+    found->second = engine::Vec2(float(m_x), float(m_y));
+    m_x += width + kGap;
+    m_rowHeight = std::max(m_rowHeight, height);
+    return found->second;
+}
+
+engine::Ref<engine::SpriteFrame> FishSheet::frameOf(engine::SpriteFrame* frame) {
+    const auto corner = frame ? place(frame->getTexture()) : std::nullopt;
+    if (!corner) return engine::Ref<engine::SpriteFrame>(frame);
+    const engine::Rect rect = frame->getRect();
+    return engine::SpriteFrame::create(m_sheet, {rect.x + corner->x, rect.y + corner->y, rect.width, rect.height},
+                                       frame->getOffset(), frame->getOriginalSize());
+}
+
+void FishSheet::clear() {
+    m_sheet = nullptr;
+    m_placed.clear();
+    m_x = m_y = kGap;
+    m_rowHeight = 0;
+}
+
+void PictureCrowd::draw(engine::Renderer& renderer, const engine::Transform& nodeToWorld) {
+    const engine::Color colour = displayedVertexColor();
+    // Each run of one picture goes to the renderer at once.
+    for (std::size_t first = 0; first < m_members.size();) {
+        engine::Texture* picture = m_members[first].picture;
+        const engine::Size size = picture->size();
+        const engine::Rect whole({0, 0}, size);
+        m_quads.clear();
+        std::size_t next = first;
+        for (; next < m_members.size() && m_members[next].picture == picture; ++next) {
+            const Member& member = m_members[next];
+            // A sprite's own transform, anchored at its middle, then its parent's: the vertices a sprite would give.
+            const float s = member.scale;
+            const engine::Transform local{
+                s, 0, 0, s, member.at.x - s * size.width / 2, member.at.y - s * size.height / 2};
+            m_quads.push_back(engine::makeQuad(nodeToWorld * local, whole, colour));
+        }
+        renderer.drawQuads(picture, m_quads);
+        first = next;
+    }
+}
+
 engine::Ref<FishSeaView> FishSeaView::create(std::string root) {
     return engine::make<FishSeaView>(std::move(root));
 }
@@ -37,8 +103,8 @@ engine::Ref<FishSeaView> FishSeaView::create(std::string root) {
 FishSeaView::FishSeaView(std::string root) : m_root(std::move(root)) {
     m_fishLayer = engine::Node::create();
     addChild(m_fishLayer, kZFish);
-    m_effectLayer = engine::Node::create();
-    addChild(m_effectLayer, kZNets);
+    m_nets = PictureCrowd::create();
+    addChild(m_nets, kZNets);
     for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
         auto beam = engine::Sprite::create(m_root + "battery/bullet/Bullet_8_0.png");
         beam->setAnchorPoint({0.5f, 0});
@@ -50,10 +116,19 @@ FishSeaView::FishSeaView(std::string root) : m_root(std::move(root)) {
 
 FishSeaView::~FishSeaView() = default;
 
-const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::framesOf(std::int32_t kind) {
+const FishSeaView::KindFrames& FishSeaView::framesOf(std::int32_t kind) {
     // A kind is looked for once, also when it has no frames.
     const auto [found, first] = m_frames.try_emplace(kind);
-    if (first) found->second = numberedFrames(fmt::format("FISH{}_", kind));
+    if (first) {
+        KindFrames& shown = found->second;
+        shown.frames = numberedFrames(fmt::format("FISH{}_", kind));
+        for (auto& frame : shown.frames) {
+            engine::Ref<engine::SpriteFrame> fromSheet = m_sheet.frameOf(frame);
+            // A sprite of the sheet is still described by its kind's own atlas.
+            if (fromSheet != frame && shown.picture.empty()) shown.picture = frame->getTexture()->path();
+            frame = fromSheet;
+        }
+    }
     return found->second;
 }
 
@@ -64,7 +139,7 @@ const std::vector<engine::Ref<engine::SpriteFrame>>& FishSeaView::coinFrames(std
 }
 
 engine::Size FishSeaView::kindSize(std::int32_t kind) {
-    const auto& frames = framesOf(kind);
+    const auto& frames = framesOf(kind).frames;
     if (frames.empty()) return {};
     return frames.front()->getOriginalSize();
 }
@@ -77,19 +152,24 @@ engine::Ref<engine::Sprite> FishSeaView::spriteOf(const std::string& picture) {
 }
 
 void FishSeaView::showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase) {
-    const auto& frames = framesOf(fish.m_animationKind >= 0 ? fish.m_animationKind : fish.m_attribute.kind);
+    const KindFrames& shown = framesOf(fish.m_animationKind >= 0 ? fish.m_animationKind : fish.m_attribute.kind);
+    const auto& frames = shown.frames;
     if (frames.empty()) {
         sprite.setVisible(false);
         return;
     }
     const float delay = fish.m_frameDelay > 0 ? fish.m_frameDelay : 0.1f;
     const auto index = static_cast<std::size_t>((m_time + phase) / delay) % frames.size();
-    showFrame(sprite, frames[index]);
+    showFrame(sprite, frames[index], shown.picture);
 }
 
-void FishSeaView::showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame) {
+void FishSeaView::showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame, const std::string& picture) {
     // A frame shows for several draws: the sprite is told only when it changes.
-    if (!sprite.isFrameDisplayed(frame)) sprite.setSpriteFrame(frame);
+    if (sprite.isFrameDisplayed(frame)) return;
+    if (picture.empty())
+        sprite.setSpriteFrame(frame);
+    else
+        sprite.setSpriteFrame(frame, picture);
 }
 
 void FishSeaView::place(engine::Sprite& sprite, const Placement& placement) {
@@ -193,23 +273,21 @@ void FishSeaView::draw(float seconds) {
         sprite.setScale(coin->m_scale);
     }
     m_coins.removeUnshown();
-    m_nets.beginFrame();
+    // The nets in the order they opened, so that a new one is drawn over the older ones.
+    m_nets->clear();
+    const float netScale = 0.5f * gameData().m_screen.object();
     for (const auto& net : C3DNetRender::getInstance()->pool().busy()) {
-        engine::Sprite& sprite = m_nets.show(net, net->kind, [&] {
-            auto made = spriteOf(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
-            m_effectLayer->addChild(made);
-            return made;
-        });
+        if (!net->visible || net->kind < 0 || net->kind >= BULLET_KIND_COUNT) continue;
+        auto& picture = m_netPictures[std::size_t(net->kind)];
+        if (!picture) picture = engine::textures().load(fmt::format("{}effect/fish_net_{}.png", m_root, net->kind + 1));
+        if (!*picture) continue;
         // From its own size out to 2, back to 1.4, out to 2 and back to 1.4: 0.18 s each.
         static constexpr std::array<float, 5> kSteps{1.0f, 2.0f, 1.4f, 2.0f, 1.4f};
         const float at = std::clamp(net->age / 0.18f, 0.0f, 3.999f);
         const auto leg = static_cast<std::size_t>(at);
         const float scale = kSteps[leg] + (kSteps[leg + 1] - kSteps[leg]) * (at - float(leg));
-        sprite.setVisible(net->visible);
-        sprite.setPosition(net->at);
-        sprite.setScale(scale * 0.5f * gameData().m_screen.object());
+        m_nets->add(picture->get(), net->at, scale * netScale);
     }
-    m_nets.removeUnshown();
     m_labels.beginFrame();
     for (const auto& label : C3DScoreLabelRender::getInstance()->pool().busy()) {
         engine::Node& node = m_labels.show(label, 0, [&] {
@@ -246,7 +324,10 @@ void FishSeaView::clear() {
     m_fish.clear();
     m_bullets.clear();
     m_coins.clear();
-    m_nets.clear();
+    m_nets->clear();
+    m_netPictures = {};
+    m_frames.clear();
+    m_sheet.clear();
     m_labels.clear();
     m_pictures.clear();
 }

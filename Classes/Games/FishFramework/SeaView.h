@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,6 +20,57 @@
 #include <vector>
 
 namespace fish {
+
+/// Whole pictures, unturned, drawn in the order they are given, each as a plain sprite of it would draw, without a
+/// node each: the sea's nets, which show by the thousand and come and go by the dozen a frame, so that the newest is
+/// always drawn over the older ones.
+class PictureCrowd final : public engine::Node {
+public:
+    struct Member {
+        engine::Texture* picture = nullptr;
+        engine::Vec2 at;
+        float scale = 1;
+    };
+
+    static engine::Ref<PictureCrowd> create() { return engine::make<PictureCrowd>(); }
+
+    /// Forgets the members of the last frame; the pictures must outlive the next draw.
+    void clear() { m_members.clear(); }
+    /// One more picture, centred on `at`, drawn over those given before.
+    void add(engine::Texture* picture, engine::Vec2 at, float scale) { m_members.push_back({picture, at, scale}); }
+    /// In drawing order.
+    const std::vector<Member>& members() const { return m_members; }
+
+    void draw(engine::Renderer& renderer, const engine::Transform& nodeToWorld) override;
+
+private:
+    std::vector<Member> m_members;
+    std::vector<engine::Quad> m_quads;
+};
+
+/// The smaller fish atlases copied side by side into one picture, each once: the fish of a formation are of many
+/// kinds and drawn newest over oldest, so with a picture a kind nearly every fish would take a draw call of its own.
+/// An atlas that does not fit, or is drawn at another density, keeps its own picture.
+class FishSheet {
+public:
+    static constexpr int kSide = 2048;
+    /// Pixels of space around each atlas, so that smooth sampling at its edge reads transparency.
+    static constexpr int kGap = 2;
+
+    /// The frame as it shows from the sheet; the frame itself when its atlas stays on its own.
+    engine::Ref<engine::SpriteFrame> frameOf(engine::SpriteFrame* frame);
+    /// Frees the sheet and forgets what it holds.
+    void clear();
+    const engine::Texture* picture() const { return m_sheet.get(); }
+
+private:
+    /// Where an atlas's pixels start in the sheet, copying them there the first time; none when it stays apart.
+    std::optional<engine::Vec2> place(engine::Texture* atlas);
+
+    engine::Ref<engine::Texture> m_sheet;
+    std::map<const engine::Texture*, std::optional<engine::Vec2>> m_placed;
+    int m_x = kGap, m_y = kGap, m_rowHeight = 0;
+};
 
 class FishSeaView : public engine::Layer, public C3DFishStoreObserver {
 public:
@@ -34,6 +86,8 @@ public:
     std::optional<std::int32_t> lockButtonAt(engine::Vec2 location) const;
     /// Forgets every sprite (the view closes).
     void clear();
+    /// The nets as drawn, oldest first.
+    const PictureCrowd& nets() const { return *m_nets; }
 
     void fishAdded(C3DFish& fish) override;
     void fishParked(C3DFish& fish) override;
@@ -100,30 +154,37 @@ private:
         std::vector<engine::Ref<engine::Sprite>> members;
         engine::Ref<engine::Node> lockButton;
     };
+    /// The frames of a kind as they show, and the picture they come from, by which a sprite of them is described.
+    struct KindFrames {
+        std::vector<engine::Ref<engine::SpriteFrame>> frames;
+        std::string picture;
+    };
     /// The frames of a kind, found once.
-    const std::vector<engine::Ref<engine::SpriteFrame>>& framesOf(std::int32_t kind);
+    const KindFrames& framesOf(std::int32_t kind);
     /// A coin kind's turning frames, from 1 to the first one missing.
     const std::vector<engine::Ref<engine::SpriteFrame>>& coinFrames(std::int32_t kind);
     void showFrame(engine::Sprite& sprite, const C3DFish& fish, float phase);
-    static void showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame);
+    static void showFrame(engine::Sprite& sprite, engine::SpriteFrame* frame, const std::string& picture = {});
     /// A sprite of a picture that sprites of the sea keep asking for.
     engine::Ref<engine::Sprite> spriteOf(const std::string& picture);
     void place(engine::Sprite& sprite, const Placement& placement);
 
     std::string m_root;
     float m_time = 0;
-    std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_frames;
+    FishSheet m_sheet;
+    std::map<std::int32_t, KindFrames> m_frames;
     std::map<std::int32_t, std::vector<engine::Ref<engine::SpriteFrame>>> m_coinFrames;
     std::unordered_map<std::string, engine::Ref<engine::Texture>> m_pictures;
     std::map<const C3DFish*, Drawn> m_fish;
     ShownObjects<C3DBullet, engine::Sprite> m_bullets{true};
     ShownObjects<C3DGold, engine::Sprite> m_coins{true};
-    ShownObjects<Flash, engine::Sprite> m_nets{true};
     /// A label's digits are its own: its node goes with it.
     ShownObjects<Flash, engine::Node> m_labels{false};
     std::vector<engine::Ref<engine::Sprite>> m_lasers;
     engine::Ref<engine::Node> m_fishLayer;
-    engine::Ref<engine::Node> m_effectLayer;
+    /// The picture of each bullet kind's net, once looked for.
+    std::array<std::optional<engine::Ref<engine::Texture>>, BULLET_KIND_COUNT> m_netPictures;
+    engine::Ref<PictureCrowd> m_nets;
 };
 
 } // namespace fish
