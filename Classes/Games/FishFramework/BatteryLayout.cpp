@@ -194,6 +194,9 @@ bool C3DBatteryLayout::loadGameUI() {
         listen(seat.down, kTagDown);
         listen(seat.up, kTagUp);
         listen(seat.youHere, kTagYouHere);
+        // The marker is a hint over the sea, not a wall: a tap on it puts it away and still reaches the fish or
+        // the lock button beneath it.
+        if (auto* here = dynamic_cast<engine::ui::Widget*>(seat.youHere)) here->setSwallowTouches(false);
         if (seat.youHere)
             seat.youHere->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::Actions{engine::MoveBy::create(0.5f, {0, 50}), engine::MoveBy::create(0.5f, {0, -50})})));

@@ -193,10 +193,19 @@ void C3DFishRender::refreshAllFish(float dt, std::optional<float> waveX) {
     C3DGameDataHelper& data = gameData();
     const engine::Size screen = data.m_screen.visible;
     const bool trace = isTraceGame(data.m_nGameKind);
+    // Seats locked on a fish that is in no live list: the lock names a fish this table no longer has (or never
+    // had, when it went before the lock arrived), and nothing else would ever tell the seat so.
+    std::array<bool, kSeatCount> missing{};
+    bool anyLock = false;
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat)
+        anyLock |= missing[seat] = data.m_nLockedFishID[seat] != 0;
     for (FishList& list : m_live) {
         for (std::size_t i = 0; i < list.size();) {
             engine::Ref<C3DFish> fish = list[i];
             auto& a = fish->m_attribute;
+            if (anyLock)
+                for (std::size_t seat = 0; seat < kSeatCount; ++seat)
+                    if (data.m_nLockedFishID[seat] == a.fishID) missing[seat] = false;
             if (fish->m_flashTimeLeft > 0) {
                 fish->m_flashTimeLeft -= dt;
                 if (fish->m_flashTimeLeft <= 0) {
@@ -238,10 +247,10 @@ void C3DFishRender::refreshAllFish(float dt, std::optional<float> waveX) {
             ++i;
         }
     }
-    // A seat with no lock hears so once a frame.
+    // A seat with no lock hears so once a frame, and so does a seat whose locked fish is not here.
     if (m_sink)
         for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
-            if (data.m_nLockedFishID[seat] == 0) m_sink->runLockFishCallback(seat, nullptr);
+            if (data.m_nLockedFishID[seat] == 0 || missing[seat]) m_sink->runLockFishCallback(seat, nullptr);
 }
 
 void C3DFishRender::recoveryFish(C3DFish* fish) {

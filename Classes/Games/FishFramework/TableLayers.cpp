@@ -20,6 +20,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace fish {
 
 namespace {
@@ -43,6 +46,7 @@ C3DBackgroundLayout::C3DBackgroundLayout(std::string root) : m_root(std::move(ro
         const engine::Size picture = sea->getContentSize();
         const float scale = picture.width > 0 ? std::max(size.width / picture.width, size.height / picture.height) : 1;
         sea->setScale(scale);
+        m_scales[std::size_t(i)] = scale;
         m_width = picture.width * scale;
         sea->setPosition({size.width / 2 + float(i) * m_width, size.height / 2});
         container->addChild(sea);
@@ -99,7 +103,17 @@ std::optional<float> C3DBackgroundLayout::waveX() const {
 void C3DBackgroundLayout::BackGroundShake(float a) {
     engine::Sprite& sea = *m_backgrounds[std::size_t(m_current)];
     sea.stopActionByTag(kTagShake);
-    const engine::Vec2 home = gameData().m_screen.visible.centre();
+    const engine::Size screen = gameData().m_screen.visible;
+    const engine::Vec2 home = screen.centre();
+    // The sea just covers the screen: for the shake it grows by the amplitude on every side, or its edges would
+    // bare a black strip, and it is back to its size when it stands still at home again.
+    const float scale = m_scales[std::size_t(m_current)];
+    const engine::Size covered{sea.getContentSize().width * scale, sea.getContentSize().height * scale};
+    const float grow = covered.width > 0 && covered.height > 0
+                           ? std::max((covered.width + 2 * std::abs(a)) / covered.width,
+                                      (covered.height + 2 * std::abs(a)) / covered.height)
+                           : 1;
+    sea.setScale(scale * grow);
     engine::Actions steps;
     for (const engine::Vec2 d : {engine::Vec2(a, a), engine::Vec2(-a, 0), engine::Vec2(a, -a), engine::Vec2(-a, a)})
         steps.push_back(engine::MoveTo::create(0.15f, home + d));
@@ -107,6 +121,7 @@ void C3DBackgroundLayout::BackGroundShake(float a) {
                                  engine::Vec2(-a, 0), engine::Vec2(0, a), engine::Vec2(-a, 0), engine::Vec2(0, -a),
                                  engine::Vec2(0, 0), engine::Vec2(a, -a), engine::Vec2(0, 0)})
         steps.push_back(engine::MoveTo::create(0.2f, home + d));
+    steps.push_back(engine::CallFunc::create([&sea, scale] { sea.setScale(scale); }));
     auto shake = engine::Sequence::create(steps);
     shake->setTag(kTagShake);
     sea.runAction(shake);

@@ -52,6 +52,8 @@ private:
     IdleWatch m_idle;
     std::function<void()> m_kick;
     std::int32_t m_current = 0;
+    /// The scale at which each sea just covers the screen.
+    std::array<float, 3> m_scales{1, 1, 1};
     float m_width = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "Classes/Games/FishFramework/BatteryLayout.h"
 #include "Classes/Games/FishFramework/Fish.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
@@ -154,6 +156,27 @@ TEST_F(BatteryLayoutTest, BadgesGoHomeAndWobbleOnlyWhenTheirStateChanges) {
         high = std::max(high, here->getPosition().y);
     }
     EXPECT_NEAR(high - low, 50, 1.5f) << "the marker bobs by 50";
+}
+
+TEST_F(BatteryLayoutTest, ATapOnTheYouAreHereMarkerPutsItAwayAndReachesTheSeaBeneath) {
+    ASSERT_TRUE(m_layout);
+    auto sea = engine::Layer::create();
+    m_scene->addChild(sea, -1);
+    int heard = 0;
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](const engine::Touch&) {
+        ++heard;
+        return true;
+    };
+    engine::eventDispatcher().addListener(listener, sea.get());
+    m_layout->setBatterysVisible(true, kOwnSeat);
+    m_layout->excuteBatteryEvent(kOwnSeat, BATTERY_EVENT_OWN_SEAT, true);
+    step();
+    engine::Node* here = node(kOwnSeat, "YouHere");
+    ASSERT_TRUE(here->isVisible());
+    tap(here->convertToWorldSpace(here->getContentSize().centre()));
+    EXPECT_FALSE(here->isVisible());
+    EXPECT_EQ(heard, 1) << "a lock button or a fish under the marker still gets the touch";
 }
 
 TEST_F(BatteryLayoutTest, TheBigWinWheelsLeaveTheOwnSeatsMarkersAndEachOtherReadable) {

@@ -1,5 +1,6 @@
 #include "tests/games/FishFramework/FishFixture.h"
 
+#include <algorithm>
 #include <random>
 #include <span>
 
@@ -83,6 +84,29 @@ TEST_F(FishStoreTest, FrozenFishStandStillButLocksAreStillReported) {
     for (const auto& lock : sink.locks)
         lost |= lock.seat == 4 && lock.fishID == 0;
     EXPECT_TRUE(lost);
+}
+
+TEST_F(FishStoreTest, ALockOnAFishThatIsNotHereIsReportedLostButADyingFishKeepsItsLock) {
+    fishAt(20, 7, {500, 300});
+    // The fish went before the lock on it came back: no park will ever speak of it.
+    gameData().m_nLockedFishID[4] = 9;
+    gameData().m_nLockedFishID[5] = 7;
+    frames(1);
+    const auto heard = [&](std::uint16_t seat, std::int32_t fishID) {
+        return std::count_if(sink.locks.begin(), sink.locks.end(),
+                             [&](const auto& lock) { return lock.seat == seat && lock.fishID == fishID; });
+    };
+    EXPECT_EQ(heard(4, 0), 1);
+    EXPECT_EQ(heard(5, 7), 1);
+    EXPECT_EQ(heard(5, 0), 0);
+    // A caught fish fades with its lock on, and loses it when it is parked.
+    sink.locks.clear();
+    gameData().m_nLockedFishID[4] = 0;
+    store().CatchFish(5, 7, 100);
+    frames(60);
+    EXPECT_EQ(heard(5, 0), 0);
+    frames(80);
+    EXPECT_GE(heard(5, 0), 1);
 }
 
 TEST_F(FishStoreTest, ParkedFishStopAndAreFreedAfterTheFrame) {

@@ -303,16 +303,29 @@ TEST_F(FishLayers, ASceneChangeSlidesTheNextSeaInBehindTheWaveAndAShakeEndsAtHom
     EXPECT_EQ(sea->currentIndex(), 2);
     run(6);
 
-    sea->BackGroundShake(10);
-    run(1);
-    sea->BackGroundShake(10);
-    run(3);
     const engine::Node* shown = nullptr;
     for (const auto& child : sea->getChildren().front()->getChildren())
         if (!shown || child->getLocalZOrder() > shown->getLocalZOrder()) shown = child;
     ASSERT_NE(shown, nullptr);
+    const float scale = shown->getScaleX();
+    // Wherever the shake takes it, the sea still covers the whole screen.
+    const auto covers = [&] {
+        const engine::Rect box = shown->getBoundingBox();
+        return box.x <= 0 && box.y <= 0 && box.right() >= 1366 && box.top() >= 768;
+    };
+    sea->BackGroundShake(10);
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        ASSERT_TRUE(covers()) << "frame " << frame;
+    }
+    sea->BackGroundShake(10);
+    for (int frame = 0; frame < 180; ++frame) {
+        step();
+        ASSERT_TRUE(covers()) << "frame " << frame;
+    }
     EXPECT_FLOAT_EQ(shown->getPosition().x, 683);
     EXPECT_FLOAT_EQ(shown->getPosition().y, 384);
+    EXPECT_FLOAT_EQ(shown->getScaleX(), scale) << "back to its size at home";
 }
 
 TEST_F(FishLayers, AWinBarGrowsASliceEveryTwentiethOfASecondAndThenShowsItsAmount) {
