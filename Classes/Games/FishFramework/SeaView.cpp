@@ -187,8 +187,10 @@ void FishSeaView::fishAdded(C3DFish& fish) {
         auto sprite = engine::Sprite::create();
         drawn.sprite->addChild(sprite);
         drawn.members.push_back(sprite);
+        if (!drawn.lockOwner && fish.m_members[i]->m_hasLockButton) drawn.lockOwner = fish.m_members[i].get();
     }
-    if (fish.m_hasLockButton) {
+    if (fish.m_hasLockButton) drawn.lockOwner = &fish;
+    if (drawn.lockOwner) {
         drawn.lockButton = engine::Sprite::create("imgFishRes/suo.png");
         drawn.sprite->addChild(drawn.lockButton, 10);
     }
@@ -233,8 +235,11 @@ void FishSeaView::draw(float seconds) {
             ms.setColor(member.m_color);
         }
         if (drawn.lockButton) {
-            drawn.lockButton->setVisible(fish.m_lockButtonVisible);
-            drawn.lockButton->setPosition(fish.m_placement.content.centre());
+            // A member's button stands on that member, in the group's space.
+            const C3DFish& owner = *drawn.lockOwner;
+            drawn.lockButton->setVisible(owner.m_lockButtonVisible);
+            drawn.lockButton->setPosition(&owner == &fish ? fish.m_placement.content.centre()
+                                                          : owner.m_placement.position);
         }
     }
     C3DBulletRender& bullets = *C3DBulletRender::getInstance();

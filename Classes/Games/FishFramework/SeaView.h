@@ -153,6 +153,8 @@ private:
         engine::Ref<engine::Sprite> sprite;
         std::vector<engine::Ref<engine::Sprite>> members;
         engine::Ref<engine::Node> lockButton;
+        /// Whose button it is: the fish itself, or the group member that carries it.
+        const C3DFish* lockOwner = nullptr;
     };
     /// The frames of a kind as they show, and the picture they come from, by which a sprite of them is described.
     struct KindFrames {

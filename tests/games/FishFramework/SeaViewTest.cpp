@@ -101,5 +101,26 @@ TEST_F(FishSea, FishOfSmallKindsDrawFromOnePictureAndAreStillCalledByTheirOwn) {
     EXPECT_EQ(fish[0]->getContentSize(), own);
 }
 
+TEST_F(FishSea, AGroupsLockButtonOnItsMiddleMemberIsDrawnAndTakesTheTap) {
+    gameData().m_nGameKind = kGameRavivuru;
+    gameData().m_bLockMode = true;
+    C3DFishRender& store = *C3DFishRender::getInstance();
+    C3DFish* group = store.addFish(24, 3, 77, {0, 0}, 0, 0, true, -1, -1);
+    ASSERT_NE(group, nullptr);
+    group->m_visible = true;
+    group->setPosition({683, 384});
+    const auto tapped = [&] {
+        for (float x = 0; x < 1366; x += 4)
+            for (float y = 0; y < 768; y += 4)
+                if (m_sea->lockButtonAt({x, y}) == 77) return true;
+        return false;
+    };
+    m_sea->draw(0);
+    EXPECT_TRUE(tapped()) << "the button is on a member, not on the group itself";
+    store.setFishLockButtonVisible(false);
+    m_sea->draw(0);
+    EXPECT_FALSE(tapped());
+}
+
 } // namespace
 } // namespace fish
