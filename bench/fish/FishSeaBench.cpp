@@ -20,6 +20,8 @@
 #include "Classes/Games/FishFramework/GameDataHelper.h"
 #include "Classes/Games/PathFish/GameClientEngine.h"
 #include "Classes/Games/PathFish/GameClientView.h"
+#include "Guns.h"
+#include "MemoryRun.h"
 #include "bench/probe/FrameCost.h"
 
 #include "engine/core/Clock.h"
@@ -39,7 +41,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -53,11 +54,11 @@ using namespace pathfish;
 using fish::C3DBulletRender;
 using fish::C3DFishRender;
 using fish::gameData;
+using namespace fishbench;
 
 namespace {
 
 constexpr int kWidth = 1366, kHeight = 768;
-constexpr float kFrame = 1.0f / 60;
 constexpr double kFrameLimitMs = 2;
 constexpr double kBombLimitMs = 8;
 constexpr double kBareRatioLimit = 1.25;
@@ -65,61 +66,6 @@ constexpr int kFormationFrames = 200;
 constexpr int kBombs = 3;
 /// Frames after the catch: the coins fly to the battery, the labels rise and fade.
 constexpr int kFramesAfterBomb = 150;
-constexpr std::array<std::uint16_t, 6> kGunSeats{0, 1, 2, 4, 5, 6};
-
-/// How the guns fire: as fast as the game lets a gun (a shot when a held trigger's 0.34 s are up, the accumulator
-/// starting again from 0, as the table's own hold-to-fire does; never past twelve bullets of a gun in flight); every
-/// gun refilled to twelve bullets at the start of each frame, which over the full sea is some 60 shots a frame, far
-/// beyond any gun, whose nets of 0.72 s pile up to some two thousand, though most of those bullets hit before the
-/// frame is drawn; or every gun refilled the moment one of its bullets hits, so that all 72 bullets are in flight
-/// when each frame is drawn (`Refiller`).
-enum class Pace { Game, Refill, AsTheyHit };
-
-struct Guns {
-    Pace pace = Pace::Game;
-    std::array<float, kGunSeats.size()> held{};
-    std::int64_t shots = 0;
-
-    explicit Guns(Pace chosen) : pace(chosen) {
-        // The players pulled their triggers at different moments.
-        for (std::size_t gun = 0; gun < held.size(); ++gun)
-            held[gun] = fish::kAutoFireInterval * float(gun) / float(held.size());
-    }
-
-    void fire(PathFishEngine& engine) {
-        for (std::size_t gun = 0; gun < kGunSeats.size(); ++gun) {
-            const std::uint16_t seat = kGunSeats[gun];
-            if (pace != Pace::Game) {
-                for (; gameData().m_nLiveBullets[seat] < 12; ++shots)
-                    engine.UserShoot(seat, seat, 1, false, false);
-                continue;
-            }
-            held[gun] += kFrame;
-            if (held[gun] < fish::kAutoFireInterval) continue;
-            held[gun] = 0;
-            if (gameData().m_nLiveBullets[seat] >= 12) continue;
-            engine.UserShoot(seat, seat, 1, false, false);
-            ++shots;
-        }
-    }
-};
-
-void formationThree(PathFishEngine& engine) {
-    for (std::int32_t slot = 0; slot < 402; ++slot)
-        engine.placer().CreatRegFishThree({.fishID = 1000 + slot, .kind = 34 + slot % 8, .code = slot},
-                                          slot == 401 ? 20 : 0);
-}
-
-/// The own chair and six guns with score to fire, as the entry snapshot would leave them.
-void seatSixGuns() {
-    gameData().m_wMeChairID = 1;
-    gameData().m_wMeSeat = 5;
-    for (const std::uint16_t seat : kGunSeats) {
-        gameData().m_nBulletMultiple[seat] = 10;
-        gameData().m_lFishScore[seat] = 1'000'000'000;
-    }
-    gameData().m_fBulletSpeed.fill(12 * gameData().m_screen.path());
-}
 
 /// What the game's loading scene puts in before its table opens: its effect and coin atlases and its fish atlases.
 /// Without them the fish and the coins would have no frames and the sea would draw none of them.
@@ -404,122 +350,6 @@ void BM_BombTakesThreeHundredFish(benchmark::State& state) {
         });
         state.SetIterationTime(worst / 1000);
     }
-}
-
-/// A screen that draws nothing: the cost measured is the logic's alone.
-class NullView final : public IGameClientView {
-public:
-    void attach(const GameTable&, ITableEvents&) override {}
-    void CloseGameViewWnd() override {}
-    bool isClosing() const override { return false; }
-    void setBulletScore(std::uint16_t seat, std::int64_t multiple) override {
-        if (multiple > 0) gameData().m_nBulletMultiple[seat] = std::int32_t(multiple);
-    }
-    void setExchangeScore(std::uint16_t, std::int64_t) override {}
-    void setCannonBulletKind(std::uint16_t, std::int32_t, bool) override {}
-    std::int32_t cannonBulletKind(std::uint16_t) const override { return 0; }
-    void excuteBatteryEvent(std::uint16_t, fish::enBatteryEvent, bool) override {}
-    void setBatterysVisible(bool, std::uint16_t) override {}
-    void setCannonGunRotation(std::uint16_t, engine::Vec2) override {}
-    void setCannonGunNodeRotation(std::uint16_t, float) override {}
-    float getCannonGunWorldRotation(std::uint16_t seat) const override {
-        return seat <= 2 ? 150.0f + seat * 30 : 30.0f * (seat - 5);
-    }
-    engine::Vec2 getCannonFirePosition(std::uint16_t seat) const override {
-        const float x = 320.0f + 320.0f * float(seat <= 2 ? seat : seat - 4);
-        return {x, seat <= 2 ? 680.0f : 40.0f};
-    }
-    void playCannonGunAnimation(std::uint16_t) override {}
-    void followLock(std::uint16_t, const fish::C3DFish&) override {}
-    void SetBingoInfo(std::uint16_t, std::int64_t) override {}
-    void addGolds(std::uint16_t, std::int64_t, engine::Vec2, std::int32_t) override {}
-    void addBar(std::uint16_t, std::int64_t) override {}
-    void setCoinAndScore(std::int64_t, std::int64_t) override {}
-    void stopAutoFire() override {}
-    void exchangeFromPanel(bool, bool) override {}
-    void setBackground(std::int32_t) override {}
-    void BackGroundShake(float) override {}
-    std::optional<float> waveX() const override { return std::nullopt; }
-    void refreshAllGold(float) override {}
-    void restartIdleCountdown() override {}
-    void showNet(engine::Vec2, std::int32_t) override {}
-    void showLabel(engine::Vec2, const std::string&) override {}
-    void showEffect(std::int32_t, engine::Vec2) override {}
-    void showMessage(int) override {}
-    void showSystemMessage(const std::string&) override {}
-    void playSound(std::string_view) override {}
-};
-
-/// A table of the engine alone, for the memory mode.
-struct Table {
-    std::unique_ptr<PathFishEngine> engine;
-
-    explicit Table(const GameTable& game) {
-        fish::C3DGameDataHelper::destroyInstance();
-        gameData().m_screen.visible = {1280, 720};
-        engine = std::make_unique<PathFishEngine>(game, std::make_unique<NullView>());
-        seatSixGuns();
-    }
-    ~Table() {
-        engine.reset();
-        fish::C3DGameDataHelper::destroyInstance();
-    }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-
-    /// The stores under stress for the whole half hour.
-    Guns guns{Pace::Refill};
-
-    void frame() {
-        guns.fire(*engine);
-        engine->runGameRender(kFrame);
-        engine->runContactTimer(kFrame);
-        engine::clock().advance(kFrame);
-    }
-};
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-/// Thirty minutes of play: path fish every 1.5 s, a formation every four minutes, six guns firing.
-bool thirtyMinutes() {
-    Table table(kVeveredi);
-    std::uint32_t next = 1;
-    long afterWarmUp = 0;
-    std::size_t poolAfterWarmUp = 0;
-    constexpr int kFrames = 30 * 60 * 60;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        if (frame % 90 == 0) {
-            std::vector<FishRecord> records(3);
-            for (auto& record : records)
-                record = {.placement = 9,
-                          .pack = {.fishID = std::int32_t(next++),
-                                   .kind = std::int32_t(next % 32),
-                                   .path = std::int32_t(next % 45)}};
-            const auto bytes = encodeFishRecords(Layout::Wide, records);
-            table.engine->OnEventGameMessage(61, bytes.data(), bytes.size());
-        }
-        if (frame % (4 * 60 * 60) == 0) formationThree(*table.engine);
-        table.frame();
-        if (frame == 5 * 60 * 60) {
-            afterWarmUp = residentKilobytes();
-            poolAfterWarmUp = C3DBulletRender::getInstance()->pool().free().size() +
-                              C3DBulletRender::getInstance()->pool().busy().size();
-        }
-    }
-    const long end = residentKilobytes();
-    const std::size_t pool =
-        C3DBulletRender::getInstance()->pool().free().size() + C3DBulletRender::getInstance()->pool().busy().size();
-    std::printf("30 minutes: resident %ld kB after 5 minutes, %ld kB at the end; bullets pooled %zu then %zu; "
-                "%zu fish live, %zu parked\n",
-                afterWarmUp, end, poolAfterWarmUp, pool, C3DFishRender::getInstance()->liveCount(),
-                C3DFishRender::getInstance()->parkedCount());
-    return end - afterWarmUp < 2048 && pool == poolAfterWarmUp && C3DFishRender::getInstance()->parkedCount() == 0;
 }
 
 /// Opens the hidden window whose context every drawn mode uses; null, said why, when there is none.
