@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 
+#include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
@@ -119,7 +119,7 @@ void TableShell::close(engine::Node* view) {
         view->removeAllChildren(true);
         view->removeFromParent(true);
     }
-    engine::audio().stopAll();
+    CGAudioHelper::getInstance()->stopAll();
     if (m_options.designSize) engine::director().setDesignSize(kLobbyDesign, engine::FitPolicy::ExactFit);
     for (const std::string& atlas : m_options.atlases)
         engine::spriteFrameCache().removeSpriteFramesFromFile(atlas);

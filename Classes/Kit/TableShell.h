@@ -28,8 +28,9 @@ struct TableShellOptions {
     std::string exitQuestion;
     /// Notices with this bit close the table once the player dismisses them.
     std::uint16_t closingNoticeBit = 0x200;
-    /// Only the OK button of such a notice closes the table; its close button just dismisses it.
-    bool closingNoticeOkOnly = false;
+    /// Only the OK button of such a notice closes the table; its close button just dismisses it. Off, any button of
+    /// the dialog closes the table.
+    bool closingNoticeOkOnly = true;
     /// How the other notices show: as a toast, or by their bits (1 to the message bar, 2 in a dialog, both when both).
     enum class Notices { Toast, ByBits };
     Notices notices = Notices::Toast;

@@ -2,7 +2,9 @@
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "tests/kit/KitFixture.h"
 
@@ -112,6 +114,41 @@ TEST_F(TableShellTest, NoticesByTheirBitsGoToTheBarOrADialog) {
     EXPECT_NE(scene->getChildByTag(services::kDialogTag), nullptr);
     EXPECT_EQ(SystemMessageroll::getInstance()->queue().size(), 1u);
     EXPECT_FALSE(shell.closing()) << "neither closes the table";
+}
+
+TEST_F(TableShellTest, AClosingNoticeClosesByItsOkAloneUnlessTheTableSaysAnyButton) {
+    for (const bool okOnly : {true, false}) {
+        SCOPED_TRACE(okOnly ? "OK only" : "any button");
+        auto view = engine::Layer::create();
+        TableShell shell({.closingNoticeOkOnly = okOnly, .leaveRoom = false});
+        const auto scene = shell.enter(view.get());
+        ClosingGame game([&] { shell.close(view.get()); });
+        CGameFrameEngine::m_pGameFrameEngine = &game;
+        run(1);
+        const auto press = [&](const char* name) {
+            run(0.5f);
+            auto* dialog = scene->getChildByTag(services::kDialogTag);
+            ASSERT_NE(dialog, nullptr);
+            auto* button = dialog->getChildByName<engine::ui::Button>(name);
+            ASSERT_NE(button, nullptr);
+            const engine::Size size = button->getContentSize();
+            const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+            engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
+            engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
+            step();
+        };
+
+        shell.showNotice(0x200, "您已被请出房间");
+        press("Button_close");
+        EXPECT_EQ(shell.closing(), !okOnly) << "the close button";
+        if (okOnly) {
+            EXPECT_EQ(scene->getChildByTag(services::kDialogTag), nullptr) << "it only dismissed the notice";
+            shell.showNotice(0x200, "您已被请出房间");
+            press("Button_ok");
+            EXPECT_TRUE(shell.closing()) << "the OK button";
+        }
+        CGameFrameEngine::m_pGameFrameEngine = nullptr;
+    }
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "Classes/Kit/UiFactory.h"
 #include "Classes/Pages/SettingPages.h"
+#include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Action.h"
@@ -94,7 +94,7 @@ void CGameClientView::init() {
     m_size = engine::director().visibleSize();
     const float w = m_size.width;
     const float h = m_size.height;
-    engine::audio().playMusic("frnn_cheerful.mp3", true);
+    CGAudioHelper::getInstance()->playMusic("frnn_cheerful.mp3", true);
     auto root = engine::ui::loadLayout(m_variant.sceneFile);
     if (!root) return;
     addChild(root);
@@ -556,7 +556,7 @@ void CGameClientView::ShowPlayerInfo(std::uint16_t seat, bool in) {
 }
 
 void CGameClientView::playSound(std::string_view name) {
-    engine::audio().playEffect(name);
+    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 void CGameClientView::ClickUpScoreBt(Score bet) {

@@ -1,6 +1,6 @@
 #include "Classes/Games/OxCommon/OxHandLayer.h"
+#include "Classes/Services/AudioHelper.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeActions.h"
@@ -108,7 +108,7 @@ void HeadCard::dealOne(std::uint16_t seat, std::size_t index) {
     card->setPosition(visible.width / 2, visible.height / 2);
     card->setVisible(true);
     card->setRestPoint(target);
-    if (!m_layout.dealSound.empty()) engine::audio().playEffect(m_layout.dealSound);
+    if (!m_layout.dealSound.empty()) CGAudioHelper::getInstance()->playVoice(m_layout.dealSound);
     card->runAction(engine::Sequence::create(engine::MoveTo::create(kDealSeconds, target),
                                              engine::CallFunc::create(guard([this] { SendCard(); }))));
 }

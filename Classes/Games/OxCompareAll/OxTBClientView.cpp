@@ -2,10 +2,10 @@
 
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Pages/SettingPages.h"
+#include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Action.h"
@@ -59,6 +59,8 @@ engine::Ref<OxTBClientView> OxTBClientView::create() {
 
 OxTBClientView::OxTBClientView()
     : m_shell({.messageBarPosition = {1920 * 0.25f, 1080 * 0.85f},
+               // Any touch on the closing notice's buttons closes the table.
+               .closingNoticeOkOnly = false,
                .leaveRoom = false,
                .entryScore = engine::settings().get("lEnterScore").asInt64(0),
                .entryScoreText = "金币不够，请到大厅充值",
@@ -80,7 +82,7 @@ engine::ui::Widget* OxTBClientView::find(std::string_view name, int tag) {
 }
 
 void OxTBClientView::init() {
-    engine::audio().stopAll();
+    CGAudioHelper::getInstance()->stopAll();
     m_size = engine::director().visibleSize();
     auto root = engine::ui::loadLayout("OxTBMainScene.csb");
     if (!root) return;
@@ -340,7 +342,7 @@ void OxTBClientView::startGameInit() {
 }
 
 void OxTBClientView::playSound(std::string_view name) {
-    engine::audio().playEffect(name);
+    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 void OxTBClientView::startPressed() {

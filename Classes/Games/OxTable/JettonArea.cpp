@@ -4,7 +4,7 @@
 #include "Classes/Games/OxTable/Messages.h"
 #include "Classes/Games/OxTable/TableLayout.h"
 #include "Classes/Kit/UiFactory.h"
-#include "engine/audio/Audio.h"
+#include "Classes/Services/AudioHelper.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/Sprite.h"
@@ -151,7 +151,7 @@ void CLayerJettonArea::addJetton(Score score) {
 }
 
 void CLayerJettonArea::addOwnJetton(Score score, engine::Vec2 at) {
-    if (chipSprite(score, at, true)) engine::audio().playEffect("Sound/PlaseBet_BT.mp3");
+    if (chipSprite(score, at, true)) CGAudioHelper::getInstance()->playVoice("Sound/PlaseBet_BT.mp3");
 }
 
 bool CLayerJettonArea::removeOwnJetton(Score score) {

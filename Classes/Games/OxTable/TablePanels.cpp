@@ -2,8 +2,8 @@
 
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "Classes/Pages/SettingPages.h"
+#include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -21,7 +21,7 @@ constexpr engine::Color kLost{240, 80, 70};
 constexpr std::size_t kHistoryColumns = 16;
 
 void clickSound() {
-    engine::audio().playEffect("Sound/button.mp3");
+    CGAudioHelper::getInstance()->playVoice("Sound/button.mp3");
 }
 
 /// A listener that claims every touch and closes `layer` when one ends, unless it ends on `keep`.

@@ -39,8 +39,6 @@ TableShellOptions shellOptions() {
     return {.designSize = CGameClientView::kDesign,
             .messageBarDelay = std::nullopt,
             .exitQuestion = "确定要离开游戏吗？",
-            // A closing notice closes the table by its OK only.
-            .closingNoticeOkOnly = true,
             // Bit 1 scrolls on the message bar, bit 2 opens a dialog.
             .notices = TableShellOptions::Notices::ByBits,
             // The fish games leave the room too only where its rule has the grouping bit (0x40).
