@@ -166,19 +166,11 @@ TEST_F(OxView, ANoticeShowsByItsBits) {
 }
 
 TEST_F(OxView, AClosingNoticeLeavesTheTableByItsOkAlone) {
-    const auto press = [&](std::string_view button) {
-        run(0.5f);
-        const auto at = dialogButton(button);
-        ASSERT_TRUE(at) << button;
-        tap(*at);
-        step();
-    };
-    m_view->OnNotifyMsg(0x200, "您已被请出房间");
-    press("Button_close");
-    EXPECT_FALSE(m_view->isClosing()) << "the close button only dismisses the notice";
-    m_view->OnNotifyMsg(0x200, "您已被请出房间");
-    press("Button_ok");
-    EXPECT_TRUE(m_view->isClosing());
+    expectClosingNoticeLeavesByOkAlone(
+        {.notify = [&](std::uint16_t type, std::string_view text) { m_view->OnNotifyMsg(type, text); },
+         .closing = [&] { return m_view->isClosing(); },
+         .tap = [&](engine::Vec2 at) { tap(at); },
+         .run = [&](float seconds) { run(seconds); }});
 }
 
 TEST_F(OxView, AMessageOfTheWrongSizeIsNamed) {
