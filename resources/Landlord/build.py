@@ -11,7 +11,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kit import *  # noqa: E402,F403
 from kit import effects  # noqa: E402
 from kit.canvas import radial, rgba, solid, vertical  # noqa: E402
-from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD, RED  # noqa: E402
+from kit.palette import DISPLAY, GOLD, IVORY, NIGHT, PALE_GOLD, RED  # noqa: E402
+from kit.widgets import probe  # noqa: E402
 
 pack = Package("landlord", density=2)
 W, H = 800, 480
@@ -200,8 +201,17 @@ TIPS = {
     "ddz_tips_double.png": "加倍",
     "ddz_tips_no_double.png": "不加倍",
 }
+TIP_HEIGHT = 46
+
+
+def tip_banner(words):
+    """A seat's bid or pass: short enough to stand between the seat's name and the base score."""
+    text_width = probe().measure(words, TIP_HEIGHT * 0.62, DISPLAY)[0]
+    return banner(words, width=text_width + TIP_HEIGHT * 1.2, height=TIP_HEIGHT)
+
+
 for name, words in TIPS.items():
-    pack.picture(name, banner(words, height=46))
+    pack.picture(name, tip_banner(words))
 
 pack.picture("ddz_rule_aux_clock.png", clock_face(34))
 pack.picture("ddz_rule_aux_clock_shake.png", clock_face(34, shaking=True))

@@ -364,6 +364,8 @@ void CGameClientView::astOutCardAt(std::uint16_t seat, std::span<const CardByte>
         m_seats.greyOthers(seat);
         hand.showAbandonCards(cards);
     }
+    // The seat's bid or pass bubble would lie over the cards just played.
+    m_signs.removeTipAt(seat);
     PlayShow::sayPlay(cards, hand.getHandCardsNum(), m_seats.voice(seat));
     if (seat == kOwnSeat && CGameLogic::getSortedCopyType(cards) == CardType::Rocket)
         CGameData::shared().m_bOwnRocket = true;
@@ -523,11 +525,23 @@ void CGameClientView::startOver(bool sendReady) {
     if (CGControlRow* start = row(kTagStartControl)) start->hideStartMenu(false);
 }
 
+void CGameClientView::showSettings() {
+    CGSettingPage* page = CGSettingPage::getInstance();
+    page->show(false, kSettingsScale);
+    engine::Node* root = page->screen().root();
+    if (!root) return;
+    // The page is laid out for the lobby's screen and shrinks towards its corner: it is centred on this one.
+    const engine::Rect box = root->getBoundingBox();
+    const engine::Vec2 at = root->getPosition();
+    root->setPosition(
+        {at.x + kDesign.width / 2 - (box.x + box.width / 2), at.y + kDesign.height / 2 - (box.y + box.height / 2)});
+}
+
 void CGameClientView::OnSwitchEvent(SwitchEvent code) {
     if (m_shell.closing()) return;
     switch (code) {
     case SwitchEvent::Trustee: clickTrusteeCallback(); return;
-    case SwitchEvent::Settings: CGSettingPage::getInstance()->show(false, kSettingsScale); return;
+    case SwitchEvent::Settings: showSettings(); return;
     case SwitchEvent::Exit: m_shell.askToLeave("确定退出房间？"); return;
     case SwitchEvent::ShowBottomCards:
         CGControlPanel::instance()->showBackCardsQuick(CGameData::shared().m_cbBankerCard, true);

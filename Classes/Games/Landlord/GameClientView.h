@@ -93,6 +93,8 @@ public:
     void astOutCardAt(std::uint16_t seat, std::span<const CardByte> cards, bool dragged);
     void loadDetailToGameRender(std::uint16_t seat) { m_seats.toggleDetail(this, seat, isGroupingRoom()); }
     void OnSwitchEvent(SwitchEvent code);
+    /// The settings page, scaled to this table and centred on it.
+    void showSettings();
 
     // The own hand.
     void controllerTouchEnd() override;

@@ -83,8 +83,11 @@ void CGSettlementView::init() {
         const engine::Size size = change->getContentSize();
         change->addChild(createLabelTTF("换 桌", {size.width / 2, size.height / 2}, 18, kInk));
     }
-    if (auto next = button("ddz_settle_continue.png", "continue", {250, -164}, &CGSettlementView::menuContinue))
-        next->addChild(createLabelTTF("下一局", {66, 22}, 15, kInk));
+    // The word in the middle of the 132 x 44 button, whatever margin its picture has.
+    if (auto next = button("ddz_settle_continue.png", "continue", {250, -164}, &CGSettlementView::menuContinue)) {
+        const engine::Size size = next->getContentSize();
+        next->addChild(createLabelTTF("下一局", {size.width / 2, size.height / 2}, 15, kInk));
+    }
 
     addChild(createSprite(m_info.win ? "ddz_settle_win.png" : "ddz_settle_fail.png", {0, 175}));
     addChild(createLabelTTF("昵  称", {-50, 100}, 19, kHeader));

@@ -32,6 +32,7 @@ void TableSigns::showTip(std::uint16_t seat, TipKind kind, float seconds, Voice 
     m_parent->removeChildByTag(tag);
     auto tips = CGPlayerTips::create(kind, seconds, true);
     tips->setPosition(cannotBeat ? kCannotBeatTipPosition : kTipPositions[seat]);
+    tips->setChairId(seat);
     m_parent->addChild(tips, kTipZ, tag);
     auto* audio = CGAudioManager::instance();
     if (const std::string_view line = tipVoice(kind, m_random() & 1); !line.empty()) audio->playEffect(line, voice);
@@ -43,6 +44,12 @@ void TableSigns::showTip(std::uint16_t seat, TipKind kind, float seconds, Voice 
 
 void TableSigns::removeTip() {
     if (m_parent) m_parent->removeChildByTag(kTagTips);
+}
+
+void TableSigns::removeTipAt(std::uint16_t seat) {
+    if (!m_parent) return;
+    if (auto* tips = m_parent->getChildByTag<CGPlayerTips>(kTagTips); tips && tips->getChairId() == seat)
+        tips->removeFromParent();
 }
 
 void TableSigns::removeCannotBeatTip() {

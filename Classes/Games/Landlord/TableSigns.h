@@ -25,6 +25,8 @@ public:
     /// and tag of its own.
     void showTip(std::uint16_t seat, TipKind kind, float seconds, Voice voice);
     void removeTip();
+    /// Takes the bubble away when it stands at `seat`: a play there goes where the bubble is.
+    void removeTipAt(std::uint16_t seat);
     void removeCannotBeatTip();
 
     /// A fresh clock at `seat`; the own seat's start clock stands by the start buttons.

@@ -174,7 +174,8 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     const std::uint8_t first = code > 1 ? static_cast<std::uint8_t>((code - 1) % kHandCount) : code;
     m_view->setGameStatus(GS_GAME_END);
     m_view->dealCards(m_cards, first);
-    m_view->refreshBanker();
+    // The box keeps the banker's figures until the result shows them.
+    m_view->refreshBankerButton();
     m_view->setGameEndScore(m_endOwnScore, m_endBankerScore);
     return true;
 }

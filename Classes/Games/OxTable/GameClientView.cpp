@@ -61,6 +61,7 @@ public:
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     void setGameStatus(std::uint8_t status) override { m_view->setGameStatus(status); }
     void refreshBanker() override { m_view->refreshBanker(); }
+    void refreshBankerButton() override { m_view->refreshBankerButton(); }
     void refreshPlayer() override { m_view->refreshPlayer(); }
     void refreshChips() override { m_view->refreshChips(); }
     void closeBetting() override { m_view->closeBetting(); }
@@ -439,6 +440,8 @@ void CGameClientView::setGameStatus(std::uint8_t status) {
     const bool betting = status == GS_PLACE_JETTON;
     for (auto* area : m_areas)
         if (area) area->setTouchable(betting);
+    // Any other phase shows the table's figures as they come.
+    m_figuresHeld = status == GS_GAME_END;
     if (status == GS_GAME_END) {
         m_betSent = false;
         m_phaseLabel->setString("开牌时间");
@@ -475,6 +478,7 @@ void CGameClientView::roundComplete(bool animated) {
         if (m_areas[index]) m_areas[index]->splashFlag(won[index] != 0, notWon);
     m_engine->onShowComplete();
     const auto finish = [this] {
+        m_figuresHeld = false;
         drawPlayerInfo();
         drawBankerInfo();
         if (m_result) m_result->show();
@@ -503,14 +507,30 @@ std::pair<std::string, Score> CGameClientView::userOf(ChairId chair) const {
     return m_engine ? tableUser(*m_engine, chair) : std::pair<std::string, Score>{};
 }
 
+const BoxFigures& CGameClientView::takeFigures() {
+    if (m_engine == nullptr) return m_figures;
+    const BoxFigures live = boxFigures(*m_engine);
+    if (!m_figuresHeld) {
+        m_figures = live;
+    } else if (live.bankerChair != m_figures.bankerChair) {
+        // Another banker has nothing of this round to give away.
+        m_figures.bankerChair = live.bankerChair;
+        m_figures.bankerScore = live.bankerScore;
+        m_figures.bankerWinnings = live.bankerWinnings;
+    }
+    return m_figures;
+}
+
 void CGameClientView::drawPlayerInfo() {
     if (m_bottom == nullptr || m_engine == nullptr) return;
-    if (auto* panel = m_bottom->getChildByName("playerPanel")) DAZEZIRE::drawPlayerInfo(*m_engine, *panel);
+    if (auto* panel = m_bottom->getChildByName("playerPanel"))
+        DAZEZIRE::drawPlayerInfo(*m_engine, *panel, takeFigures());
 }
 
 void CGameClientView::drawBankerInfo() {
     if (m_bottom == nullptr) return;
-    if (auto* box = m_bottom->getChildByName("dazezire_banker")) DAZEZIRE::drawBankerInfo(m_engine, *box);
+    if (auto* box = m_bottom->getChildByName("dazezire_banker"))
+        DAZEZIRE::drawBankerInfo(m_engine, *box, takeFigures());
 }
 
 void CGameClientView::refreshBanker() {

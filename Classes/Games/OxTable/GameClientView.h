@@ -6,6 +6,7 @@
 #include "Classes/Games/OxTable/CardShow.h"
 #include "Classes/Games/OxTable/IGameClientView.h"
 #include "Classes/Games/OxTable/JettonArea.h"
+#include "Classes/Games/OxTable/TableBoxes.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
@@ -74,6 +75,7 @@ public:
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void refreshBanker() override;
+    void refreshBankerButton() override { updateBankerButton(); }
     void refreshPlayer() override { drawPlayerInfo(); }
     void refreshChips() override { updateJettonBtn(); }
     void closeBetting() override;
@@ -113,6 +115,8 @@ public:
     /// The nickname and gold shown for a chair.
     std::pair<std::string, Score> userOf(ChairId chair) const;
     const CardShow& cardShow() const { return m_show; }
+    /// What the player's and the banker's boxes show now.
+    const BoxFigures& shownFigures() const { return m_figures; }
 
 private:
     void init();
@@ -127,6 +131,8 @@ private:
     /// The seconds the phase clock shows at the player's seat.
     std::uint32_t ownClock() const;
     void roundComplete(bool animated);
+    /// The figures for the boxes: the engine's, or while they are held the ones shown when the cards came.
+    const BoxFigures& takeFigures();
     void drawPlayerInfo();
     void drawBankerInfo();
     void resetTable();
@@ -152,6 +158,10 @@ private:
     Score m_selectedChip = 0;
     bool m_betSent = false;
     std::uint8_t m_status = 0;
+    /// From the deal until the result shows, the boxes keep the money they showed before the cards came, so that
+    /// no redraw tells the round's outcome while the cards are still face down.
+    BoxFigures m_figures;
+    bool m_figuresHeld = false;
     /// The last of the final seconds that sounded, and the last value the clock shows.
     std::uint32_t m_warned = 0;
     std::uint32_t m_drawn = 0;

@@ -23,6 +23,8 @@ public:
     virtual void setGameStatus(std::uint8_t status) = 0;
     /// The banker box, the banker button and the queue popup.
     virtual void refreshBanker() = 0;
+    /// The banker button alone.
+    virtual void refreshBankerButton() = 0;
     virtual void refreshPlayer() = 0;
     /// Chip buttons by what may still be staked.
     virtual void refreshChips() = 0;

@@ -24,17 +24,25 @@ std::pair<std::string, Score> tableUser(const CGameClientEngine& engine, ChairId
     return {};
 }
 
-void drawPlayerInfo(const CGameClientEngine& engine, engine::Node& panel) {
+BoxFigures boxFigures(const CGameClientEngine& engine) {
+    const BANKER::BankerSeat& banker = engine.banker();
+    return {.gold = engine.ownGold(),
+            .bankerChair = banker.chair,
+            .bankerScore = engine.isOwnChair(banker.chair) ? engine.ownGold() : banker.score,
+            .bankerWinnings = banker.winnings};
+}
+
+void drawPlayerInfo(const CGameClientEngine& engine, engine::Node& panel, const BoxFigures& figures) {
     IClientUserItem* own = engine.GetMeUserItem();
     if (auto* name = panel.getChildByName<engine::ui::Text>("nikeName"))
         name->setString(own ? own->GetNickName() : std::string_view());
     if (auto* gold = panel.getChildByName<engine::ui::Text>("coinNum"))
-        gold->setString(fmt::format("{}", engine.ownGold()));
+        gold->setString(fmt::format("{}", figures.gold));
     if (auto* head = panel.getChildByName<engine::ui::ImageView>("dazezire_box_4"))
         head->loadTexture(fmt::format("imgPlazaScene/plaza_head_{}.png", (own ? own->GetFaceID() % kFaces : 0) + 1));
 }
 
-void drawBankerInfo(const CGameClientEngine* engine, engine::Node& box) {
+void drawBankerInfo(const CGameClientEngine* engine, engine::Node& box, const BoxFigures& figures) {
     auto* name = box.getChildByName<engine::ui::Text>("nikeName");
     auto* coin = box.getChildByName<engine::ui::Text>("bankerCoin");
     auto* win = box.getChildByName<engine::ui::Text>("bankerWin");
@@ -44,7 +52,6 @@ void drawBankerInfo(const CGameClientEngine* engine, engine::Node& box) {
     IClientUserItem* user = nullptr;
     if (engine && banker.chair != kNoChair)
         user = engine->isOwnChair(banker.chair) ? engine->GetMeUserItem() : engine->GetTableUserItem(banker.chair);
-    const Score score = engine && engine->isOwnChair(banker.chair) ? engine->ownGold() : banker.score;
     if (user) {
         head->loadTexture(fmt::format("imgPersonalScene/personal_figure_{}.png", user->GetFaceID() % kFaces + 1));
         name->setString(user->GetNickName());
@@ -52,8 +59,8 @@ void drawBankerInfo(const CGameClientEngine* engine, engine::Node& box) {
         head->loadTexture("imgPersonalScene/personal_figure_1.png");
         name->setString(banker.system ? "系统坐庄" : "无人坐庄");
     }
-    coin->setString(fmt::format("金币 {}", user || banker.system ? score : 0));
-    win->setString(fmt::format("成绩 {}", banker.winnings));
+    coin->setString(fmt::format("金币 {}", user || banker.system ? figures.bankerScore : 0));
+    win->setString(fmt::format("成绩 {}", figures.bankerWinnings));
 }
 
 } // namespace DAZEZIRE

@@ -1,8 +1,13 @@
 #include "Classes/Games/Landlord/PlayerDetail.h"
 #include "Classes/Games/Landlord/SettlementView.h"
 #include "Classes/Games/Landlord/Trustee.h"
+#include "Classes/Games/Landlord/ViewEvents.h"
 #include "Classes/Kit/TurnClock.h"
+#include "Classes/Pages/SettingPages.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Sprite.h"
 #include "tests/games/Landlord/ViewFixture.h"
+#include "tests/games/common/Dialogs.h"
 
 #include "libQuenmarix/Room/RoomAttributes.h"
 
@@ -164,6 +169,71 @@ TEST_F(LandlordViewTest, TheSettlementWaitsThenContinueRemovesItBeforeTheTableRe
     ASSERT_NE(start, nullptr) << "the start row waits for the next hand";
     EXPECT_FALSE(start->item(RowAction::Start)->isVisible()) << "ready was sent already";
     EXPECT_TRUE(m_view->seats().own().getTotalHandCards().empty());
+}
+
+/// A node's box on the screen.
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+/// The shown sprites under `node` drawn from `file`.
+void spritesOf(const engine::Node& node, std::string_view file, std::vector<const engine::Node*>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFileName() == file)
+        found.push_back(sprite);
+    for (const auto& child : node.getChildren())
+        spritesOf(*child, file, found);
+}
+
+TEST_F(LandlordViewTest, ABidBubbleStandsClearOfTheNamesAndGoesWhenItsSeatPlays) {
+    deal(kHand, 2);
+    ASSERT_TRUE(game(
+        SUB_S_CALL_SCORE,
+        bytesOf(CMD_S_CallScore{.wCurrentUser = 1, .wCallScoreUser = 2, .cbCurrentScore = 3, .cbUserCallScore = 3})));
+    run(0.5f);
+    const auto bubble = [&]() -> const engine::Node* {
+        const engine::Node* tips = m_view->getChildByTag(kTagTips);
+        return tips && !tips->getChildren().empty() ? tips->getChildren().front().get() : nullptr;
+    };
+    ASSERT_NE(bubble(), nullptr);
+    std::vector<const engine::Node*> names;
+    spritesOf(*m_view, "ddz_pm_name_back.png", names);
+    ASSERT_EQ(names.size(), 3u);
+    for (const engine::Node* name : names)
+        EXPECT_FALSE(worldBox(*bubble()).intersects(worldBox(*name)));
+
+    lord(2);
+    ASSERT_NE(bubble(), nullptr) << "the lord's bid still shows";
+    ASSERT_TRUE(play(2, 0, {0x13}));
+    step();
+    EXPECT_EQ(bubble(), nullptr) << "the lord's first card goes where its bubble stood";
+
+    ASSERT_TRUE(game(SUB_S_PASS_CARD, bytesOf(CMD_S_PassCard{.wCurrentUser = 2, .wPassCardUser = 1})));
+    ASSERT_TRUE(play(2, 0, {0x14}));
+    step();
+    EXPECT_NE(bubble(), nullptr) << "a play at another seat leaves the pass where it is";
+}
+
+TEST_F(LandlordViewTest, TheSettingsPageStandsInTheMiddleOfTheTable) {
+    engine::notifications().post(kSwitchEventName, engine::Value(int(SwitchEvent::Settings)));
+    step();
+    const engine::Node* page = CGSettingPage::getInstance()->screen().root();
+    ASSERT_NE(page, nullptr);
+    const engine::Rect box = worldBox(*page);
+    EXPECT_NEAR(box.x + box.width / 2, CGameClientView::kDesign.width / 2, 1);
+    EXPECT_NEAR(box.y + box.height / 2, CGameClientView::kDesign.height / 2, 1);
+    EXPECT_NEAR(page->getScale(), 0.45f, 1e-6f) << "the size the table asks for";
+}
+
+TEST_F(LandlordViewTest, AClosingNoticeLeavesTheTableByItsOkAlone) {
+    test::expectClosingNoticeLeavesByOkAlone(
+        {.notify = [&](std::uint16_t type, std::string_view text) { m_view->OnNotifyMsg(type, text); },
+         .closing = [&] { return m_view->isClosing(); },
+         .tap = [&](engine::Vec2 at) { tap(at); },
+         .run = [&](float seconds) { run(seconds); }});
 }
 
 TEST_F(LandlordViewTest, ChangingTablesClosesTheScreenAndAsksForAnotherTable) {

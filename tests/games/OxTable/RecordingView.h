@@ -25,6 +25,7 @@ public:
     void CloseGameViewWnd() override { log("close"); }
     void setGameStatus(std::uint8_t status) override { log(fmt::format("status {}", status)); }
     void refreshBanker() override { log("banker"); }
+    void refreshBankerButton() override { log("bankerButton"); }
     void refreshPlayer() override { log("player"); }
     void refreshChips() override { log("chips"); }
     void closeBetting() override { log("closeBetting"); }

@@ -6,6 +6,7 @@
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/games/common/Dialogs.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 
@@ -164,6 +165,14 @@ TEST_F(OxView, ANoticeShowsByItsBits) {
     EXPECT_TRUE(shows("对话框里的通知"));
 }
 
+TEST_F(OxView, AClosingNoticeLeavesTheTableByItsOkAlone) {
+    expectClosingNoticeLeavesByOkAlone(
+        {.notify = [&](std::uint16_t type, std::string_view text) { m_view->OnNotifyMsg(type, text); },
+         .closing = [&] { return m_view->isClosing(); },
+         .tap = [&](engine::Vec2 at) { tap(at); },
+         .run = [&](float seconds) { run(seconds); }});
+}
+
 TEST_F(OxView, AMessageOfTheWrongSizeIsNamed) {
     EXPECT_FALSE(game(SUB_S_GAME_FREE, Bytes(CMD_S_GameFree::kSize - 1)));
     EXPECT_TRUE(shows("wDataSize == sizeof(CMD_S_GameFree)"));
@@ -197,6 +206,71 @@ TEST_F(OxView, AWholeShowDealsOpensAndRecordsTheRound) {
         EXPECT_TRUE(m_view->hand(hand)->isOpenCardFinish()) << "hand " << hand;
     ASSERT_EQ(m_engine->history().size(), 1u);
     EXPECT_EQ(m_engine->history().shown().back(), (RoundFlags{1, 0, 1, 1}));
+}
+
+/// The text of a node named `name` under `box` of the bottom panel.
+std::string boxText(const engine::Node& view, std::string_view box, std::string_view name) {
+    const auto find = [](const auto& self, const engine::Node& node, std::string_view wanted) -> const engine::Node* {
+        if (node.getName() == wanted) return &node;
+        for (const auto& child : node.getChildren())
+            if (const engine::Node* found = self(self, *child, wanted)) return found;
+        return nullptr;
+    };
+    const engine::Node* holder = find(find, view, box);
+    const engine::Node* label = holder ? find(find, *holder, name) : nullptr;
+    return label ? label->describeText() : std::string();
+}
+
+TEST_F(OxView, TheBoxesKeepTheirFiguresUntilTwoSecondsAfterTheCardsAreOpen) {
+    const auto scene = bytesOf(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                                .lUserMaxScore = 5'000'000,
+                                                .wBankerUser = 8,
+                                                .lBankerWinScore = 7'000,
+                                                .lBankerScore = 90'000'000,
+                                                .lApplyBankerCondition = 100'000,
+                                                .lAreaLimitScore = 10'000'000});
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size()));
+    ASSERT_TRUE(
+        game(SUB_S_GAME_START,
+             bytesOf(CMD_S_GameStart{
+                 .wBankerUser = 8, .lBankerScore = 90'000'000, .lUserMaxScore = 5'000'000, .cbTimeLeave = 10})));
+    setClock(10);
+    run(0.1f);
+    touchArea(1);
+    ASSERT_EQ(bets(), 1u);
+    ASSERT_TRUE(
+        game(SUB_S_PLACE_JETTON, bytesOf(CMD_S_PlaceJetton{.wChairID = kOwn, .cbJettonArea = 1, .lJettonScore = 100})));
+    const auto before = [&] {
+        EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerWin"), "成绩 7000");
+        EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerCoin"), "金币 90000000");
+        EXPECT_EQ(boxText(*m_view, "playerPanel", "coinNum"), "4999900");
+    };
+    before();
+
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25,
+                                                           .cbTableCardArray = kCards,
+                                                           .cbFirstHand = 1,
+                                                           .lBankerScore = -900,
+                                                           .lBankerTotallScore = 6'100,
+                                                           .nBankerTime = 3,
+                                                           .lUserScore = 900})));
+    // The table's server books the round before the cards are open.
+    dynamic_cast<CClientUserItem*>(m_kernel.GetMeUserItem())->GetUserInfo()->lScore = 5'000'900;
+    before();
+    run(2);
+    // Queue changes during the deal redraw the box.
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{.wApplyUser = kOwn})));
+    ASSERT_TRUE(game(SUB_S_CANCEL_BANKER, bytesOf(CMD_S_CancelBanker{.wCancelUser = kOwn})));
+    before();
+    for (int frame = 0; frame < 3000 && m_view->cardShow().running(); ++frame)
+        step();
+    ASSERT_FALSE(m_view->cardShow().running());
+    before();
+    run(1.5f);
+    before();
+    run(0.7f);
+    EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerWin"), "成绩 6100");
+    EXPECT_EQ(boxText(*m_view, "playerPanel", "coinNum"), "5000900");
 }
 
 } // namespace
