@@ -24,11 +24,15 @@ void MBitmapFont::setString(std::string_view text) {
         glyph->setScale(m_glyphScale);
         addChild(glyph);
         m_glyphs.push_back(glyph);
+        // A new glyph pictures the strip's first character.
+        m_pictured.push_back(m_charset.empty() ? ' ' : m_charset.front());
     }
     for (std::size_t i = 0; i < m_count; ++i) {
         const auto k = m_charset.find(text[i]);
-        if (k != std::string::npos)
+        if (k != std::string::npos) {
             m_glyphs[i]->setTextureRect({float(k) * m_glyphWidth, 0, m_glyphWidth, m_glyphHeight});
+            m_pictured[i] = text[i];
+        }
     }
     for (const auto& glyph : m_glyphs)
         glyph->setVisible(false);

@@ -23,12 +23,17 @@ public:
     void updatePosition();
 
     const std::vector<engine::Ref<engine::Sprite>>& glyphs() const { return m_glyphs; }
+    /// The characters that the shown glyphs picture: the text, except where a character outside the set left the
+    /// place's earlier glyph.
+    std::string describeText() const override { return m_pictured.substr(0, m_count); }
     float glyphWidth() const { return m_glyphWidth; }
 
 private:
     bool init(std::string_view stripFile, std::string_view charset, float scale);
 
     std::vector<engine::Ref<engine::Sprite>> m_glyphs;
+    /// The character each glyph of the pool pictures.
+    std::string m_pictured;
     std::string m_charset;
     engine::Ref<engine::Texture> m_strip;
     BitmapFontAlignment m_alignment = BitmapFontAlignment::Left;

@@ -96,7 +96,8 @@ int Audio::playMusic(std::string_view name, bool loop, float volume) {
         if (m_allPaused) Mix_PauseMusic();
     }
     m_musicId = m_nextId++;
-    m_sounds[m_musicId] = {.music = true, .loop = loop, .volume = volume, .started = ++m_starts};
+    const Sound& sound = m_sounds[m_musicId] = {.music = true, .loop = loop, .volume = volume, .started = ++m_starts};
+    started(name, sound);
     return m_musicId;
 }
 
@@ -142,11 +143,15 @@ int Audio::playEffect(std::string_view name, bool loop, float volume) {
         }
         sound.channel = channel;
         if (m_allPaused) Mix_Pause(channel);
-    } else if (!loop) {
-        return id; // over at once
     }
-    m_sounds[id] = sound;
+    started(name, sound);
+    // Without a device an effect that does not loop is over at once.
+    if (m_device || loop) m_sounds[id] = sound;
     return id;
+}
+
+void Audio::started(std::string_view name, const Sound& sound) const {
+    if (m_startListener) m_startListener({.name = std::string(name), .music = sound.music, .volume = sound.volume});
 }
 
 const Audio::Sound* Audio::find(int id) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,15 @@ class Audio {
 public:
     static constexpr int kInvalidId = -1;
     enum class State { Stopped, Playing, Paused };
+
+    /// A sound as it starts.
+    struct Start {
+        std::string name;
+        bool music = false;
+        /// Its own volume, as asked for (`setVolume`).
+        float volume = 1;
+    };
+    using StartListener = std::function<void(const Start&)>;
 
     explicit Audio(AudioOutput output = AudioOutput::Device);
     ~Audio();
@@ -68,6 +78,10 @@ public:
     /// How many effects sound at once; a new one beyond that stops the oldest.
     void setMaxEffects(int count);
 
+    /// Hears every music and effect that starts from now on, once it has started, until another listener or an
+    /// empty one replaces it. For tests: what plays does not change.
+    void setStartListener(StartListener listener) { m_startListener = std::move(listener); }
+
 private:
     struct Device;
     struct Sound {
@@ -86,6 +100,7 @@ private:
     Sound* find(int id) { return const_cast<Sound*>(std::as_const(*this).find(id)); }
     void applyVolume(const Sound& sound);
     void forgetStopped();
+    void started(std::string_view name, const Sound& sound) const;
 
     bool m_device = false;
     std::unique_ptr<Device> m_out;
@@ -98,6 +113,7 @@ private:
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     bool m_allPaused = false;
+    StartListener m_startListener;
 };
 
 Audio& audio();

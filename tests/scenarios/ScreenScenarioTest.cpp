@@ -1,5 +1,7 @@
 // What the driver tells of the screen, and how it waits for it: wait and gone, text, tree, stats and shots.
 
+#include "Classes/Kit/MBitmapFont.h"
+#include "Classes/Kit/TurnClock.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
@@ -144,6 +146,36 @@ TEST_F(ScreenScenarioTest, TreeHoldsTheShownNodesWithTheirTextPictureAndBox) {
     // Placed from the sprite's lower-left corner, at (50, 50) in the world.
     EXPECT_EQ(score["box"], (engine::Value(engine::Value::List{350, 60, 20, 20})));
     EXPECT_FALSE(score.has("children"));
+}
+
+TEST_F(ScreenScenarioTest, PictureDigitsReadAsTheFiguresTheyShowAndFollowACountingClock) {
+    start([](engine::Scene& scene) {
+        TurnClockLook look{
+            .face = "pictures/red.png", .shakeFace = "pictures/red.png", .digits = "pictures/digits.png"};
+        auto clock = TurnClock::create(look, 0, 20, 0, nullptr);
+        clock->setName("Clock");
+        clock->setPosition(200, 200);
+        scene.addChild(clock);
+        clock->digits()->setName("Seconds");
+        // A character outside the set leaves the glyph its place had: the label pictures "32", not "3x".
+        auto total = MBitmapFont::create("pictures/digits.png", "0123456789");
+        total->setName("Total");
+        total->setString("12");
+        total->setString("3x");
+        scene.addChild(total);
+    });
+    EXPECT_EQ(run(R"(
+        step 1.5
+        text Clock/Seconds
+        step 7
+        text Clock/Seconds
+        wait "9"
+        text Total
+    )"),
+              (Lines{"ok", R"(ok "19")", "ok", R"(ok "12")", "ok", R"(ok "32")"}));
+    const auto replies = run("tree");
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_NE(replies[0].find(R"("name":"Seconds","tag":-1,"text":"9")"), std::string::npos) << replies[0];
 }
 
 TEST_F(ScreenScenarioTest, StatsCountNodesTexturesDrawCallsAndMissingResources) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,29 @@ TEST_P(AudioTest, PreloadUnloadAndTheLimitOfEffects) {
     if (!silent()) {
         EXPECT_EQ(audio.state(oldest), State::Stopped);
     }
+}
+
+TEST_P(AudioTest, AListenerHearsEverySoundThatStartsWithItsKindAndVolume) {
+    std::vector<Audio::Start> heard;
+    audio.setStartListener([&](const Audio::Start& start) { heard.push_back(start); });
+    audio.playMusic("music/lobby.wav", true, 0);
+    audio.playEffect("sound/click.wav", false, 0.25f);
+    audio.playEffect("sound/chip.wav", true);
+    audio.playEffect("sound/none.mp3");
+    audio.playMusic("music/none.mp3");
+    if (!silent()) audio.playEffect("sound/broken.mp3");
+    ASSERT_EQ(heard.size(), 3u) << "what cannot start is not heard";
+    EXPECT_EQ(heard[0].name, "music/lobby.wav");
+    EXPECT_TRUE(heard[0].music);
+    EXPECT_EQ(heard[0].volume, 0.f);
+    EXPECT_EQ(heard[1].name, "sound/click.wav");
+    EXPECT_FALSE(heard[1].music);
+    EXPECT_FLOAT_EQ(heard[1].volume, 0.25f);
+    EXPECT_FLOAT_EQ(heard[2].volume, 1.f);
+
+    audio.setStartListener({});
+    EXPECT_NE(audio.playEffect("sound/click.wav"), Audio::kInvalidId) << "sounds play on without a listener";
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, AudioTest, testing::Values(AudioOutput::Device, AudioOutput::Silent),

@@ -2,10 +2,14 @@
 // from the lobby's grid and plays whole rounds with the taps that the game's profile gives, through the hit test;
 // the player leaves by the exit question, goes back to the lobby and enters again; the last visit loses the room's
 // connection in the middle of a round. After each visit the lobby holds as many nodes as after the first, the
-// textures do not grow, and no resource was missing.
+// textures do not grow, and no resource was missing. With music and effects muted on the lobby's settings page,
+// every game played from the lobby starts its sounds at volume 0.
 
 #include "Classes/App/AppDelegate.h"
+#include "Classes/Services/AudioHelper.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Value.h"
 #include "host/desktop/DesktopPlatform.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
@@ -17,10 +21,13 @@
 #include "tools/drive/HeadlessClient.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +185,56 @@ TEST_F(FromTheLobby, EveryGamePlaysRoundsByTouchLeavesAndComesBack) {
         EXPECT_TRUE(third["missing"].asList().empty()) << "no resource is missing";
         TearDown();
     }
+}
+
+TEST_F(FromTheLobby, WithBothSwitchesOffOnTheSettingsPageEveryGameStartsItsSoundsAtVolumeZero) {
+    open();
+    ASSERT_TRUE(m_client);
+    ASSERT_EQ(run("logon"), "ok");
+    for (const char* line :
+         {"tap btnMore", "step 1.5", "tap btnSet", "step 1", "tap CheckBox_music", "tap CheckBox_effect"})
+        ASSERT_EQ(run(line), "ok") << line;
+    ASSERT_TRUE(CGAudioHelper::getInstance()->getMusicSilence());
+    ASSERT_TRUE(CGAudioHelper::getInstance()->getVoiceSilence());
+
+    struct Heard {
+        std::string where;
+        engine::Audio::Start sound;
+    };
+    std::vector<Heard> heard;
+    std::string where = "the lobby";
+    engine::audio().setStartListener([&](const engine::Audio::Start& sound) { heard.push_back({where, sound}); });
+    const std::shared_ptr<void> deaf(nullptr, [](void*) {
+        if (auto* audio = engine::existingSingleton<engine::Audio>()) audio->setStartListener({});
+    });
+    for (const char* line : {"tap setting_bg/Button_close", "step 1"})
+        ASSERT_EQ(run(line), "ok") << line;
+
+    for (const GameProfile& profile : gameProfiles()) {
+        SCOPED_TRACE(profile.name);
+        if (!profile.notYetFromTheLobby.empty()) continue;
+        where = profile.name;
+        const std::size_t before = heard.size();
+        ASSERT_EQ(run(fmt::format("enter {}", profile.kind)), "ok");
+        // The table's state comes with its first frames: a table joined part-way through a round (the servers have
+        // run on through the games before) is then not taken for one that begins.
+        ASSERT_EQ(run("step 1"), "ok");
+        EXPECT_TRUE(playRounds(profile, 1)) << "a whole round by touch";
+        EXPECT_GT(heard.size(), before) << profile.name << " started no sound";
+        where = "the lobby, after " + profile.name;
+        backToTheLobby(profile);
+    }
+    EXPECT_TRUE(std::ranges::any_of(heard, [](const Heard& h) {
+        return h.where.starts_with("the lobby, after") && h.sound.music;
+    })) << "the lobby's music starts again after a game";
+    // Each sound that was heard, once, with where it was started.
+    std::set<std::string> loud;
+    for (const Heard& h : heard) {
+        if (h.sound.volume != 0)
+            loud.insert(fmt::format("{}: {} {} at volume {}", h.where, h.sound.music ? "music" : "effect", h.sound.name,
+                                    h.sound.volume));
+    }
+    EXPECT_TRUE(loud.empty()) << "started while muted:\n" << fmt::format("{}", fmt::join(loud, "\n"));
 }
 
 } // namespace
