@@ -96,9 +96,6 @@ def declare(pack):
     art.add("plaza_bank_charm_box.png", balance_box("💖"))
     art.add("plaza_bank_row.png", row_plate())
     art.add("plaza_bank_row_dark.png", row_plate(lit=False))
-    for name, words in TABS:
-        art.add(f"plaza_bank_tab_{name}.png", tab(words, False, 250, 84))
-        art.add(f"plaza_bank_tab_{name}_on.png", tab(words, True, 250, 84))
 
     w, h = BODY
     take_extra = [entry("input_bg_0", "TextField_password", "请输入银行密码", password=True, position=(600, 175)),
@@ -131,10 +128,8 @@ def declare(pack):
         ListView("mListView", size=(1480, 540), position=(40, 20), anchor=(0, 0), gap=6),
         size=BODY, anchor=(0, 0), touch=True)
 
-    tabs = Group("btnPanel", *[
-        Button(name, normal=f"plaza_bank_tab_{name}.png", pressed=f"plaza_bank_tab_{name}_on.png",
-               disabled=f"plaza_bank_tab_{name}_on.png", position=(560 + i * 262, 48), touch=True, zoom=0)
-        for i, (name, _) in enumerate(TABS)])
+    tabs = Group("btnPanel", *[compose.tab_button(name, words, 250, 84, position=(560 + i * 262, 48))
+                               for i, (name, words) in enumerate(TABS)])
     top = Image(
         "top", tabs,
         Image("goldText", Sprite("coin", image="plaza_bank_gold_box.png", position=(210, 36)),

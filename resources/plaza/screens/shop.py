@@ -62,11 +62,11 @@ def declare(pack):
     atlas.add("plaza_shop_row.png", row_plate())
     atlas.add("plaza_shop_coin.png", medal("🪙", radius=34))
 
-    tabs = [compose.word_button(f"Button_{n}", words, colour="blue", width=260, height=80,
-                                position=(300 + 300 * (n - 1), 730))
+    # The tabs stand on the list's upper edge, from its left end.
+    tabs = [compose.tab_button(f"Button_{n}", words, position=(960 - ROW_W / 2 + 130 + 280 * (n - 1), 720))
             for n, words in ((1, "会员"), (2, "道具"), (3, "背包"))]
-    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 660), gap=10, position=(ROW_W / 2, 330)),
-                   size=(ROW_W, 660), position=(960, 340)) for k in range(3)]
+    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 640), gap=10, position=(ROW_W / 2, 320)),
+                   size=(ROW_W, 640), position=(960, 360)) for k in range(3)]
     top = Image("shop_top",
                 Text("shop_title", text="商城", font="display", font_size=64, color=PALE_GOLD, position=(240, 70),
                      size=(300, 90)),

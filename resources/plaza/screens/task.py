@@ -33,10 +33,8 @@ def declare(pack):
     top = Image("top",
                 Text("task_title", text="任务", font="display", font_size=64, color=PALE_GOLD, position=(200, 70),
                      size=(300, 90)),
-                compose.word_button("btn_minetask", "我的任务", colour="blue", width=260, height=80,
-                                    position=(760, 70)),
-                compose.word_button("btn_alltask", "全部任务", colour="blue", width=260, height=80,
-                                    position=(1060, 70)),
+                compose.tab_button("btn_minetask", "我的任务", position=(760, 70)),
+                compose.tab_button("btn_alltask", "全部任务", position=(1060, 70)),
                 compose.word_button("btnClose", "返回", colour="red", width=180, height=80, position=(1760, 70)),
                 image="base_bar_top.png", size=(1920, 140), anchor=(0, 1), position=(0, 1080))
     pack.layout("TaskScene.csb", compose.screen(
