@@ -58,7 +58,8 @@ def declare(pack):
              anchor=(0, 0.5)),
         Text("txt3", text="0", font="display", font_size=36, color=GOLD, position=(980, 60), size=(220, 44),
              align="left", anchor=(0, 0.5)),
-        Sprite("flag", image="imgTask/imgTask_flag_finish.png", position=(1060, 115), visible=False),
+        # Between the reward and the buttons, inside the row.
+        Sprite("flag", image="imgTask/imgTask_flag_finish.png", position=(1175, 85), visible=False),
         compose.word_button("btnAccpet", "接受", width=200, height=80, position=(1350, ROW_H / 2)),
         compose.word_button("btnLingQu", "领取", colour="green", width=200, height=80, position=(1350, ROW_H / 2),
                             visible=False),
