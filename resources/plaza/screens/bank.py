@@ -98,14 +98,14 @@ def declare(pack):
     art.add("plaza_bank_row_dark.png", row_plate(lit=False))
 
     w, h = BODY
-    take_extra = [entry("input_bg_0", "TextField_password", "请输入银行密码", password=True, position=(600, 175)),
+    take_extra = [entry("input_bg_0", "TextField_password", "请输入银行密码", password=True, position=(600, 192)),
                   compose.word_button("btnForget", "忘记密码", "blue", 220, 72,
-                                      position=(1180, 175), tag=138)]
-    give_extra = [entry("spriteCount", "TextField_account", "请输入对方游戏ID", width=560, position=(400, 175),
+                                      position=(1180, 192), tag=138)]
+    give_extra = [entry("spriteCount", "TextField_account", "请输入对方游戏ID", width=560, position=(400, 192),
                         max_length=12),
                   entry("input_bg_0", "TextField_password", "银行密码", width=420, password=True,
-                        position=(930, 175)),
-                  compose.word_button("btnGiftForget", "忘记密码", "blue", 220, 72, position=(1340, 175), tag=156)]
+                        position=(930, 192)),
+                  compose.word_button("btnGiftForget", "忘记密码", "blue", 220, 72, position=(1340, 192), tag=156)]
     charm_page = Panel(
         "Panel_3",
         Text("charm_label", text="我的魅力值", font_size=36, color=PALE_GOLD, size=(260, 60), position=(260, 540)),
