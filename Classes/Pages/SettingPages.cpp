@@ -129,8 +129,10 @@ void CGHintPage::show(Score amount, enHintKind) {
     pages::setShownText(pages::findPath(background, "coin"), fmt::format("{}", amount));
     popupWidget(background);
     if (!panel) return;
+    // It swallows every touch until it has gone: the touch that closes it must not land on what lies below, such
+    // as the lottery's wheel, which would spend another draw.
     engine::Ref<engine::TouchListener> listener = engine::TouchListener::create();
-    listener->setSwallowTouches(false);
+    listener->setSwallowTouches(true);
     listener->onTouchBegan = [](const engine::Touch&) { return true; };
     listener->onTouchEnded = [this](const engine::Touch&) {
         CGAudioHelper::getInstance()->playVoice(services::kButtonSound);

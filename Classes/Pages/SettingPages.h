@@ -47,7 +47,7 @@ private:
 /// The kind argument of the reward pop-up; the pop-up shows every kind alike.
 enum class enHintKind : int { Coin = 1 };
 
-/// The reward pop-up: a coin amount that goes on the next touch anywhere.
+/// The reward pop-up: a coin amount that goes on the next touch anywhere. It takes that touch for itself.
 class CGHintPage {
 public:
     static CGHintPage* getInstance();

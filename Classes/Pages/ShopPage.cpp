@@ -208,7 +208,7 @@ CGShopPage::~CGShopPage() {
 
 void CGShopPage::show(bool buySelf) {
     m_bBuySelf = buySelf;
-    m_buttons = {};
+    m_tabs.clear();
     m_panels = {};
     m_lists = {};
     engine::Node* root = m_screen.show();
@@ -226,6 +226,7 @@ void CGShopPage::show(bool buySelf) {
     };
     showGold();
     engine::Node* bottom = m_screen.findNode("Panel/bottom");
+    std::vector<engine::ui::Widget*> tabs(3, nullptr);
     for (int n = 1; n <= 3; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
         if (auto* button = dynamic_cast<engine::ui::Button*>(pages::findPath(bottom, fmt::format("Button_{}", n)))) {
@@ -234,15 +235,16 @@ void CGShopPage::show(bool buySelf) {
             button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
                 if (type == engine::ui::TouchEventType::Ended) touchEvent(sender);
             });
-            m_buttons[index] = button;
+            tabs[index] = button;
         }
         engine::Node* panel = bottom ? bottom->getChildByName(fmt::format("Panel_{}", n - 1)) : nullptr;
         if (panel) panel->setTag(n - 1);
         m_panels[index] = panel;
         m_lists[index] = dynamic_cast<engine::ui::ListView*>(pages::findPath(panel, "ListView"));
     }
-    if (engine::ui::Widget* third = m_buttons[2].get()) third->setVisible(false);
-    if (engine::ui::Widget* second = m_buttons[1].get(); second && buySelf) second->setVisible(false);
+    m_tabs.setButtons(tabs);
+    if (engine::ui::Widget* third = tabs[2]) third->setVisible(false);
+    if (engine::ui::Widget* second = tabs[1]; second && buySelf) second->setVisible(false);
     pages::slideInBottom(bottom);
     pages::slideInTop(m_screen.findNode("Panel/shop_top"));
     if (buySelf) {
@@ -298,14 +300,16 @@ void CGShopPage::loadItems(int kind) {
 }
 
 void CGShopPage::setPanelVisible(int kind) {
+    std::size_t current = m_tabs.size();
     for (std::size_t i = 0; i < 3; ++i) {
         engine::Node* panel = m_panels[i].get();
         const bool shown = panel && panel->getTag() == kind;
         if (panel) panel->setVisible(shown);
-        if (engine::ui::Widget* button = m_buttons[i].get()) button->setBright(!shown);
+        if (shown) current = i;
         if (shown && kind != 2)
             if (engine::ui::ListView* list = m_lists[i].get(); list && list->getItemCount() == 0) loadItems(kind);
     }
+    m_tabs.mark(current);
 }
 
 void CGShopPage::touchEvent(engine::ui::Widget* sender) {
@@ -315,7 +319,7 @@ void CGShopPage::touchEvent(engine::ui::Widget* sender) {
     if (tag >= 0 && tag <= 2) {
         setPanelVisible(tag);
     } else if (tag == kClose) {
-        m_buttons = {};
+        m_tabs.clear();
         m_panels = {};
         m_lists = {};
         m_screen.close();

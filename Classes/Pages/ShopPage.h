@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Pages/SettingPages.h"
+#include "Classes/Pages/TabGroup.h"
 #include "libQuenmarix/Logon/PageSinks.h"
 #include "libQuenmarix/Room/RoomSinks.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
@@ -83,7 +84,7 @@ private:
 
     static inline bool m_bBuySelf = true;
     pages::PageScreen m_screen{"ShopScene.csb", pages::kShopPageTag};
-    std::array<engine::Weak<engine::ui::Widget>, 3> m_buttons;
+    pages::TabGroup m_tabs;
     std::array<engine::Weak<engine::Node>, 3> m_panels;
     std::array<engine::Weak<engine::ui::ListView>, 3> m_lists;
     engine::Value m_settings;

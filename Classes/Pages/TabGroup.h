@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Owner.h"
 #include "engine/ui/Widget.h"
 
 #include <cstddef>
@@ -8,31 +9,35 @@
 
 namespace pages {
 
-/// A row of tab buttons of which one is chosen: the chosen one is disabled and not bright, so that its disabled
-/// picture shows it selected and it cannot be pressed again; every other one is enabled. The group does not own the
-/// buttons (the layout does); missing buttons are skipped.
+/// A row of tab buttons of which one is the current one. Every page with tabs marks its current tab through this
+/// group, so that it looks the same everywhere: the current tab is disabled and not bright, which shows its
+/// disabled picture (the layouts give every tab the same gold one) and keeps it from being pressed again; every
+/// other tab is enabled and bright. The group does not own the buttons (the layout does) and forgets those that are
+/// gone; missing buttons are skipped.
 class TabGroup {
 public:
     using Chosen = std::function<void(std::size_t index)>;
 
     TabGroup() = default;
-    explicit TabGroup(std::vector<engine::ui::Widget*> buttons) : m_buttons(std::move(buttons)) {}
+    explicit TabGroup(const std::vector<engine::ui::Widget*>& buttons) { setButtons(buttons); }
 
-    void setButtons(std::vector<engine::ui::Widget*> buttons) { m_buttons = std::move(buttons); }
-    const std::vector<engine::ui::Widget*>& buttons() const { return m_buttons; }
+    void setButtons(const std::vector<engine::ui::Widget*>& buttons);
+    /// Forgets the buttons, as when their page closes.
+    void clear() { m_buttons.clear(); }
 
-    /// Marks `index` chosen (an index past the end leaves every button enabled) and tells the listener.
+    /// Marks `index` the current tab (an index past the end leaves every button enabled) and tells the listener.
     void choose(std::size_t index);
-    /// Marks `index` chosen without telling the listener.
+    /// Marks `index` the current tab without telling the listener.
     void mark(std::size_t index);
     std::size_t chosen() const { return m_chosen; }
 
     void onChosen(Chosen chosen) { m_onChosen = std::move(chosen); }
     /// The index of `button` in the group, or the group's size when it is not one of them.
     std::size_t indexOf(const engine::ui::Widget* button) const;
+    std::size_t size() const { return m_buttons.size(); }
 
 private:
-    std::vector<engine::ui::Widget*> m_buttons;
+    std::vector<engine::Weak<engine::ui::Widget>> m_buttons;
     std::size_t m_chosen = 0;
     Chosen m_onChosen;
 };

@@ -188,13 +188,17 @@ void CGTaskPage::show() {
     const auto touch = [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Ended) touchEvent(sender);
     };
+    // The tabs in the order of their tags, "my tasks" first.
+    std::vector<engine::ui::Widget*> tabs;
     for (auto [name, tag] :
          {std::pair{"btnClose", kClose}, std::pair{"btn_minetask", kMine}, std::pair{"btn_alltask", kAll}}) {
-        if (auto* button = m_screen.find(name)) {
-            button->setTag(tag);
-            button->addTouchEventListener(touch);
-        }
+        auto* button = m_screen.find(name);
+        if (tag != kClose) tabs.push_back(button);
+        if (!button) continue;
+        button->setTag(tag);
+        button->addTouchEventListener(touch);
     }
+    m_tabs.setButtons(tabs);
     choose(kAll);
     const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     if (CMissionLogonSink* sink = CMissionLogonSink::share(); sink && user) {
@@ -204,8 +208,7 @@ void CGTaskPage::show() {
 }
 
 void CGTaskPage::choose(int tag) {
-    pages::setWidgetEnabled(m_screen.findNode("btn_minetask"), tag != kMine);
-    pages::setWidgetEnabled(m_screen.findNode("btn_alltask"), tag != kAll);
+    m_tabs.mark(static_cast<std::size_t>(tag - kMine));
     if (engine::ui::PageView* view = m_pages.get()) view->scrollToPage(static_cast<std::size_t>(tag - 1));
 }
 

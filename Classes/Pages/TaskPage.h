@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Pages/SettingPages.h"
+#include "Classes/Pages/TabGroup.h"
 #include "libQuenmarix/Logon/PageSinks.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 
@@ -87,4 +88,5 @@ private:
     engine::Weak<engine::ui::ListView> m_all;
     engine::Weak<engine::ui::ListView> m_mine;
     engine::Weak<engine::ui::PageView> m_pages;
+    pages::TabGroup m_tabs;
 };

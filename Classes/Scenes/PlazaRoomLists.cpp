@@ -125,6 +125,8 @@ void PlazaRoomLists::roomBtnCallBack(engine::ui::Widget* sender, engine::ui::Tou
     }
     m_scene.setCurrentRoom(room);
     if (room->m_GameServer.serverKind & tagGameServer::kKindPassword) {
+        // Nothing is awaited until the password has been typed: no waiting sign over the panel that asks for it.
+        CWaitingHelper::hide();
         m_scene.passwords().showPassword(kPasswordOkTag);
         return;
     }

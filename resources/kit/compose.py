@@ -53,6 +53,15 @@ def word_button(name, words, colour="gold", width=250, height=88, font_size=None
                          size=(width + 2 * margin, height + 2 * margin + 2), **fields)
 
 
+def tab_button(name, words, width=260, height=80, font_size=None, **fields):
+    """A tab with its word: dark glass, and gold while it is the current one. A page marks its current tab by
+    disabling it, so the disabled picture is the gold one and every page's current tab looks alike."""
+    fields.setdefault("touch", True)
+    return layout.Button(name, normal="base_tab.png", pressed="base_tab_selected.png",
+                         disabled="base_tab_selected.png", text=words, font_size=font_size or round(height * 0.42),
+                         outline=(INK, max(2, height // 30)), zoom=0, size=(width, height), **fields)
+
+
 def counter(name, text, width=280, height=58, font_size=None, **fields):
     """The dark pill with a count or a notice in pale gold."""
     size = font_size or round(height * 0.5)

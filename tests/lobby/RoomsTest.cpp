@@ -157,7 +157,8 @@ TEST_F(LobbyTest, APasswordRoomAsksForItAndHoldsExactlyTheLastOneTyped) {
     engine::Node* panel = find("Panel_PWD");
     ASSERT_TRUE(panel && panel->isVisible());
     EXPECT_EQ(room(), nullptr) << "nothing is connected before the password";
-    step(3.1f);
+    // Nothing is awaited while the panel asks: it is usable once the touch mask has gone, with no waiting sign over it.
+    step(0.6f);
 
     tapNode(find("ButtonOk"));
     EXPECT_EQ(dialogText(), "请输入密码");

@@ -49,6 +49,31 @@ TEST_F(DailyPages, ASpinTurnsAtLeastFourTimesShowsThePrizeAndReadsTheBalancesAga
     CGActivityPage::setRandomSource({});
 }
 
+TEST_F(DailyPages, TheTouchThatClosesThePrizeDoesNotReachTheWheel) {
+    CGActivityPage::getInstance()->show();
+    settle();
+    step(1.0f);
+    tap("ActivityScene/btnLottery");
+    settle();
+    step(4.2f);
+    settle();
+    ASSERT_TRUE(shown(pages::kHintPageTag));
+    const float rotation = find("ActivityScene/btnLottery")->getRotation();
+
+    tap("ActivityScene/btnLottery"); // right through the middle of the pop-up
+    settle();
+    step(0.5f);
+    EXPECT_FALSE(shown(pages::kHintPageTag));
+    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubLottery), 1u);
+    EXPECT_EQ(find("ActivityScene/btnLottery")->getRotation(), rotation);
+    EXPECT_EQ(textOf("ActivityScene/Text_times"), "2");
+
+    // Once it has gone, the wheel takes touches again.
+    tap("ActivityScene/btnLottery");
+    settle();
+    EXPECT_EQ(m_logonServer->requests(kMainUserService, kSubLottery), 2u);
+}
+
 TEST_F(DailyPages, NoDrawsLeftRefusesWithoutARequest) {
     CGActivityPage::getInstance()->show();
     settle();

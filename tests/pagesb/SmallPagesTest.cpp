@@ -101,6 +101,11 @@ TEST_F(SmallPages, RankingFillsFromTheStandInAndALateReplyIsIgnored) {
     auto* goldText = dynamic_cast<engine::ui::Text*>(pages::findPath(first, "Panel/list_gold"));
     ASSERT_NE(goldText, nullptr);
     EXPECT_EQ(goldText->getString(), std::to_string(gold));
+    // The last column is the charm that the stand-in sends as the further value, and its title says so.
+    EXPECT_EQ(textOf("PlazaRankScene/rank_head_3"), "魅力");
+    auto* further = dynamic_cast<engine::ui::Button*>(pages::findPath(first, "Panel/list_button"));
+    ASSERT_NE(further, nullptr);
+    EXPECT_EQ(further->getTitleText(), std::to_string(m_ledger.findUser(m_user.userId)->charm));
 
     tap("PlazaRankScene/btn_back");
     EXPECT_FALSE(shown(pages::kRankPageTag));

@@ -239,14 +239,15 @@ TEST_F(LobbyPagesWalk, BankStoreShopAndTheDailyPagesKeepToTheStandinsBalances) {
                 {"购买道具 红钻道具 成功!", gold()});
     EXPECT_EQ(lobbyGold(), gold());
 
-    // Spin the wheel; the prize pop-up goes with a touch beside the wheel.
+    // Spin the wheel; the touch on the wheel that closes the prize pop-up spends no further draw.
     const auto spun = walk(R"(tap btnActivity
         step 1.5
         tap btnLottery
         step 5
         shot lottery-prize.png
         text coin
-        tap 1700 150
+        tap 620 470
+        step 5
         text Text_times
         tap btnClose)");
     ASSERT_EQ(spun.size(), 2u);

@@ -96,19 +96,16 @@ def declare(pack):
     art.add("plaza_bank_charm_box.png", balance_box("💖"))
     art.add("plaza_bank_row.png", row_plate())
     art.add("plaza_bank_row_dark.png", row_plate(lit=False))
-    for name, words in TABS:
-        art.add(f"plaza_bank_tab_{name}.png", tab(words, False, 250, 84))
-        art.add(f"plaza_bank_tab_{name}_on.png", tab(words, True, 250, 84))
 
     w, h = BODY
-    take_extra = [entry("input_bg_0", "TextField_password", "请输入银行密码", password=True, position=(600, 175)),
+    take_extra = [entry("input_bg_0", "TextField_password", "请输入银行密码", password=True, position=(600, 192)),
                   compose.word_button("btnForget", "忘记密码", "blue", 220, 72,
-                                      position=(1180, 175), tag=138)]
-    give_extra = [entry("spriteCount", "TextField_account", "请输入对方游戏ID", width=560, position=(400, 175),
+                                      position=(1180, 192), tag=138)]
+    give_extra = [entry("spriteCount", "TextField_account", "请输入对方游戏ID", width=560, position=(400, 192),
                         max_length=12),
                   entry("input_bg_0", "TextField_password", "银行密码", width=420, password=True,
-                        position=(930, 175)),
-                  compose.word_button("btnGiftForget", "忘记密码", "blue", 220, 72, position=(1340, 175), tag=156)]
+                        position=(930, 192)),
+                  compose.word_button("btnGiftForget", "忘记密码", "blue", 220, 72, position=(1340, 192), tag=156)]
     charm_page = Panel(
         "Panel_3",
         Text("charm_label", text="我的魅力值", font_size=36, color=PALE_GOLD, size=(260, 60), position=(260, 540)),
@@ -131,10 +128,8 @@ def declare(pack):
         ListView("mListView", size=(1480, 540), position=(40, 20), anchor=(0, 0), gap=6),
         size=BODY, anchor=(0, 0), touch=True)
 
-    tabs = Group("btnPanel", *[
-        Button(name, normal=f"plaza_bank_tab_{name}.png", pressed=f"plaza_bank_tab_{name}_on.png",
-               disabled=f"plaza_bank_tab_{name}_on.png", position=(560 + i * 262, 48), touch=True, zoom=0)
-        for i, (name, _) in enumerate(TABS)])
+    tabs = Group("btnPanel", *[compose.tab_button(name, words, 250, 84, position=(560 + i * 262, 48))
+                               for i, (name, words) in enumerate(TABS)])
     top = Image(
         "top", tabs,
         Image("goldText", Sprite("coin", image="plaza_bank_gold_box.png", position=(210, 36)),

@@ -73,8 +73,7 @@ def declare(pack):
     # The fields' boxes are named after them; the page code looks the fields up as direct children.
     pages = PageView("PageView", data, password_page(1, "修改登录密码"), password_page(2, "修改银行密码"),
                      size=(PAGE_W, PAGE_H), position=(960, 420))
-    tabs = [compose.word_button(f"Button_{n}", words, colour="blue", width=260, height=80,
-                                position=(560 + 300 * (n - 1), 880))
+    tabs = [compose.tab_button(f"Button_{n}", words, position=(560 + 300 * (n - 1), 880))
             for n, words in ((1, "个人资料"), (2, "登录密码"), (3, "银行密码"))]
     panel = compose.dim("Panel",
                         Image("personal_bg", image="base_bg_night.jpg", anchor=(0, 0)),

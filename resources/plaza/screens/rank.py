@@ -2,7 +2,7 @@
 from kit import compose
 from kit.art import Art
 from kit.canvas import solid, vertical
-from kit.layout import Image, ListView, Panel, Sprite, Text
+from kit.layout import Button, Image, ListView, Panel, Sprite, Text
 from kit.palette import DUSK, GOLD, IVORY, NIGHT, PALE_GOLD
 from kit.widgets import medal
 
@@ -25,7 +25,7 @@ def declare(pack):
     header = Panel("rank_head",
                    *(Text(f"rank_head_{i}", text=words, font_size=34, color=PALE_GOLD, position=(x, 30),
                           size=(300, 50)) for i, (words, x) in enumerate(
-                              (("名次", 110), ("昵称", 520), ("金币", 1000), ("等级", 1340)))),
+                              (("名次", 110), ("昵称", 520), ("金币", 1000), ("魅力", 1340)))),
                    size=(ROW_W, 60), position=(800, 720))
     pack.layout("PlazaRankScene.csb", compose.screen(
         "PlazaRankScene",
@@ -44,7 +44,8 @@ def declare(pack):
               Text("list_name", text="", font_size=38, color=IVORY, position=(520, ROW_H / 2), size=(520, 60)),
               Text("list_gold", text="", font="display", font_size=40, color=GOLD, position=(1000, ROW_H / 2),
                    size=(380, 60)),
-              compose.word_button("list_button", "0", colour="blue", width=180, height=70,
-                                  position=(1340, ROW_H / 2), touch=False),
+              # The charm, on a counter pill: it is a figure to read, not a button to press.
+              Button("list_button", normal="base_pill.png", text="0", font_size=36, text_color=PALE_GOLD,
+                     size=(200, 64), position=(1340, ROW_H / 2), touch=False),
               size=(ROW_W, ROW_H), anchor=(0, 0)),
         size=(ROW_W, ROW_H)), size=(ROW_W, ROW_H))

@@ -62,11 +62,11 @@ def declare(pack):
     atlas.add("plaza_shop_row.png", row_plate())
     atlas.add("plaza_shop_coin.png", medal("🪙", radius=34))
 
-    tabs = [compose.word_button(f"Button_{n}", words, colour="blue", width=260, height=80,
-                                position=(300 + 300 * (n - 1), 730))
+    # The tabs stand on the list's upper edge, from its left end.
+    tabs = [compose.tab_button(f"Button_{n}", words, position=(960 - ROW_W / 2 + 130 + 280 * (n - 1), 720))
             for n, words in ((1, "会员"), (2, "道具"), (3, "背包"))]
-    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 660), gap=10, position=(ROW_W / 2, 330)),
-                   size=(ROW_W, 660), position=(960, 340)) for k in range(3)]
+    lists = [Panel(f"Panel_{k}", ListView("ListView", size=(ROW_W, 640), gap=10, position=(ROW_W / 2, 320)),
+                   size=(ROW_W, 640), position=(960, 360)) for k in range(3)]
     top = Image("shop_top",
                 Text("shop_title", text="商城", font="display", font_size=64, color=PALE_GOLD, position=(240, 70),
                      size=(300, 90)),
@@ -90,17 +90,21 @@ def declare(pack):
         compose.word_button("btnBuy", "购买", width=200, height=80, position=(1250, ROW_H / 2)),
         size=(ROW_W, ROW_H)), size=(ROW_W, ROW_H))
 
+    # The title takes the frame's upper band (down to about 580); the item sits below it, its words to the right
+    # of its picture.
     dialog = compose.framed(
-        "bg", 1100, 640,
-        Sprite("propIcon", image="imgShopScene/shop_card_22.png", position=(150, 500)),
-        Text("name", text="", font_size=44, color=PALE_GOLD, position=(500, 530), size=(500, 60), align="left"),
-        Text("money", text="", font_size=32, color=GOLD, position=(500, 470), size=(600, 50), align="left"),
-        Text("intro", text="", font_size=30, color=IVORY, position=(550, 390), size=(1000, 60), wrap=True),
-        Text("label_id", text="玩家ID", font_size=34, color=PALE_GOLD, position=(170, 290), size=(200, 50)),
-        compose.field("TextField_nickName", "输入玩家ID", width=700, position=(650, 290)),
-        Text("label_num", text="数量", font_size=34, color=PALE_GOLD, position=(170, 180), size=(200, 50)),
-        compose.field("TextField_num", "输入购买数量", width=700, position=(650, 180)),
-        compose.word_button("btnBuy", "购买", width=260, position=(550, 60)),
+        "bg", 1100, 700,
+        Sprite("propIcon", image="imgShopScene/shop_card_22.png", position=(160, 480)),
+        Text("name", text="", font_size=44, color=PALE_GOLD, position=(280, 510), size=(760, 60), align="left",
+             anchor=(0, 0.5)),
+        Text("money", text="", font_size=32, color=GOLD, position=(280, 450), size=(760, 50), align="left",
+             anchor=(0, 0.5)),
+        Text("intro", text="", font_size=30, color=IVORY, position=(550, 370), size=(1000, 60), wrap=True),
+        Text("label_id", text="玩家ID", font_size=34, color=PALE_GOLD, position=(170, 270), size=(200, 50)),
+        compose.field("TextField_nickName", "输入玩家ID", width=700, position=(650, 270)),
+        Text("label_num", text="数量", font_size=34, color=PALE_GOLD, position=(170, 165), size=(200, 50)),
+        compose.field("TextField_num", "输入购买数量", width=700, position=(650, 165)),
+        compose.word_button("btnBuy", "购买", width=260, position=(550, 55)),
         title="购买道具", close="btnClose")
     pack.layout("shopBuy.csb", compose.screen("shopBuy", compose.dim("shopBuy_dim", dialog)))
 

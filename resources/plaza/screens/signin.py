@@ -55,7 +55,8 @@ def declare(pack):
         days.append(Panel(f"Panel_{day}",
                           Image(f"day_card_{day}", image=f"plaza_signin_day{day}.png", position=(100, 130)),
                           TextAtlas("gold", text="0", image="base_num_white.png", position=(90, 50), scale=0.8),
-                          Sprite("flag", image="plaza_signin_flag.png", position=(150, 200)),
+                          # On the coin's shoulder, clear of the day's name above and the reward below.
+                          Sprite("flag", image="plaza_signin_flag.png", position=(148, 148), scale=0.85),
                           size=(200, 260), position=(x, 330)))
     frame = compose.framed("signin_bg", 1640, 620, *days,
                            Text("signin_tip", text="连续签到奖励越来越多，断签从第一天开始", font_size=32,

@@ -33,10 +33,8 @@ def declare(pack):
     top = Image("top",
                 Text("task_title", text="任务", font="display", font_size=64, color=PALE_GOLD, position=(200, 70),
                      size=(300, 90)),
-                compose.word_button("btn_minetask", "我的任务", colour="blue", width=260, height=80,
-                                    position=(760, 70)),
-                compose.word_button("btn_alltask", "全部任务", colour="blue", width=260, height=80,
-                                    position=(1060, 70)),
+                compose.tab_button("btn_minetask", "我的任务", position=(760, 70)),
+                compose.tab_button("btn_alltask", "全部任务", position=(1060, 70)),
                 compose.word_button("btnClose", "返回", colour="red", width=180, height=80, position=(1760, 70)),
                 image="base_bar_top.png", size=(1920, 140), anchor=(0, 1), position=(0, 1080))
     pack.layout("TaskScene.csb", compose.screen(
@@ -60,7 +58,8 @@ def declare(pack):
              anchor=(0, 0.5)),
         Text("txt3", text="0", font="display", font_size=36, color=GOLD, position=(980, 60), size=(220, 44),
              align="left", anchor=(0, 0.5)),
-        Sprite("flag", image="imgTask/imgTask_flag_finish.png", position=(1060, 115), visible=False),
+        # Between the reward and the buttons, inside the row.
+        Sprite("flag", image="imgTask/imgTask_flag_finish.png", position=(1175, 85), visible=False),
         compose.word_button("btnAccpet", "接受", width=200, height=80, position=(1350, ROW_H / 2)),
         compose.word_button("btnLingQu", "领取", colour="green", width=200, height=80, position=(1350, ROW_H / 2),
                             visible=False),

@@ -9,23 +9,25 @@ def declare(pack):
     atlas = pack.atlas("plaza_welfare")
     atlas.add("plaza_welfare_icon.png", emoji_icon("🧧", 220))
 
-    digits = []
-    for i in range(6):
-        x = 660 + i * 110 + (i // 2) * 40
-        digits.append(TextAtlas(f"AtlasLabel_time_{i}", text="0", image="base_num_gold.png", position=(x, 420)))
+    # Hours, minutes and seconds as pairs of digits, a colon between the pairs.
+    places = [730 + i * 56 + (i // 2) * 90 for i in range(6)]
+    digits = [TextAtlas(f"AtlasLabel_time_{i}", text="0", image="base_num_gold.png", position=(x, 420))
+              for i, x in enumerate(places)]
     colons = [Text(f"colon_{k}", text=":", font="display", font_size=64, color=GOLD,
-                   position=(660 + 2 * 110 * (k + 1) + 40 * k - 35, 425), size=(40, 80)) for k in range(2)]
+                   position=((places[2 * k + 1] + places[2 * k + 2]) / 2, 425), size=(40, 80)) for k in range(2)]
     rows = []
-    for i, (label, name) in enumerate((("每日上限", "Text_limit"), ("剩余次数", "Text_times"),
+    # The limit is the line below which relief may be claimed, not a daily cap.
+    for i, (label, name) in enumerate((("金币低于此数可领", "Text_limit"), ("剩余次数", "Text_times"),
                                        ("每次领取", "Text_gold"))):
         x = 520 + i * 440
         rows += [Text(f"label_{name}", text=label, font_size=36, color=PALE_GOLD, position=(x, 300), size=(360, 50)),
                  Text(name, text="0", font="display", font_size=50, color=GOLD, position=(x, 240), size=(360, 70))]
     bottom = Panel("benefit_bottom",
-                   Image("benefit_board", image="base_panel.png", size=(1500, 720), position=(960, 430)),
-                   Image("benefit_icon", image="plaza_welfare_icon.png", position=(960, 640)),
+                   Image("benefit_board", image="base_panel.png", size=(1500, 770), position=(960, 455)),
+                   # The envelope stands above the clock's caption, clear of it.
+                   Image("benefit_icon", image="plaza_welfare_icon.png", position=(960, 672), scale=0.9),
                    Text("benefit_clock_label", text="距离下次领取", font_size=36, color=IVORY,
-                        position=(960, 510), size=(400, 50)),
+                        position=(960, 520), size=(400, 50)),
                    *digits, *colons, *rows,
                    compose.word_button("Button_ok", "领取", width=300, height=96, position=(960, 120)),
                    size=(1920, 940), anchor=(0, 0))
