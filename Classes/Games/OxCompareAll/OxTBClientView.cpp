@@ -135,9 +135,7 @@ void OxTBClientView::init() {
     });
     if (!hands) return;
     m_hands = hands.get();
-    m_hands->SetCallBackAfterOC([this](bool) {
-        if (m_actions) m_actions->onDealFinished();
-    });
+    m_hands->SetCallBackAfterOC([this](bool inDeal) { setEnableAfterOC(inDeal); });
     addChild(hands, 20);
 
     m_autoSort = root->getChildByName<engine::ui::CheckBox>("auto_checkBox");
@@ -237,6 +235,11 @@ void OxTBClientView::SendCard(const SeatHands& hands, const SeatFlags& playing, 
 
 void OxTBClientView::layDown() {
     if (m_hands) m_hands->DrawCard();
+}
+
+void OxTBClientView::setEnableAfterOC(bool) {
+    // The engine knows whether the player is in the deal and plays by himself.
+    if (m_actions) m_actions->onDealFinished();
 }
 
 void OxTBClientView::setEnableOpen(bool enable) {

@@ -64,6 +64,8 @@ public:
     void startGameInit() override;
     void playSound(std::string_view name) override;
 
+    /// The hand layer's word that a deal has ended: open becomes possible for a player in it.
+    void setEnableAfterOC(bool inDeal);
     void ButtonClickEvent(engine::ui::Widget* sender);
     /// Raises or lowers one of the player's cards, turning a face-down one up first, and shows the values.
     void ClickCard(std::size_t index, bool showValues = true);
