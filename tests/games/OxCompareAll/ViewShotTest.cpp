@@ -224,13 +224,13 @@ TEST_F(CompareShot, AClosingNoticeClosesTheTableByAnyOfItsButtons) {
     run(0.5f);
     press("Button_close");
     run(0.2f);
-    EXPECT_FALSE(m_view->isClosing()) << "a notice without the closing bit only goes";
+    EXPECT_FALSE(m_view->isGameOver()) << "a notice without the closing bit only goes";
 
     m_view->OnNotifyMsg(0x200, "您已被请出房间");
     run(0.5f);
     press("Button_close");
     run(0.2f);
-    EXPECT_TRUE(m_view->isClosing()) << "the close button of a closing notice closes the table too";
+    EXPECT_TRUE(m_view->isGameOver()) << "the close button of a closing notice closes the table too";
     EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
 }
 
