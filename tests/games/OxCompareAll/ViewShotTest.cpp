@@ -212,13 +212,10 @@ TEST_F(CompareShot, EveryHandInOneRowAndTheClockKeepClearOfTheSeatsAndTheStartBu
 TEST_F(CompareShot, AClosingNoticeClosesTheTableByAnyOfItsButtons) {
     const auto press = [](const char* name) {
         engine::Node* dialog = engine::director().runningScene()->getChildByTag(services::kDialogTag);
-        ASSERT_NE(dialog, nullptr);
-        engine::Node* button = dialog->getChildByName(name);
-        ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
-        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
+        engine::Node* button = dialog ? dialog->getChildByName(name) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
+            engine::eventDispatcher().dispatchTouch(0, phase, button->getWorldBoundingBox().centre());
     };
     m_view->OnNotifyMsg(0x2, "请注意");
     run(0.5f);
