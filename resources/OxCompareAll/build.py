@@ -11,13 +11,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kit import *  # noqa: E402,F403
 from kit import compose, layout  # noqa: E402
 from kit.canvas import solid, vertical  # noqa: E402
-from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD, RED  # noqa: E402
+from kit.palette import BRONZE, GOLD, IVORY, NIGHT, PALE_GOLD, RED  # noqa: E402
 
 pack = Package("oxcomparall")
 W, H = 1920, 1080
 
+# The hands of the compare-all rules: no ox, the nine points, ox-ox and five flowers (there is no four flowers).
 TYPES = {0: "没牛", 1: "牛一", 2: "牛二", 3: "牛三", 4: "牛四", 5: "牛五", 6: "牛六", 7: "牛七", 8: "牛八", 9: "牛九",
-         10: "牛牛", 11: "四花牛", 12: "五花牛"}
+         10: "牛牛", 12: "五花牛"}
 
 
 def table():
@@ -74,6 +75,10 @@ pack.picture("OxTB_prompt_not_Ox.png", banner("没有牛", height=70))
 pack.picture("OxTB_tuoguanButton.png", button("托管", "green", "normal", 200, 76))
 pack.picture("OxTB_tuoguanButton_cancel.png", button("取消托管", "red", "normal", 200, 76))
 
+# The jackpot's pop-up, in its frame's units: where a frame's title stands, and the winners' list.
+TITLE_AT = (766, 757)
+LIST_AT, LIST_SIZE = (766, 380), (1360, 560)
+
 parts = pack.atlas("oxtb_table")
 parts.add("oxtb_seat_plate.png", plate(160, 60, 0.6, 14))
 parts.add("oxtb_seat_frame.png", seat_frame())
@@ -81,8 +86,9 @@ parts.add("oxtb_ready.png", pill(100, 40, "准备", 22))
 parts.add("oxtb_time_bg.png", clock_face(60))
 parts.add("oxtb_value_panel.png", value_panel())
 parts.add("oxtb_menu_bg.png", plate(340, 110, 0.85, 24))
-parts.add("oxtb_jackpot_bg.png", frame(1500, 800, title="彩金", title_size=60))
-parts.add("oxtb_jackpot_list_bg.png", plate(1360, 560, 0.5, 20))
+# Each tab carries its own title.
+parts.add("oxtb_jackpot_bg.png", frame(1500, 800))
+parts.add("oxtb_jackpot_list_bg.png", plate(*LIST_SIZE, 0.5, 20))
 parts.add("oxtb_sort_label.png", word("自动排序", 30, PALE_GOLD, outline=NIGHT))
 
 
@@ -100,14 +106,15 @@ def seat_panel(n, position):
 
 
 def main_scene():
-    # Beside each hand, clear of the cards, the badges and the message bar along the top.
-    seats = [(1230, 780), (1780, 720), (1780, 367), (380, 120), (120, 367), (120, 720)]
+    # Beside each hand, clear of the cards, the badges and the message bar along the top; on the right, clear of
+    # the end of a hand laid out in one row.
+    seats = [(1250, 780), (1820, 720), (1820, 367), (380, 120), (120, 367), (120, 720)]
     children = [layout.Image("Image_bg", image="OxTB_table_bg.jpg", position=(W / 2, H / 2))]
     children += [seat_panel(i + 1, at) for i, at in enumerate(seats)]
     children += [
         layout.Image("TimeBg", layout.Text("timeLabel", text="12", font_size=44, color=NIGHT, size=(100, 60),
                                            position=(64, 58)),
-                     image="oxtb_time_bg.png", position=(1100, 560)),
+                     image="oxtb_time_bg.png", position=(1150, 500)),
         layout.Image("GoldOxShow",
                      *[layout.Text(f"goldShowNum{i}", text="", font_size=40, color=PALE_GOLD, size=(60, 50),
                                    position=(12 + (i - 0.5) * 70, 45)) for i in range(1, 5)],
@@ -129,16 +136,29 @@ def main_scene():
     return compose.screen("OxTBMainScene", *children)
 
 
+def jackpot_title(name, words, position=TITLE_AT):
+    """A tab's title, where the frame's would stand."""
+    return layout.Text(name, text=words, font="display", font_size=60, color=PALE_GOLD, outline=(BRONZE, 3),
+                       size=(1200, 90), position=position)
+
+
 def jackpot_layer():
-    rules = ("凡摊牌为牛牛或更大的牌型，可从彩金池中赢取奖励：\n"
-             "牛牛奖励一百，四花牛两百，五花牛三百。\n"
+    # The compare-all rules have two hands that win from the jackpot: ox-ox and five flowers.
+    rules = ("摊牌为牛牛或五花牛的玩家，可从彩金池中赢取奖励：\n"
+             "牛牛奖励一百，五花牛奖励三百。\n"
              "中奖名单记录最近的中奖玩家。")
     return compose.screen("CaiJingLayer", layout.Image(
         "CaiJingBg",
-        layout.Text("CaiJingInfo", text=rules, font_size=40, size=(1300, 500), position=(766, 400), wrap=True),
+        layout.Group("CaiJingInfo", jackpot_title("CaiJingInfoTitle", "彩金规则"),
+                     layout.Text("CaiJingRules", text=rules, font_size=40, size=(1300, 500), position=(766, 400),
+                                 wrap=True),
+                     size=(1532, 848), anchor=(0, 0), position=(0, 0)),
         layout.Image("CaiJingPlayerInfo",
+                     jackpot_title("CaiJingPlayerTitle", "中奖名单",
+                                   (TITLE_AT[0] - LIST_AT[0] + LIST_SIZE[0] / 2,
+                                    TITLE_AT[1] - LIST_AT[1] + LIST_SIZE[1] / 2)),
                      layout.ListView("playerLisetView", size=(1320, 520), position=(20, 20), anchor=(0, 0), gap=4),
-                     image="oxtb_jackpot_list_bg.png", position=(766, 380), visible=False),
+                     image="oxtb_jackpot_list_bg.png", position=LIST_AT, visible=False),
         layout.Button("CaiJingClose", normal="base_icon_close.png", pressed="base_icon_close_pressed.png",
                       position=(1500, 800), touch=True),
         image="oxtb_jackpot_bg.png", position=(W / 2, H / 2)))

@@ -243,7 +243,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const
 // --- seats
 
 void CGameClientEngine::userEvent(IClientUserItem* user, bool watching, bool left) {
-    if (watching || user == nullptr || m_view->isClosing()) return;
+    if (watching || user == nullptr || m_view->isGameOver()) return;
     const std::uint16_t seat = viewSeat(user->GetChairID());
     if (seat == kNoSeat) return;
     if (left) {

@@ -41,7 +41,8 @@ public:
     virtual ~IGameClientView() = default;
 
     virtual void setActions(IPlayerActions* actions) = 0;
-    virtual bool isClosing() const = 0;
+    /// Set once the table has closed; user events are then ignored.
+    virtual bool isGameOver() const = 0;
     virtual void CloseGameViewWnd() = 0;
 
     /// The countdown label; hidden while `shown` is false.

@@ -30,6 +30,11 @@ bool JackpotPanel::create(engine::Node& parent, int zOrder) {
     m_players = root->getChildByName("CaiJingPlayerInfo");
     m_list = root->getChildByName<engine::ui::ListView>("playerLisetView");
     m_close = root->getChildByName<engine::ui::Widget>("CaiJingClose");
+    // Held by its top-right corner, where it stands, so that it pops in from there and scales back into it.
+    const engine::Size size = root->getContentSize();
+    root->setIgnoreAnchorPointForPosition(false);
+    root->setAnchorPoint({1, 1});
+    root->setPosition({size.width, size.height});
     root->setVisible(false);
     parent.addChild(root, zOrder);
     return m_background != nullptr;

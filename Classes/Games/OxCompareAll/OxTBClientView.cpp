@@ -5,7 +5,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
-#include "Classes/Services/SystemMessageroll.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Action.h"
@@ -34,7 +33,7 @@ constexpr float kAutoStartSeconds = 1.5f;
 constexpr std::string_view kAutoStart = "oxtb.autoStart";
 constexpr float kVoiceRearmSeconds = 0.8f;
 constexpr float kNoOxStay = 2;
-constexpr ox::MOxNode::Atlas kNoAtlas{};
+constexpr MOxNode::Atlas kNoAtlas{};
 
 constexpr engine::Vec2 kBadgePlaces[kChairCount] = {{783, 640}, {1340, 580}, {1340, 267},
                                                     {759, 105}, {325, 267},  {325, 580}};
@@ -61,6 +60,7 @@ OxTBClientView::OxTBClientView()
     : m_shell({.messageBarPosition = {1920 * 0.25f, 1080 * 0.85f},
                // Any touch on the closing notice's buttons closes the table.
                .closingNoticeOkOnly = false,
+               .notices = TableShellOptions::Notices::ByBits,
                .leaveRoom = false,
                .entryScore = engine::settings().get("lEnterScore").asInt64(0),
                .entryScoreText = "金币不够，请到大厅充值",
@@ -120,7 +120,7 @@ void OxTBClientView::init() {
                                static_cast<engine::Node*>(m_tips), m_values})
         if (node) node->setVisible(false);
 
-    auto hands = ox::HeadCard::CreateHeadCard({
+    auto hands = HeadCard::CreateHeadCard({
         .seats = {{803, 720}, {1360, 700}, {1360, 367}, {729, 205}, {345, 367}, {345, 700}},
         .ownSeat = kOwnSeat,
         .ownHand = {729, 205},
@@ -135,9 +135,7 @@ void OxTBClientView::init() {
     });
     if (!hands) return;
     m_hands = hands.get();
-    m_hands->SetCallBackAfterOC([this](bool) {
-        if (m_actions) m_actions->onDealFinished();
-    });
+    m_hands->SetCallBackAfterOC([this](bool inDeal) { setEnableAfterOC(inDeal); });
     addChild(hands, 20);
 
     m_autoSort = root->getChildByName<engine::ui::CheckBox>("auto_checkBox");
@@ -188,10 +186,8 @@ void OxTBClientView::init() {
 
 void OxTBClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
     engine::log::info("OnNotifyMsg() {}", text);
-    // Texts arrive as UTF-8 and are shown as they are.
-    if (type & 0x200) return m_shell.showNotice(type, text);
-    if (type & 0x1) SystemMessageroll::getInstance()->InsertSystemChat(text);
-    if (type & 0x2) CDialogHelper::getInstance()->show(text, nullptr);
+    // Texts arrive as UTF-8 and are shown as they are: bit 1 on the message bar, bit 2 in a dialog.
+    m_shell.showNotice(type, text);
 }
 
 void OxTBClientView::SetClock(int seconds, bool shown) {
@@ -239,6 +235,11 @@ void OxTBClientView::layDown() {
     if (m_hands) m_hands->DrawCard();
 }
 
+void OxTBClientView::setEnableAfterOC(bool) {
+    // The engine knows whether the player is in the deal and plays by himself.
+    if (m_actions) m_actions->onDealFinished();
+}
+
 void OxTBClientView::setEnableOpen(bool enable) {
     m_openEnabled = enable;
     if (m_open) m_open->setVisible(enable);
@@ -270,7 +271,7 @@ void OxTBClientView::showMOxNode(std::uint16_t seat) {
     }
     if (!m_badges[seat]) {
         const std::uint8_t type = OXTB::CGameLogic().GetCardType(m_seatHands[seat]);
-        if (auto badge = ox::MOxNode::create(badgePicture(type), {}, 0.9f, kNoAtlas)) {
+        if (auto badge = MOxNode::create(badgePicture(type), {}, 0.9f, kNoAtlas)) {
             badge->setPosition(kBadgePlaces[seat]);
             m_badges[seat] = badge.get();
             addChild(badge, kBadgeZ);
@@ -395,21 +396,22 @@ void OxTBClientView::onTips() {
     for (std::size_t i = 0; i < ox::kHandSize; ++i)
         if (m_selected[i]) ClickCard(i);
     const auto positions = prompt(kOwnSeat);
-    if (!positions) {
-        if (m_noOx) ox::showNoOx(*m_noOx, m_size, kNoOxStay);
-        return;
-    }
+    if (!positions) return ShowNoOxPic();
     for (const std::uint8_t position : *positions)
         ClickCard(position);
     if (m_promptBadge) m_promptBadge->DeleteMe();
     m_promptBadge = nullptr;
     const std::uint8_t type = OXTB::CGameLogic().GetCardType(m_seatHands[kOwnSeat]);
-    if (auto badge = ox::MOxNode::create(badgePicture(type), {}, 0.8f, kNoAtlas)) {
+    if (auto badge = MOxNode::create(badgePicture(type), {}, 0.8f, kNoAtlas)) {
         const engine::Vec2 own = m_hands->GetCardPos()[kOwnSeat];
         badge->setPosition(own.x - 60, own.y - 40);
         m_promptBadge = badge.get();
         addChild(badge, kBadgeZ);
     }
+}
+
+void OxTBClientView::ShowNoOxPic() {
+    if (m_noOx) ox::showNoOx(*m_noOx, m_size, kNoOxStay);
 }
 
 void OxTBClientView::ClickCard(std::size_t index, bool values) {

@@ -20,6 +20,10 @@ class CheckBox;
 
 namespace OXTB {
 
+/// The table's hand layer and badges are those of every ox table.
+using HeadCard = ox::HeadCard;
+using MOxNode = ox::MOxNode;
+
 enum ButtonTag : int {
     kTagStart = 0,
     kTagOpen = 1,
@@ -45,7 +49,7 @@ public:
     void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
 
     void setActions(IPlayerActions* actions) override { m_actions = actions; }
-    bool isClosing() const override { return m_shell.closing(); }
+    bool isGameOver() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override { m_shell.close(this); }
     void SetClock(int seconds, bool shown) override;
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override;
@@ -64,13 +68,15 @@ public:
     void startGameInit() override;
     void playSound(std::string_view name) override;
 
+    /// The hand layer's word that a deal has ended: open becomes possible for a player in it.
+    void setEnableAfterOC(bool inDeal);
     void ButtonClickEvent(engine::ui::Widget* sender);
     /// Raises or lowers one of the player's cards, turning a face-down one up first, and shows the values.
     void ClickCard(std::size_t index, bool showValues = true);
     std::optional<std::array<std::uint8_t, 3>> prompt(std::uint16_t seat) const;
 
-    ox::HeadCard* hands() const { return m_hands; }
-    ox::MOxNode* badge(std::uint16_t seat) const { return seat < kChairCount ? m_badges[seat] : nullptr; }
+    HeadCard* hands() const { return m_hands; }
+    MOxNode* badge(std::uint16_t seat) const { return seat < kChairCount ? m_badges[seat] : nullptr; }
     const std::array<bool, ox::kHandSize>& selected() const { return m_selected; }
     const JackpotPanel& jackpot() const { return m_jackpot; }
     bool voiceReady() const { return m_voiceReady; }
@@ -79,6 +85,8 @@ private:
     void init();
     void startPressed();
     void onTips();
+    /// Tells the player, for a while, that the hand has no ox.
+    void ShowNoOxPic();
     void showValues();
     engine::ui::Widget* find(std::string_view name, int tag);
 
@@ -116,10 +124,10 @@ private:
     engine::Node* m_values = nullptr;
     std::array<engine::Node*, 4> m_valueLabels{};
     engine::Sprite* m_noOx = nullptr;
-    ox::HeadCard* m_hands = nullptr;
+    HeadCard* m_hands = nullptr;
     std::array<ox::ResultDigits*, kChairCount> m_results{};
-    std::array<ox::MOxNode*, kChairCount> m_badges{};
-    ox::MOxNode* m_promptBadge = nullptr;
+    std::array<MOxNode*, kChairCount> m_badges{};
+    MOxNode* m_promptBadge = nullptr;
     JackpotPanel m_jackpot;
 };
 

@@ -9,7 +9,7 @@ class ViewHandle final : public IGameClientView {
 public:
     explicit ViewHandle(engine::Ref<OxTBClientView> view) : m_view(std::move(view)) {}
     void setActions(IPlayerActions* actions) override { m_view->setActions(actions); }
-    bool isClosing() const override { return m_view->isClosing(); }
+    bool isGameOver() const override { return m_view->isGameOver(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     void SetClock(int seconds, bool shown) override { m_view->SetClock(seconds, shown); }
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override { m_view->SetUserInfo(seat, user); }

@@ -46,6 +46,14 @@ std::vector<std::uint8_t> CompareAllTable::scene(ChairId) const {
     return bytesOf(free);
 }
 
+Score CompareAllTable::jackpotFor(std::uint8_t type) {
+    switch (type) {
+    case ox::OX_OXOX: return kJackpotOxOx;
+    case ox::OX_FIVE_FLOWERS: return kJackpotFiveFlowers;
+    default: return 0;
+    }
+}
+
 void CompareAllTable::onStart(TableContext& table) {
     ++m_step;
     m_playing = {};
@@ -109,9 +117,10 @@ void CompareAllTable::settle(TableContext& table) {
     // Only this deal's winners go out; the snapshots keep the latest ten.
     std::vector<CajinInfo> winners;
     for (ChairId chair = 0; chair < kChairCount; ++chair) {
-        if (!m_playing[chair] || types[chair] < ox::OX_OXOX) continue;
+        const Score prize = jackpotFor(types[chair]);
+        if (!m_playing[chair] || prize == 0) continue;
         CajinInfo row;
-        row.lScore = kJackpotStep * (types[chair] - ox::OX_OXOX + 1);
+        row.lScore = prize;
         row.szNickName = fmt::format("{}号座位", chair + 1);
         winners.push_back(row);
         m_winners.push_back(row);

@@ -21,8 +21,10 @@ public:
     static constexpr double kRobotSeconds = 0.6;
     /// A player who lets the countdown run out is opened for a little after it.
     static constexpr double kOpenSeconds = 12 + 3;
-    /// What the jackpot pays for each type from ox-ox on.
-    static constexpr Score kJackpotStep = 100;
+    /// What the jackpot pays for the two hands of these rules that win from it; nothing for any other.
+    static constexpr Score kJackpotOxOx = 100;
+    static constexpr Score kJackpotFiveFlowers = 300;
+    static Score jackpotFor(std::uint8_t type);
 
     static void add();
 

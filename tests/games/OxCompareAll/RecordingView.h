@@ -25,7 +25,7 @@ public:
     }
 
     void setActions(OXTB::IPlayerActions* value) override { actions = value; }
-    bool isClosing() const override { return closing; }
+    bool isGameOver() const override { return closing; }
     void CloseGameViewWnd() override { log("close"); }
     void SetClock(int seconds, bool shown) override { log(fmt::format("clock {} {}", seconds, shown)); }
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override {

@@ -3,7 +3,12 @@
 #include "tests/games/OxCommon/ShotFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "Classes/Services/Overlay.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/ui/Widget.h"
+
+#include <fmt/format.h>
 
 using namespace OXTB;
 
@@ -143,6 +148,87 @@ TEST_F(CompareShot, AJackpotTabPressedWhileThePanelClosesOpensItAgain) {
     m_view->ButtonClickEvent(jackpot.closeButton());
     run(1);
     EXPECT_FALSE(jackpot.root()->isVisible());
+}
+
+TEST_F(CompareShot, TheJackpotPanelPopsInAndOutAboutItsTopRightCorner) {
+    const JackpotPanel& jackpot = m_view->jackpot();
+    engine::Node* panel = jackpot.root();
+    const engine::Size size = panel->getContentSize();
+    const auto corner = [&] { return panel->convertToWorldSpace({size.width, size.height}); };
+    const auto middle = [&] { return panel->convertToWorldSpace({size.width / 2, size.height / 2}); };
+    m_view->ButtonClickEvent(m_view->getChildByName<engine::ui::Widget>("CaiJinGain"));
+    run(0.15f);
+    ASSERT_GT(panel->getScale(), 0.2f);
+    ASSERT_LT(panel->getScale(), 0.8f);
+    EXPECT_NEAR(corner().x, 1920, 0.5f) << "the corner holds while the panel grows";
+    EXPECT_NEAR(corner().y, 1080, 0.5f);
+    EXPECT_GT(middle().x, 960 + 100) << "and the rest comes out of it";
+    EXPECT_GT(middle().y, 540 + 50);
+    run(0.3f);
+    EXPECT_NEAR(middle().x, 960, 0.5f) << "at full size it stands where it was laid out";
+    EXPECT_NEAR(middle().y, 540, 0.5f);
+    m_view->ButtonClickEvent(jackpot.closeButton());
+    run(0.15f);
+    EXPECT_NEAR(corner().x, 1920, 0.5f) << "and it shrinks back into the corner";
+    EXPECT_NEAR(corner().y, 1080, 0.5f);
+}
+
+TEST_F(CompareShot, EveryHandInOneRowAndTheClockKeepClearOfTheSeatsAndTheStartButton) {
+    // Six hands without an ox: each is shown in one row at the settlement, the widest a hand stands.
+    CMD_S_StatusPlay play = playing();
+    play.cbHandCardData = {ox::Hand{0x01, 0x11, 0x03, 0x04, 0x0D}, ox::Hand{0x21, 0x31, 0x13, 0x14, 0x1D},
+                           ox::Hand{0x02, 0x12, 0x05, 0x07, 0x09}, ox::Hand{0x22, 0x32, 0x15, 0x17, 0x19},
+                           ox::Hand{0x23, 0x33, 0x06, 0x27, 0x08}, ox::Hand{0x24, 0x34, 0x29, 0x39, 0x25}};
+    for (const ox::Hand& hand : play.cbHandCardData)
+        ASSERT_EQ(OXTB::CGameLogic().GetCardType(hand), ox::OX_VALUE0);
+    const auto bytes = bytesOf(play);
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
+    CMD_S_GameEnd end;
+    end.lGameScore = {-50, -10, -10, 90, -10, -10};
+    const auto ended = bytesOf(end);
+    ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
+    run(0.5f);
+    shoot("oxtb-no-ox-rows.png");
+
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
+        engine::Node* panel = m_view->getChildByName(fmt::format("Player{}", seat + 1));
+        ASSERT_NE(panel, nullptr);
+        const engine::Rect box = panel->getWorldBoundingBox();
+        for (std::uint16_t other = 0; other < kChairCount; ++other)
+            for (std::size_t index = 0; index < ox::kHandSize; ++index) {
+                const CPKCard* card = m_view->hands()->face(other, index);
+                ASSERT_TRUE(card->isVisible());
+                EXPECT_FALSE(card->getWorldBoundingBox().intersects(box))
+                    << "card " << index << " of seat " << other << " on the panel of seat " << seat;
+            }
+    }
+    engine::Node* start = m_view->getChildByName("starButton");
+    engine::Node* clock = m_view->getChildByName("TimeBg");
+    ASSERT_TRUE(start && clock);
+    ASSERT_TRUE(start->isVisible() && clock->isVisible());
+    EXPECT_FALSE(clock->getWorldBoundingBox().intersects(start->getWorldBoundingBox()));
+}
+
+TEST_F(CompareShot, AClosingNoticeClosesTheTableByAnyOfItsButtons) {
+    const auto press = [](const char* name) {
+        engine::Node* dialog = engine::director().runningScene()->getChildByTag(services::kDialogTag);
+        engine::Node* button = dialog ? dialog->getChildByName(name) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
+            engine::eventDispatcher().dispatchTouch(0, phase, button->getWorldBoundingBox().centre());
+    };
+    m_view->OnNotifyMsg(0x2, "请注意");
+    run(0.5f);
+    press("Button_close");
+    run(0.2f);
+    EXPECT_FALSE(m_view->isGameOver()) << "a notice without the closing bit only goes";
+
+    m_view->OnNotifyMsg(0x200, "您已被请出房间");
+    run(0.5f);
+    press("Button_close");
+    run(0.2f);
+    EXPECT_TRUE(m_view->isGameOver()) << "the close button of a closing notice closes the table too";
+    EXPECT_EQ(CGameFrameEngine::m_pGameFrameEngine, nullptr);
 }
 
 TEST_F(CompareShot, AFaceDownCardTurnsUpWhenTouched) {
