@@ -451,8 +451,15 @@ void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAtt
         badge.addChild(member);
     }
     // Frame animations run on the badge itself; a spinning kind keeps turning, so its resting turn is set only once.
-    if (!isSpinningKind(attribute.kind)) badge.setRotation(upright ? 0 : 270);
-    if (own.height > 0) badge.setScale(s.lockBadge->getContentSize().height / own.height);
+    const bool spinning = isSpinningKind(attribute.kind);
+    if (!spinning) badge.setRotation(upright ? 0 : 270);
+    // The picture fits the badge whole and keeps its proportions: a long group platter turned upright stays inside
+    // the frame. A turning picture needs its longer side both ways.
+    const bool across = !spinning && !upright;
+    const float wide = spinning ? std::max(own.width, own.height) : across ? own.height : own.width;
+    const float tall = spinning ? std::max(own.width, own.height) : across ? own.width : own.height;
+    const engine::Size frame = s.lockBadge->getContentSize();
+    if (wide > 0 && tall > 0) badge.setScale(std::min(frame.width / wide, frame.height / tall));
 }
 
 void C3DBatteryLayout::excuteBatteryEvent(std::uint16_t seat, enBatteryEvent event, bool show) {

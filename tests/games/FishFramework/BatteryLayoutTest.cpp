@@ -261,6 +261,30 @@ TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
     EXPECT_FLOAT_EQ(fish->getRotation(), 12) << "the same kind changes nothing";
 }
 
+TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeInItsOwnProportions) {
+    ASSERT_TRUE(m_layout);
+    // The bomb game's group of four: a platter much wider than high, turned upright in the badge.
+    constexpr int kPlatter = 94;
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+        fmt::format("fish_texture/FISH_{}.plist", kPlatter));
+    auto* fish = dynamic_cast<engine::Sprite*>(node(kOwnSeat, "LockFish_Kind"));
+    ASSERT_NE(fish, nullptr);
+    C3DFishAttribute group;
+    group.gameKind = kPlatter;
+    group.kind = kPlatter;
+    m_layout->setLockFishAttribute(kOwnSeat, group);
+    const engine::Size picture = fish->getContentSize();
+    ASSERT_GT(picture.width, picture.height * 1.5f) << "the platter is long";
+    const engine::Size frame = node(kOwnSeat, "LockFish")->getContentSize();
+    const engine::Rect shown = fish->getBoundingBox();
+    EXPECT_LE(shown.width, frame.width + 0.5f);
+    EXPECT_LE(shown.height, frame.height + 0.5f);
+    EXPECT_NEAR(std::max(shown.width, shown.height), std::min(frame.width, frame.height), 0.5f)
+        << "its longer side fills the badge";
+    EXPECT_NEAR(shown.height / shown.width, picture.width / picture.height, 0.01f)
+        << "turned upright, it keeps its proportions";
+}
+
 TEST_F(BatteryLayoutTest, TheLockLineRunsAlongTheGunToItsTarget) {
     ASSERT_TRUE(m_layout);
     const engine::Vec2 target = m_layout->getCannonGunWorldPosition(kOwnSeat) + engine::Vec2(-300, 400);
