@@ -449,6 +449,17 @@ void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAtt
         member->setPosition(badge.getContentSize().centre());
         badge.addChild(ring);
         badge.addChild(member);
+    } else if (attribute.companionKind >= 0 && attribute.companionKind < kFishKindCount) {
+        // A group of the path-table games: its companions on the platter or in the wheel, as it swims.
+        std::vector<engine::Vec2> spots = groupOffsets(attribute.kind);
+        if (attribute.kind == 92 || attribute.kind == 95 || attribute.kind == 96) spots.emplace_back();
+        for (const engine::Vec2 at : spots) {
+            auto member = engine::Sprite::create();
+            showFish(*member, attribute.companionKind);
+            member->setPosition(badge.getContentSize().centre() + at);
+            member->setScale(attribute.kind == 92 ? 1.0f : 0.7f);
+            badge.addChild(member);
+        }
     }
     // Frame animations run on the badge itself; a spinning kind keeps turning, so its resting turn is set only once.
     const bool spinning = isSpinningKind(attribute.kind);

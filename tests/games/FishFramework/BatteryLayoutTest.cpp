@@ -261,18 +261,22 @@ TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
     EXPECT_FLOAT_EQ(fish->getRotation(), 12) << "the same kind changes nothing";
 }
 
-TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeInItsOwnProportions) {
+TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeWithItsCompanions) {
     ASSERT_TRUE(m_layout);
-    // The bomb game's group of four: a platter much wider than high, turned upright in the badge.
-    constexpr int kPlatter = 94;
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
-        fmt::format("fish_texture/FISH_{}.plist", kPlatter));
+    // The bomb game's group of three: a platter much wider than high, turned upright in the badge.
+    constexpr int kPlatter = 93;
+    constexpr int kCompanion = 66;
+    for (const int kind : {kPlatter, kCompanion})
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+            fmt::format("fish_texture/FISH_{}.plist", kind));
     auto* fish = dynamic_cast<engine::Sprite*>(node(kOwnSeat, "LockFish_Kind"));
     ASSERT_NE(fish, nullptr);
     C3DFishAttribute group;
     group.gameKind = kPlatter;
     group.kind = kPlatter;
+    group.companionKind = kCompanion;
     m_layout->setLockFishAttribute(kOwnSeat, group);
+    EXPECT_EQ(fish->getChildren().size(), 3u) << "its three companions stand on the platter";
     const engine::Size picture = fish->getContentSize();
     ASSERT_GT(picture.width, picture.height * 1.5f) << "the platter is long";
     const engine::Size frame = node(kOwnSeat, "LockFish")->getContentSize();
