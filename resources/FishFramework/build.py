@@ -41,7 +41,7 @@ def size_of(kind):
 
 # Every kind that swims, by its look: the creature, its dye and markings, and for the dear ones a glow, a halo ring
 # or a crown. Within one game no two kinds look alike (checked below); the kinds of a game grow in size with their
-# worth. The freeze fish are icy jellyfish, the bomb is a black puffer with its bomb, the treasure an oyster.
+# worth. The freeze fish are icy jellyfish, the bomb is a red puffer with its bomb, the treasure an oyster.
 SWIMMERS = {
     # The game of kinds 34-65 (2010), by worth: 34 pays least, 63 most; 60 freezes the sea; 56-59 carry a multiple.
     34: ("🐟",), 35: ("🐟", "red", "stripes"), 36: ("🐠",), 37: ("🐡",), 38: ("🦐",),

@@ -428,9 +428,11 @@ void C3DBatteryLayout::setLockFishQuanPosition(std::uint16_t seat, engine::Vec2 
 void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAttribute& attribute) {
     if (!ready(seat)) return;
     Seat& s = m_seats[seat];
-    if (!isRunning() || !s.lockBadge || !s.badgeFish || s.badgeKind == attribute.gameKind) return;
+    // A group is told by its companions too: two groups of one kind may carry different fish.
+    const std::pair shown{attribute.gameKind, attribute.companionKind};
+    if (!isRunning() || !s.lockBadge || !s.badgeFish || s.badgeKind == shown) return;
     s.lockBadge->setVisible(true);
-    s.badgeKind = attribute.gameKind;
+    s.badgeKind = shown;
     engine::Sprite& badge = *s.badgeFish;
     badge.removeAllChildren();
     showFish(badge, attribute.kind);

@@ -265,8 +265,8 @@ TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeWithItsCompanions) {
     ASSERT_TRUE(m_layout);
     // The bomb game's group of three: a platter much wider than high, turned upright in the badge.
     constexpr int kPlatter = 93;
-    constexpr int kCompanion = 66;
-    for (const int kind : {kPlatter, kCompanion})
+    constexpr int kCompanion = 66, kOtherCompanion = 67;
+    for (const int kind : {kPlatter, kCompanion, kOtherCompanion})
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
             fmt::format("fish_texture/FISH_{}.plist", kind));
     auto* fish = dynamic_cast<engine::Sprite*>(node(kOwnSeat, "LockFish_Kind"));
@@ -287,6 +287,15 @@ TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeWithItsCompanions) {
         << "its longer side fills the badge";
     EXPECT_NEAR(shown.height / shown.width, picture.width / picture.height, 0.01f)
         << "turned upright, it keeps its proportions";
+
+    group.companionKind = kOtherCompanion;
+    m_layout->setLockFishAttribute(kOwnSeat, group);
+    ASSERT_EQ(fish->getChildren().size(), 3u);
+    const auto* member = dynamic_cast<const engine::Sprite*>(fish->getChildren().front().get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_TRUE(member->isFrameDisplayed(
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(fmt::format("FISH{}_01.png", kOtherCompanion))))
+        << "another group of the same kind shows its own companions";
 }
 
 TEST_F(BatteryLayoutTest, TheLockLineRunsAlongTheGunToItsTarget) {
