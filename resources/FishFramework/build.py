@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The fish games' one set of fish: a picture a framework kind (0-97), each an atlas of swimming frames
 "FISH<kind>_<nn>.png" in "fish_texture/FISH_<kind>". Every fish game draws from this set, each over a range of its
-own: kinds grow in size and worth along each range, and a kind that shares its creature with another wears a glow of
-its own colour, so that no two kinds look alike. Rings, wheels and platters are the decorations that groups, kings and
-bomb fish are built from. The textures carry the suffix that each game's loading screen asks for."""
+own: kinds grow in size and worth along each range, and each kind has a look of its own (creature, colour, markings,
+size; a glow, a halo ring or a crown for the dearest), so that no two kinds of a game look alike. Rings and platters
+are the decorations that groups, kings and bomb fish are built from. The textures carry the suffix that each game's
+loading screen asks for."""
 import math
 import os
 import sys
@@ -13,28 +14,135 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kit import *  # noqa: E402,F403
 import cairo  # noqa: E402
 
-from kit import effects, plist  # noqa: E402
+from kit import effects, fish, plist  # noqa: E402
 from kit.canvas import radial, rgba, solid, vertical  # noqa: E402
 from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD, darker, lighter  # noqa: E402
 
 pack = Package("fishframework")
 
 FRAMES = 8
-CREATURES = ["🐟", "🐠", "🐡", "🦐", "🦀", "🦑", "🐙", "🐢", "🐬", "🦞", "🦈", "🐋", "🐳", "🐊", "🦭", "🐉"]
-# The creatures face left as the emoji font draws them, but for these: the turtle faces right already, and the
-# lobster and the crocodile stand upright and are turned to swim.
-FACES_RIGHT = {"🐢"}
-TURNS = {"🦞": 90, "🐊": 45}
-GLOWS = ["#6fd3ff", "#ffd166", "#ff7aa2", "#9bff8a", "#c59bff", "#ff9f43", "#4be3c1", "#f7f7f7"]
+# The ranges of the games: each kind's place in its range sets its size.
+RANGES = [(34, 65), (66, 96), (0, 33)]
 # Kinds that spin as wheels, and kinds that are the base of a group of companions.
 RINGS = {23, 24, 25, 30, 31, 32, 92, 95, 96, 97}
 PLATTERS = {64, 65, 93, 94}
-# The ranges of the games: each kind's place in its range sets its size.
-RANGES = [(34, 65), (66, 96), (0, 33)]
 
 
-def creature(kind):
-    return CREATURES[(kind * 7 + kind // len(CREATURES)) % len(CREATURES)]
+def rank(kind):
+    for first, last in RANGES:
+        if first <= kind <= last:
+            return (kind - first) / (last - first)
+    return 0.5
+
+
+def size_of(kind):
+    return round(64 + 190 * rank(kind) ** 1.3)
+
+
+# Every kind that swims, by its look: the creature, its dye and markings, and for the dear ones a glow, a halo ring
+# or a crown. Within one game no two kinds look alike (checked below); the kinds of a game grow in size with their
+# worth. The freeze fish are icy jellyfish, the bomb is a red puffer with its bomb, the treasure an oyster.
+SWIMMERS = {
+    # The game of kinds 34-65 (2010), by worth: 34 pays least, 63 most; 60 freezes the sea; 56-59 carry a multiple.
+    34: ("🐟",), 35: ("🐟", "red", "stripes"), 36: ("🐠",), 37: ("🐡",), 38: ("🦐",),
+    39: ("🐠", "violet", "spots"), 40: ("🦀",), 41: ("🦑",), 42: ("🐢",), 43: ("🐙",), 44: ("🦞",), 45: ("🪼",),
+    46: ("🐬",), 47: ("🦭",), 48: ("🐡", "green", "spots"), 49: ("🦦",), 50: ("🐧",), 51: ("🐊",), 52: ("🦈",),
+    53: ("🐋",), 54: ("🐳", None, None, "#6fd3ff"), 55: ("🦈", "red", "stripes", "#ff5a5a"),
+    56: ("🐬", "gold", None, "#ffd166"), 57: ("🐢", "gold", "scales", "#ffd166"), 58: ("🦑", "cyan", "bands", "#6fd3ff"),
+    59: ("🐙", "violet", None, "#c59bff"), 60: ("🪼", "cyan", None, "#8fe3ff", None, False, "❄️"),
+    61: ("🧜", None, None, "#ff9ad1", "#ff5fae"), 62: ("🐉", "gold", None, "#ffd166", "#ffbf1f"),
+    63: ("🐳", "gold", "scales", "#ffd166", "#ffbf1f", True),
+    # The bomb game's kinds 66-96 (2009): 85 is announced as the whale, 86 as the gold dragon, 88 as the treasure
+    # and 91 as the bonus fish; 89 freezes, 90 is the bomb; 92-96 are rings and platters that carry companions.
+    66: ("🐟",), 67: ("🐠",), 68: ("🐡",), 69: ("🦐",), 70: ("🦀",), 71: ("🐟", "red", "stripes"), 72: ("🦑",),
+    73: ("🐢",), 74: ("🐙",), 75: ("🐠", "cyan", "spots"), 76: ("🦞",), 77: ("🪼",), 78: ("🐬",), 79: ("🦭",),
+    80: ("🦦",), 81: ("🐧",), 82: ("🐊",), 83: ("🦈",), 84: ("🦕",), 85: ("🐋", None, None, "#6fd3ff"),
+    86: ("🐉", "gold", None, "#ffd166", "#ffbf1f"), 87: ("🐳", "violet", None, "#c59bff"),
+    88: ("🦪", "gold", None, "#6fd3ff", None, False, "💎"), 89: ("🪼", "cyan", None, "#8fe3ff", None, False, "❄️"),
+    90: ("🐡", "red", None, "#ff9f43", None, False, "💣"), 91: ("🐠", "gold", "scales", "#ffd166", "#ffbf1f", True),
+    # Kinds 0-33, which game 2007 and the trace games draw from: 2007 pays least for 0 and most for 24.
+    0: ("🐟",), 1: ("🐠",), 2: ("🐡",), 3: ("🦐",), 4: ("🦀",), 5: ("🐟", "green", "stripes"), 6: ("🦑",), 7: ("🐢",),
+    8: ("🐙",), 9: ("🐠", "red", "spots"), 10: ("🦞",), 11: ("🪼",), 12: ("🐬",), 13: ("🦭",), 14: ("🦦",), 15: ("🐧",),
+    16: ("🐊",), 17: ("🐉", "gold", None, "#ffd166"), 18: ("🦈",), 19: ("🐳", "gold", None, "#ffd166", "#ffbf1f"),
+    20: ("🧜", None, None, "#ff9ad1", "#ff5fae"), 21: ("🪼", "cyan", None, "#8fe3ff", None, False, "❄️"),
+    22: ("🐋", None, None, "#6fd3ff"), 26: ("🦕",), 27: ("🐟", "violet", "scales", "#c59bff"),
+    28: ("🐡", "red", "spots", "#ff7aa2"), 29: ("🦈", "red", "stripes", "#ff5a5a"), 33: ("🦪",),
+}
+# The wheels: each its own colour, and the wheels that swim alone in game 2007 (23-25) a gem of their own in the
+# middle; the others carry a companion over their middle.
+RING_LOOKS = {23: ("#ffd166", "⭐"), 24: ("#6fd3ff", "💎"), 25: ("#ff5ad8", "🔱"), 30: ("#9bff8a", None),
+              31: ("#ff9f43", None), 32: ("#c59bff", None), 92: ("#4be3c1", None), 95: ("#ffd166", None),
+              96: ("#ff7aa2", None), 97: ("#f7f7f7", None)}
+# The platters under a group: three companions in a row on a long one, four in a diamond on a round one.
+PLATTER_LOOKS = {64: ("#6fd3ff", 3), 65: ("#ffd166", 4), 93: ("#9bff8a", 3), 94: ("#ff9f43", 4)}
+
+
+def look_of(kind):
+    symbol, dye, marks, glow, halo, crown, badge = (SWIMMERS[kind] + (None,) * 7)[:7]
+    # The dearest of a range stand out in size too.
+    size = size_of(kind) + (30 if crown else 15 if halo else 0)
+    return fish.Look(symbol, size, dye, marks, glow, halo, bool(crown), badge)
+
+
+def swimmer(kind, i):
+    return fish.kind_frame(look_of(kind), i, FRAMES)
+
+
+def ring(kind, i):
+    """A glowing wheel that a group member, a king or a bomb stands in; it turns as it swims."""
+    tone, gem = RING_LOOKS[kind]
+    size = 110 if kind == 97 else 170 if gem else 150
+    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
+    spokes = 6 + kind % 5
+
+    def draw(p):
+        c = size / 2
+        p.disc(c, c, c - 2, radial(c, c, c, rgba(tone, 0), rgba(tone, 0.2 + 0.15 * pulse), rgba(tone, 0.05)),
+               solid(tone, 0.9), 5)
+        p.disc(c, c, c * 0.72, None, solid("#ffffff", 0.5 + 0.3 * pulse), 3)
+        for s in range(spokes):
+            a = s * 2 * math.pi / spokes
+            x, y = c + c * 0.86 * math.cos(a), c + c * 0.86 * math.sin(a)
+            p.disc(x, y, 7, radial(x, y, 7, "#ffffff", tone), None)
+        if gem:
+            p.disc(c, c, c * 0.42, radial(c, c, c * 0.42, rgba("#ffffff", 0.7), rgba(tone, 0.4), rgba(tone, 0)))
+            p.emoji(c, c, gem, c * 0.7)
+
+    return Art(size, size, draw, trim=False)
+
+
+def platter(kind, i):
+    """The shell-coloured platter under a group of companions: long for three in a row, round for four."""
+    tone, members = PLATTER_LOOKS[kind]
+    w, h = (320, 170) if members == 3 else (250, 210)
+    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
+
+    def draw(p):
+        c = p.c
+        c.save()
+        c.translate(w / 2, h / 2)
+        c.scale(1, h / w)
+        p.disc(0, 0, w / 2 - 4, radial(0, 0, w / 2, rgba(tone, 0.1), rgba(tone, 0.3 + 0.1 * pulse), rgba(tone, 0)),
+               solid(tone, 0.8), 4)
+        p.disc(0, 0, w / 2 - 16, None, solid("#ffffff", 0.35 + 0.2 * pulse), 2)
+        c.restore()
+
+    return Art(w, h, draw, trim=False)
+
+
+def maker(kind):
+    return ring if kind in RINGS else platter if kind in PLATTERS else swimmer
+
+
+def check_distinct(kinds, game):
+    """No two kinds of one game may share a picture."""
+    seen = {}
+    for kind in kinds:
+        key = (("ring",) + RING_LOOKS[kind] if kind in RINGS else ("platter",) + PLATTER_LOOKS[kind]
+               if kind in PLATTERS else look_of(kind).key())
+        if key in seen:
+            raise SystemExit(f"fish kinds {seen[key]} and {kind} of {game} look alike")
+        seen[key] = kind
 
 
 def coin_frames(tone):
@@ -55,85 +163,6 @@ def coin_frames(tone):
             p.c.mask(pattern)
         return Art(art.width, art.height, draw, trim=False)
     return [tinted(a) for a in frames]
-
-
-def rank(kind):
-    for first, last in RANGES:
-        if first <= kind <= last:
-            return (kind - first) / (last - first)
-    return 0.5
-
-
-def size_of(kind):
-    return round(64 + 190 * rank(kind) ** 1.3)
-
-
-def swimmer(kind, i):
-    """One frame of a creature swimming in place, facing right, with the glow of its kind behind it."""
-    symbol = creature(kind)
-    glow = GLOWS[kind % len(GLOWS)]
-    size = size_of(kind)
-    box = size * 1.45
-    phase = 2 * math.pi * i / FRAMES
-
-    def draw(p):
-        c = p.c
-        r = box * (0.42 + 0.03 * math.sin(phase))
-        p.disc(box / 2, box / 2, r, radial(box / 2, box / 2, r, rgba(glow, 0.45), rgba(glow, 0.12), rgba(glow, 0)))
-        c.save()
-        c.translate(box / 2, box / 2)
-        # Fish swim towards their heading, to the right unturned.
-        c.rotate(math.radians(TURNS.get(symbol, 0)))
-        if symbol not in FACES_RIGHT:
-            c.scale(-1, 1)
-        c.rotate(math.radians(7 * math.sin(phase)))
-        c.scale(1 - 0.07 * (1 + math.sin(phase)) / 2, 1 + 0.04 * math.cos(phase))
-        p.emoji(0, 0, symbol, size)
-        c.restore()
-        # Worth shows as a band of stars under the biggest kinds.
-        stars = int(rank(kind) * 4)
-        for s in range(stars):
-            x = box / 2 + (s - (stars - 1) / 2) * 14
-            p.disc(x, box - 10, 4, solid("#fff3b0"), solid("#b8860b"), 1)
-
-    return Art(box, box, draw, trim=False)
-
-
-def ring(kind, i):
-    """A glowing wheel that a group member, a king or a bomb stands in; it turns as it swims."""
-    size = 150 if kind != 97 else 110
-    tone = GLOWS[(kind + 3) % len(GLOWS)]
-    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
-
-    def draw(p):
-        c = size / 2
-        p.disc(c, c, c - 2, radial(c, c, c, rgba(tone, 0), rgba(tone, 0.2 + 0.15 * pulse), rgba(tone, 0.05)),
-               solid(tone, 0.9), 5)
-        p.disc(c, c, c * 0.72, None, solid("#ffffff", 0.5 + 0.3 * pulse), 3)
-        for s in range(8):
-            a = s * math.pi / 4
-            x, y = c + c * 0.86 * math.cos(a), c + c * 0.86 * math.sin(a)
-            p.disc(x, y, 7, radial(x, y, 7, "#ffffff", tone), None)
-
-    return Art(size, size, draw, trim=False)
-
-
-def platter(kind, i):
-    """The shell-coloured platter under a group of companions."""
-    w, h = 320, 170
-    tone = GLOWS[kind % len(GLOWS)]
-    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
-
-    def draw(p):
-        c = p.c
-        c.save()
-        c.translate(w / 2, h / 2)
-        c.scale(1, h / w)
-        p.disc(0, 0, w / 2 - 4, radial(0, 0, w / 2, rgba(tone, 0.1), rgba(tone, 0.3 + 0.1 * pulse), rgba(tone, 0)),
-               solid(tone, 0.8), 4)
-        c.restore()
-
-    return Art(w, h, draw, trim=False)
 
 
 # Kinds whose textures the path-table games load as keyed-texture names; all others as PNG names.
@@ -213,17 +242,47 @@ pack.picture("imgFishLayout/fish_game_tip.png", tip())
 PAY = [2 + 3 * i if i < 20 else 100 + 50 * (i - 20) for i in range(32)]
 
 
+def help_icon(p, kind, member, x, y, fit):
+    """A kind as the rate help shows it: its own picture; a ring or a platter with the companions it carries."""
+    if kind not in RINGS and kind not in PLATTERS:
+        fish.kind_icon(p, look_of(kind), x, y, fit)
+        return
+    art = maker(kind)(kind, 0)
+    k = fit / max(art.width, art.height)
+    p.c.save()
+    p.c.translate(x - art.width * k / 2, y - art.height * k / 2)
+    p.c.scale(k, k)
+    art.draw(p)
+    p.c.restore()
+    if kind in PLATTERS:
+        spots = [(-0.3, 0), (0, 0), (0.3, 0)] if PLATTER_LOOKS[kind][1] == 3 else [(0, -0.2), (0, 0.2), (-0.27, 0),
+                                                                                  (0.27, 0)]
+        for dx, dy in spots:
+            fish.kind_icon(p, member, x + dx * fit, y + dy * fit, fit * 0.36)
+    elif RING_LOOKS[kind][1] is None:
+        fish.kind_icon(p, member, x, y, fit * 0.62)
+        satellites = {95: 3, 96: 4}.get(kind, 0)
+        for u in range(satellites):
+            a = 2 * math.pi * u / satellites + math.pi / satellites
+            sx, sy = x + fit * 0.46 * math.sin(a), y - fit * 0.46 * math.cos(a)
+            tone = RING_LOOKS[97][0]
+            p.disc(sx, sy, fit * 0.12, radial(sx, sy, fit * 0.12, rgba("#ffffff", 0.9), rgba(tone, 0.6)),
+                   solid(tone), 2)
+
+
 def ratio_card(kinds, pays=PAY, width=900, height=560):
-    """The rate help: the worth of a game's fish, its kinds in the order its server numbers them, as creatures with
-    their multiples."""
+    """The rate help: the worth of a game's fish, its kinds in the order its server numbers them, each in its own
+    picture with its multiple."""
+    member = look_of(kinds[0])
+
     def draw(p):
         p.box(0, 0, width, height, 30, vertical(0, height, "#0f3b66", "#082440"), solid(GOLD), 4)
         p.text(width / 2, 50, "鱼 种 倍 率", 44, solid(PALE_GOLD))
         for i, kind in enumerate(kinds[:32]):
             col, row = i % 8, i // 8
-            x, y = 86 + col * 104, 135 + row * 105
-            p.emoji(x, y, creature(kind), 56)
-            p.text(x, y + 42, f"x{pays[i]}", 24, solid(IVORY))
+            x, y = 86 + col * 104, 126 + row * 105
+            help_icon(p, kind, member, x, y, 80)
+            p.text(x, y + 48, f"x{pays[i]}", 24, solid(IVORY), outline=NIGHT, outline_width=4)
     return Art(width, height, draw, trim=False)
 
 
@@ -231,8 +290,14 @@ def ratio_card(kinds, pays=PAY, width=900, height=560):
 # and kind 24 of game 2009, the bomb, pays 20.
 CORAL_KINDS = list(range(17)) + [18, 33, 21, 22, 23, 17, 19, 20, 25, 24]
 BOMB_PAYS = PAY[:24] + [20] + PAY[25:31]
-for help_type, kinds, pays in ((1, CORAL_KINDS, PAY), (2, list(range(34, 66)), PAY), (3, list(range(32)), PAY),
-                               (4, list(range(66, 97)), BOMB_PAYS), (5, list(range(32)), PAY)):
+HELPS = ((1, CORAL_KINDS, PAY), (2, list(range(34, 66)), PAY), (3, list(range(32)), PAY),
+         (4, list(range(66, 97)), BOMB_PAYS), (5, list(range(32)), PAY))
+for help_type, kinds, pays in HELPS:
+    check_distinct(kinds, f"rate help {help_type}")
+for first, last in RANGES:
+    check_distinct(range(first, last + 1), f"kinds {first}-{last}")
+check_distinct(list(range(66, 98)), "the bomb game with its satellites")
+for help_type, kinds, pays in HELPS:
     pack.picture(f"imgFishLayout/fl_ratio_back{help_type}.png", ratio_card(kinds, pays))
 
 # The muzzle flash and the two coins, in one atlas that every fish game loads.
@@ -309,11 +374,10 @@ for i in range(8):
     pack.sound(MUSIC + f"g_{i}.ogg", fanfare() if i % 2 == 0 else win())
 
 for kind in range(98):
-    maker = ring if kind in RINGS else platter if kind in PLATTERS else swimmer
     keyed = kind in KEYED
     atlas = pack.atlas(f"fish_texture/FISH_{kind}", suffix=".pvr.ccz" if keyed else ".png",
                        twins=(".png",) if keyed and kind in TRACE_PNG else ())
     for i in range(FRAMES):
-        atlas.add(f"FISH{kind}_{i + 1:02d}.png", maker(kind, i))
+        atlas.add(f"FISH{kind}_{i + 1:02d}.png", maker(kind)(kind, i))
 
 pack.build()

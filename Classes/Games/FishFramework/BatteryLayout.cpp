@@ -428,9 +428,11 @@ void C3DBatteryLayout::setLockFishQuanPosition(std::uint16_t seat, engine::Vec2 
 void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAttribute& attribute) {
     if (!ready(seat)) return;
     Seat& s = m_seats[seat];
-    if (!isRunning() || !s.lockBadge || !s.badgeFish || s.badgeKind == attribute.gameKind) return;
+    // A group is told by its companions too: two groups of one kind may carry different fish.
+    const std::pair shown{attribute.gameKind, attribute.companionKind};
+    if (!isRunning() || !s.lockBadge || !s.badgeFish || s.badgeKind == shown) return;
     s.lockBadge->setVisible(true);
-    s.badgeKind = attribute.gameKind;
+    s.badgeKind = shown;
     engine::Sprite& badge = *s.badgeFish;
     badge.removeAllChildren();
     showFish(badge, attribute.kind);
@@ -449,10 +451,28 @@ void C3DBatteryLayout::setLockFishAttribute(std::uint16_t seat, const C3DFishAtt
         member->setPosition(badge.getContentSize().centre());
         badge.addChild(ring);
         badge.addChild(member);
+    } else if (attribute.companionKind >= 0 && attribute.companionKind < kFishKindCount) {
+        // A group of the path-table games: its companions on the platter or in the wheel, as it swims.
+        std::vector<engine::Vec2> spots = groupOffsets(attribute.kind);
+        if (attribute.kind == 92 || attribute.kind == 95 || attribute.kind == 96) spots.emplace_back();
+        for (const engine::Vec2 at : spots) {
+            auto member = engine::Sprite::create();
+            showFish(*member, attribute.companionKind);
+            member->setPosition(badge.getContentSize().centre() + at);
+            member->setScale(attribute.kind == 92 ? 1.0f : 0.7f);
+            badge.addChild(member);
+        }
     }
     // Frame animations run on the badge itself; a spinning kind keeps turning, so its resting turn is set only once.
-    if (!isSpinningKind(attribute.kind)) badge.setRotation(upright ? 0 : 270);
-    if (own.height > 0) badge.setScale(s.lockBadge->getContentSize().height / own.height);
+    const bool spinning = isSpinningKind(attribute.kind);
+    if (!spinning) badge.setRotation(upright ? 0 : 270);
+    // The picture fits the badge whole and keeps its proportions: a long group platter turned upright stays inside
+    // the frame. A turning picture needs its longer side both ways.
+    const bool across = !spinning && !upright;
+    const float wide = spinning ? std::max(own.width, own.height) : across ? own.height : own.width;
+    const float tall = spinning ? std::max(own.width, own.height) : across ? own.width : own.height;
+    const engine::Size frame = s.lockBadge->getContentSize();
+    if (wide > 0 && tall > 0) badge.setScale(std::min(frame.width / wide, frame.height / tall));
 }
 
 void C3DBatteryLayout::excuteBatteryEvent(std::uint16_t seat, enBatteryEvent event, bool show) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -101,8 +102,8 @@ private:
         /// Where the badges stand in the layout; a badge returns there before it jiggles again.
         engine::Vec2 superPosition, lockPosition;
         engine::Ref<engine::Sprite> badgeFish;
-        /// The game kind word the lock badge shows; none yet.
-        std::optional<std::int32_t> badgeKind;
+        /// The game kind word and the companion kind the lock badge shows; none yet.
+        std::optional<std::pair<std::int32_t, std::int32_t>> badgeKind;
         engine::Rect arrival;
         engine::Ref<engine::Sprite> fire;
         WinBarStack bars;

@@ -55,6 +55,14 @@ constexpr bool isSpinningKind(std::int32_t kind) {
     return (kind >= 23 && kind <= 25) || (kind >= 30 && kind <= 32);
 }
 
+/// Where the companions of a group platter stand, from its middle: three in a row on kinds 64 and 93, four in a
+/// diamond on 65 and 94; none for any other kind.
+inline std::vector<engine::Vec2> groupOffsets(std::int32_t kind) {
+    if (kind == 64 || kind == 93) return {{0, 0}, {-100, 0}, {100, 0}};
+    if (kind == 65 || kind == 94) return {{0, -50}, {0, 50}, {-85, 0}, {85, 0}};
+    return {};
+}
+
 class C3DFish : public engine::Counted {
 public:
     static engine::Ref<C3DFish> create() { return engine::make<C3DFish>(); }

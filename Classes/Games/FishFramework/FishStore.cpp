@@ -130,14 +130,8 @@ C3DFish* C3DFishRender::addFish(std::int32_t gameKind, std::int32_t kind, std::i
             }
         }
     }
-    if (kind == 64 || kind == 93) {
-        for (const engine::Vec2 at : {engine::Vec2(0, 0), engine::Vec2(-100, 0), engine::Vec2(100, 0)})
-            decorate(companionKind, at, 0.7f, false);
-    } else if (kind == 65 || kind == 94) {
-        for (const engine::Vec2 at :
-             {engine::Vec2(0, -50), engine::Vec2(0, 50), engine::Vec2(-85, 0), engine::Vec2(85, 0)})
-            decorate(companionKind, at, 0.7f, false);
-    }
+    for (const engine::Vec2 at : groupOffsets(kind))
+        decorate(companionKind, at, 0.7f, false);
     fish->m_attribute.hittable = hittable;
     if (isTraceGame(data.m_nGameKind)) {
         fish->m_attribute.x = kParkedPosition.x;

@@ -7,11 +7,13 @@
 #include "Classes/Kit/UiFactory.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/GameCatalogue.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
@@ -45,6 +47,20 @@ TableShellOptions shellOptions() {
             .leaveRoom = true,
             .leaveOnlyGroupingRoom = true,
             .atlases = {kEffectsAtlas}};
+}
+
+/// Drops the sprite frames of the fish and effect atlases that the loading scene brought in for the game, so that
+/// the close's purge takes their textures with them instead of leaving them to the next game that purges.
+void dropPreloadedFrames(std::int32_t kind) {
+    const GameKindEntry* entry = GameCatalogue::instance().find(kind);
+    if (!entry) return;
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (const PreloadAtlas& atlas : entry->atlases) {
+        if (atlas.frames == "*") continue;
+        frames.removeSpriteFramesFromFile(atlas.root == PreloadAtlas::Root::Writable
+                                              ? (engine::files().writablePath() / atlas.frames).string()
+                                              : atlas.frames);
+    }
 }
 
 /// The engine's screen, forwarded to the counted view.
@@ -287,6 +303,7 @@ void CGameClientView::CloseGameViewWnd() {
     fish::C3DNetRender::getInstance()->recoveryAllBusyNet();
     fish::C3DScoreLabelRender::getInstance()->recoveryAllBusyLabel();
     fish::C3DMessageRender::getInstance()->hideAllMessage();
+    if (m_table) dropPreloadedFrames(m_table->kind);
     m_shell.close(this);
     fish::C3DGoldRender::destroyInstance();
     fish::C3DNetRender::destroyInstance();

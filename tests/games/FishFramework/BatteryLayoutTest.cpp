@@ -261,6 +261,43 @@ TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
     EXPECT_FLOAT_EQ(fish->getRotation(), 12) << "the same kind changes nothing";
 }
 
+TEST_F(BatteryLayoutTest, AGroupPlatterFitsTheBadgeWholeWithItsCompanions) {
+    ASSERT_TRUE(m_layout);
+    // The bomb game's group of three: a platter much wider than high, turned upright in the badge.
+    constexpr int kPlatter = 93;
+    constexpr int kCompanion = 66, kOtherCompanion = 67;
+    for (const int kind : {kPlatter, kCompanion, kOtherCompanion})
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+            fmt::format("fish_texture/FISH_{}.plist", kind));
+    auto* fish = dynamic_cast<engine::Sprite*>(node(kOwnSeat, "LockFish_Kind"));
+    ASSERT_NE(fish, nullptr);
+    C3DFishAttribute group;
+    group.gameKind = kPlatter;
+    group.kind = kPlatter;
+    group.companionKind = kCompanion;
+    m_layout->setLockFishAttribute(kOwnSeat, group);
+    EXPECT_EQ(fish->getChildren().size(), 3u) << "its three companions stand on the platter";
+    const engine::Size picture = fish->getContentSize();
+    ASSERT_GT(picture.width, picture.height * 1.5f) << "the platter is long";
+    const engine::Size frame = node(kOwnSeat, "LockFish")->getContentSize();
+    const engine::Rect shown = fish->getBoundingBox();
+    EXPECT_LE(shown.width, frame.width + 0.5f);
+    EXPECT_LE(shown.height, frame.height + 0.5f);
+    EXPECT_NEAR(std::max(shown.width, shown.height), std::min(frame.width, frame.height), 0.5f)
+        << "its longer side fills the badge";
+    EXPECT_NEAR(shown.height / shown.width, picture.width / picture.height, 0.01f)
+        << "turned upright, it keeps its proportions";
+
+    group.companionKind = kOtherCompanion;
+    m_layout->setLockFishAttribute(kOwnSeat, group);
+    ASSERT_EQ(fish->getChildren().size(), 3u);
+    const auto* member = dynamic_cast<const engine::Sprite*>(fish->getChildren().front().get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_TRUE(member->isFrameDisplayed(
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(fmt::format("FISH{}_01.png", kOtherCompanion))))
+        << "another group of the same kind shows its own companions";
+}
+
 TEST_F(BatteryLayoutTest, TheLockLineRunsAlongTheGunToItsTarget) {
     ASSERT_TRUE(m_layout);
     const engine::Vec2 target = m_layout->getCannonGunWorldPosition(kOwnSeat) + engine::Vec2(-300, 400);
