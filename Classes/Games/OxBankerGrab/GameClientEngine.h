@@ -75,11 +75,14 @@ private:
     bool OnSubGameEnd(Bytes data);
     bool OnSubOpenCard(Bytes data);
     bool OnSubCallBanker(Bytes data);
+    /// The snapshots of a deal in play, by status; `Lead` is the kind's snapshot head.
     template <std::size_t Lead> bool onScene(std::uint8_t status, Bytes data);
+    template <std::size_t Lead> bool CallDispose(Bytes data);
+    template <std::size_t Lead> bool ScreeDispose(Bytes data);
+    template <std::size_t Lead> bool PlayingDispose(Bytes data);
     template <class Record> void takeFlags(const Record& record);
     template <class Record> void showBets(const Record& record);
     void FreeDispose();
-    void CallDispose(std::uint16_t chair);
 
     /// Players in the deal who may act now: not sitting out, not watching.
     bool playsHere() const { return !m_deal.bystander && !IsLookonMode(); }
@@ -97,7 +100,6 @@ private:
     const Variant& m_variant;
     std::unique_ptr<IGameClientView> m_view;
     BankerDeal m_deal;
-    std::array<bool, kChairCount> m_infoOpened{};
 };
 
 /// The screen for the engine, which holds it through this handle.
