@@ -88,8 +88,10 @@ engine::Vec2 CGameClientView::clockPosition(std::uint16_t position) const {
 }
 
 engine::Vec2 CGameClientView::bankerPosition(std::uint16_t seat) const {
-    const engine::Vec2 places[kChairCount] = {{760, 1010}, {m_variant.bankerMarkerX1, 830}, {80, 265}, {250, 800}};
-    return places[seat];
+    // Each seat's marker stands on the felt by its panel, and by no other seat's hand: the top one left of its panel,
+    // below the band that the no-ox picture crosses; the right one over its panel, clear of the top hand's end.
+    static constexpr engine::Vec2 kPlaces[kChairCount] = {{650, 870}, {1550, 830}, {150, 265}, {250, 800}};
+    return kPlaces[seat];
 }
 
 void CGameClientView::init() {

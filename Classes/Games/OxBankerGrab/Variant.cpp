@@ -22,7 +22,6 @@ const Variant& fourSeatVariant() {
         .sceneFile = "fourbeef_MainScene.csb",
         .rulePanel = true,
         .checkEntryScore = true,
-        .bankerMarkerX1 = 1450,
         // Four flowers: every card a ten or a picture card, at least one ten.
         .elevenBadge = "cm_ox_11.png",
     };
@@ -45,7 +44,6 @@ const Variant& twinVariant() {
         .sceneFile = "TwoBeefMainScene.csb",
         .rulePanel = false,
         .checkEntryScore = false,
-        .bankerMarkerX1 = 1550,
         // Jokers wild: the hand whose cards other than its jokers alone add up to a multiple of ten.
         .elevenBadge = "cm_ox_wild_11.png",
     };

@@ -30,7 +30,6 @@ struct Variant {
     const char* sceneFile = "";
     bool rulePanel = false;
     bool checkEntryScore = false;
-    float bankerMarkerX1 = 0;
     /// The badge picture of type 11, which the two rule sets give different hands.
     const char* elevenBadge = "cm_ox_11.png";
 

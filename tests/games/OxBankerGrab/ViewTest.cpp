@@ -326,6 +326,12 @@ TEST_P(BankerPlaces, EverySeatsChipResultAndCardsStandAtItsOwnPlace) {
                 EXPECT_TRUE(inside(box, screen)) << "a card";
         }
     };
+    check("banker", [&](std::uint16_t seat) {
+        m_view->SetBanker(seat, false);
+        engine::Node* marker = m_view->getChildByName("Sprite_Bank");
+        EXPECT_NE(marker, nullptr);
+        return marker ? marker->getWorldBoundingBox() : engine::Rect{};
+    });
     check("bets", [&](std::uint16_t seat) {
         EXPECT_TRUE(m_view->chip(seat)->isVisible());
         return m_view->chip(seat)->getWorldBoundingBox();
