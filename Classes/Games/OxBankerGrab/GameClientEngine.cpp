@@ -59,6 +59,11 @@ void CGameClientEngine::startClock(ClockID id, std::uint32_t seconds) {
     SetGameClock(GetMeChairID(), id, seconds);
 }
 
+void CGameClientEngine::setStatus(std::uint8_t status) {
+    SetGameStatus(status);
+    m_view->SetGameStatusP(status);
+}
+
 void CGameClientEngine::clearReadyMarks() {
     for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
         m_view->setPrepare(seat, false);
@@ -162,8 +167,7 @@ bool CGameClientEngine::OnSubCallBanker(Bytes data) {
         m_deal.betSent = m_deal.openSent = false;
         m_deal.bankerSeat = kNoSeat;
     }
-    SetGameStatus(GS_TK_CALL);
-    m_view->SetGameStatusP(GS_TK_CALL);
+    setStatus(GS_TK_CALL);
     const std::uint16_t seat = viewSeat(message->wCallBanker);
     if (message->wCallBanker == GetMeChairID() && playsHere()) {
         m_view->SetCALLBtVi(true);
@@ -179,8 +183,7 @@ bool CGameClientEngine::OnSubCallBanker(Bytes data) {
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto message = decodeRecord<CMD_S_GameStart>(data);
     if (!message) return false;
-    SetGameStatus(GS_TK_SCORE);
-    m_view->SetGameStatusP(GS_TK_SCORE);
+    setStatus(GS_TK_SCORE);
     KillGameClock(IDI_CALL_BANKER);
     m_view->SetCALLBtVi(false);
     m_deal.maxScore = message->lTurnMaxScore;
@@ -228,8 +231,7 @@ void CGameClientEngine::storeHands(const ChairHands& hands) {
 bool CGameClientEngine::OnSubSendCard(Bytes data) {
     const auto message = decodeRecord<CMD_S_SendCard>(data);
     if (!message) return false;
-    SetGameStatus(GS_TK_PLAYING);
-    m_view->SetGameStatusP(GS_TK_PLAYING);
+    setStatus(GS_TK_PLAYING);
     m_deal.openSent = false;
     storeHands(message->cbCardData);
     m_view->SendCard(m_deal.hands, m_deal.playing, true);
@@ -273,8 +275,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     m_view->SetTrends(false);
     startClock(IDI_START_GAME, m_variant.readySeconds);
     m_view->SetClock(kOwnSeat, m_variant.readySeconds);
-    SetGameStatus(GS_TK_FREE);
-    m_view->SetGameStatusP(GS_TK_FREE);
+    setStatus(GS_TK_FREE);
     return true;
 }
 
@@ -305,8 +306,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const
 }
 
 void CGameClientEngine::FreeDispose() {
-    SetGameStatus(GS_TK_FREE);
-    m_view->SetGameStatusP(GS_TK_FREE);
+    setStatus(GS_TK_FREE);
     m_deal.bystander = false;
     m_view->SetTrends(false);
     m_view->SetClock(kOwnSeat, m_variant.readySeconds);
@@ -348,8 +348,7 @@ template <std::size_t Lead> bool CGameClientEngine::onScene(std::uint8_t status,
 template <std::size_t Lead> bool CGameClientEngine::CallDispose(Bytes data) {
     const auto scene = decodeRecord<StatusCall<Lead>>(data);
     if (!scene) return false;
-    SetGameStatus(GS_TK_CALL);
-    m_view->SetGameStatusP(GS_TK_CALL);
+    setStatus(GS_TK_CALL);
     takeFlags(*scene);
     m_view->TrendsViewDispose();
     m_view->SetRobBankerTag(true);
@@ -366,8 +365,7 @@ template <std::size_t Lead> bool CGameClientEngine::CallDispose(Bytes data) {
 template <std::size_t Lead> bool CGameClientEngine::ScreeDispose(Bytes data) {
     const auto scene = decodeRecord<StatusScore<Lead>>(data);
     if (!scene) return false;
-    SetGameStatus(GS_TK_SCORE);
-    m_view->SetGameStatusP(GS_TK_SCORE);
+    setStatus(GS_TK_SCORE);
     takeFlags(*scene);
     showBets(*scene);
     if (mayBet()) {
@@ -384,8 +382,7 @@ template <std::size_t Lead> bool CGameClientEngine::ScreeDispose(Bytes data) {
 template <std::size_t Lead> bool CGameClientEngine::PlayingDispose(Bytes data) {
     const auto scene = decodeRecord<StatusPlay<Lead>>(data);
     if (!scene) return false;
-    SetGameStatus(GS_TK_PLAYING);
-    m_view->SetGameStatusP(GS_TK_PLAYING);
+    setStatus(GS_TK_PLAYING);
     takeFlags(*scene);
     m_view->TrendsViewDispose();
     showBets(*scene);

@@ -92,6 +92,8 @@ private:
     void startClock(ClockID id, std::uint32_t seconds);
     void storeHands(const ChairHands& hands);
     void sendOpen();
+    /// The kernel's game status and the screen's copy.
+    void setStatus(std::uint8_t status);
     void clearReadyMarks();
     void ShowUserInfo();
     void seatEvent(IClientUserItem* user, bool watching, bool entered, bool statusOnly);

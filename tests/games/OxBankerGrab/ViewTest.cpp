@@ -18,6 +18,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// Whether a node or one below it shows the text.
+bool shows(const engine::Node& node, std::string_view text) {
+    return node.describeText() == text ||
+           std::ranges::any_of(node.getChildren(), [text](const auto& child) { return shows(*child, text); });
+}
+
 template <class R> Bytes bytesOf(const R& record) {
     const auto encoded = encodeRecord(record);
     return Bytes(encoded.begin(), encoded.end());
@@ -71,14 +77,6 @@ protected:
             if (auto* found = findArmature(*child, name)) return found;
         }
         return nullptr;
-    }
-    static bool shows(std::string_view text) {
-        const auto find = [text](const auto& self, const engine::Node& node) -> bool {
-            if (node.describeText() == text) return true;
-            return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return self(self, *child); });
-        };
-        const engine::Scene* scene = engine::director().runningScene();
-        return scene && find(find, *scene);
     }
     std::size_t raised() const {
         return std::size_t(std::count(m_view->selected().begin(), m_view->selected().end(), true));
@@ -202,10 +200,10 @@ TEST_F(BankerView, ANoticeOfType0x200IsNotShown) {
     open(fourSeatVariant());
     m_view->OnNotifyMsg(0x202, "不该出现的通知");
     step();
-    EXPECT_FALSE(shows("不该出现的通知"));
+    EXPECT_FALSE(shows(*engine::director().runningScene(), "不该出现的通知"));
     m_view->OnNotifyMsg(0x2, "对话框里的通知");
     step();
-    EXPECT_TRUE(shows("对话框里的通知"));
+    EXPECT_TRUE(shows(*engine::director().runningScene(), "对话框里的通知"));
 }
 
 TEST_F(BankerView, TheCountdownStandsWholeOnTheTableAtEveryPlace) {
