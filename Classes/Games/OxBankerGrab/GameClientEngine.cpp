@@ -314,7 +314,8 @@ void CGameClientEngine::FreeDispose() {
     m_view->ShowPrepare(true);
 }
 
-template <class Record> void CGameClientEngine::takeFlags(const Record& record) {
+template <class Record> void CGameClientEngine::takeFlags(std::uint8_t status, const Record& record) {
+    setStatus(status);
     m_deal.bystander = record.cbDynamicJoin != 0;
     m_view->SetTrends(m_deal.bystander);
     for (std::uint16_t chair = 0; chair < kChairCount; ++chair) {
@@ -348,8 +349,7 @@ template <std::size_t Lead> bool CGameClientEngine::onScene(std::uint8_t status,
 template <std::size_t Lead> bool CGameClientEngine::CallDispose(Bytes data) {
     const auto scene = decodeRecord<StatusCall<Lead>>(data);
     if (!scene) return false;
-    setStatus(GS_TK_CALL);
-    takeFlags(*scene);
+    takeFlags(GS_TK_CALL, *scene);
     m_view->TrendsViewDispose();
     m_view->SetRobBankerTag(true);
     if (scene->wCallBanker == GetMeChairID() && playsHere()) {
@@ -365,8 +365,7 @@ template <std::size_t Lead> bool CGameClientEngine::CallDispose(Bytes data) {
 template <std::size_t Lead> bool CGameClientEngine::ScreeDispose(Bytes data) {
     const auto scene = decodeRecord<StatusScore<Lead>>(data);
     if (!scene) return false;
-    setStatus(GS_TK_SCORE);
-    takeFlags(*scene);
+    takeFlags(GS_TK_SCORE, *scene);
     showBets(*scene);
     if (mayBet()) {
         m_view->ShowUpScoreBt(true, m_deal.maxScore);
@@ -382,8 +381,7 @@ template <std::size_t Lead> bool CGameClientEngine::ScreeDispose(Bytes data) {
 template <std::size_t Lead> bool CGameClientEngine::PlayingDispose(Bytes data) {
     const auto scene = decodeRecord<StatusPlay<Lead>>(data);
     if (!scene) return false;
-    setStatus(GS_TK_PLAYING);
-    takeFlags(*scene);
+    takeFlags(GS_TK_PLAYING, *scene);
     m_view->TrendsViewDispose();
     showBets(*scene);
     m_view->SetXiaZhu(false);

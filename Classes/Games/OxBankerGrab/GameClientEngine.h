@@ -80,7 +80,8 @@ private:
     template <std::size_t Lead> bool CallDispose(Bytes data);
     template <std::size_t Lead> bool ScreeDispose(Bytes data);
     template <std::size_t Lead> bool PlayingDispose(Bytes data);
-    template <class Record> void takeFlags(const Record& record);
+    /// A snapshot's status, the player's bystander flag and the seats in the deal.
+    template <class Record> void takeFlags(std::uint8_t status, const Record& record);
     template <class Record> void showBets(const Record& record);
     void FreeDispose();
 

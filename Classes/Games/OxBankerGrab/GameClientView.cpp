@@ -188,7 +188,8 @@ void CGameClientView::init() {
     if (auto clock = ClockCtrl::create("frnn_aux_clock.png", "frnn_aux_clock_num.png", "0123456789")) {
         clock->setPosition(clockPosition(kOwnSeat));
         m_clock = clock.get();
-        addChild(clock, 100);
+        // On the table panel, under the rule panel that opens over the whole table.
+        m_back->addChild(clock, 100);
     }
     if (auto selector = engine::Sprite::create("frnn_aux_selector.png")) {
         selector->setPosition(w / 2, h / 2);
@@ -464,7 +465,7 @@ void CGameClientView::onPrompt() {
         const float half = badge->backgroundSprite() ? badge->backgroundSprite()->getBoundingBox().width / 2 : 0;
         badge->setPosition(last.right() + kPromptBadgeGap + half, m_hands->layout().ownHand.y);
         m_promptBadge = badge.get();
-        addChild(badge, 110);
+        m_back->addChild(badge, 110);
     }
 }
 
