@@ -16,8 +16,11 @@ from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD, RED  # noqa: E402
 pack = Package("oxbankergrab")
 W, H = 1920, 1080
 
+# The classic rules' types (kind 27); kind 20's wild rules share 0-10 and give 11 a meaning of their own.
 TYPES = {0: "没牛", 1: "牛一", 2: "牛二", 3: "牛三", 4: "牛四", 5: "牛五", 6: "牛六", 7: "牛七", 8: "牛八", 9: "牛九",
          10: "牛牛", 11: "四花牛", 12: "五花牛", 13: "五小牛", 14: "炸弹"}
+# Jokers wild: a hand whose cards other than its jokers alone add up to a multiple of ten.
+WILD_ELEVEN = "王牛"
 
 
 def table(words):
@@ -89,6 +92,7 @@ ox.add("frnn_ox.png", badge("牛", RED, 20))
 ox.add("cm_ox_bg.png", badge_plate())
 for kind, words in TYPES.items():
     ox.add(f"cm_ox_{kind}.png", type_word(kind, words))
+ox.add("cm_ox_wild_11.png", type_word(11, WILD_ELEVEN))
 
 fx = pack.atlas("frnn_fx")
 fx.add("frnn_fx_win.png", result_banner("胜利", True, 560, 170))
@@ -140,19 +144,31 @@ def chip_spot(name, position):
                         image="frnn_chip.png", position=position)
 
 
+# What the classic rules do, as the table judges a hand: the special hands rank above ox-ox, the bomb highest.
+RULES = ("每局先抢庄，闲家按最高下注的四分之一到全部下注。\n"
+         "五张牌中三张之和为十的倍数即为有牛，余下两张定点数。\n"
+         "没牛至牛六一倍，牛七至牛九两倍，牛牛及以上三倍。\n"
+         "四花牛：五张都是十或花牌，且至少一张十。\n"
+         "五花牛：五张都是花牌（J、Q、K）。\n"
+         "五小牛：五张都不大于六，点数之和不超过十。\n"
+         "炸弹：四张同点。\n"
+         "从大到小：炸弹、五小牛、五花牛、四花牛、牛牛。")
+
+
 def scene(name, background, rule):
     # Seat panels stand beside the hands: top (below the banker marker's place), right, the player's lower left, and
-    # left.
+    # left. Each seat's chip, where its bet and then its result show, lies by that seat's hand and panel: under the top
+    # hand, under the right hand, over the right end of the player's hand, and under the left panel.
     children = [
         layout.Image("Image_bg", image=background, position=(W / 2, H / 2)),
         seat_panel("Panel_infor_1", (900, 900), 0),
         seat_panel("Panel_infor_2", (1720, 700), 1),
         seat_panel("Panel_infor_3", (200, 130), 2),
         seat_panel("Panel_infor_0", (200, 700), 3),
-        chip_spot("Sprite_imgChip_1", (1130, 760)),
+        chip_spot("Sprite_imgChip_1", (1130, 650)),
         chip_spot("Sprite_imgChip_2", (1560, 420)),
-        chip_spot("Sprite_imgChip_3", (1150, 330)),
-        chip_spot("Sprite_imgChip_0", (200, 330)),
+        chip_spot("Sprite_imgChip_3", (1000, 360)),
+        chip_spot("Sprite_imgChip_0", (150, 570)),
         layout.Image("Sprite_Bank", image="frnn_banker.png", position=(W / 2, H / 2)),
         layout.Image("Sprite_imgPlayer", layout.Text("Text_PlayerMove", text="等待玩家抢庄", font_size=36,
                                                      color=PALE_GOLD, size=(480, 60), position=(260, 40)),
@@ -174,11 +190,8 @@ def scene(name, background, rule):
             compose.word_button("Button_caijin", "彩金", "gold", 150, 70, position=(110, H - 60)),
             compose.word_button("Button_rule", "规则", "green", 150, 70, position=(110, H - 60)),
             layout.Image("Panel_Rule",
-                         layout.Text("Text_rule", text=("每局先抢庄，闲家按最高下注的四分之一到全部下注。\n"
-                                                         "五张牌中三张之和为十的倍数即为有牛，余下两张定点数；\n"
-                                                         "牛牛三倍，牛七至牛九两倍，其余一倍。\n"
-                                                         "炸弹、五小牛、五花牛、四花牛依次更大。"),
-                                     font_size=30, size=(820, 360), position=(466, 280), wrap=True),
+                         layout.Text("Text_rule", text=RULES, font_size=30, size=(820, 380), position=(466, 290),
+                                     wrap=True),
                          compose.word_button("Button_ruleClose", "关闭", "red", 180, 70, position=(466, 70)),
                          image="frnn_rule_bg.png", position=(W / 2, H / 2), visible=False, z=300),
         ]

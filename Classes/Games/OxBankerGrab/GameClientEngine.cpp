@@ -37,7 +37,6 @@ bool CGameClientEngine::OnInitGameEngine() {
 
 bool CGameClientEngine::OnResetGameEngine() {
     m_deal = BankerDeal{};
-    m_infoOpened = {};
     return true;
 }
 
@@ -58,6 +57,11 @@ bool CGameClientEngine::mayBet() const {
 
 void CGameClientEngine::startClock(ClockID id, std::uint32_t seconds) {
     SetGameClock(GetMeChairID(), id, seconds);
+}
+
+void CGameClientEngine::setStatus(std::uint8_t status) {
+    SetGameStatus(status);
+    m_view->SetGameStatusP(status);
 }
 
 void CGameClientEngine::clearReadyMarks() {
@@ -111,7 +115,7 @@ void CGameClientEngine::onCallBanker(bool grab) {
                    bytesOf(CMD_C_CallBanker{.bBanker = grab ? std::uint8_t{1} : std::uint8_t{0}}).data(),
                    CMD_C_CallBanker::kSize);
     m_view->SetCALLBtVi(false);
-    m_view->showWaiting(WaitingText::CallBanker, false);
+    m_view->SetRobBankerTag(false);
 }
 
 void CGameClientEngine::onBet(Score bet) {
@@ -163,8 +167,7 @@ bool CGameClientEngine::OnSubCallBanker(Bytes data) {
         m_deal.betSent = m_deal.openSent = false;
         m_deal.bankerSeat = kNoSeat;
     }
-    SetGameStatus(GS_TK_CALL);
-    m_view->SetGameStatusP(GS_TK_CALL);
+    setStatus(GS_TK_CALL);
     const std::uint16_t seat = viewSeat(message->wCallBanker);
     if (message->wCallBanker == GetMeChairID() && playsHere()) {
         m_view->SetCALLBtVi(true);
@@ -172,7 +175,7 @@ bool CGameClientEngine::OnSubCallBanker(Bytes data) {
     }
     if (seat != kNoSeat) m_view->SetClock(seat, m_variant.callSeconds);
     clearReadyMarks();
-    m_view->showWaiting(WaitingText::CallBanker, true);
+    m_view->SetRobBankerTag(true);
     m_view->SetTrends(m_deal.bystander);
     return true;
 }
@@ -180,8 +183,7 @@ bool CGameClientEngine::OnSubCallBanker(Bytes data) {
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto message = decodeRecord<CMD_S_GameStart>(data);
     if (!message) return false;
-    SetGameStatus(GS_TK_SCORE);
-    m_view->SetGameStatusP(GS_TK_SCORE);
+    setStatus(GS_TK_SCORE);
     KillGameClock(IDI_CALL_BANKER);
     m_view->SetCALLBtVi(false);
     m_deal.maxScore = message->lTurnMaxScore;
@@ -194,7 +196,7 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
         startClock(IDI_ADD_SCORE, m_variant.betSeconds);
     }
     m_view->SetClock(kCentreClock, m_variant.betSeconds);
-    m_view->showWaiting(WaitingText::Bet, true);
+    m_view->SetXiaZhu(true);
     m_view->SetTrends(m_deal.bystander);
     return true;
 }
@@ -203,7 +205,7 @@ bool CGameClientEngine::OnSubAddScore(Bytes data) {
     const auto message = decodeRecord<CMD_S_AddScore>(data);
     if (!message) return false;
     m_view->playSound("frnn_ADD_SCORE.mp3");
-    m_view->showWaiting(WaitingText::Bet, false);
+    m_view->SetXiaZhu(false);
     const std::uint16_t seat = viewSeat(message->wAddScoreUser);
     if (seat == kNoSeat) return true;
     m_deal.bets[seat] = message->lAddScoreCount;
@@ -229,8 +231,7 @@ void CGameClientEngine::storeHands(const ChairHands& hands) {
 bool CGameClientEngine::OnSubSendCard(Bytes data) {
     const auto message = decodeRecord<CMD_S_SendCard>(data);
     if (!message) return false;
-    SetGameStatus(GS_TK_PLAYING);
-    m_view->SetGameStatusP(GS_TK_PLAYING);
+    setStatus(GS_TK_PLAYING);
     m_deal.openSent = false;
     storeHands(message->cbCardData);
     m_view->SendCard(m_deal.hands, m_deal.playing, true);
@@ -274,8 +275,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     m_view->SetTrends(false);
     startClock(IDI_START_GAME, m_variant.readySeconds);
     m_view->SetClock(kOwnSeat, m_variant.readySeconds);
-    SetGameStatus(GS_TK_FREE);
-    m_view->SetGameStatusP(GS_TK_FREE);
+    setStatus(GS_TK_FREE);
     return true;
 }
 
@@ -286,7 +286,6 @@ bool CGameClientEngine::OnSubPlayerExit(Bytes data) {
     if (seat == kNoSeat) return true;
     m_deal.playing[seat] = false;
     m_view->closeDetails(seat);
-    m_infoOpened[seat] = false;
     ShowUserInfo();
     return true;
 }
@@ -307,8 +306,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t gameStatus, bool, const
 }
 
 void CGameClientEngine::FreeDispose() {
-    SetGameStatus(GS_TK_FREE);
-    m_view->SetGameStatusP(GS_TK_FREE);
+    setStatus(GS_TK_FREE);
     m_deal.bystander = false;
     m_view->SetTrends(false);
     m_view->SetClock(kOwnSeat, m_variant.readySeconds);
@@ -316,7 +314,8 @@ void CGameClientEngine::FreeDispose() {
     m_view->ShowPrepare(true);
 }
 
-template <class Record> void CGameClientEngine::takeFlags(const Record& record) {
+template <class Record> void CGameClientEngine::takeFlags(std::uint8_t status, const Record& record) {
+    setStatus(status);
     m_deal.bystander = record.cbDynamicJoin != 0;
     m_view->SetTrends(m_deal.bystander);
     for (std::uint16_t chair = 0; chair < kChairCount; ++chair) {
@@ -341,61 +340,61 @@ template <class Record> void CGameClientEngine::showBets(const Record& record) {
 
 template <std::size_t Lead> bool CGameClientEngine::onScene(std::uint8_t status, Bytes data) {
     switch (status) {
-    case GS_TK_CALL: {
-        const auto scene = decodeRecord<StatusCall<Lead>>(data);
-        if (!scene) return false;
-        SetGameStatus(GS_TK_CALL);
-        m_view->SetGameStatusP(GS_TK_CALL);
-        takeFlags(*scene);
-        m_view->TrendsViewDispose();
-        m_view->showWaiting(WaitingText::CallBanker, true);
-        if (scene->wCallBanker == GetMeChairID() && playsHere()) {
-            m_view->SetCALLBtVi(true);
-            startClock(IDI_CALL_BANKER, m_variant.callSeconds);
-        }
-        const std::uint16_t seat = viewSeat(scene->wCallBanker);
-        if (seat != kNoSeat) m_view->SetClock(seat, m_variant.callSeconds);
-        clearReadyMarks();
-        return true;
+    case GS_TK_CALL: return CallDispose<Lead>(data);
+    case GS_TK_SCORE: return ScreeDispose<Lead>(data);
+    default: return PlayingDispose<Lead>(data);
     }
-    case GS_TK_SCORE: {
-        const auto scene = decodeRecord<StatusScore<Lead>>(data);
-        if (!scene) return false;
-        SetGameStatus(GS_TK_SCORE);
-        m_view->SetGameStatusP(GS_TK_SCORE);
-        takeFlags(*scene);
-        showBets(*scene);
-        if (mayBet()) {
-            m_view->ShowUpScoreBt(true, m_deal.maxScore);
-            startClock(IDI_ADD_SCORE, m_variant.betSeconds);
-        }
-        m_view->SetClock(kCentreClock, m_variant.betSeconds);
-        m_view->showWaiting(WaitingText::Bet, true);
-        clearReadyMarks();
-        m_view->TrendsViewDispose();
-        return true;
+}
+
+template <std::size_t Lead> bool CGameClientEngine::CallDispose(Bytes data) {
+    const auto scene = decodeRecord<StatusCall<Lead>>(data);
+    if (!scene) return false;
+    takeFlags(GS_TK_CALL, *scene);
+    m_view->TrendsViewDispose();
+    m_view->SetRobBankerTag(true);
+    if (scene->wCallBanker == GetMeChairID() && playsHere()) {
+        m_view->SetCALLBtVi(true);
+        startClock(IDI_CALL_BANKER, m_variant.callSeconds);
     }
-    default: {
-        const auto scene = decodeRecord<StatusPlay<Lead>>(data);
-        if (!scene) return false;
-        SetGameStatus(GS_TK_PLAYING);
-        m_view->SetGameStatusP(GS_TK_PLAYING);
-        takeFlags(*scene);
-        m_view->TrendsViewDispose();
-        showBets(*scene);
-        m_view->showWaiting(WaitingText::Bet, false);
-        clearReadyMarks();
-        storeHands(scene->cbHandCardData);
-        m_view->SendCard(m_deal.hands, m_deal.playing, false);
-        if (playsHere() && holdsCards(m_deal.hands[kOwnSeat])) {
-            m_view->setVisibleB(true);
-            m_view->SetClock(kCentreClock, m_variant.openSeconds);
-            startClock(IDI_OPEN_CARD, m_variant.openSeconds);
-        }
-        ShowUserInfo();
-        return true;
+    const std::uint16_t seat = viewSeat(scene->wCallBanker);
+    if (seat != kNoSeat) m_view->SetClock(seat, m_variant.callSeconds);
+    clearReadyMarks();
+    return true;
+}
+
+template <std::size_t Lead> bool CGameClientEngine::ScreeDispose(Bytes data) {
+    const auto scene = decodeRecord<StatusScore<Lead>>(data);
+    if (!scene) return false;
+    takeFlags(GS_TK_SCORE, *scene);
+    showBets(*scene);
+    if (mayBet()) {
+        m_view->ShowUpScoreBt(true, m_deal.maxScore);
+        startClock(IDI_ADD_SCORE, m_variant.betSeconds);
     }
+    m_view->SetClock(kCentreClock, m_variant.betSeconds);
+    m_view->SetXiaZhu(true);
+    clearReadyMarks();
+    m_view->TrendsViewDispose();
+    return true;
+}
+
+template <std::size_t Lead> bool CGameClientEngine::PlayingDispose(Bytes data) {
+    const auto scene = decodeRecord<StatusPlay<Lead>>(data);
+    if (!scene) return false;
+    takeFlags(GS_TK_PLAYING, *scene);
+    m_view->TrendsViewDispose();
+    showBets(*scene);
+    m_view->SetXiaZhu(false);
+    clearReadyMarks();
+    storeHands(scene->cbHandCardData);
+    m_view->SendCard(m_deal.hands, m_deal.playing, false);
+    if (playsHere() && holdsCards(m_deal.hands[kOwnSeat])) {
+        m_view->setVisibleB(true);
+        m_view->SetClock(kCentreClock, m_variant.openSeconds);
+        startClock(IDI_OPEN_CARD, m_variant.openSeconds);
     }
+    ShowUserInfo();
+    return true;
 }
 
 // --- seats
@@ -407,7 +406,6 @@ void CGameClientEngine::ShowUserInfo() {
         IClientUserItem* user = GetTableUserItem(chair);
         if (!user) m_deal.playing[seat] = false;
         m_view->SetUserInfo(seat, user);
-        if (user) m_infoOpened[seat] = true;
     }
 }
 
@@ -419,7 +417,6 @@ void CGameClientEngine::seatEvent(IClientUserItem* user, bool watching, bool ent
         m_view->ShowPlayerInfo(seat, false);
         m_deal.playing[seat] = false;
         m_view->closeDetails(seat);
-        m_infoOpened[seat] = false;
         ShowUserInfo();
         m_view->SetUserInfo(seat, nullptr);
         return;

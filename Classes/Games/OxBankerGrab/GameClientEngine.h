@@ -75,11 +75,15 @@ private:
     bool OnSubGameEnd(Bytes data);
     bool OnSubOpenCard(Bytes data);
     bool OnSubCallBanker(Bytes data);
+    /// The snapshots of a deal in play, by status; `Lead` is the kind's snapshot head.
     template <std::size_t Lead> bool onScene(std::uint8_t status, Bytes data);
-    template <class Record> void takeFlags(const Record& record);
+    template <std::size_t Lead> bool CallDispose(Bytes data);
+    template <std::size_t Lead> bool ScreeDispose(Bytes data);
+    template <std::size_t Lead> bool PlayingDispose(Bytes data);
+    /// A snapshot's status, the player's bystander flag and the seats in the deal.
+    template <class Record> void takeFlags(std::uint8_t status, const Record& record);
     template <class Record> void showBets(const Record& record);
     void FreeDispose();
-    void CallDispose(std::uint16_t chair);
 
     /// Players in the deal who may act now: not sitting out, not watching.
     bool playsHere() const { return !m_deal.bystander && !IsLookonMode(); }
@@ -89,6 +93,8 @@ private:
     void startClock(ClockID id, std::uint32_t seconds);
     void storeHands(const ChairHands& hands);
     void sendOpen();
+    /// The kernel's game status and the screen's copy.
+    void setStatus(std::uint8_t status);
     void clearReadyMarks();
     void ShowUserInfo();
     void seatEvent(IClientUserItem* user, bool watching, bool entered, bool statusOnly);
@@ -97,7 +103,6 @@ private:
     const Variant& m_variant;
     std::unique_ptr<IGameClientView> m_view;
     BankerDeal m_deal;
-    std::array<bool, kChairCount> m_infoOpened{};
 };
 
 /// The screen for the engine, which holds it through this handle.

@@ -30,6 +30,8 @@ constexpr const char* kSeatChips[kChairCount] = {"Sprite_imgChip_1", "Sprite_img
                                                  "Sprite_imgChip_0"};
 constexpr int kBadgeZ = 88;
 constexpr ox::MOxNode::Atlas kBadges{"frnn_ox.plist", "frnn_ox.png"};
+constexpr const char* kBadgePlate = "cm_ox_bg.png";
+constexpr float kPromptBadgeGap = 24;
 constexpr float kMenuShown = 0.82f;
 constexpr float kMenuHidden = 1.01f;
 
@@ -86,8 +88,10 @@ engine::Vec2 CGameClientView::clockPosition(std::uint16_t position) const {
 }
 
 engine::Vec2 CGameClientView::bankerPosition(std::uint16_t seat) const {
-    const engine::Vec2 places[kChairCount] = {{760, 1010}, {m_variant.bankerMarkerX1, 830}, {80, 265}, {250, 800}};
-    return places[seat];
+    // Each seat's marker stands on the felt by its panel, and by no other seat's hand: the top one left of its panel,
+    // below the band that the no-ox picture crosses; the right one over its panel, clear of the top hand's end.
+    static constexpr engine::Vec2 kPlaces[kChairCount] = {{650, 870}, {1550, 830}, {150, 265}, {250, 800}};
+    return kPlaces[seat];
 }
 
 void CGameClientView::init() {
@@ -127,8 +131,9 @@ void CGameClientView::init() {
     }
 
     for (int i = 0; i < int(kChairCount); ++i) {
+        // Two rows of two above the player's hand, the lower row clear of the rim.
         const engine::Vec2 places[] = {
-            {w / 2 - 180, h * 0.18f}, {w / 2 + 180, h * 0.18f}, {w / 2 - 180, h * 0.05f}, {w / 2 + 180, h * 0.05f}};
+            {w / 2 - 180, h * 0.27f}, {w / 2 + 180, h * 0.27f}, {w / 2 - 180, h * 0.15f}, {w / 2 + 180, h * 0.15f}};
         auto bet = UpScoreBt::create(i, this);
         if (!bet) continue;
         bet->setPosition(places[i]);
@@ -138,7 +143,8 @@ void CGameClientView::init() {
     }
 
     auto handLayout = ox::HandLayout{
-        .seats = {{w / 1.7f, h - h / 6}, {w - w / 3.2f, h / 2}, {w / 3.5f, h / 8}, {w / 6.6f, h / 2}},
+        // The top hand stands below the rim, clear of the no-ox banner that crosses there.
+        .seats = {{w / 1.7f, h * 0.71f}, {w - w / 3.2f, h / 2}, {w / 3.5f, h / 8}, {w / 6.6f, h / 2}},
         .ownSeat = kOwnSeat,
         .ownFaceScale = 1.5f,
         // The player's split stands below the seat: the three cards of the ox in front, the pair behind them.
@@ -182,7 +188,8 @@ void CGameClientView::init() {
     if (auto clock = ClockCtrl::create("frnn_aux_clock.png", "frnn_aux_clock_num.png", "0123456789")) {
         clock->setPosition(clockPosition(kOwnSeat));
         m_clock = clock.get();
-        addChild(clock, 100);
+        // On the table panel, under the rule panel that opens over the whole table.
+        m_back->addChild(clock, 100);
     }
     if (auto selector = engine::Sprite::create("frnn_aux_selector.png")) {
         selector->setPosition(w / 2, h / 2);
@@ -307,12 +314,20 @@ void CGameClientView::SetClock(std::uint16_t position, std::uint32_t seconds) {
 void CGameClientView::SetCALLBtVi(bool show) {
     if (m_grab) m_grab->setVisible(show);
     if (m_decline) m_decline->setVisible(show);
-    if (!show) showWaiting(WaitingText::CallBanker, false);
+    if (!show) SetRobBankerTag(false);
 }
 
-void CGameClientView::showWaiting(WaitingText text, bool show) {
+void CGameClientView::showWaiting(const char* text, bool show) {
     if (m_waiting) m_waiting->setVisible(show);
-    setText(m_waitingText, text == WaitingText::CallBanker ? "等待玩家抢庄" : "等待玩家下注");
+    setText(m_waitingText, text);
+}
+
+void CGameClientView::SetRobBankerTag(bool show) {
+    showWaiting("等待玩家抢庄", show);
+}
+
+void CGameClientView::SetXiaZhu(bool show) {
+    showWaiting("等待玩家下注", show);
 }
 
 void CGameClientView::SetBanker(std::uint16_t seat, bool animate) {
@@ -383,7 +398,7 @@ void CGameClientView::showMOxNode(std::uint16_t seat) {
     if (seat >= kChairCount || m_badges[seat] || m_status != GS_TK_PLAYING || !m_hands || !m_hands->hasCards(seat))
         return;
     const std::uint8_t type = m_variant.logic->evaluate(m_seatHands[seat], nullptr);
-    auto badge = ox::MOxNode::create(fmt::format("cm_ox_{}.png", type), "cm_ox_bg.png", 1, kBadges);
+    auto badge = ox::MOxNode::create(m_variant.badgeFrame(type), kBadgePlate, 1, kBadges);
     if (!badge) return;
     const engine::Vec2 at = m_hands->GetCardPos()[seat];
     badge->setPosition(seat == kOwnSeat ? at + engine::Vec2{225, -20} : at + engine::Vec2{108, -10});
@@ -443,12 +458,14 @@ void CGameClientView::onPrompt() {
     if (!m_variant.wildPrompt && m_selector) m_selector->setVisible(true);
     if (m_promptBadge) m_promptBadge->DeleteMe();
     m_promptBadge = nullptr;
-    if (auto badge = ox::MOxNode::create(fmt::format("cm_ox_{}.png", type), {}, 0.8f, kBadges)) {
-        // Beside the player's hand, between the last card and the buttons.
-        const engine::Vec2 own = m_hands->layout().ownHand;
-        badge->setPosition(own.x + 4 * m_hands->layout().ownDealStep + m_hands->cardWidth() * 0.75f + 110, own.y);
+    // On the plate that every badge of the table has, so that it reads on the felt as the seats' badges do.
+    if (auto badge = ox::MOxNode::create(m_variant.badgeFrame(type), kBadgePlate, 1, kBadges)) {
+        // Beside the player's hand, between its last card and the buttons.
+        const engine::Rect last = m_hands->face(kOwnSeat, ox::kHandSize - 1)->getBoundingBox();
+        const float half = badge->backgroundSprite() ? badge->backgroundSprite()->getBoundingBox().width / 2 : 0;
+        badge->setPosition(last.right() + kPromptBadgeGap + half, m_hands->layout().ownHand.y);
         m_promptBadge = badge.get();
-        addChild(badge, 110);
+        m_back->addChild(badge, 110);
     }
 }
 

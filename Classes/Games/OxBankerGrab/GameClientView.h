@@ -50,7 +50,8 @@ public:
     void SetTrends(bool bystander) override { m_bystander = bystander; }
     void SetClock(std::uint16_t position, std::uint32_t seconds) override;
     void SetCALLBtVi(bool show) override;
-    void showWaiting(WaitingText text, bool show) override;
+    void SetRobBankerTag(bool show) override;
+    void SetXiaZhu(bool show) override;
     void SetBanker(std::uint16_t seat, bool animate) override;
     void ShowUpScoreBt(bool show, Score maximum) override;
     void SetChip(std::uint16_t seat, Score amount) override;
@@ -87,6 +88,9 @@ public:
     ox::MOxNode* badge(std::uint16_t seat) const { return seat < kChairCount ? m_badges[seat] : nullptr; }
     ox::MOxNode* promptBadge() const { return m_promptBadge; }
     UpScoreBt* betButton(std::size_t index) const { return index < m_bets.size() ? m_bets[index] : nullptr; }
+    /// The seat's bet chip, where its bet shows during the deal and its result after it.
+    engine::Node* chip(std::uint16_t seat) const { return seat < kChairCount ? m_chips[seat] : nullptr; }
+    ox::ResultDigits* result(std::uint16_t seat) const { return seat < kChairCount ? m_results[seat] : nullptr; }
     MBitmapFont* lossDigits(std::uint16_t seat) const {
         return seat < kChairCount && m_results[seat] ? m_results[seat]->loss() : nullptr;
     }
@@ -101,6 +105,7 @@ private:
     engine::Vec2 clockPosition(std::uint16_t position) const;
     engine::Vec2 bankerPosition(std::uint16_t seat) const;
     void playResult(bool win);
+    void showWaiting(const char* text, bool show);
 
     const Variant& m_variant;
     TableShell m_shell;

@@ -20,8 +20,6 @@ using SeatHands = std::array<ox::Hand, kChairCount>;
 using SeatFlags = std::array<bool, kChairCount>;
 using SeatScores = std::array<Score, kChairCount>;
 
-enum class WaitingText : std::uint8_t { CallBanker, Bet };
-
 /// What the player presses, handed from the screen to the engine, which sends it and kills the clock it ends.
 class IPlayerActions {
 public:
@@ -53,7 +51,9 @@ public:
     /// Moves the one countdown to a seat or the centre and starts it; 0 seconds closes it.
     virtual void SetClock(std::uint16_t position, std::uint32_t seconds) = 0;
     virtual void SetCALLBtVi(bool show) = 0;
-    virtual void showWaiting(WaitingText text, bool show) = 0;
+    /// The waiting panel, saying that the players are asked to grab the banker seat, or to bet.
+    virtual void SetRobBankerTag(bool show) = 0;
+    virtual void SetXiaZhu(bool show) = 0;
     virtual void SetBanker(std::uint16_t seat, bool animate) = 0;
     virtual void ShowUpScoreBt(bool show, Score maximum) = 0;
     virtual void SetChip(std::uint16_t seat, Score amount) = 0;

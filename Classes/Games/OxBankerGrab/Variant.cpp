@@ -2,6 +2,8 @@
 
 #include "Classes/Games/OxBankerGrab/Messages.h"
 
+#include <fmt/format.h>
+
 namespace OXNEWFOUR {
 
 const Variant& fourSeatVariant() {
@@ -20,7 +22,8 @@ const Variant& fourSeatVariant() {
         .sceneFile = "fourbeef_MainScene.csb",
         .rulePanel = true,
         .checkEntryScore = true,
-        .bankerMarkerX1 = 1450,
+        // Four flowers: every card a ten or a picture card, at least one ten.
+        .elevenBadge = "cm_ox_11.png",
     };
     return variant;
 }
@@ -41,9 +44,14 @@ const Variant& twinVariant() {
         .sceneFile = "TwoBeefMainScene.csb",
         .rulePanel = false,
         .checkEntryScore = false,
-        .bankerMarkerX1 = 1550,
+        // Jokers wild: the hand whose cards other than its jokers alone add up to a multiple of ten.
+        .elevenBadge = "cm_ox_wild_11.png",
     };
     return variant;
+}
+
+std::string Variant::badgeFrame(std::uint8_t type) const {
+    return type == ox::OX_FOUR_FLOWERS ? elevenBadge : fmt::format("cm_ox_{}.png", type);
 }
 
 } // namespace OXNEWFOUR

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace OXNEWFOUR {
 
@@ -29,7 +30,11 @@ struct Variant {
     const char* sceneFile = "";
     bool rulePanel = false;
     bool checkEntryScore = false;
-    float bankerMarkerX1 = 0;
+    /// The badge picture of type 11, which the two rule sets give different hands.
+    const char* elevenBadge = "cm_ox_11.png";
+
+    /// The badge picture of a hand's type under these rules.
+    std::string badgeFrame(std::uint8_t type) const;
 };
 
 /// Kind 27: classic rules, short clocks.

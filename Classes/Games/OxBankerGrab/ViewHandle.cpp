@@ -16,7 +16,8 @@ public:
     void SetTrends(bool bystander) override { m_view->SetTrends(bystander); }
     void SetClock(std::uint16_t position, std::uint32_t seconds) override { m_view->SetClock(position, seconds); }
     void SetCALLBtVi(bool show) override { m_view->SetCALLBtVi(show); }
-    void showWaiting(WaitingText text, bool show) override { m_view->showWaiting(text, show); }
+    void SetRobBankerTag(bool show) override { m_view->SetRobBankerTag(show); }
+    void SetXiaZhu(bool show) override { m_view->SetXiaZhu(show); }
     void SetBanker(std::uint16_t seat, bool animate) override { m_view->SetBanker(seat, animate); }
     void ShowUpScoreBt(bool show, Score maximum) override { m_view->ShowUpScoreBt(show, maximum); }
     void SetChip(std::uint16_t seat, Score amount) override { m_view->SetChip(seat, amount); }

@@ -25,6 +25,7 @@ public:
 
     void DeleteMe();
     engine::Sprite* typeSprite() const { return m_type; }
+    engine::Sprite* backgroundSprite() const { return m_background; }
 
 private:
     bool init(std::string_view typeFrame, std::string_view backgroundFrame, float scale);

@@ -85,10 +85,10 @@ void HeadCard::SendCard() {
         if (m_finished) m_finished(!m_bystander);
         return;
     }
-    dealOne(m_nextSeat++, m_nextIndex);
+    CardAnimation(m_nextSeat++, m_nextIndex);
 }
 
-void HeadCard::dealOne(std::uint16_t seat, std::size_t index) {
+void HeadCard::CardAnimation(std::uint16_t seat, std::size_t index) {
     const engine::Vec2 place = m_layout.seats[seat];
     const bool own = seat == m_layout.ownSeat;
     CPKCard* card = nullptr;

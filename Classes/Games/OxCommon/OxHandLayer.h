@@ -66,9 +66,9 @@ public:
     /// Hides every card, of every seat, and ends any deal.
     void __Init();
 
-    bool dealing() const { return m_dealing; }
-    /// Stops a deal where it is.
-    void stopDeal() { m_dealing = false; }
+    /// Whether a deal is going on; clearing it stops the deal where it is.
+    bool getCanSendCard() const { return m_dealing; }
+    void setCanSendCard(bool canSend) { m_dealing = canSend; }
     bool hasCards(std::uint16_t seat) const { return seat < m_hasCards.size() && m_hasCards[seat]; }
     const Hand& hand(std::uint16_t seat) const { return m_hands[seat]; }
     const std::vector<engine::Vec2>& GetCardPos() const { return m_layout.seats; }
@@ -88,7 +88,8 @@ public:
 
 private:
     bool init(HandLayout layout, engine::Node* parent);
-    void dealOne(std::uint16_t seat, std::size_t index);
+    /// One card of the deal to its place, after which the next step runs.
+    void CardAnimation(std::uint16_t seat, std::size_t index);
     std::uint16_t seatCount() const { return static_cast<std::uint16_t>(m_layout.seats.size()); }
 
     HandLayout m_layout;

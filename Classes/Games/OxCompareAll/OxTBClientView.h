@@ -55,7 +55,7 @@ public:
     void SetUserInfo(std::uint16_t seat, IClientUserItem* user) override;
     void setReady(std::uint16_t seat, bool ready) override;
     void SendCard(const SeatHands& hands, const SeatFlags& playing, bool animate) override;
-    bool isDealing() const override { return m_hands && m_hands->dealing(); }
+    bool isDealing() const override { return m_hands && m_hands->getCanSendCard(); }
     void layDown() override;
     void setEnableOpen(bool enable) override;
     void openOwnHand() override;

@@ -31,9 +31,8 @@ public:
         log(fmt::format("clock {} {}", position, seconds));
     }
     void SetCALLBtVi(bool show) override { log(fmt::format("callButtons {}", show)); }
-    void showWaiting(OXNEWFOUR::WaitingText text, bool show) override {
-        log(fmt::format("waiting {} {}", text == OXNEWFOUR::WaitingText::Bet ? "bet" : "call", show));
-    }
+    void SetRobBankerTag(bool show) override { log(fmt::format("waiting call {}", show)); }
+    void SetXiaZhu(bool show) override { log(fmt::format("waiting bet {}", show)); }
     void SetBanker(std::uint16_t seat, bool animate) override { log(fmt::format("banker {} {}", seat, animate)); }
     void ShowUpScoreBt(bool show, Score maximum) override { log(fmt::format("betButtons {} {}", show, maximum)); }
     void SetChip(std::uint16_t seat, Score amount) override { log(fmt::format("chip {} {}", seat, amount)); }

@@ -2,10 +2,14 @@
 #include "Classes/Games/OxBankerGrab/GameClientView.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/SpriteFrame.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace OXNEWFOUR;
 
@@ -13,6 +17,12 @@ namespace test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+/// Whether a node or one below it shows the text.
+bool shows(const engine::Node& node, std::string_view text) {
+    return node.describeText() == text ||
+           std::ranges::any_of(node.getChildren(), [text](const auto& child) { return shows(*child, text); });
+}
 
 template <class R> Bytes bytesOf(const R& record) {
     const auto encoded = encodeRecord(record);
@@ -146,6 +156,56 @@ TEST_F(BankerView, ThePromptOfASpecialHandRaisesNothingButShowsItsBadge) {
     EXPECT_NE(m_view->promptBadge(), nullptr);
 }
 
+/// The prompt's badge for a hand of `type`: on the plate of the seats' badges and at their size, beside the player's
+/// cards and on the screen, with the picture of that type under the kind's rules.
+struct PromptCase {
+    const Variant* variant;
+    ox::Hand hand;
+    std::uint8_t type;
+    const char* picture;
+};
+
+class BankerPrompt : public BankerView, public testing::WithParamInterface<PromptCase> {};
+
+TEST_P(BankerPrompt, TheBadgeStandsOnItsPlateBesideTheHand) {
+    const PromptCase& c = GetParam();
+    open(*c.variant);
+    dealWithOwnHand(c.hand);
+    ASSERT_EQ(c.variant->logic->evaluate(c.hand, nullptr), c.type);
+    m_view->onPrompt();
+    ox::MOxNode* badge = m_view->promptBadge();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->backgroundSprite(), nullptr);
+    EXPECT_FLOAT_EQ(badge->getScale(), 1);
+    const engine::Rect box = badge->backgroundSprite()->getWorldBoundingBox();
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.right(), 1920);
+    EXPECT_LE(box.top(), 1080);
+    for (std::size_t i = 0; i < ox::kHandSize; ++i)
+        EXPECT_FALSE(box.intersects(m_view->hands()->face(kOwnSeat, i)->getWorldBoundingBox())) << i;
+    const engine::SpriteFrame* frame = engine::spriteFrameCache().getSpriteFrameByName(c.picture);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(badge->typeSprite()->getTextureRect(), frame->getRect());
+}
+
+// Kind 20's type 11, a joker beside cards that make ten alone, has a picture of its own, not four flowers'.
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, BankerPrompt,
+    testing::Values(PromptCase{&fourSeatVariant(), {0x0D, 0x0C, 0x05, 0x03, 0x02}, 10, "cm_ox_10.png"},
+                    PromptCase{&fourSeatVariant(), {0x0A, 0x1A, 0x0C, 0x1C, 0x0D}, 11, "cm_ox_11.png"},
+                    PromptCase{&twinVariant(), {0x03, 0x13, ox::kSmallJoker, 0x02, 0x12}, 11, "cm_ox_wild_11.png"}));
+
+TEST_F(BankerView, ANoticeOfType0x200IsNotShown) {
+    open(fourSeatVariant());
+    m_view->OnNotifyMsg(0x202, "不该出现的通知");
+    step();
+    EXPECT_FALSE(shows(*engine::director().runningScene(), "不该出现的通知"));
+    m_view->OnNotifyMsg(0x2, "对话框里的通知");
+    step();
+    EXPECT_TRUE(shows(*engine::director().runningScene(), "对话框里的通知"));
+}
+
 TEST_F(BankerView, TheCountdownStandsWholeOnTheTableAtEveryPlace) {
     open(fourSeatVariant());
     ClockCtrl* clock = m_view->clock();
@@ -202,6 +262,99 @@ TEST_F(BankerView, ADealOnAnUnclearedTableClearsTheLastOne) {
     ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wPlayerID = 0})));
     EXPECT_NE(m_view->badge(0), nullptr) << "and the new badges show";
 }
+
+/// Where a seat's things stand: its chip and result by its own hand and panel, nearer them than any other seat's,
+/// over nobody's cards, on the felt inside the rim; the bet buttons on the felt too; every card on the screen, and
+/// the top hand below the band that the no-ox picture crosses.
+class BankerPlaces : public BankerView, public testing::WithParamInterface<const Variant*> {};
+
+TEST_P(BankerPlaces, EverySeatsChipResultAndCardsStandAtItsOwnPlace) {
+    // The felt inside the rim, as the pack draws the table.
+    const engine::Rect felt{86, 42, 1920 - 2 * 86, 973 - 42};
+    const engine::Rect screen{0, 0, 1920, 1080};
+    const auto distance = [](engine::Vec2 p, const engine::Rect& box) {
+        const float dx = std::max({box.x - p.x, 0.f, p.x - box.right()});
+        const float dy = std::max({box.y - p.y, 0.f, p.y - box.top()});
+        return std::hypot(dx, dy);
+    };
+    const auto centre = [](const engine::Rect& box) {
+        return engine::Vec2{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    const auto inside = [](const engine::Rect& box, const engine::Rect& area) {
+        return box.x >= area.x && box.y >= area.y && box.right() <= area.right() && box.top() <= area.top();
+    };
+    open(*GetParam());
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        UpScoreBt* bet = m_view->betButton(i);
+        ASSERT_NE(bet, nullptr);
+        EXPECT_TRUE(inside(bet->getWorldBoundingBox(), felt)) << "bet button";
+    }
+    dealWithOwnHand({0x0D, 0x0C, 0x05, 0x03, 0x02});
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        m_view->SetChip(seat, 40);
+    const auto cards = [&](std::uint16_t seat) {
+        std::vector<engine::Rect> boxes;
+        for (std::size_t i = 0; i < ox::kHandSize; ++i)
+            for (CPKCard* card : {m_view->hands()->face(seat, i), m_view->hands()->back(seat, i)})
+                if (card->isVisible()) boxes.push_back(card->getWorldBoundingBox());
+        return boxes;
+    };
+    const auto near = [&](engine::Vec2 p, std::uint16_t seat) {
+        float best = distance(p, m_view->player(seat)->panel()->getWorldBoundingBox());
+        for (const engine::Rect& box : cards(seat))
+            best = std::min(best, distance(p, box));
+        return best;
+    };
+    // Each phase that shows a seat's marks: the bets over the hands as dealt, the results over the hands split.
+    const auto check = [&](const char* phase, auto markOf) {
+        SCOPED_TRACE(phase);
+        for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
+            SCOPED_TRACE(seat);
+            const engine::Rect mark = markOf(seat);
+            EXPECT_TRUE(inside(mark, felt));
+            for (std::uint16_t other = 0; other < kChairCount; ++other) {
+                for (const engine::Rect& box : cards(other))
+                    EXPECT_FALSE(mark.intersects(box)) << "over the cards of seat " << other;
+                if (other != seat) {
+                    EXPECT_LT(near(centre(mark), seat), near(centre(mark), other)) << "nearer seat " << other;
+                }
+            }
+            for (const engine::Rect& box : cards(seat))
+                EXPECT_TRUE(inside(box, screen)) << "a card";
+        }
+    };
+    check("banker", [&](std::uint16_t seat) {
+        m_view->SetBanker(seat, false);
+        engine::Node* marker = m_view->getChildByName("Sprite_Bank");
+        EXPECT_NE(marker, nullptr);
+        return marker ? marker->getWorldBoundingBox() : engine::Rect{};
+    });
+    check("bets", [&](std::uint16_t seat) {
+        EXPECT_TRUE(m_view->chip(seat)->isVisible());
+        return m_view->chip(seat)->getWorldBoundingBox();
+    });
+    CMD_S_GameEnd end;
+    end.lGameScore = {-120, 40, 40, 40};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    check("results", [&](std::uint16_t seat) {
+        ox::ResultDigits* result = m_view->result(seat);
+        MBitmapFont* digits = seat == 0 ? result->loss() : result->win();
+        EXPECT_TRUE(digits->isVisible());
+        return digits->getWorldBoundingBox();
+    });
+    // The no-ox picture crosses the top of the table, at its stated height and twice its size.
+    auto noOx = engine::Sprite::create("frnn_prompt_not_Ox.png");
+    ASSERT_TRUE(noOx);
+    const float band = 1080 / 1.1f - noOx->getContentSize().height;
+    for (const engine::Rect& box : cards(0))
+        EXPECT_LT(box.top(), band) << "the top hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, BankerPlaces, testing::Values(&fourSeatVariant(), &twinVariant()),
+                         [](const testing::TestParamInfo<const Variant*>& info) {
+                             return "Kind" + std::to_string(info.param->kind);
+                         });
 
 } // namespace
 } // namespace test

@@ -31,13 +31,13 @@ TEST_F(HandLayerTest, DealsOnlyToSeatsWithCardsAndStartsNoDealWithoutAny) {
     const std::array<ox::Hand, 4> hands{ox::Hand{}, ox::Hand{}, ox::Hand{1, 2, 3, 4, 5}, ox::Hand{}};
     m_hands->SetCardData(hands, std::array<bool, 4>{false, false, false, false});
     m_hands->startDeal();
-    EXPECT_FALSE(m_hands->dealing()) << "no seat plays: no deal";
+    EXPECT_FALSE(m_hands->getCanSendCard()) << "no seat plays: no deal";
     EXPECT_TRUE(m_finished.empty());
 
     m_hands->SetCardData(hands, std::array<bool, 4>{false, false, true, false});
     m_hands->startDeal();
     step(120);
-    EXPECT_FALSE(m_hands->dealing());
+    EXPECT_FALSE(m_hands->getCanSendCard());
     ASSERT_EQ(m_finished.size(), 1u) << "the own seat alone gets its five cards, then the deal reports";
     EXPECT_TRUE(m_finished[0]);
     EXPECT_EQ(shown(2), ox::kHandSize);

@@ -72,7 +72,7 @@ TEST_F(CompareShot, ARejoinShowsEveryHandDownAndLetsThePlayerOpen) {
     const engine::Rect card = m_view->hands()->face(kOwnSeat, 0)->getWorldBoundingBox();
     const engine::Vec2 own{card.x + card.width / 4, card.y + card.height / 2};
     EXPECT_FALSE(isFelt(at(image, own)));
-    EXPECT_FALSE(m_view->hands()->dealing());
+    EXPECT_FALSE(m_view->hands()->getCanSendCard());
 }
 
 TEST_F(CompareShot, BadgesSpeakOnceInAMomentAndAnEmptySeatWithTheMaleVoice) {
@@ -104,9 +104,9 @@ TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
     ASSERT_NE(m_view->badge(0), nullptr);
     deal({1, 0, 0, 1, 0, 0});
     EXPECT_EQ(m_view->badge(0), nullptr) << "the last deal's badges go";
-    EXPECT_TRUE(m_view->hands()->dealing()) << "and the new deal is drawn";
+    EXPECT_TRUE(m_view->hands()->getCanSendCard()) << "and the new deal is drawn";
     run(3);
-    EXPECT_FALSE(m_view->hands()->dealing());
+    EXPECT_FALSE(m_view->hands()->getCanSendCard());
     EXPECT_TRUE(m_view->hands()->face(kOwnSeat, 4)->isVisible());
 }
 
