@@ -188,7 +188,10 @@ void CGameClientView::showBankerCards(std::span<const std::uint8_t> cards, std::
 }
 
 void CGameClientView::showAbandonCards(std::uint16_t seat, std::span<const std::uint8_t> cards) {
-    if (TableSeats::isSeat(seat)) m_seats.hand(seat).showAbandonCards(cards);
+    if (!TableSeats::isSeat(seat)) return;
+    m_seats.hand(seat).showAbandonCards(cards);
+    // A pass the seat made just before would lie over the cards left in its hand.
+    if (!cards.empty()) m_signs.removeTipAt(seat);
 }
 
 // --- rows, tips, clocks ---

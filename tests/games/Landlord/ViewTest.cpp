@@ -215,6 +215,14 @@ TEST_F(LandlordViewTest, ABidBubbleStandsClearOfTheNamesAndGoesWhenItsSeatPlays)
     ASSERT_TRUE(play(2, 0, {0x14}));
     step();
     EXPECT_NE(bubble(), nullptr) << "a play at another seat leaves the pass where it is";
+
+    // The hand ends at once: the cards left in the passing seat's hand show where its pass stood.
+    CMD_S_GameConclude end{.lCellScore = 2, .lGameScore = {-8, 4, 4}, .cbCardCount = {0, 2, 0}};
+    end.cbHandCardData[0] = 0x05;
+    end.cbHandCardData[1] = 0x15;
+    ASSERT_TRUE(game(SUB_S_GAME_CONCLUDE, bytesOf(end)));
+    step();
+    EXPECT_EQ(bubble(), nullptr);
 }
 
 TEST_F(LandlordViewTest, TheSettingsPageStandsInTheMiddleOfTheTable) {

@@ -273,5 +273,28 @@ TEST_F(OxView, TheBoxesKeepTheirFiguresUntilTwoSecondsAfterTheCardsAreOpen) {
     EXPECT_EQ(boxText(*m_view, "playerPanel", "coinNum"), "5000900");
 }
 
+TEST_F(OxView, JoiningWhileTheCardsAreOpenShowsTheBoxesAtOnce) {
+    const auto scene = bytesOf(CMD_S_StatusPlay{.lUserMaxScore = 5'000'000,
+                                                .lApplyBankerCondition = 100'000,
+                                                .lAreaLimitScore = 10'000'000,
+                                                .cbTableCardArray = kCards,
+                                                .wBankerUser = 8,
+                                                .cbBankerTime = 2,
+                                                .lBankerWinScore = 4'200,
+                                                .lBankerScore = 80'000'000,
+                                                .lEndBankerScore = 1'500,
+                                                .cbTimeLeave = 9,
+                                                .cbGameStatus = GS_GAME_END});
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_GAME_END, false, scene.data(), scene.size()));
+    step();
+    // Nothing of this round is held back: the cards are open already.
+    EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerWin"), "成绩 4200");
+    EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerCoin"), "金币 80000000");
+    EXPECT_EQ(boxText(*m_view, "playerPanel", "coinNum"), "5000000");
+    // A queue change afterwards still draws the same figures.
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{.wApplyUser = kOwn})));
+    EXPECT_EQ(boxText(*m_view, "dazezire_banker", "bankerWin"), "成绩 4200");
+}
+
 } // namespace
 } // namespace test
