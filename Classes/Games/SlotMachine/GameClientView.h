@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/Games/SlotMachine/GameLogic.h"
+#include "Classes/Games/SlotMachine/IGameClientView.h"
 #include "Classes/Games/SlotMachine/IconClips.h"
 #include "Classes/Games/SlotMachine/Machine.h"
-#include "Classes/Games/SlotMachine/IGameClientView.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
