@@ -74,40 +74,11 @@ void SHZClientGame3::init() {
             });
     }
     buildScroll();
-    schedule("bonus.scroll", engine::Timing::everyFrame(), [this](float) { scrollMove(); });
+    schedule("bonus.scroll", engine::Timing::everyFrame(), [this](float) { m_scroll.move(kScrollSpeed, 20); });
 }
 
 void SHZClientGame3::buildScroll() {
-    engine::Node* panel = m_root->getChildByName("Panel_Scroll");
-    if (!panel) return;
-    auto tiles = engine::Node::create();
-    tiles->setPosition(panel->convertToNodeSpace(m_root->convertToWorldSpace({0, 0})));
-    panel->addChild(tiles);
-    for (int k = 4; k >= 1; --k) {
-        std::array<engine::Node*, 2> column{};
-        for (int i = 0; i < 2; ++i) {
-            auto tile = engine::Sprite::create("DavudAvorev_scrollBg.png");
-            if (!tile) return;
-            tile->setScale(kTileScale);
-            m_tileHeight = tile->getContentSize().height * kTileScale;
-            tile->setPosition({1715.0f - 302.0f * float(k), kFirstTileY + float(i) * m_tileHeight});
-            column[std::size_t(i)] = tile.get();
-            tiles->addChild(tile);
-        }
-        m_tileColumns.push_back(column);
-    }
-}
-
-void SHZClientGame3::scrollMove() {
-    for (auto& column : m_tileColumns) {
-        for (engine::Node* tile : column)
-            tile->setPosition({tile->getPosition().x, tile->getPosition().y - kScrollSpeed});
-        for (std::size_t i = 0; i < 2; ++i) {
-            const float bottom = column[i]->getPosition().y - m_tileHeight / 2;
-            if (bottom > -20 && bottom <= 20)
-                column[1 - i]->setPosition({column[i]->getPosition().x, column[i]->getPosition().y + m_tileHeight});
-        }
-    }
+    m_scroll.build(m_root->getChildByName("Panel_Scroll"), m_root, {507, 809, 1111, 1413}, kFirstTileY, kTileScale);
 }
 
 void SHZClientGame3::EnterGame3Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/SlotMachine/ReelScroll.h"
 #include "engine/scene/Layer.h"
 
 #include <array>
@@ -39,7 +40,6 @@ public:
 private:
     void init();
     void buildScroll();
-    void scrollMove();
     void countdownTick();
     void onMaLiStart();
     void CaiDengScedule();
@@ -59,8 +59,7 @@ private:
     engine::ui::Text* m_warning = nullptr;
     int m_countdown = 0;
     int m_lit = -1;
-    float m_tileHeight = 0;
-    std::vector<std::array<engine::Node*, 2>> m_tileColumns;
+    ReelScroll m_scroll;
 };
 
 } // namespace DAVUDAVOREV

@@ -163,39 +163,12 @@ void SHZClientView::loadScene() {
 }
 
 void SHZClientView::buildScroll() {
-    engine::Node* panel = m_root->getChildByName("Panel_Scroll");
-    if (!panel) return;
-    // The tiles are placed in the screen's units, whatever the panel's place.
-    auto tiles = engine::Node::create();
-    tiles->setPosition(panel->convertToNodeSpace(m_root->convertToWorldSpace({0, 0})));
-    m_scrollTiles = tiles.get();
-    panel->addChild(tiles);
-    for (int k = 5; k >= 1; --k) {
-        std::array<engine::Node*, 2> column{};
-        for (int i = 0; i < 2; ++i) {
-            auto tile = engine::Sprite::create("DavudAvorev_scrollBg.png");
-            if (!tile) return;
-            tile->setScale(kTileScale);
-            m_tileHeight = tile->getContentSize().height * kTileScale;
-            tile->setPosition({1875.0f - 305.0f * float(k), kFirstTileY + float(i) * m_tileHeight});
-            column[std::size_t(i)] = tile.get();
-            tiles->addChild(tile);
-        }
-        m_tileColumns.push_back(column);
-    }
+    m_scroll.build(m_root->getChildByName("Panel_Scroll"), m_root, {350, 655, 960, 1265, 1570}, kFirstTileY,
+                   kTileScale);
 }
 
 void SHZClientView::ScrollBgMove() {
-    const float half = kScrollSpeed / 2;
-    for (auto& column : m_tileColumns) {
-        for (engine::Node* tile : column)
-            tile->setPosition({tile->getPosition().x, tile->getPosition().y - kScrollSpeed});
-        for (std::size_t i = 0; i < 2; ++i) {
-            const float bottom = column[i]->getPosition().y - m_tileHeight / 2;
-            if (bottom > -half && bottom <= half)
-                column[1 - i]->setPosition({column[i]->getPosition().x, column[i]->getPosition().y + m_tileHeight});
-        }
-    }
+    m_scroll.move(kScrollSpeed, kScrollSpeed / 2);
 }
 
 bool SHZClientView::CreateGameViewWnd() {

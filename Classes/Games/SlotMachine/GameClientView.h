@@ -4,6 +4,7 @@
 #include "Classes/Games/SlotMachine/IGameClientView.h"
 #include "Classes/Games/SlotMachine/IconClips.h"
 #include "Classes/Games/SlotMachine/Machine.h"
+#include "Classes/Games/SlotMachine/ReelScroll.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
@@ -139,8 +140,7 @@ private:
     ArmatureTag m_lastKind = kArmatureStill;
     int m_revealed = 0;
     bool m_auto = false;
-    float m_tileHeight = 0;
-    std::vector<std::array<engine::Node*, 2>> m_tileColumns;
+    ReelScroll m_scroll;
 };
 
 /// The reel screen behind a handle made by `createGameClientView`.
