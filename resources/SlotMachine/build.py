@@ -345,7 +345,6 @@ def dice_room():
         # The rope of results across the top.
         p.line([(150, 200), (1770, 200)], solid("#c9962e"), 6)
         p.box(660, 735, 600, 150, 30, solid("#000000", 0.35), solid(PALE_GOLD, 0.5), 2)
-        p.title(W / 2, 265, "比倍 · 猜大小", 52)
 
     return Art(W, H, draw, opaque=True)
 

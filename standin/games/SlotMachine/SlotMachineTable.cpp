@@ -47,29 +47,31 @@ void SlotMachineTable::onJoin(TableContext& table, ChairId chair) {
     m_account = Account{.seated = true, .gold = table.score(chair)};
 }
 
-void SlotMachineTable::onLeave(TableContext& table, ChairId chair) {
-    if (chair >= kChairCount || !m_account.seated) return;
-    cashOut(table, chair);
+void SlotMachineTable::onLeave(TableContext&, ChairId chair) {
+    if (chair >= kChairCount) return;
+    // Everything in the machine was booked as it changed: leaving converts it back to the gold already counted.
     m_account = Account{};
 }
 
-void SlotMachineTable::cashOut(TableContext& table, ChairId chair) {
+Score SlotMachineTable::worth() const {
     // A bonus game cut short pays what it has won so far, in place of the spin's lines, as its end would.
     const Score pending = m_account.bonusRounds > 0 ? m_account.bonusWin : m_account.pending;
-    const Score gold = goldOf(m_account.credit + pending);
-    m_account.credit = 0;
-    m_account.pending = 0;
-    m_account.diceWin = 0;
-    m_account.bonusRounds = 0;
-    m_account.bonusWin = 0;
-    if (gold == 0) return;
-    m_account.gold += gold;
-    table.settle(chair, gold);
+    return m_account.gold + goldOf(m_account.credit + pending);
 }
 
 bool SlotMachineTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                                  std::span<const std::uint8_t> payload) {
     if (chair >= kChairCount || !m_account.seated) return true;
+    // The room may give up the chair before the table hears that its player left, so each change of what the
+    // player holds, gold and machine together, is booked at once.
+    const Score before = worth();
+    const bool taken = handle(table, chair, sub, payload);
+    if (const Score change = worth() - before; change != 0) table.settle(chair, change);
+    return taken;
+}
+
+bool SlotMachineTable::handle(TableContext& table, ChairId chair, std::uint16_t sub,
+                              std::span<const std::uint8_t> payload) {
     Account& account = m_account;
     switch (sub) {
     case SUB_C_CREDIT_UP: {
@@ -78,16 +80,13 @@ bool SlotMachineTable::onMessage(TableContext& table, ChairId chair, std::uint16
         if (cost > account.gold) return true;
         account.gold -= cost;
         account.credit += kCreditsPerExchange;
-        table.settle(chair, -cost);
         return true;
     }
     case SUB_C_CREDIT_DOWN: {
         if (!payload.empty()) return false;
         if (account.credit <= 0) return true;
-        const Score gold = goldOf(account.credit);
+        account.gold += goldOf(account.credit);
         account.credit = 0;
-        account.gold += gold;
-        table.settle(chair, gold);
         return true;
     }
     case SUB_C_SPIN: {

@@ -11,7 +11,8 @@ namespace standin::slotmachine {
 
 /// One slot machine, one player. The machine draws every grid, throw and lamp spin and keeps the player's credits,
 /// pending win and bonus game by the rules the client shows them with, so that both hold the same figures; nothing
-/// but the results is ever sent. Gold moves in and out of the room's ledger as credits are converted.
+/// but the results is ever sent. The room's ledger holds what the player is worth, gold and machine together: each
+/// spin, win and throw is booked as it happens, and leaving converts the machine back into gold already counted.
 class SlotMachineTable final : public TableGame {
 public:
     static constexpr std::int32_t kGoldPart = 1;
@@ -62,8 +63,9 @@ private:
     void guess(TableContext& table, ChairId chair, const DAVUDAVOREV::CMD_C_Guess& guess);
     void lampSpin(TableContext& table, ChairId chair, Score stake);
     DAVUDAVOREV::Grid drawGrid(TableContext& table) const;
-    /// Credits and the pending win go back into gold.
-    void cashOut(TableContext& table, ChairId chair);
+    bool handle(TableContext& table, ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload);
+    /// What the player holds, in gold: the gold outside and what the credits and the pending win convert back to.
+    Score worth() const;
 
     Account m_account;
 };

@@ -64,23 +64,26 @@ TEST_F(SlotStandin, TheSceneNamesTheExchange) {
     EXPECT_GT(scene->nLineBetMax, 0);
 }
 
-TEST_F(SlotStandin, CreditsAreBoughtWithinTheGoldAndGoBackAtCreditDownAndLeaving) {
+TEST_F(SlotStandin, CreditsAreBoughtWithinTheGoldAndTheLedgerFollowsWhatThePlayerHolds) {
     const Score cost = SlotMachineTable::goldOf(SlotMachineTable::kCreditsPerExchange);
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(send(SUB_C_CREDIT_UP));
     EXPECT_EQ(account().credit, kGold / cost * SlotMachineTable::kCreditsPerExchange);
-    EXPECT_EQ(settled(), -kGold / cost * cost);
+    EXPECT_EQ(account().gold, kGold % cost);
+    // Converting is no change of what the player holds.
+    EXPECT_EQ(settled(), 0);
     ASSERT_TRUE(send(SUB_C_CREDIT_DOWN));
     EXPECT_EQ(account().credit, 0);
-    EXPECT_EQ(settled(), 0);
+    EXPECT_EQ(account().gold, kGold);
     EXPECT_FALSE(send(SUB_C_CREDIT_UP, {1}));
 
+    // A spin books its stake and its win at once, so that nothing is left to book when the player has gone.
     ASSERT_TRUE(send(SUB_C_CREDIT_UP));
     ASSERT_TRUE(spin(90));
-    // A bonus game cut short pays what it has won so far (nothing yet), in place of the lines.
     const Score pending = account().bonusRounds > 0 ? 0 : account().pending;
+    EXPECT_EQ(settled(), pending - 90);
     m_table.onLeave(m_context, 0);
-    EXPECT_EQ(settled(), SlotMachineTable::goldOf(SlotMachineTable::kCreditsPerExchange - 90 + pending) - cost);
+    EXPECT_EQ(settled(), pending - 90);
 }
 
 TEST_F(SlotStandin, ASpinIsTakenOnlyForNineLineBetsWithinTheCredit) {
@@ -248,14 +251,15 @@ TEST(SlotAgainstTable, TheClientsCreditIsTheTablesAfterEveryRound) {
     }
     EXPECT_GT(bonuses, 0);
     EXPECT_GT(doubles, 0);
-    const Score credit = engine.machine().credit();
+    const Score held = engine.machine().credit() + engine.machine().win();
     ASSERT_TRUE(engine.creditDown());
     pump();
     table.onLeave(context, 0);
     Score booked = 0;
     for (const auto& [chair, change] : context.settled)
         booked += change;
-    EXPECT_EQ(booked, SlotMachineTable::goldOf(credit) -
+    // The ledger moved by what the machine holds less what went into it.
+    EXPECT_EQ(booked, SlotMachineTable::goldOf(held) -
                           exchanges * SlotMachineTable::goldOf(SlotMachineTable::kCreditsPerExchange));
 }
 
