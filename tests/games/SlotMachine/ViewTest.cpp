@@ -155,6 +155,30 @@ TEST_F(SlotView, ASpinRevealsShowsEachLineThenAllAndTheWinCountsIntoTheCredit) {
     EXPECT_FALSE(m_view->roundUnderWay());
 }
 
+TEST_F(SlotView, AutoPlaySpinsAgainAfterEachShowAndCollectsEachWinFirst) {
+    const CMD_S_Grid losing{.icons = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6}};
+    pressButton("Button_Auto");
+    ASSERT_TRUE(m_view->autoPlay());
+    spin();
+    ASSERT_TRUE(game(SUB_S_GRID, bytesOf(losing)));
+    run(2.5f);
+    EXPECT_EQ(sentSubs(), (std::vector<std::uint16_t>{SUB_C_CREDIT_UP, SUB_C_SPIN, SUB_C_SPIN}));
+    EXPECT_EQ(m_engine->machine().credit(), 820);
+    // A win is collected, and the spin right after it stakes the credit with the win counted in.
+    ASSERT_TRUE(game(SUB_S_GRID, bytesOf(kWinningGrid)));
+    run(6);
+    EXPECT_EQ(sentSubs(),
+              (std::vector<std::uint16_t>{SUB_C_CREDIT_UP, SUB_C_SPIN, SUB_C_SPIN, SUB_C_COLLECT, SUB_C_SPIN}));
+    EXPECT_EQ(m_engine->machine().credit(), 820 + 200 - 90);
+    EXPECT_FALSE(m_engine->machine().countingUp());
+    // Auto play stops at a spin the credit cannot cover, and stays on.
+    m_engine->machine().clearLineBet();
+    ASSERT_TRUE(game(SUB_S_GRID, bytesOf(losing)));
+    run(2.5f);
+    EXPECT_EQ(m_kernel.sent.size(), 5u);
+    EXPECT_TRUE(m_view->autoPlay());
+}
+
 TEST_F(SlotView, TheDoubleUpShakesTakesAGuessAndPaysIntoTheCredit) {
     // 2,000 credits so that the win of 200 may be doubled.
     pressButton("Button_add");
