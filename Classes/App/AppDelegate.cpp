@@ -55,6 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::director().setDesignSize(kDesignSize, engine::FitPolicy::ExactFit);
     installTextureKey();
     installConfiguredSubstitution();
+    installSkeletonFactory();
     engine::files().setSearchPaths({"FlashScene"});
 
     engine::settings().set("exit_upgrade_scene", false);

@@ -9,6 +9,7 @@
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "Classes/Games/PathFish/GameClientView.h"
 #include "Classes/Games/PathFish/Games.h"
+#include "Classes/Games/SlotMachine/GameClientEngine.h"
 
 #include <string>
 #include <vector>
@@ -81,4 +82,7 @@ void registerGames(GameCatalogue& catalogue) {
                         [] { return std::make_unique<SANSHUN::CGameClientEngine>(SANSHUN::createGameClientView()); });
     catalogue.setEngine(DAZEZIRE::kKindID,
                         [] { return std::make_unique<DAZEZIRE::CGameClientEngine>(DAZEZIRE::createGameClientView()); });
+    catalogue.setEngine(DAVUDAVOREV::kKindID, [] {
+        return std::make_unique<DAVUDAVOREV::CGameClientEngine>(DAVUDAVOREV::createGameClientView());
+    });
 }

@@ -10,5 +10,7 @@ void registerLobbyScenes(LobbyPorts& ports);
 void registerLobbyPages(LobbyPorts& ports);
 /// The lobby's names and preload lists of every kind, and the engines of the games that are built.
 void registerGames(GameCatalogue& catalogue);
+/// Lets layouts hold skeletal animations: each `Skeleton` node becomes an armature of its file.
+void installSkeletonFactory();
 /// Ends the lobby's process-wide services, in the order in which they may still use one another.
 void destroyLobbySingletons();

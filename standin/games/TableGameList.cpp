@@ -6,6 +6,7 @@
 #include "standin/games/OxCompareAll/CompareAllTable.h"
 #include "standin/games/OxTable/OxTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
+#include "standin/games/SlotMachine/SlotMachineTable.h"
 
 namespace standin {
 
@@ -16,6 +17,7 @@ void addTableGames() {
     oxcompare::CompareAllTable::add();
     ox::OxTable::add();
     pathfish::PathFishTable::add();
+    slotmachine::SlotMachineTable::add();
 }
 
 } // namespace standin

@@ -73,7 +73,9 @@ protected:
             }
             engine->OnCloseGame();
         }
-        EXPECT_GT(taken, 0) << "no random message reached the game's handler";
+        if (!shape.randomRefused) {
+            EXPECT_GT(taken, 0) << "no random message reached the game's handler";
+        }
     }
 
     std::unique_ptr<FakeKernel> m_kernel;

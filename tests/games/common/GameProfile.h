@@ -18,6 +18,8 @@ struct MessageShape {
     std::size_t size = 0;
     /// The message may be shorter: `size` is only its longest.
     bool atMost = false;
+    /// Every field is checked, so that random bytes all but never make a record the game takes (a grid of icons).
+    bool randomRefused = false;
 };
 
 /// What the tests that every game passes need to know of one game.

@@ -11,11 +11,12 @@ GameProfile oxTableProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
+GameProfile slotMachineProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
     };
     return profiles;
 }
