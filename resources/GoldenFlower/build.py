@@ -20,17 +20,18 @@ ui = pack.atlas("jss_ui")
 # left corner, 40 apart round the chip point "pos%d" + (45, 50), and sets the seat's flag at "pos%d" + (170, 170):
 # so the chip point lies half a card below and left of the middle, and the flag comes to the upper right of the
 # hand. The comparison flies both hands to the middle of the table (y 540 to 673), which no seat's box reaches into.
-# Seat 2 is the player's, at the bottom; play goes round 2, 3, 4, 0, 1.
+# The result numbers rise 300 from 100 below the middle: the top hands stand low enough for theirs to stop under
+# the message bar along the top. Seat 2 is the player's, at the bottom; play goes round 2, 3, 4, 0, 1.
 CARD_W, CARD_H = 97, 133
 CHIP_POINT = (-CARD_W / 2, -CARD_H / 2)
 CHIP_OFFSET = (45, 50)
-HANDS = {0: (640, 815), 1: (450, 440), 2: (960, 330), 3: (1470, 440), 4: (1280, 815)}
-PANELS = {0: (355, 815), 1: (170, 440), 2: (620, 110), 3: (1750, 440), 4: (1565, 815)}
+HANDS = {0: (640, 800), 1: (450, 440), 2: (960, 330), 3: (1470, 440), 4: (1280, 800)}
+PANELS = {0: (355, 800), 1: (170, 440), 2: (620, 110), 3: (1750, 440), 4: (1565, 800)}
 # The clocks of the others stand beside their hands; the player's shows by the start button before a hand, and the
 # code moves it to the left of his cards while it is his turn.
-CLOCKS = {0: (835, 815), 1: (450, 590), 2: (1190, 470), 3: (1470, 590), 4: (1085, 815)}
+CLOCKS = {0: (835, 800), 1: (450, 590), 2: (1190, 470), 3: (1470, 590), 4: (1085, 800)}
 # The bubbles stand over the player panels, their tails on the panel.
-BUBBLES = {0: (355, 965), 1: (170, 590), 2: (510, 257), 3: (1750, 590), 4: (1565, 965)}
+BUBBLES = {0: (355, 950), 1: (170, 590), 2: (510, 257), 3: (1750, 590), 4: (1565, 950)}
 BOX_W, BOX_H, BOX_DROP = 240, 200, 20
 
 
@@ -122,14 +123,14 @@ for key, (words, colour) in FLAGS.items():
 # The five chips, 1, 10, 100, 1000 and 10000 cells: the code writes the value on them.
 for k, colour in enumerate(("#2f7de1", "#1f9d55", "#d2232a", "#7b3fd1", "#e07b12"), start=1):
     pack.picture(f"res/bombGoldFlower_{k}.png", chip("", 35, colour))
-pack.picture("res/bombGoldFlower_end_winNum.png", digit_strip("+0123456789.", 66, "win"))
+pack.picture("res/bombGoldFlower_end_winNum.png", digit_strip("+0123456789.", 56, "win"))
 # The lose label shows a minus where the win label shows its plus.
-pack.picture("res/bombGoldFlower_end_LostNum.png", digit_strip("-0123456789.", 66, "lose"))
+pack.picture("res/bombGoldFlower_end_LostNum.png", digit_strip("-0123456789.", 56, "lose"))
 pack.picture("res/bombGoldFlower_wait_compareCard.png", banner("等待对方选择比牌…", height=105))
 pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 690, 210))
 pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 690, 210))
-pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 69))
-pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 69))
+pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 60))
+pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 60))
 pack.picture("res/bombGoldFlower_btnCompare.png", word_picture("比牌", "red", 195, 84))
 pack.picture("res/bombGoldFlower_btnOpen.png", word_picture("开牌", "red", 195, 84))
 
@@ -174,7 +175,8 @@ def seat(n):
         Image(f"box{n}", image="jss_seat_box.png", size=(BOX_W, BOX_H), position=(0, -BOX_DROP), visible=False),
         Image(f"redBox{n}", image="jss_red_box.png", position=(0, -BOX_DROP), visible=False),
         Group(f"pos{n}", position=corner),
-        Group(f"result{n}", position=(0, 0)),
+        # The comparison's stamp: below and left of the middle, so that it leaves the flag in sight.
+        Group(f"result{n}", position=(-22, -28)),
         Text(f"gold{n}", text="", font_size=27, size=(180, 39), position=(22, -95), color=PALE_GOLD,
              outline=(INK, 3)),
         Sprite(f"jetton{n}", image="res/bombGoldFlower_1.png", scale=(0.5, 0.5), position=(-92, -95),
@@ -244,12 +246,15 @@ pack.layout("jss_JettonLayer.csb", Layer(
 
 # --- the end panel: one row a chair, the rows 80 apart as the code moves the win flag ---
 
-ROW_GAP = 80
+ROW_GAP, ROW_H = 80, 72
+LIST_Y, LIST_H = 400, 400
+# The list stacks the rows from its top: the first row's middle, where the win flag stands for chair 0.
+FIRST_ROW_Y = LIST_Y + LIST_H / 2 - ROW_H / 2
 rows = [Image(f"row_{n}",
               Text(f"name_{n}", text="", font_size=39, size=(390, 60), position=(225, 36), color=IVORY),
               Text(f"cost_{n}", text="", font_size=39, size=(240, 60), position=(570, 36)),
               Text(f"score_{n}", text="", font_size=42, size=(270, 60), position=(840, 36)),
-              image="jss_end_row.png", size=(990, 72), position=(495, 360 - ROW_GAP * (n - 1)))
+              image="jss_end_row.png", size=(990, ROW_H), position=(495, LIST_H - ROW_H / 2 - ROW_GAP * (n - 1)))
         for n in range(1, 6)]
 pack.layout("jss_EndLayer.csb", Layer(
     "root",
@@ -259,9 +264,9 @@ pack.layout("jss_EndLayer.csb", Layer(
           Text("head_name", text="玩家", font_size=33, size=(300, 45), position=(300, 640), color=PALE_GOLD),
           Text("head_cost", text="赢得", font_size=33, size=(240, 45), position=(645, 640), color=PALE_GOLD),
           Text("head_score", text="输赢", font_size=33, size=(240, 45), position=(915, 640), color=PALE_GOLD),
-          ListView("mListView", *rows, size=(990, 400), position=(570, 400), direction="vertical", bounce=False,
-                   touch=False),
-          Image("winFlag", image="jss_win_flag.png", position=(135, 560)),
+          ListView("mListView", *rows, size=(990, LIST_H), position=(570, LIST_Y), direction="vertical",
+                   bounce=False, gap=ROW_GAP - ROW_H, touch=False),
+          Image("winFlag", image="jss_win_flag.png", position=(135, FIRST_ROW_Y)),
           pack.button("btnBack", "收起", "gold", atlas=ui, prefix="jss_", width=225, height=81, position=(570, 85),
                       touch=True),
           image="jss_end_frame.png", size=(1140, 800), position=(W / 2, H / 2)),

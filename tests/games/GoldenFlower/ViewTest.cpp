@@ -418,6 +418,9 @@ TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
     EXPECT_EQ(panel->costText(2)->getString(), "640");
     EXPECT_EQ(panel->costText(0)->getString(), "");
     EXPECT_EQ(panel->scoreText(1)->getString(), "+560");
+    // The win flag stands on the first winner's row.
+    const engine::Rect row = panel->nameText(1)->getParent()->getWorldBoundingBox();
+    EXPECT_NEAR(panel->winFlag()->getWorldBoundingBox().centre().y, row.centre().y, 2);
 }
 
 TEST_F(GoldenFlowerView, AClosingNoticeIsDismissedByItsCloseButtonAndClosesTheTableByItsOk) {
