@@ -29,7 +29,7 @@ HANDS = {0: (640, 800), 1: (450, 440), 2: (960, 330), 3: (1470, 440), 4: (1280, 
 PANELS = {0: (355, 800), 1: (170, 440), 2: (620, 110), 3: (1750, 440), 4: (1565, 800)}
 # The clocks of the others stand beside their hands; the player's shows by the start button before a hand, and the
 # code moves it to the left of his cards while it is his turn.
-CLOCKS = {0: (835, 800), 1: (450, 590), 2: (1190, 470), 3: (1470, 590), 4: (1085, 800)}
+CLOCKS = {0: (835, 800), 1: (450, 590), 2: (1180, 460), 3: (1470, 590), 4: (1085, 800)}
 # The bubbles stand over the player panels, their tails on the panel.
 BUBBLES = {0: (355, 950), 1: (170, 590), 2: (510, 257), 3: (1750, 590), 4: (1565, 950)}
 BOX_W, BOX_H, BOX_DROP = 240, 200, 20
@@ -129,8 +129,8 @@ pack.picture("res/bombGoldFlower_end_LostNum.png", digit_strip("-0123456789.", 5
 pack.picture("res/bombGoldFlower_wait_compareCard.png", banner("等待对方选择比牌…", height=105))
 pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 690, 210))
 pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 690, 210))
-pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 60))
-pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 60))
+pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 52))
+pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 52))
 pack.picture("res/bombGoldFlower_btnCompare.png", word_picture("比牌", "red", 195, 84))
 pack.picture("res/bombGoldFlower_btnOpen.png", word_picture("开牌", "red", 195, 84))
 
@@ -175,8 +175,8 @@ def seat(n):
         Image(f"box{n}", image="jss_seat_box.png", size=(BOX_W, BOX_H), position=(0, -BOX_DROP), visible=False),
         Image(f"redBox{n}", image="jss_red_box.png", position=(0, -BOX_DROP), visible=False),
         Group(f"pos{n}", position=corner),
-        # The comparison's stamp: below and left of the middle, so that it leaves the flag in sight.
-        Group(f"result{n}", position=(-22, -28)),
+        # The comparison's stamp: on the left of the cards, so that it leaves the flag and the bet in sight.
+        Group(f"result{n}", position=(-30, 5)),
         Text(f"gold{n}", text="", font_size=27, size=(180, 39), position=(22, -95), color=PALE_GOLD,
              outline=(INK, 3)),
         Sprite(f"jetton{n}", image="res/bombGoldFlower_1.png", scale=(0.5, 0.5), position=(-92, -95),
@@ -203,8 +203,9 @@ info = Image("info", caption("guodiJetton", "锅底", 0), caption("limlitJetton"
              caption("currentJetton", "总注", 4),
              image="jss_info.png", size=(360, 285), position=(210, 170))
 
-start = pack.button("btnStart", "开始", "green", atlas=ui, prefix="jss_", width=255, height=93,
-                    position=(960, 470), zoom=-0.05, touch=True)
+# Between the player's hand and the top of his result number's rise.
+start = pack.button("btnStart", "开始", "green", atlas=ui, prefix="jss_", width=240, height=84,
+                    position=(960, 460), zoom=-0.05, touch=True)
 leave = pack.button("btnleave", "离开", "blue", atlas=ui, prefix="jss_", width=195, height=81,
                     position=(120, 1020), touch=True)
 show_end = pack.button("btnEnd", "结算", "gold", atlas=ui, prefix="jss_", width=165, height=72,

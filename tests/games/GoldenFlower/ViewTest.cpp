@@ -12,7 +12,6 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Events.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/games/common/FakeKernel.h"
@@ -428,12 +427,9 @@ TEST_F(GoldenFlowerView, AClosingNoticeIsDismissedByItsCloseButtonAndClosesTheTa
         run(0.5f);
         auto* dialog = m_scene->getChildByTag(services::kDialogTag);
         ASSERT_NE(dialog, nullptr);
-        auto* button = dialog->getChildByName<engine::ui::Button>(name);
+        const engine::Node* button = dialog->getChildByName(name);
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
-        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
+        tap(button->getWorldBoundingBox().centre());
         step();
     };
     m_view->OnNotifyMsg(0x200, "您已被请出房间");
