@@ -20,9 +20,8 @@ constexpr float kArmatureFade = 0.2f;
 constexpr int kArmatureZ = 2;
 constexpr float kArmatureScale = 0.8f;
 constexpr int kSideCards = 3;
-/// The cards' size on this table, and their centre as their place.
-constexpr float kCardScale = 0.65f;
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+/// The cards stand at their full size on their lower left corner.
+constexpr float kCardScale = 1.0f;
 
 } // namespace
 
@@ -38,14 +37,12 @@ void CardAction::init(const std::array<engine::Vec2, kSeatCount>& seatPoints, en
     m_startPoint = startPoint;
     // One card stays on the deck; fifteen more are dealt from it.
     if (auto deck = CPKCard::createCard(0xFF, 0, kCardScale)) {
-        deck->setAnchorPoint(kCentre);
         deck->setPosition(startPoint);
         addChild(deck);
     }
     for (std::size_t i = 0; i < kCards; ++i) {
         auto card = CPKCard::createCard(0xFF, 0, kCardScale);
         if (!card) continue;
-        card->setAnchorPoint(kCentre);
         card->setPosition(startPoint);
         addChild(card);
         m_cards.push_back(card.get());

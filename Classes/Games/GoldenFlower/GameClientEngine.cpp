@@ -398,7 +398,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
             m_view->playSound("music/jss_win.mp3");
         }
     }
-    m_view->showEndLayer(state.endStatus, message->lGameScore, 0);
+    m_view->showEndLayer(state.endStatus, message->lGameScore, message->lGameTax);
     m_view->showResultAction(state.endStatus, message->lGameScore);
 
     state.clearHand();

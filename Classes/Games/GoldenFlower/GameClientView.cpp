@@ -9,7 +9,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/MaskHelper.h"
-#include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
 #include "engine/core/Log.h"
@@ -45,12 +44,14 @@ constexpr int kBannerZ = 5;
 constexpr int kGroupingZ = 999999;
 constexpr float kOwnClockShift = 230;
 constexpr float kMenuDrop = 245;
+/// The settings page is laid out on the same design as this table.
+constexpr float kSettingsScale = 1.0f;
 constexpr std::uint16_t kBarNotice = 0x1;
 constexpr std::uint16_t kDialogNotice = 0x2;
 constexpr std::uint16_t kClosingNotice = 0x200;
 /// After the shell shows the message bar.
 constexpr float kMessageBarDelay = 0.45f;
-constexpr engine::Vec2 kMessageBarCentre{640, 698};
+constexpr engine::Vec2 kMessageBarCentre{960, 1047};
 constexpr const char* kPlayingQuestion = "你正在游戏中，强行退出将被扣分，确定要强退吗？";
 constexpr const char* kLeaveQuestion = "确定退出游戏吗？";
 constexpr const char* kNoCoinsText = "金币不够，请到大厅充值";
@@ -85,9 +86,6 @@ void CGameClientView::init() {
     setContentSize(kDesign);
     const engine::Size visible = engine::director().visibleSize();
     if (auto grouping = engine::ui::loadLayout("GroupingScene.csb")) {
-        // The overlay is laid out for the lobby's design.
-        const engine::Vec2 scale = services::designScale();
-        grouping->setScale(scale.x, scale.y);
         grouping->setAnchorPoint({0.5f, 0.5f});
         grouping->setPosition({visible.width / 2, visible.height / 2});
         grouping->setVisible(false);
@@ -453,10 +451,7 @@ void CGameClientView::onButton(engine::ui::Widget* sender, engine::ui::TouchEven
         if (m_menu) m_menu->setOpened(opening);
         break;
     }
-    case kTagMenuMusic:
-        // The page is laid out for the lobby's design.
-        CGSettingPage::getInstance()->show(false, kDesign.width / TableShell::kLobbyDesign.width);
-        break;
+    case kTagMenuMusic: CGSettingPage::getInstance()->show(false, kSettingsScale); break;
     case kTagGroupingClose: closeGame(); break;
     case kTagEndPanel: {
         CGMaskHelper::getInstance()->show(1);

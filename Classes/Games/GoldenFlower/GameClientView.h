@@ -26,16 +26,16 @@ enum ViewTag : int {
     kTagEndPanel = 7,
 };
 
-/// Golden flower's table on the 1280 x 720 design: five seats round the pot, the table's labels, the deal and the
-/// comparison, the betting panel, the end panel and the menu. It shows the table state the engine keeps, sends the
-/// player's decisions and decides what a clock that runs out does.
+/// Golden flower's table on the 1920 x 1080 design of the lobby and the other tables: five seats round the pot, the
+/// table's labels, the deal and the comparison, the betting panel, the end panel and the menu. It shows the table state
+/// the engine keeps, sends the player's decisions and decides what a clock that runs out does.
 class CGameClientView : public engine::Layer,
                         public CGameFrameView,
                         public IGameClientView,
                         public UpdateDataSink,
                         public showDataSink {
 public:
-    static constexpr engine::Size kDesign{1280, 720};
+    static constexpr engine::Size kDesign{1920, 1080};
 
     static engine::Ref<CGameClientView> create();
     CGameClientView();

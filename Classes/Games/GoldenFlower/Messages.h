@@ -122,6 +122,7 @@ struct CMD_S_Chair {
 struct CMD_S_GameEnd {
     static constexpr std::size_t kSize = 105;
 
+    /// The server's figure for the end panel, shown on the rows of the players who did not lose.
     Score lGameTax = 0;
     std::array<Score, kChairCount> lGameScore{};
     std::array<Hand, kChairCount> cbCardData{};

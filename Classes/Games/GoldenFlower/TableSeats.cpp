@@ -20,6 +20,7 @@ constexpr engine::Vec2 kChipOffset{45, 50};
 constexpr engine::Vec2 kFlagOffset{170, 170};
 constexpr int kSpriteZ = 3;
 constexpr int kLabelZ = 6;
+constexpr engine::Vec2 kLabelDrop{0, 100};
 constexpr float kLabelRise = 300;
 constexpr float kResultDrop = 50;
 constexpr int kHeads = 12;
@@ -73,7 +74,8 @@ void TableSeats::create(engine::Node* root, engine::Node* view) {
             view->addChild(sprite, kSpriteZ);
             s.result = sprite.get();
         }
-        s.labelHome = (player ? player->getPosition() : engine::Vec2{}) + s.chipPoint - engine::Vec2{0, 100};
+        // The seat's node stands at the middle of its cards: the numbers rise from below them, over them.
+        s.labelHome = (player ? player->convertToWorldSpace({}) : engine::Vec2{}) - kLabelDrop;
         auto win = MBitmapFont::create("res/bombGoldFlower_end_winNum.png", "+0123456789.", 0.8f);
         auto lose = MBitmapFont::create("res/bombGoldFlower_end_LostNum.png", "+0123456789.", 0.8f);
         for (const auto& label : {win, lose}) {
@@ -135,12 +137,15 @@ void TableSeats::setClockTime(std::uint16_t seat, std::uint32_t seconds) {
     if (m_seats[seat].clockDigits) m_seats[seat].clockDigits->setString(fmt::format("{}", seconds));
 }
 
-void TableSeats::moveClock(std::uint16_t seat, engine::Vec2 position) {
-    if (valid(seat) && m_seats[seat].clock) m_seats[seat].clock->setPosition(position);
+void TableSeats::moveClock(std::uint16_t seat, engine::Vec2 world) {
+    if (!valid(seat) || !m_seats[seat].clock) return;
+    engine::Node* clock = m_seats[seat].clock;
+    const engine::Node* parent = clock->getParent();
+    clock->setPosition(parent ? parent->convertToNodeSpace(world) : world);
 }
 
 void TableSeats::resetOwnClock() {
-    moveClock(kOwnSeat, m_ownClockHome);
+    if (m_seats[kOwnSeat].clock) m_seats[kOwnSeat].clock->setPosition(m_ownClockHome);
 }
 
 void TableSeats::setBet(std::uint16_t seat, Score total) {

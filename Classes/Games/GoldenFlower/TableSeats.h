@@ -38,7 +38,9 @@ public:
     void showBox(std::uint16_t seat, bool show);
     void showClock(std::uint16_t seat, bool show);
     void setClockTime(std::uint16_t seat, std::uint32_t seconds);
-    void moveClock(std::uint16_t seat, engine::Vec2 position);
+    /// Puts the seat's clock at a point of the screen.
+    void moveClock(std::uint16_t seat, engine::Vec2 world);
+    /// The player's clock back where the layout has it.
     void resetOwnClock();
     void setBet(std::uint16_t seat, Score total);
     void setChip(std::uint16_t seat, int denomination);

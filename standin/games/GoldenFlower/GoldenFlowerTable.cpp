@@ -281,6 +281,8 @@ void GoldenFlowerTable::finish(TableContext& table) {
     for (const Score total : m_total)
         pot += total;
     CMD_S_GameEnd end;
+    // This table takes no tax: what its end panel shows beside the winner is the pot he takes.
+    end.lGameTax = pot;
     std::array<Score, kChairCount> changes{};
     for (ChairId chair = 0; chair < kChairCount; ++chair) {
         if (!m_dealt[chair]) continue;

@@ -227,13 +227,14 @@ TEST_F(GoldenFlowerEngine, GameEndShowsTheHandsAndClearsTheTable) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(game(SUB_S_GIVE_UP, bytesOf(CMD_S_Chair{.wChair = 4})));
     CMD_S_GameEnd end;
+    end.lGameTax = 50;
     end.lGameScore = {40, -10, -10, -10, -10};
     end.cbCardData[2] = {0x01, 0x02, 0x03};
     m_view->calls.clear();
     ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
     EXPECT_EQ(m_view->count("open"), 4u) << "the chair that gave up keeps its cards down";
     EXPECT_TRUE(m_view->called("sound music/jss_lose.mp3"));
-    EXPECT_TRUE(m_view->called("end [0, 1, 2, 3, 4] [40, -10, -10, -10, -10] 0"));
+    EXPECT_TRUE(m_view->called("end [0, 1, 2, 3, 4] [40, -10, -10, -10, -10] 50"));
     EXPECT_TRUE(m_view->called("start true"));
     EXPECT_EQ(state().liveCount, 0);
     EXPECT_EQ(state().potTotal(), 0);

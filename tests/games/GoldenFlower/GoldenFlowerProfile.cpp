@@ -95,12 +95,12 @@ GameProfile goldenFlowerProfile() {
                                     .lAddScoreCount = 10,
                                     .lCurrentTimes = 1});
     };
-    // On the 1280 x 720 table the row of decisions lies along the bottom right. Follow when on turn; where follow is
+    // On the 1920 x 1080 table the row of decisions lies along the bottom right. Follow when on turn; where follow is
     // not offered (the first turn of a hand), raise by one cell: add, then +1 and sure on the amounts that replace
     // the row. After a follow the panel is gone and the later taps meet the felt. Between hands the first tap is
     // the start button's, in the middle of the felt, where in play nothing takes a touch.
-    profile.turnScript = {"tap 640 290", "step 4",     "tap 1044 56", "step 1", "tap 1182 56",
-                          "step 0.3",    "tap 640 60", "tap 1120 60", "step 2"};
+    profile.turnScript = {"tap 960 460", "step 4",      "tap 1566 84", "step 1", "tap 1773 84",
+                          "step 0.3",    "tap 1190 82", "tap 1790 82", "step 2"};
     // The table has no back key: the player leaves by the menu's close button and the question it asks.
     profile.leaveScript = {"tap btnMenu", "step 0.5", "tap btnClose", "step 0.5", "tap DialogScene/Button_ok",
                            "step 1"};

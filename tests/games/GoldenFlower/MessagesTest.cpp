@@ -47,6 +47,7 @@ TEST(GoldenFlowerMessages, FieldsSitWhereTheServerPutsThem) {
                        .lAddScoreCount = 40,
                        .lCurrentTimes = 3};
     CMD_S_GameEnd end;
+    end.lGameTax = 300;
     end.lGameScore = {-5, 0, 0, 0, 0x0102030405060708};
     end.cbCardData[4] = {0x3D, 0x2C, 0x1B};
     CMD_S_CompareCard compare{
@@ -73,6 +74,7 @@ TEST(GoldenFlowerMessages, FieldsSitWhereTheServerPutsThem) {
         {"bet head", bytesOf(add), 24, 0, {1, 0, 1, 0, 2, 0}},
         {"bet amount", bytesOf(add), 24, 8, le64(40)},
         {"bet multiple", bytesOf(add), 24, 16, le64(3)},
+        {"end panel value", bytesOf(end), 105, 0, le64(300)},
         {"end score", bytesOf(end), 105, 40, le64(0x0102030405060708)},
         {"end cards", bytesOf(end), 105, 60, {0x3D, 0x2C, 0x1B, 0}},
         {"compare", bytesOf(compare), 12, 0, {1, 0, 2, 0, 1, 0, 3, 0, 3, 0, 1, 0}},

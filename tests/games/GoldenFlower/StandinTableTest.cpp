@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace SANSHUN;
@@ -43,6 +44,10 @@ TEST(GoldenFlowerStandin, RobotsPlayHandsToAnEndThatBalances) {
         EXPECT_EQ(std::accumulate(fake.changes.begin(), fake.changes.end(), Score{0}), 0) << seed;
         const auto ends = fake.of(SUB_S_GAME_END);
         ASSERT_EQ(ends.size(), 1u);
+        const auto end = decodeRecord<CMD_S_GameEnd>(ends[0].data);
+        ASSERT_TRUE(end);
+        EXPECT_GT(end->lGameTax, *std::max_element(fake.changes.begin(), fake.changes.end()))
+            << "the end panel's figure is the pot, the winner's gain and his own stake";
         EXPECT_EQ(fake.sentAtConclude, fake.sent.size()) << "the end comes before the room's updates";
         for (const auto& add : fake.of(SUB_S_ADD_SCORE))
             ASSERT_TRUE(decodeRecord<CMD_S_AddScore>(add.data)) << seed;

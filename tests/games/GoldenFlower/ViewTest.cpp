@@ -7,6 +7,7 @@
 #include "Classes/Games/GoldenFlower/GameEndLayer.h"
 #include "Classes/Games/GoldenFlower/JettonCotrolLayer.h"
 #include "Classes/Kit/PKCard.h"
+#include "Classes/Services/Overlay.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,29 @@ using Bytes = std::vector<std::uint8_t>;
 template <class R> Bytes bytesOf(const R& record) {
     const auto encoded = encodeRecord(record);
     return Bytes(encoded.begin(), encoded.end());
+}
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    if (a.isEmpty()) return b;
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+/// Where a seat's cards lie on the screen.
+engine::Rect handOf(const CardAction& cards, std::uint16_t seat) {
+    engine::Rect box;
+    for (const CPKCard* card : cards.cardsOf(seat))
+        box = unite(box, card->getWorldBoundingBox());
+    return box;
+}
+
+/// The shown glyphs of a result number.
+engine::Rect glyphsOf(const MBitmapFont& label) {
+    engine::Rect box;
+    for (const auto& glyph : label.glyphs())
+        if (glyph->isVisible()) box = unite(box, glyph->getWorldBoundingBox());
+    return box;
 }
 
 TEST(GoldenFlowerPot, ChipsCarryOnceAndSplitByCells) {
@@ -284,6 +308,137 @@ TEST_F(GoldenFlowerView, EndPanelKeepsTheWinFlagHomeWhenNobodyWins) {
     layer->setMeChairID(kOwnSeat);
     layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
     EXPECT_EQ(layer->nameText(0)->getString(), "游戏玩家1");
+}
+
+TEST_F(GoldenFlowerView, EverySeatKeepsToItsOwnPlaceOnTheTable) {
+    TableSeats& seats = m_view->seats();
+    const auto parts = [&seats](std::uint16_t seat) {
+        return std::array<engine::Node*, 3>{seats.box(seat), seats.panel(seat), seats.clock(seat)};
+    };
+    for (std::uint16_t a = 0; a < kSeatCount; ++a) {
+        EXPECT_TRUE(seats.box(a)->getWorldBoundingBox().contains(seats.chipPoint(a))) << "seat " << a;
+        for (std::uint16_t b = 0; b < kSeatCount; ++b) {
+            if (a == b) continue;
+            for (const engine::Node* mine : parts(a))
+                for (const engine::Node* theirs : parts(b))
+                    EXPECT_FALSE(mine->getWorldBoundingBox().intersects(theirs->getWorldBoundingBox()))
+                        << mine->getName() << " over " << theirs->getName();
+        }
+    }
+    // On his turn the player's clock stands left of his cards, clear of his panel.
+    ASSERT_TRUE(start());
+    run(2);
+    auto& state = const_cast<TableState&>(m_engine->state());
+    state.clockID = IDI_USER_ADD_SCORE;
+    m_view->setTime(7);
+    const engine::Rect clock = seats.clock(kOwnSeat)->getWorldBoundingBox();
+    const engine::Rect own = handOf(*m_view->cards(), kOwnSeat);
+    EXPECT_LT(clock.right(), own.x);
+    EXPECT_GT(clock.top(), own.y);
+    EXPECT_FALSE(clock.intersects(seats.panel(kOwnSeat)->getWorldBoundingBox()));
+}
+
+TEST_F(GoldenFlowerView, FlagsSitOnTheirOwnHands) {
+    ASSERT_TRUE(start());
+    run(2);
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
+        m_view->setFlag(seat, picture::kLookFlag);
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const engine::Rect flag = m_view->seats().flag(seat)->getWorldBoundingBox();
+        for (std::uint16_t other = 0; other < kSeatCount; ++other)
+            EXPECT_EQ(flag.intersects(handOf(*m_view->cards(), other)), seat == other)
+                << "flag " << seat << ", hand " << other;
+    }
+}
+
+TEST_F(GoldenFlowerView, ComparisonFliesTheTwoHandsToTheMiddleClearOfTheOthersAndBack) {
+    ASSERT_TRUE(start());
+    run(2);
+    std::array<std::vector<engine::Rect>, kSeatCount> dealt;
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
+        for (const CPKCard* card : m_view->cards()->cardsOf(seat))
+            dealt[seat].push_back(card->getWorldBoundingBox());
+    ASSERT_TRUE(
+        game(SUB_S_COMPARE_CARD,
+             bytesOf(CMD_S_CompareCard{
+                 .wCompareUser = 0, .wCurrentUser = 1, .wComparedUser = {0, 4}, .wLostUser = 0, .wWinUser = 4})));
+    run(0.8f);
+    const engine::Rect first = handOf(*m_view->cards(), 0);
+    const engine::Rect second = handOf(*m_view->cards(), 4);
+    const engine::Size visible = engine::director().visibleSize();
+    EXPECT_LT(first.right(), visible.width / 2);
+    EXPECT_GT(second.x, visible.width / 2);
+    for (const std::uint16_t other : {1, 2, 3})
+        for (const engine::Rect& card : dealt[other])
+            EXPECT_FALSE(card.intersects(first) || card.intersects(second)) << "the hand of seat " << other;
+    run(1.5f);
+    for (const std::uint16_t seat : {0, 4}) {
+        const auto cards = m_view->cards()->cardsOf(seat);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            EXPECT_EQ(cards[i]->getWorldBoundingBox(), dealt[seat][i]) << "seat " << seat << " card " << i;
+    }
+}
+
+TEST_F(GoldenFlowerView, ResultNumbersRiseOverTheirOwnSeats) {
+    ASSERT_TRUE(start());
+    run(2);
+    CMD_S_GameEnd end;
+    end.lGameScore = {-10, 560, -20, -30, -500};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    const auto check = [this, &end](const char* when) {
+        for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+            const MBitmapFont* label =
+                end.lGameScore[seat] < 0 ? m_view->seats().loseLabel(seat) : m_view->seats().winLabel(seat);
+            ASSERT_TRUE(label->isVisible()) << when << " seat " << seat;
+            const engine::Rect box = glyphsOf(*label);
+            const engine::Rect own = handOf(*m_view->cards(), seat);
+            EXPECT_TRUE(box.centre().x > own.x && box.centre().x < own.right()) << when << " seat " << seat;
+            for (std::uint16_t other = 0; other < kSeatCount; ++other) {
+                if (other == seat) continue;
+                EXPECT_FALSE(box.intersects(handOf(*m_view->cards(), other)))
+                    << when << ": the number of seat " << seat << " over the hand of seat " << other;
+            }
+        }
+    };
+    check("rising");
+    run(1.2f);
+    check("risen");
+}
+
+TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
+    ASSERT_TRUE(start());
+    CMD_S_GameEnd end;
+    end.lGameTax = 640;
+    end.lGameScore = {-10, 560, 0, -30, -520};
+    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    GameEndLayer* panel = m_view->endLayer();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->costText(1)->getString(), "640");
+    EXPECT_EQ(panel->costText(2)->getString(), "640");
+    EXPECT_EQ(panel->costText(0)->getString(), "");
+    EXPECT_EQ(panel->scoreText(1)->getString(), "+560");
+    // The win flag stands on the first winner's row.
+    const engine::Rect row = panel->nameText(1)->getParent()->getWorldBoundingBox();
+    EXPECT_NEAR(panel->winFlag()->getWorldBoundingBox().centre().y, row.centre().y, 2);
+}
+
+TEST_F(GoldenFlowerView, AClosingNoticeIsDismissedByItsCloseButtonAndClosesTheTableByItsOk) {
+    const auto press = [this](const char* name) {
+        run(0.5f);
+        auto* dialog = m_scene->getChildByTag(services::kDialogTag);
+        ASSERT_NE(dialog, nullptr);
+        const engine::Node* button = dialog->getChildByName(name);
+        ASSERT_NE(button, nullptr);
+        tap(button->getWorldBoundingBox().centre());
+        step();
+    };
+    m_view->OnNotifyMsg(0x200, "您已被请出房间");
+    press("Button_close");
+    EXPECT_FALSE(m_view->isClosing());
+    EXPECT_EQ(m_scene->getChildByTag(services::kDialogTag), nullptr);
+    m_view->OnNotifyMsg(0x200, "您已被请出房间");
+    press("Button_ok");
+    EXPECT_TRUE(m_view->isClosing());
 }
 
 /// The snapshot of a hand under way, as a player who comes back sees it, drawn on a real context.
