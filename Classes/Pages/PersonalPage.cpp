@@ -81,6 +81,7 @@ void CGPersonalPage::show() {
     }
     m_tabs.setButtons(tabs);
     m_tabs.mark(0);
+    m_tabs.follow(m_screen.find<engine::ui::PageView>("Panel/PageView"));
     if (engine::Node* top = m_screen.findNode("Panel/top")) {
         top->setPosition(top->getPosition() + engine::Vec2{0, 500});
         top->setOpacity(0);

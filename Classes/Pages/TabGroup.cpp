@@ -1,5 +1,7 @@
 #include "Classes/Pages/TabGroup.h"
 
+#include "engine/ui/PageView.h"
+
 #include <algorithm>
 
 namespace pages {
@@ -20,6 +22,13 @@ void TabGroup::mark(std::size_t index) {
             button->setEnabled(i != index);
             button->setBright(i != index);
         }
+}
+
+void TabGroup::follow(engine::ui::PageView* view) {
+    if (!view) return;
+    view->addEventListener([this](engine::ui::Widget* sender, engine::ui::PageViewEvent) {
+        if (auto* turned = dynamic_cast<engine::ui::PageView*>(sender)) mark(turned->getCurrentPageIndex());
+    });
 }
 
 std::size_t TabGroup::indexOf(const engine::ui::Widget* button) const {

@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+namespace engine::ui {
+class PageView;
+}
+
 namespace pages {
 
 /// A row of tab buttons of which one is the current one. Every page with tabs marks its current tab through this
@@ -29,6 +33,10 @@ public:
     void choose(std::size_t index);
     /// Marks `index` the current tab without telling the listener.
     void mark(std::size_t index);
+    /// Keeps the current tab on the page that `view` shows, however it turned there (a drag as well as a tab): tab
+    /// i stands for page i. It takes the view's turn listener. Without this a dragged view would leave the tab of
+    /// the page it shows available and the tab of the page it left disabled, so that no tab could bring it back.
+    void follow(engine::ui::PageView* view);
     std::size_t chosen() const { return m_chosen; }
 
     void onChosen(Chosen chosen) { m_onChosen = std::move(chosen); }

@@ -199,6 +199,7 @@ void CGTaskPage::show() {
         button->addTouchEventListener(touch);
     }
     m_tabs.setButtons(tabs);
+    m_tabs.follow(m_pages.get());
     choose(kAll);
     const CGlobalUserInfo* user = CGlobalUserInfo::GetInstance();
     if (CMissionLogonSink* sink = CMissionLogonSink::share(); sink && user) {

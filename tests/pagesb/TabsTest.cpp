@@ -8,8 +8,10 @@
 #include "Classes/Pages/TaskPage.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
 
 #include <functional>
 #include <string>
@@ -89,6 +91,60 @@ TEST_F(PageTabs, EveryPageDrawsItsCurrentTabAlike) {
     for (const Shown& other : others) {
         EXPECT_EQ(other, others[0]);
         EXPECT_NE(other, current[0]);
+    }
+}
+
+TEST_F(PageTabs, APageDraggedIntoViewBecomesTheCurrentTab) {
+    struct Page {
+        std::string name;
+        std::function<void()> open;
+        std::string view;
+        std::vector<std::string> tabs;
+        float drag; // sideways, from the middle of the view
+        std::size_t reached;
+        int tag;
+    };
+    const std::vector<Page> pages{
+        {"tasks",
+         [] { CGTaskPage::getInstance()->show(); },
+         "TaskScene/Bottom",
+         {"TaskScene/btn_minetask", "TaskScene/btn_alltask"},
+         600,
+         0,
+         pages::kTaskPageTag},
+        {"personal",
+         [] { CGPersonalPage::getInstance()->show(); },
+         "PersonalScene/PageView",
+         {"PersonalScene/Button_1", "PersonalScene/Button_2", "PersonalScene/Button_3"},
+         -600,
+         1,
+         pages::kPersonalPageTag},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        page.open();
+        settle();
+        step(1.5f);
+        auto* view = dynamic_cast<engine::ui::PageView*>(find(page.view));
+        ASSERT_NE(view, nullptr);
+        const engine::Size size = view->getContentSize();
+        const engine::Vec2 from = view->convertToWorldSpace({size.width / 2, size.height / 2});
+        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, from);
+        for (int i = 1; i <= 10; ++i) {
+            step(kFrame);
+            engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Moved,
+                                                    from + engine::Vec2{page.drag * float(i) / 10, 0});
+        }
+        engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, from + engine::Vec2{page.drag, 0});
+        step(1.0f);
+        ASSERT_EQ(view->getCurrentPageIndex(), page.reached);
+        for (std::size_t i = 0; i < page.tabs.size(); ++i) {
+            const auto* tab = dynamic_cast<engine::ui::Widget*>(find(page.tabs[i]));
+            ASSERT_NE(tab, nullptr) << page.tabs[i];
+            EXPECT_EQ(tab->isEnabled(), i != page.reached) << page.tabs[i];
+        }
+        engine::director().runningScene()->removeChildByTag(page.tag);
+        step(kFrame);
     }
 }
 

@@ -24,8 +24,9 @@ def help_picture(width=1180, height=520):
         for i, (symbol, title, text) in enumerate(rows):
             y = 70 + i * 120
             p.emoji(80, y, symbol, 64)
-            p.text(150, y + 22, title, 40, solid(PALE_GOLD), anchor="left")
-            p.text(150, y - 26, text, 30, solid(IVORY), anchor="left")
+            # The canvas counts down from the top: the heading stands above its line.
+            p.text(150, y - 22, title, 40, solid(PALE_GOLD), anchor="left")
+            p.text(150, y + 26, text, 30, solid(IVORY), anchor="left")
 
     return Art(width, height, draw, trim=False)
 

@@ -88,11 +88,12 @@ def declare(pack):
                             image="plaza_signin_target.png", position=(1100 + (n - 1) * 190, 300)))
         totals.append(Text(f"SigninTotalText{n}", text="0", font_size=30, color=GOLD,
                            position=(1100 + (n - 1) * 190, 220), size=(160, 40)))
+    # Each column of sums under its target's gift, clear of the frame's lower edge.
     sums = Panel("PanelContinue",
                  *(Text(f"TotalNumberText{n}", text="0", font_size=26, color=IVORY,
-                        position=(80 + ((n - 1) % 3) * 180, 60 - ((n - 1) // 3) * 40), size=(170, 36))
+                        position=(90 + ((n - 1) % 3) * 190, 60 - ((n - 1) // 3) * 40), size=(170, 36))
                    for n in range(1, 7)),
-                 size=(560, 100), position=(1290, 150))
+                 size=(560, 100), position=(1290, 165))
     root = compose.screen(
         "SigninPCScene",
         compose.dim("Panel",

@@ -213,14 +213,16 @@ TEST_F(FromTheLobby, WithBothSwitchesOffOnTheSettingsPageEveryGameStartsItsSound
     for (const GameProfile& profile : gameProfiles()) {
         SCOPED_TRACE(profile.name);
         if (!profile.notYetFromTheLobby.empty()) continue;
-        where = profile.name;
-        const std::size_t before = heard.size();
+        where = "the road to " + profile.name;
         ASSERT_EQ(run(fmt::format("enter {}", profile.kind)), "ok");
+        // From here on what starts is the game's own: the lobby's taps on the road do not count for it.
+        where = profile.name;
         // The table's state comes with its first frames: a table joined part-way through a round (the servers have
         // run on through the games before) is then not taken for one that begins.
         ASSERT_EQ(run("step 1"), "ok");
         EXPECT_TRUE(playRounds(profile, 1)) << "a whole round by touch";
-        EXPECT_GT(heard.size(), before) << profile.name << " started no sound";
+        EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& h) { return h.where == where && !h.sound.music; }))
+            << profile.name << " started no effect of its own in a round";
         where = "the lobby, after " + profile.name;
         backToTheLobby(profile);
     }
