@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The fish games' one set of fish: a picture a framework kind (0-97), each an atlas of swimming frames
 "FISH<kind>_<nn>.png" in "fish_texture/FISH_<kind>". Every fish game draws from this set, each over a range of its
-own: kinds grow in size and worth along each range, and each kind has a look of its own (creature, colour, markings,
+own: a game's kinds grow in size with their worth, and each kind has a look of its own (creature, colour, markings,
 size; a glow, a halo ring or a crown for the dearest), so that no two kinds of a game look alike. Rings and platters
 are the decorations that groups, kings and bomb fish are built from. The textures carry the suffix that each game's
 loading screen asks for."""
