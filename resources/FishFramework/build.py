@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The fish games' one set of fish: a picture a framework kind (0-97), each an atlas of swimming frames
 "FISH<kind>_<nn>.png" in "fish_texture/FISH_<kind>". Every fish game draws from this set, each over a range of its
-own: kinds grow in size and worth along each range, and each kind has a look of its own (creature, colour, markings,
+own: a game's kinds grow in size with their worth, and each kind has a look of its own (creature, colour, markings,
 size; a glow, a halo ring or a crown for the dearest), so that no two kinds of a game look alike. Rings and platters
 are the decorations that groups, kings and bomb fish are built from. The textures carry the suffix that each game's
 loading screen asks for."""
@@ -26,9 +26,16 @@ RANGES = [(34, 65), (66, 96), (0, 33)]
 # Kinds that spin as wheels, and kinds that are the base of a group of companions.
 RINGS = {23, 24, 25, 30, 31, 32, 92, 95, 96, 97}
 PLATTERS = {64, 65, 93, 94}
+# The wheels that swim as kinds of their own: 2007's gem wheels and 2009's wheel with one companion.
+WORTHY_RINGS = {23, 24, 25, 92}
+# Game 2007 lists its server kinds 0-26 by worth, but numbers its fish out of order from kind 17 on: its kinds take
+# their place in that list, not their number, so that a dear fish of it is never drawn smaller than a cheap one.
+CORAL_KINDS = list(range(17)) + [18, 33, 21, 22, 23, 17, 19, 20, 25, 24]
 
 
 def rank(kind):
+    if kind in CORAL_KINDS:
+        return CORAL_KINDS.index(kind) / (len(CORAL_KINDS) - 1)
     for first, last in RANGES:
         if first <= kind <= last:
             return (kind - first) / (last - first)
@@ -47,7 +54,7 @@ SWIMMERS = {
     34: ("🐟",), 35: ("🐟", "red", "stripes"), 36: ("🐠",), 37: ("🐡",), 38: ("🦐",),
     39: ("🐠", "violet", "spots"), 40: ("🦀",), 41: ("🦑",), 42: ("🐢",), 43: ("🐙",), 44: ("🦞",), 45: ("🪼",),
     46: ("🐬",), 47: ("🦭",), 48: ("🐡", "green", "spots"), 49: ("🦦",), 50: ("🐧",), 51: ("🐊",), 52: ("🦈",),
-    53: ("🐋",), 54: ("🐳", None, None, "#6fd3ff"), 55: ("🦈", "red", "stripes", "#ff5a5a"),
+    53: ("🐋",), 54: ("🐳", "violet", "spots", "#c59bff"), 55: ("🦈", "red", "stripes", "#ff5a5a"),
     56: ("🐬", "gold", None, "#ffd166"), 57: ("🐢", "gold", "scales", "#ffd166"), 58: ("🦑", "cyan", "bands", "#6fd3ff"),
     59: ("🐙", "violet", None, "#c59bff"), 60: ("🪼", "cyan", None, "#8fe3ff", None, False, "❄️"),
     61: ("🧜", None, None, "#ff9ad1", "#ff5fae"), 62: ("🐉", "gold", None, "#ffd166", "#ffbf1f"),
@@ -91,7 +98,9 @@ def swimmer(kind, i):
 def ring(kind, i):
     """A glowing wheel that a group member, a king or a bomb stands in; it turns as it swims."""
     tone, gem = RING_LOOKS[kind]
-    size = 110 if kind == 97 else 170 if gem else 150
+    # A wheel that is a dear kind of its own grows with its worth like the swimmers; the wheels of groups, kings and
+    # satellites keep one size.
+    size = 110 if kind == 97 else round(1.25 * size_of(kind)) if kind in WORTHY_RINGS else 150
     pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
     spokes = 6 + kind % 5
 
@@ -114,18 +123,26 @@ def ring(kind, i):
 def platter(kind, i):
     """The shell-coloured platter under a group of companions: long for three in a row, round for four."""
     tone, members = PLATTER_LOOKS[kind]
-    w, h = (320, 170) if members == 3 else (250, 210)
-    pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / FRAMES)
+    # The dearest kinds of their games: larger than any swimmer of them, with a bright rim and pearls turning round it.
+    w, h = (400, 215) if members == 3 else (320, 270)
+    phase = 2 * math.pi * i / FRAMES
+    pulse = 0.5 + 0.5 * math.sin(phase)
 
     def draw(p):
         c = p.c
         c.save()
         c.translate(w / 2, h / 2)
         c.scale(1, h / w)
-        p.disc(0, 0, w / 2 - 4, radial(0, 0, w / 2, rgba(tone, 0.1), rgba(tone, 0.3 + 0.1 * pulse), rgba(tone, 0)),
-               solid(tone, 0.8), 4)
-        p.disc(0, 0, w / 2 - 16, None, solid("#ffffff", 0.35 + 0.2 * pulse), 2)
+        p.disc(0, 0, w / 2 - 6, radial(0, 0, w / 2, rgba(tone, 0.2), rgba(tone, 0.45 + 0.15 * pulse),
+                                       rgba(tone, 0.05)), solid(tone, 0.95), 6)
+        p.disc(0, 0, w / 2 - 20, None, solid("#ffffff", 0.45 + 0.25 * pulse), 3)
         c.restore()
+        pearls = 14
+        for s in range(pearls):
+            # One stroke turns them by two places, so that the frames loop without a jump.
+            a = s * 2 * math.pi / pearls + phase * 2 / pearls
+            x, y = w / 2 + (w / 2 - 8) * math.cos(a), h / 2 + (h / 2 - 8) * math.sin(a)
+            p.disc(x, y, 7, radial(x, y, 7, "#ffffff", tone), None)
 
     return Art(w, h, draw, trim=False)
 
@@ -143,6 +160,18 @@ def check_distinct(kinds, game):
         if key in seen:
             raise SystemExit(f"fish kinds {seen[key]} and {kind} of {game} look alike")
         seen[key] = kind
+
+
+def check_growing(kinds, pays, game):
+    """A dearer swimmer or wheel of a game is never drawn smaller than a cheaper one. The bomb, whose worth is the
+    sea it sweeps, and the platters and wheels that carry a group, which are sized for their companions, aside."""
+    largest = None
+    for pay, kind in sorted(zip(pays, kinds)):
+        if kind == 90 or kind in PLATTERS or (kind in RINGS and kind not in WORTHY_RINGS):
+            continue
+        if largest and size_of(kind) < size_of(largest):
+            raise SystemExit(f"fish kind {kind} of {game} pays more than kind {largest} but is drawn smaller")
+        largest = kind
 
 
 def coin_frames(tone):
@@ -286,14 +315,15 @@ def ratio_card(kinds, pays=PAY, width=900, height=560):
     return Art(width, height, draw, trim=False)
 
 
-# The three path-table games list their server kinds: kinds 17 on of game 2007 map to framework kinds out of order,
-# and kind 24 of game 2009, the bomb, pays 20.
-CORAL_KINDS = list(range(17)) + [18, 33, 21, 22, 23, 17, 19, 20, 25, 24]
+# The three path-table games list their server kinds (game 2007's in CORAL_KINDS above); kind 24 of game 2009, the
+# bomb, pays 20.
 BOMB_PAYS = PAY[:24] + [20] + PAY[25:31]
 HELPS = ((1, CORAL_KINDS, PAY), (2, list(range(34, 66)), PAY), (3, list(range(32)), PAY),
          (4, list(range(66, 97)), BOMB_PAYS), (5, list(range(32)), PAY))
 for help_type, kinds, pays in HELPS:
     check_distinct(kinds, f"rate help {help_type}")
+for help_type in (1, 2, 4):
+    check_growing(*HELPS[help_type - 1][1:], f"rate help {help_type}")
 for first, last in RANGES:
     check_distinct(range(first, last + 1), f"kinds {first}-{last}")
 check_distinct(list(range(66, 98)), "the bomb game with its satellites")
