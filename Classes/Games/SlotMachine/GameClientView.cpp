@@ -481,8 +481,8 @@ void SHZClientView::GameEndLogic() {
     if (m_winPanel) m_winPanel->setVisible(true);
     if (m_winAtlas) m_winAtlas->setString(fmt::format("{}", machine.win()));
     setTips("得分 / 比倍");
+    // Spin stays off until the win is collected or goes onto the dice.
     SetButtonEnable(kButtonDouble, true);
-    SetButtonEnable(kButtonStart, true);
     if (m_auto) {
         WinPanelCallBack();
         spin();

@@ -144,6 +144,11 @@ TEST_F(SlotView, ASpinRevealsShowsEachLineThenAllAndTheWinCountsIntoTheCredit) {
     EXPECT_TRUE(m_view->root()->getChildByName("Panel_Win")->isVisible());
     EXPECT_EQ(m_engine->machine().win(), 200);
     EXPECT_FALSE(m_view->roundUnderWay());
+    // The win is collected or doubled before another spin.
+    EXPECT_FALSE(m_view->root()->getChildByName<engine::ui::Button>("Button_Start")->isEnabled());
+    m_view->ButtonCallBack(kButtonStart);
+    EXPECT_EQ(sentSubs(), (std::vector<std::uint16_t>{SUB_C_CREDIT_UP, SUB_C_SPIN}));
+    EXPECT_EQ(m_engine->machine().win(), 200);
 
     press(m_view->root()->getChildByName("Panel_Win"));
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_COLLECT);
