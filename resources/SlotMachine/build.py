@@ -458,7 +458,8 @@ def bonus_room():
                   solid(PALE_GOLD, 0.6), 2)
         # The centre's window of four cells, and the panel for the figures above it.
         p.box(320, H - 740, 1280, 340, 26, solid("#0a0620"), solid(PALE_GOLD), 4)
-        p.title(W / 2, 195, "小玛丽", 50)
+        # The title stands clear of the top row of lamps and their light, between the figures.
+        p.title(W / 2, 212, "小玛丽", 50)
 
     return Art(W, H, draw, opaque=True)
 
