@@ -153,15 +153,21 @@ def reel_screen():
 
 
 def scroll_tile():
-    """One column of the spinning reel: blurred icons in a strip, shown at 1.3 times this size."""
-    tw, th = 232, 462
+    """One column of the spinning reel, shown at 1.3 times this size: the icons' colours smeared by the speed into
+    soft bands with no edge, so that what shows round a still cell reads as motion and not as another row of icons.
+    Two of these stacked stay taller than the reel window wherever the pair stands in its scroll."""
+    tw, th = 232, 700
+    bands = 7
 
     def draw(p):
         p.box(0, 0, tw, th, 0, vertical(0, th, "#1d1450", "#120c36"))
-        for i in range(5):
-            y = i * th / 5 + th / 10
-            p.box(18, y - 34, tw - 36, 68, 14, solid(ICONS[(i * 2) % 9][3], 0.55))
-            p.emoji(tw / 2, y, ICONS[(i * 2) % 9][2] or "⭐", 40, alpha=0.45)
+        for i in range(bands):
+            y = i * th / bands
+            tone = ICONS[(i * 2) % 9][3]
+            p.box(14, y, tw - 28, th / bands, 0,
+                  vertical(y, th / bands, rgba(tone, 0), rgba(tone, 0.5), rgba(tone, 0.5), rgba(tone, 0)))
+        for x in (tw * 0.3, tw * 0.5, tw * 0.7):
+            p.line([(x, 0), (x, th)], vertical(0, th, rgba(IVORY, 0.04), rgba(IVORY, 0.12), rgba(IVORY, 0.04)), 5)
         for x in (4, tw - 4):
             p.line([(x, 0), (x, th)], solid(PALE_GOLD, 0.25), 3)
 
@@ -169,7 +175,10 @@ def scroll_tile():
 
 
 def pay_line(j):
+    """A pay line across the reel window. The picture stands at the screen's centre, which lies below the window's
+    centre: it reaches twice that distance below the window, clear, so that its line lies on the cells."""
     left, bottom, ww, wh = WINDOW
+    below = 2 * (bottom + wh / 2 - H / 2)
 
     def draw(p):
         points = [(COLUMNS[c] - left, H - ROWS[r] - (H - bottom - wh)) for c, r in enumerate(LINES[j])]
@@ -179,7 +188,7 @@ def pay_line(j):
         for x, y in points[1:-1]:
             p.disc(x, y, 10, solid(LINE_COLOURS[j]), solid(IVORY), 2)
 
-    return Art(ww, wh, draw, trim=False)
+    return Art(ww, wh + below, draw, trim=False)
 
 
 pack.picture("DavudAvorev_mainBg.jpg", reel_screen())
@@ -449,7 +458,8 @@ def bonus_room():
                   solid(PALE_GOLD, 0.6), 2)
         # The centre's window of four cells, and the panel for the figures above it.
         p.box(320, H - 740, 1280, 340, 26, solid("#0a0620"), solid(PALE_GOLD), 4)
-        p.title(W / 2, 195, "小玛丽", 50)
+        # The title stands clear of the top row of lamps and their light, between the figures.
+        p.title(W / 2, 212, "小玛丽", 50)
 
     return Art(W, H, draw, opaque=True)
 
@@ -480,10 +490,11 @@ pack.layout("DavudAvorevGame3Layer.csb", Layer(
                                        animation="shuihuzhuanGray", position=(CENTRE_X[k], 570)) for k in range(4)),
           size=(W, H), anchor=(0, 0)),
     Group("Bg",
-          bonus_text("Times", "剩余次数", 560),
-          bonus_text("score", "上分", 860),
-          bonus_text("scoreWin", "赢分", 1160),
-          bonus_text("scoreBet", "单线押注", 1400),
+          # Two figures each side of the title, none under it.
+          bonus_text("Times", "剩余次数", 480),
+          bonus_text("score", "上分", 720),
+          bonus_text("scoreWin", "赢分", 1200),
+          bonus_text("scoreBet", "单线押注", 1440),
           Group("Panel_CaiDeng", *(Group(f"CaiDengBox{i + 1}",
                                          Image(f"CaiDengIcon{i + 1}", image=f"DavudAvorev_lamp_{i}.png"),
                                          position=RING[i]) for i in range(24)),

@@ -412,7 +412,7 @@ void SHZClientView::ScrollingComplete() {
                 PlayAnimation(row, column, kArmatureGray, machine.grid()[std::size_t(row)][std::size_t(column)]);
     if (line.line != PayLineInfo::kWholeScreen) {
         if (auto picture = engine::Sprite::create(fmt::format("wartermarginani_line_{}.png", line.line))) {
-            picture->setPosition({kDesign.width / 2, kFirstTileY});
+            picture->setPosition({kDesign.width / 2, kDesign.height / 2});
             engine::Sprite* shown = picture.get();
             m_root->addChild(picture, kLineZ);
             shown->runAction(
@@ -481,8 +481,8 @@ void SHZClientView::GameEndLogic() {
     if (m_winPanel) m_winPanel->setVisible(true);
     if (m_winAtlas) m_winAtlas->setString(fmt::format("{}", machine.win()));
     setTips("得分 / 比倍");
+    // Spin stays off until the win is collected or goes onto the dice.
     SetButtonEnable(kButtonDouble, true);
-    SetButtonEnable(kButtonStart, true);
     if (m_auto) {
         WinPanelCallBack();
         spin();

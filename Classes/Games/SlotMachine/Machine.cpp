@@ -75,13 +75,13 @@ void Machine::clearLineBet() {
 Refusal Machine::spin() {
     if (!ready() || m_spinOut) return Refusal::Quiet;
     if (m_countingUp) ScoreUpEnd();
+    // A win on the panel is collected or staked on the dice first: a spin would lose it.
+    if (m_win > 0) return Refusal::Quiet;
     if (m_credit <= 0 || m_lineBet <= 0) return Refusal::NoCreditOrBet;
     if (totalBet() > m_credit) return Refusal::ShortForSpin;
     m_credit -= totalBet();
     m_spinLineBet = m_lineBet;
     m_spinOut = true;
-    // A win left standing is the server's no more: the new spin's lines take its place.
-    m_win = 0;
     return Refusal::None;
 }
 

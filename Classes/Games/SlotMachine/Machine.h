@@ -44,7 +44,8 @@ public:
     bool creditDown();
     Refusal raiseLineBet();
     void clearLineBet();
-    /// Takes the bet of a spin from the credit; the spin then waits for its grid.
+    /// Takes the bet of a spin from the credit; the spin then waits for its grid. A win not yet collected or staked
+    /// turns it down.
     Refusal spin();
     /// The double-up takes the pending win and as much again from the credit: its stake, or a refusal.
     std::optional<Score> startDoubleUp(Refusal& refusal);

@@ -181,6 +181,10 @@ TEST_F(SlotEngine, TheGridIsValuedAtTheBetThatWentOutWithTheSpin) {
     EXPECT_EQ(machine().win(), 20 * 10);
 
     machine().endRound();
+    // The win waits on its panel: no spin takes its place until it is collected.
+    EXPECT_EQ(m_engine->spin(), Refusal::Quiet);
+    EXPECT_EQ(machine().win(), 200);
+    m_engine->collect();
     ASSERT_EQ(m_engine->raiseLineBet(), Refusal::None);
     ASSERT_EQ(m_engine->spin(), Refusal::None);
     ASSERT_TRUE(game(SUB_S_GRID, bytesOf(bonusGrid())));

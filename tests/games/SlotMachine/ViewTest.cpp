@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 using namespace DAVUDAVOREV;
 
 namespace test {
@@ -129,6 +131,40 @@ TEST_F(SlotView, EveryCellIsASkeletonAndEveryClipTheScreensWaitForEnds) {
     EXPECT_EQ(open->events[1].name, "close");
 }
 
+/// Whether the scrolling tiles under the panel cover it from top to bottom in every column.
+::testing::AssertionResult tilesCover(engine::Node* panel) {
+    if (!panel || panel->getChildren().empty()) return ::testing::AssertionFailure() << "no tiles";
+    const engine::Rect window = panel->getWorldBoundingBox();
+    std::map<int, std::vector<engine::Rect>> columns;
+    for (const auto& tile : panel->getChildren().front()->getChildren()) {
+        const engine::Rect box = tile->getWorldBoundingBox();
+        columns[int(box.x + box.width / 2)].push_back(box);
+    }
+    for (auto& [x, boxes] : columns) {
+        std::ranges::sort(boxes, {}, [](const engine::Rect& box) { return box.y; });
+        float covered = window.y;
+        for (const engine::Rect& box : boxes)
+            if (box.y <= covered + 1) covered = std::max(covered, box.y + box.height);
+        if (covered < window.y + window.height - 1)
+            return ::testing::AssertionFailure() << "column " << x << " is bare above " << covered;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(SlotView, TheSpinningReelsFillTheirWindowsAtEveryFrame) {
+    auto bonus = SHZClientGame3::create(m_view);
+    m_scene->addChild(bonus);
+    for (engine::Node* panel :
+         {m_view->root()->getChildByName("Panel_Scroll"), bonus->getChildByName("Panel_Scroll")}) {
+        SCOPED_TRACE(panel ? panel->getParent()->getName() : "");
+        // Long enough for each tile to go round twice.
+        for (int frame = 0; frame < 120; ++frame) {
+            ASSERT_TRUE(tilesCover(panel)) << "frame " << frame;
+            step();
+        }
+    }
+}
+
 TEST_F(SlotView, ASpinRevealsShowsEachLineThenAllAndTheWinCountsIntoTheCredit) {
     spin();
     EXPECT_EQ(text("Text_Gold"), "910");
@@ -144,6 +180,11 @@ TEST_F(SlotView, ASpinRevealsShowsEachLineThenAllAndTheWinCountsIntoTheCredit) {
     EXPECT_TRUE(m_view->root()->getChildByName("Panel_Win")->isVisible());
     EXPECT_EQ(m_engine->machine().win(), 200);
     EXPECT_FALSE(m_view->roundUnderWay());
+    // The win is collected or doubled before another spin.
+    EXPECT_FALSE(m_view->root()->getChildByName<engine::ui::Button>("Button_Start")->isEnabled());
+    m_view->ButtonCallBack(kButtonStart);
+    EXPECT_EQ(sentSubs(), (std::vector<std::uint16_t>{SUB_C_CREDIT_UP, SUB_C_SPIN}));
+    EXPECT_EQ(m_engine->machine().win(), 200);
 
     press(m_view->root()->getChildByName("Panel_Win"));
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_COLLECT);
