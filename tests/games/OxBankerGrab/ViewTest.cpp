@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -333,6 +334,15 @@ TEST_P(BankerPlaces, EverySeatsChipResultAndCardsStandAtItsOwnPlace) {
     check("bets", [&](std::uint16_t seat) {
         EXPECT_TRUE(m_view->chip(seat)->isVisible());
         return m_view->chip(seat)->getWorldBoundingBox();
+    });
+    // A bet of six figures, as tables of large stakes have, ends short of the cards of the hand beside it.
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        m_view->SetChip(seat, 250000);
+    check("bet amounts", [&](std::uint16_t seat) {
+        engine::Node* label = m_view->chip(seat)->getChildByName("AtlasLabel_1");
+        EXPECT_EQ(label->describeText(), "250000");
+        // The figures as drawn, not the box they are laid out in.
+        return dynamic_cast<engine::ui::Text&>(*label).getVirtualRenderer()->getWorldBoundingBox();
     });
     CMD_S_GameEnd end;
     end.lGameScore = {-120, 40, 40, 40};
