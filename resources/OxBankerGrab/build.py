@@ -158,17 +158,18 @@ RULES = ("每局先抢庄，闲家按最高下注的四分之一到全部下注�
 def scene(name, background, rule):
     # Seat panels stand beside the hands: top (below the banker marker's place), right, the player's lower left, and
     # left. Each seat's chip, where its bet and then its result show, lies by that seat's hand and panel: under the top
-    # hand, under the right hand, over the right end of the player's hand, and under the left panel.
+    # hand, under the right hand, over the right end of the player's hand, and under the left panel. The amounts read
+    # to the right of their chips, and a bet of six figures still ends short of the next hand's cards.
     children = [
         layout.Image("Image_bg", image=background, position=(W / 2, H / 2)),
         seat_panel("Panel_infor_1", (900, 900), 0),
         seat_panel("Panel_infor_2", (1720, 700), 1),
         seat_panel("Panel_infor_3", (200, 130), 2),
         seat_panel("Panel_infor_0", (200, 700), 3),
-        chip_spot("Sprite_imgChip_1", (1130, 650)),
+        chip_spot("Sprite_imgChip_1", (1090, 650)),
         chip_spot("Sprite_imgChip_2", (1560, 420)),
         chip_spot("Sprite_imgChip_3", (1000, 360)),
-        chip_spot("Sprite_imgChip_0", (150, 570)),
+        chip_spot("Sprite_imgChip_0", (125, 570)),
         layout.Image("Sprite_Bank", image="frnn_banker.png", position=(W / 2, H / 2)),
         layout.Image("Sprite_imgPlayer", layout.Text("Text_PlayerMove", text="等待玩家抢庄", font_size=36,
                                                      color=PALE_GOLD, size=(480, 60), position=(260, 40)),

@@ -247,11 +247,12 @@ bool CGameClientEngine::OnSubOpenCard(Bytes data) {
     if (!message) return false;
     const std::uint16_t seat = viewSeat(message->wPlayerID);
     if (seat == kNoSeat || !m_deal.playing[seat]) return true;
+    // The badge first: an open during the deal ends the deal, which brings the open buttons up.
+    m_view->showMOxNode(seat);
     if (seat == kOwnSeat) {
         KillGameClock(IDI_OPEN_CARD);
         m_view->setVisibleB(false);
     }
-    m_view->showMOxNode(seat);
     return true;
 }
 

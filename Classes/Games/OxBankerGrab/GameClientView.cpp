@@ -397,6 +397,8 @@ std::optional<std::array<std::uint8_t, 3>> CGameClientView::GetPrompt(std::uint1
 void CGameClientView::showMOxNode(std::uint16_t seat) {
     if (seat >= kChairCount || m_badges[seat] || m_status != GS_TK_PLAYING || !m_hands || !m_hands->hasCards(seat))
         return;
+    // A hand shown while the cards still fly would have the rest of its backs dealt over it: the deal lies down first.
+    m_hands->finishDeal();
     const std::uint8_t type = m_variant.logic->evaluate(m_seatHands[seat], nullptr);
     auto badge = ox::MOxNode::create(m_variant.badgeFrame(type), kBadgePlate, 1, kBadges);
     if (!badge) return;

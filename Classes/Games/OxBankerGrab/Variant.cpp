@@ -51,7 +51,8 @@ const Variant& twinVariant() {
 }
 
 std::string Variant::badgeFrame(std::uint8_t type) const {
-    return type == ox::OX_FOUR_FLOWERS ? elevenBadge : fmt::format("cm_ox_{}.png", type);
+    // Type 11 is four flowers in the classic rules and the joker hand in the wild ones.
+    return type == 11 ? elevenBadge : fmt::format("cm_ox_{}.png", type);
 }
 
 } // namespace OXNEWFOUR

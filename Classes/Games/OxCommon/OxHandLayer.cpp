@@ -136,6 +136,12 @@ void HeadCard::DrawCard() {
     }
 }
 
+void HeadCard::finishDeal() {
+    if (!m_dealing) return;
+    DrawCard();
+    if (m_finished) m_finished(!m_bystander);
+}
+
 void HeadCard::CardClick(std::size_t index, bool raise) {
     if (index >= kHandSize) return;
     CPKCard* card = m_faces[m_layout.ownSeat][index];

@@ -58,6 +58,8 @@ public:
     /// One step of the deal: the next card to the next seat that holds cards.
     void SendCard();
     void DrawCard();
+    /// A deal still running ends at once: every hand lies down and the deal-finished callback runs as at its end.
+    void finishDeal();
     void CardClick(std::size_t index, bool raise);
     void CardDataNumber(std::size_t index, std::uint8_t position) {
         if (index < m_prompt.size()) m_prompt[index] = position;

@@ -123,7 +123,7 @@ Split wildSplit(const Sorted& s, bool fiveFlowers) {
     } else {
         if ((jokers == 1 && isTenMultiple(s.l[1] + s.l[2] + s.l[3] + s.l[4])) ||
             (jokers == 2 && isTenMultiple(s.l[2] + s.l[3] + s.l[4])))
-            return {OX_FOUR_FLOWERS, jokerFirst};
+            return {OX_JOKER_OX, jokerFirst};
     }
     if (tens >= 3) {
         if (s.joker(0)) return {OX_OXOX, jokerFirst};

@@ -27,11 +27,14 @@ inline constexpr std::uint8_t kBigJoker = 0x42;
 
 using Hand = std::array<std::uint8_t, kHandSize>;
 
-/// Card types that the games name.
+/// Card types that the games name. Type 11 is a different hand under each rule set that has one.
 enum CardTypeValue : std::uint8_t {
     OX_VALUE0 = 0,
     OX_OXOX = 10,
+    /// Classic rules: every card a ten or a picture card, at least one ten.
     OX_FOUR_FLOWERS = 11,
+    /// Jokers wild (kind 20): one or two jokers, and the other cards alone add up to a multiple of ten.
+    OX_JOKER_OX = 11,
     OX_FIVE_FLOWERS = 12,
     OX_FIVE_SMALL = 13,
     OX_BOMB = 14,

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -263,6 +264,30 @@ TEST_F(BankerView, ADealOnAnUnclearedTableClearsTheLastOne) {
     EXPECT_NE(m_view->badge(0), nullptr) << "and the new badges show";
 }
 
+TEST_F(BankerView, AnOpenWhileTheCardsStillFlyLaysTheDealDownFirst) {
+    open(fourSeatVariant());
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_FREE, false, Bytes(CMD_S_StatusFree::kSize).data(),
+                                              CMD_S_StatusFree::kSize));
+    ASSERT_TRUE(game(SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = 0})));
+    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = 0})));
+    CMD_S_SendCard deal;
+    deal.cbCardData = {ox::Hand{0x0D, 0x0C, 0x05, 0x03, 0x02}, ox::Hand{0x01, 0x11, 0x12, 0x24, 0x39},
+                       ox::Hand{0x09, 0x08, 0x07, 0x03, 0x01}, ox::Hand{0x1D, 0x1C, 0x15, 0x13, 0x12}};
+    ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(deal)));
+    step(int(0.3f / kFrame));
+    ASSERT_TRUE(m_view->hands()->getCanSendCard()) << "the cards still fly";
+    ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wPlayerID = 0})));
+    step(int(3 / kFrame));
+    ASSERT_NE(m_view->badge(0), nullptr);
+    for (std::size_t i = 0; i < ox::kHandSize; ++i) {
+        EXPECT_TRUE(m_view->hands()->face(0, i)->isVisible()) << i;
+        EXPECT_FALSE(m_view->hands()->back(0, i)->isVisible()) << "no back over the opened hand: " << i;
+        EXPECT_TRUE(m_view->hands()->face(kOwnSeat, i)->isVisible()) << "the player's hand lies whole: " << i;
+        EXPECT_TRUE(m_view->hands()->back(1, i)->isVisible()) << "and the others' too: " << i;
+    }
+    EXPECT_TRUE(m_view->openButtonsUp()) << "the player may open as when the deal ends";
+}
+
 /// Where a seat's things stand: its chip and result by its own hand and panel, nearer them than any other seat's,
 /// over nobody's cards, on the felt inside the rim; the bet buttons on the felt too; every card on the screen, and
 /// the top hand below the band that the no-ox picture crosses.
@@ -333,6 +358,15 @@ TEST_P(BankerPlaces, EverySeatsChipResultAndCardsStandAtItsOwnPlace) {
     check("bets", [&](std::uint16_t seat) {
         EXPECT_TRUE(m_view->chip(seat)->isVisible());
         return m_view->chip(seat)->getWorldBoundingBox();
+    });
+    // A bet of six figures, as tables of large stakes have, ends short of the cards of the hand beside it.
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        m_view->SetChip(seat, 250000);
+    check("bet amounts", [&](std::uint16_t seat) {
+        engine::Node* label = m_view->chip(seat)->getChildByName("AtlasLabel_1");
+        EXPECT_EQ(label->describeText(), "250000");
+        // The figures as drawn, not the box they are laid out in.
+        return dynamic_cast<engine::ui::Text&>(*label).getVirtualRenderer()->getWorldBoundingBox();
     });
     CMD_S_GameEnd end;
     end.lGameScore = {-120, 40, 40, 40};

@@ -47,7 +47,7 @@ TEST(OxLogicTest, WildTypesAndSplits) {
     const WildCase cases[] = {
         {"small joker with 3 3 2 2",
          {ox::kSmallJoker, 0x03, 0x13, 0x02, 0x12},
-         11,
+         ox::OX_JOKER_OX,
          6,
          {ox::kSmallJoker, 0x12, 0x02, 0x13, 0x03}},
         {"a run of small cards finds its triple",
@@ -58,7 +58,7 @@ TEST(OxLogicTest, WildTypesAndSplits) {
         {"five pictures", {0x0B, 0x0C, 0x0D, 0x1D, 0x1B}, 10, 12, {0x1D, 0x0D, 0x0C, 0x1B, 0x0B}},
         {"two jokers with three cards making ten",
          {ox::kSmallJoker, ox::kBigJoker, 0x03, 0x03, 0x04},
-         11,
+         ox::OX_JOKER_OX,
          10,
          {ox::kBigJoker, 0x03, 0x03, ox::kSmallJoker, 0x04}},
         {"two jokers with three cards that do not",
