@@ -3,6 +3,7 @@
 #include "Classes/Games/SlotMachine/GameClientView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Events.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -24,6 +25,11 @@ void SHZClientIntro::init() {
     setContentSize(size);
     setPosition({(SHZClientView::kDesign.width - size.width) / 2, (SHZClientView::kDesign.height - size.height) / 2});
     picture->setPosition({size.width / 2, size.height / 2});
+    // The reel screen stays dimmed behind the page, so that its buttons do not read as part of it.
+    const engine::Size screen = SHZClientView::kDesign;
+    auto dim = engine::LayerColor::create({0, 0, 0, 160}, screen.width, screen.height);
+    dim->setPosition({(size.width - screen.width) / 2, (size.height - screen.height) / 2});
+    addChild(dim, -1);
     m_picture = picture.get();
     addChild(picture);
     auto back = engine::ui::Button::create("DavudAvorev_BtnReturnPress.png", "DavudAvorev_BtnReturn.png");
