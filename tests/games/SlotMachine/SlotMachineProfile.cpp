@@ -65,6 +65,8 @@ GameProfile slotMachineProfile() {
         const SHZClientView* view = viewOf(slot.view());
         return view && view->autoPlay();
     };
+    // Its music switch starts as the opposite of the effect switch and silences every sound of its own.
+    profile.silentWhileEffectsMuted = true;
     // No game status marks a round: one is a spin, its show, a count-up or a side game.
     profile.roundUnderWay = [](CGameFrameEngine& engine) {
         auto& slot = static_cast<CGameClientEngine&>(engine);

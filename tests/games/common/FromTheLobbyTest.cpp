@@ -221,8 +221,13 @@ TEST_F(FromTheLobby, WithBothSwitchesOffOnTheSettingsPageEveryGameStartsItsSound
         // run on through the games before) is then not taken for one that begins.
         ASSERT_EQ(run("step 1"), "ok");
         EXPECT_TRUE(playRounds(profile, 1)) << "a whole round by touch";
-        EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& h) { return h.where == where && !h.sound.music; }))
-            << profile.name << " started no effect of its own in a round";
+        const bool own = std::ranges::any_of(heard, [&](const Heard& h) { return h.where == where; });
+        const bool ownEffect =
+            std::ranges::any_of(heard, [&](const Heard& h) { return h.where == where && !h.sound.music; });
+        if (profile.silentWhileEffectsMuted)
+            EXPECT_FALSE(own) << profile.name << " started a sound with its own switch off";
+        else
+            EXPECT_TRUE(ownEffect) << profile.name << " started no effect of its own in a round";
         where = "the lobby, after " + profile.name;
         backToTheLobby(profile);
     }

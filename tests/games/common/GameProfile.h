@@ -60,6 +60,9 @@ struct GameProfile {
     /// game whose rounds run on without the player: the play from the lobby asks it of every round it saw begin.
     /// Empty when the rounds cannot go on without the player anyway.
     std::function<bool(CGameFrameEngine& engine)> playerActed;
+    /// The game's own sound switch follows the effect switch when it starts, and while it is off the game starts no
+    /// sound at all (rather than starting them at volume 0).
+    bool silentWhileEffectsMuted = false;
     /// The driver lines that leave the table for the room; the back key and the exit question's OK by default.
     std::vector<std::string> leaveScript{"back", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
     /// Why the play from the lobby leaves this game out for now; empty when it is played there. The test names
