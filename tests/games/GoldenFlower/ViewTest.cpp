@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/games/common/Dialogs.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 #include "tests/support/OffscreenWindow.h"
@@ -100,6 +101,12 @@ protected:
     void TearDown() override {
         m_engine.reset();
         engine::destroySingletons();
+    }
+    /// A touch at a place of the table: the table runs on its own design, not on the fixture's.
+    void tapOnTable(engine::Vec2 at) {
+        const engine::Vec2 pixel = engine::director().toWindow(at);
+        engine::director().touch(0, engine::TouchPhase::Began, pixel);
+        engine::director().touch(0, engine::TouchPhase::Ended, pixel);
     }
     bool game(std::uint16_t sub, const Bytes& bytes) {
         return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
@@ -305,9 +312,23 @@ TEST_F(GoldenFlowerView, EndPanelKeepsTheWinFlagHomeWhenNobodyWins) {
     EXPECT_EQ(layer->scoreText(1)->getString(), "+0");
     layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
     EXPECT_EQ(layer->winFlag()->getPosition(), (layer->winFlagHome() - engine::Vec2{0, 2 * GameEndLayer::kRowHeight}));
+}
+
+TEST_F(GoldenFlowerView, EndPanelNamesEachRowAsItsSeatDoes) {
+    m_kernel.GetTableUserItem(0)->GetUserInfo()->szNickName = "机器人3";
+    m_kernel.GetTableUserItem(kOwnSeat)->GetUserInfo()->szNickName = "演示玩家";
+    const GameEndLayer::Seats seats{0, 1, 2, kNoSeat, 4};
+    auto layer = GameEndLayer::create(seats, {-10, -10, 30, 0, -10}, 0);
+    ASSERT_TRUE(layer);
     layer->setMeChairID(kOwnSeat);
     layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
+    EXPECT_EQ(layer->nameText(0)->getString(), "机器人3");
+    EXPECT_EQ(layer->nameText(2)->getString(), "演示玩家");
+    // A room that hides its players numbers the others by their seats.
+    m_kernel.server.dwServerRule = SR_ANONYMOUS;
+    layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
     EXPECT_EQ(layer->nameText(0)->getString(), "游戏玩家1");
+    EXPECT_EQ(layer->nameText(2)->getString(), "演示玩家");
 }
 
 TEST_F(GoldenFlowerView, EverySeatKeepsToItsOwnPlaceOnTheTable) {
@@ -403,6 +424,13 @@ TEST_F(GoldenFlowerView, ResultNumbersRiseOverTheirOwnSeats) {
     check("rising");
     run(1.2f);
     check("risen");
+    // Risen, the numbers of the top seats stop under the message bar along the top (50 high).
+    const float barBottom = CGameClientView::kMessageBarCentre.y - 25;
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const MBitmapFont* label =
+            end.lGameScore[seat] < 0 ? m_view->seats().loseLabel(seat) : m_view->seats().winLabel(seat);
+        EXPECT_LT(glyphsOf(*label).top(), barBottom) << "seat " << seat;
+    }
 }
 
 TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
@@ -425,11 +453,9 @@ TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
 TEST_F(GoldenFlowerView, AClosingNoticeIsDismissedByItsCloseButtonAndClosesTheTableByItsOk) {
     const auto press = [this](const char* name) {
         run(0.5f);
-        auto* dialog = m_scene->getChildByTag(services::kDialogTag);
-        ASSERT_NE(dialog, nullptr);
-        const engine::Node* button = dialog->getChildByName(name);
-        ASSERT_NE(button, nullptr);
-        tap(button->getWorldBoundingBox().centre());
+        const auto at = dialogButton(name);
+        ASSERT_TRUE(at) << name;
+        tapOnTable(*at);
         step();
     };
     m_view->OnNotifyMsg(0x200, "您已被请出房间");
