@@ -208,6 +208,33 @@ TEST_F(GoldenFlowerView, FollowSendsTheCurrentBetAndComparisonWithNobodySendsNot
     EXPECT_FALSE(state.choosingTarget);
 }
 
+TEST_F(GoldenFlowerView, WithTwoLeftTheCompareButtonAsksForTheShowdown) {
+    ASSERT_TRUE(start({0, 0, 1, 0, 1}));
+    run(2);
+    ASSERT_TRUE(game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                                             .wCurrentUser = 2,
+                                                             .wAddScoreUser = 4,
+                                                             .lAddScoreCount = 10,
+                                                             .lCurrentTimes = 1})));
+    JettonCotrolLayer* panel = m_view->panel();
+    ASSERT_TRUE(panel->isVisible());
+    engine::ui::Button* open = panel->button(JCT_OPEN);
+    ASSERT_EQ(open->getTag(), JCT_OPEN);
+    EXPECT_TRUE(open->isEnabled());
+    m_kernel.sent.clear();
+    const engine::Size size = open->getContentSize();
+    tapOnTable(open->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    const auto bet = decodeRecord<CMD_C_AddScore>(m_kernel.sent[0].data);
+    ASSERT_TRUE(bet);
+    EXPECT_EQ(bet->wState, kBetBeforeAction);
+    EXPECT_EQ(bet->lScore, 20) << "twice the cell score at multiple 1";
+    EXPECT_EQ(bet->wFlag, BetFlag::Open);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_OPEN_CARD);
+    EXPECT_TRUE(m_engine->state().openCard);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(GoldenFlowerView, ComparisonOnTheFirstRoundTakesThePreviousChairAndTapsPickOtherwise) {
     ASSERT_TRUE(start({1, 0, 1, 1, 0}));
     // The player has put in the ante alone: no choice, the chair before his.
