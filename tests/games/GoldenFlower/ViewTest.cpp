@@ -111,6 +111,14 @@ protected:
     bool game(std::uint16_t sub, const Bytes& bytes) {
         return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
     }
+    /// `chair` follows with `amount` at multiple 1, and the turn comes to the player.
+    bool followBeforePlayer(ChairId chair, Score amount) {
+        return game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                                            .wCurrentUser = kOwnSeat,
+                                                            .wAddScoreUser = chair,
+                                                            .lAddScoreCount = amount,
+                                                            .lCurrentTimes = 1}));
+    }
     bool start(std::array<std::uint8_t, 5> playing = {1, 1, 1, 1, 1}) {
         return game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lMaxScore = 100,
                                                               .lCellScore = 10,
@@ -172,11 +180,7 @@ TEST_F(GoldenFlowerView, RaiseAmountsStopAtTheCeiling) {
     ASSERT_TRUE(start());
     // The last bet, 20, came from a player who had looked; the player has not.
     ASSERT_TRUE(game(SUB_S_LOOK_CARD, bytesOf(CMD_S_LookCard{.wLookCardUser = 1, .cbCardData = {0, 0, 0}})));
-    ASSERT_TRUE(game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
-                                                             .wCurrentUser = 2,
-                                                             .wAddScoreUser = 1,
-                                                             .lAddScoreCount = 20,
-                                                             .lCurrentTimes = 1})));
+    ASSERT_TRUE(followBeforePlayer(1, 20));
     JettonCotrolLayer* panel = m_view->panel();
     EXPECT_EQ(panel->AddArithmeticProcessing(2), 30) << "base 10, two cells, under the cap of 50";
     auto& state = const_cast<TableState&>(m_engine->state());
@@ -211,11 +215,7 @@ TEST_F(GoldenFlowerView, FollowSendsTheCurrentBetAndComparisonWithNobodySendsNot
 TEST_F(GoldenFlowerView, WithTwoLeftTheCompareButtonAsksForTheShowdown) {
     ASSERT_TRUE(start({0, 0, 1, 0, 1}));
     run(2);
-    ASSERT_TRUE(game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
-                                                             .wCurrentUser = 2,
-                                                             .wAddScoreUser = 4,
-                                                             .lAddScoreCount = 10,
-                                                             .lCurrentTimes = 1})));
+    ASSERT_TRUE(followBeforePlayer(4, 10));
     JettonCotrolLayer* panel = m_view->panel();
     ASSERT_TRUE(panel->isVisible());
     engine::ui::Button* open = panel->button(JCT_OPEN);
