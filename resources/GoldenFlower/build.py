@@ -130,8 +130,9 @@ pack.picture("res/bombGoldFlower_end_winNum.png", digit_strip("+0123456789.", 56
 # The lose label shows a minus where the win label shows its plus.
 pack.picture("res/bombGoldFlower_end_LostNum.png", digit_strip("-0123456789.", 56, "lose"))
 pack.picture("res/bombGoldFlower_wait_compareCard.png", banner("等待对方选择比牌…", height=105))
-pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 690, 210))
-pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 690, 210))
+# The showdown's ribbon, 100 over the middle, leaves the top seats' bets in sight.
+pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 560, 170))
+pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 560, 170))
 pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 52))
 pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 52))
 pack.picture("res/bombGoldFlower_btnCompare.png", word_picture("比牌", "red", 195, 84))

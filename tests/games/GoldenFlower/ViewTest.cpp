@@ -539,5 +539,25 @@ TEST_F(GoldenFlowerShot, PlaySnapshotShowsTheHandUnderWay) {
         image.savePng(std::filesystem::path(folder) / "goldenflower_snapshot.png");
 }
 
+TEST_F(GoldenFlowerShot, APlayersShowdownPopsItsBannerOverTheMiddle) {
+    ASSERT_TRUE(start({1, 0, 1, 0, 0}));
+    run(2);
+    ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wOpenUser = 2, .wKeptUser = kNoChair})));
+    run(0.6f);
+    const engine::Sprite* banner = nullptr;
+    for (const auto& child : m_view->getChildren())
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->getFileName() == "bombGoldFlower_playerOpen.png")
+            banner = sprite;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FLOAT_EQ(banner->getScale(), 1);
+    const engine::Size visible = engine::director().visibleSize();
+    EXPECT_EQ(banner->getPosition(), (engine::Vec2{visible.width / 2, visible.height / 2 + 100}));
+    engine::director().draw(engine::renderer());
+    engine::Image image = engine::renderer().readScreen();
+    if (const char* folder = std::getenv("QUENMARIX_SHOTS"))
+        image.savePng(std::filesystem::path(folder) / "goldenflower_showdown.png");
+}
+
 } // namespace
 } // namespace test
