@@ -20,8 +20,10 @@ ui = pack.atlas("jss_ui")
 # left corner, 40 apart round the chip point "pos%d" + (45, 50), and sets the seat's flag at "pos%d" + (170, 170):
 # so the chip point lies half a card below and left of the middle, and the flag comes to the upper right of the
 # hand. The comparison flies both hands to the middle of the table (y 540 to 673), which no seat's box reaches into.
-# The result numbers rise 300 from 100 below the middle: the top hands stand low enough for theirs to stop under
-# the message bar along the top. Seat 2 is the player's, at the bottom; play goes round 2, 3, 4, 0, 1.
+# The result numbers rise 300 from 100 below the seat's node, which stands at the middle of the cards, save for the
+# two top seats: theirs stands LIFT below the middle, so that their numbers stop over their boxes and clear of the
+# message bar along the top (50 high, its middle at y 1047). Seat 2 is the player's, at the bottom; play goes round
+# 2, 3, 4, 0, 1.
 CARD_W, CARD_H = 97, 133
 CHIP_POINT = (-CARD_W / 2, -CARD_H / 2)
 CHIP_OFFSET = (45, 50)
@@ -33,6 +35,7 @@ CLOCKS = {0: (835, 800), 1: (450, 590), 2: (1180, 460), 3: (1470, 590), 4: (1085
 # The bubbles stand over the player panels, their tails on the panel.
 BUBBLES = {0: (355, 950), 1: (170, 590), 2: (510, 257), 3: (1750, 590), 4: (1565, 950)}
 BOX_W, BOX_H, BOX_DROP = 240, 200, 20
+LIFT = {0: 80, 4: 80}
 
 
 def nine(width, height, top, bottom, radius, edge=GOLD, alpha=0.92, line=3):
@@ -127,8 +130,9 @@ pack.picture("res/bombGoldFlower_end_winNum.png", digit_strip("+0123456789.", 56
 # The lose label shows a minus where the win label shows its plus.
 pack.picture("res/bombGoldFlower_end_LostNum.png", digit_strip("-0123456789.", 56, "lose"))
 pack.picture("res/bombGoldFlower_wait_compareCard.png", banner("等待对方选择比牌…", height=105))
-pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 690, 210))
-pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 690, 210))
+# The showdown's ribbon, 100 over the middle, leaves the top seats' bets in sight.
+pack.picture("res/bombGoldFlower_systemOpen.png", result_banner("系统开牌", True, 560, 170))
+pack.picture("bombGoldFlower_playerOpen.png", result_banner("玩家开牌", True, 560, 170))
 pack.picture("res/bombGoldFlower_icon_compare_win.png", stamp("赢", "#e8891c", 52))
 pack.picture("res/bombGoldFlower_icon_compare_lose.png", stamp("输", "#4a5a7a", 52))
 pack.picture("res/bombGoldFlower_btnCompare.png", word_picture("比牌", "red", 195, 84))
@@ -152,15 +156,20 @@ pack.picture("jss_clock_num.png", digit_strip("0123456789", 45, "clock"))
 
 
 def seat(n):
-    """The nodes of view seat n - 1, in "Player%d" at the middle of the seat's cards (the result numbers rise from
-    100 below that point)."""
+    """The nodes of view seat n - 1, in "Player%d" LIFT below the middle of the seat's cards (the result numbers
+    rise from 100 below that point)."""
     s = n - 1
     hx, hy = HANDS[s]
+    lift = LIFT.get(s, 0)
 
     def at(x, y):
-        return (x - hx, y - hy)
+        return (x - hx, y - hy + lift)
 
-    corner = (CHIP_POINT[0] - CHIP_OFFSET[0], CHIP_POINT[1] - CHIP_OFFSET[1])
+    def near(x, y):
+        """A place given from the middle of the cards."""
+        return (x, y + lift)
+
+    corner = near(CHIP_POINT[0] - CHIP_OFFSET[0], CHIP_POINT[1] - CHIP_OFFSET[1])
     plate = Image(f"FileNode_{n}",
                   Image("image", image="imgPlazaScene/plaza_head_1.png", position=(66, 96)),
                   Text("nickName", text="", font_size=30, size=(165, 45), position=(213, 126), align="left",
@@ -172,22 +181,22 @@ def seat(n):
                   image="jss_player.png", size=(300, 180), position=at(*PANELS[s]), visible=False)
     return Group(
         f"Player{n}",
-        Image(f"box{n}", image="jss_seat_box.png", size=(BOX_W, BOX_H), position=(0, -BOX_DROP), visible=False),
-        Image(f"redBox{n}", image="jss_red_box.png", position=(0, -BOX_DROP), visible=False),
+        Image(f"box{n}", image="jss_seat_box.png", size=(BOX_W, BOX_H), position=near(0, -BOX_DROP), visible=False),
+        Image(f"redBox{n}", image="jss_red_box.png", position=near(0, -BOX_DROP), visible=False),
         Group(f"pos{n}", position=corner),
         # The comparison's stamp: on the left of the cards, so that it leaves the flag and the bet in sight.
-        Group(f"result{n}", position=(-30, 5)),
-        Text(f"gold{n}", text="", font_size=27, size=(180, 39), position=(22, -95), color=PALE_GOLD,
+        Group(f"result{n}", position=near(-30, 5)),
+        Text(f"gold{n}", text="", font_size=27, size=(180, 39), position=near(22, -95), color=PALE_GOLD,
              outline=(INK, 3)),
-        Sprite(f"jetton{n}", image="res/bombGoldFlower_1.png", scale=(0.5, 0.5), position=(-92, -95),
+        Sprite(f"jetton{n}", image="res/bombGoldFlower_1.png", scale=(0.5, 0.5), position=near(-92, -95),
                visible=False),
         plate,
-        Image(f"ready{n}", image="jss_ready.png", position=(0, 0), visible=False),
+        Image(f"ready{n}", image="jss_ready.png", position=near(0, 0), visible=False),
         Image(f"clock{n}", TextAtlas(f"clockNum{n}", text="10", image="jss_clock_num.png", position=(51, 44)),
               image="jss_clock.png", position=at(*CLOCKS[s]), visible=False),
         Image(f"buble{n}", Image(f"icon{n}", image="res/bombGoldFlower_icon_genzhu.png", position=(105, 66)),
               image="jss_bubble.png", position=at(*BUBBLES[s]), scale=(0, 0)),
-        position=(hx, hy))
+        position=(hx, hy - lift))
 
 
 def caption(name, words, row):

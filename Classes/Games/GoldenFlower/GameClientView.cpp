@@ -51,7 +51,6 @@ constexpr std::uint16_t kDialogNotice = 0x2;
 constexpr std::uint16_t kClosingNotice = 0x200;
 /// After the shell shows the message bar.
 constexpr float kMessageBarDelay = 0.45f;
-constexpr engine::Vec2 kMessageBarCentre{960, 1047};
 constexpr const char* kPlayingQuestion = "你正在游戏中，强行退出将被扣分，确定要强退吗？";
 constexpr const char* kLeaveQuestion = "确定退出游戏吗？";
 constexpr const char* kNoCoinsText = "金币不够，请到大厅充值";

@@ -36,6 +36,8 @@ class CGameClientView : public engine::Layer,
                         public showDataSink {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
+    /// Where the message bar runs along the top of this table, between the leave and menu buttons.
+    static constexpr engine::Vec2 kMessageBarCentre{960, 1047};
 
     static engine::Ref<CGameClientView> create();
     CGameClientView();

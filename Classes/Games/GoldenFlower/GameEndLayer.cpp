@@ -7,6 +7,8 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/IClientKernel.h"
+#include "libQuenmarix/Room/RoomAttributes.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +67,9 @@ void GameEndLayer::updateData(const Seats& seats, const Changes& changes, Score 
     }
     if (m_winFlag) m_winFlag->setPosition(m_flagHome - engine::Vec2{0, kRowHeight * static_cast<float>(first)});
     CGameFrameEngine* engine = CGameFrameEngine::m_pGameFrameEngine;
+    const IClientKernel* kernel = engine ? engine->GetClientKernel() : nullptr;
+    // A row names its player as his seat does: by his nickname, save the others in a room that hides them.
+    const bool anonymous = kernel && (kernel->GetServerAttribute().dwServerRule & SR_ANONYMOUS);
     for (std::size_t n = 0; n < kChairCount; ++n) {
         const Row& row = m_rows[n];
         if (!row.name || !row.score || !row.cost) continue;
@@ -81,8 +86,9 @@ void GameEndLayer::updateData(const Seats& seats, const Changes& changes, Score 
         row.score->setString(fmt::format("{}", changes[n]));
         const auto chair = static_cast<ChairId>(n);
         if (!engine || !engine->GetTableUserItem(chair)) continue;
-        row.name->setString(chair == m_ownChair ? std::string(engine->GetTableUserItem(chair)->GetNickName())
-                                                : fmt::format("游戏玩家{}", seats[n] + 1));
+        row.name->setString(chair == m_ownChair || !anonymous
+                                ? std::string(engine->GetTableUserItem(chair)->GetNickName())
+                                : fmt::format("游戏玩家{}", seats[n] + 1));
         if (changes[n] >= 0) {
             row.score->setString(fmt::format("+{}", changes[n]));
             row.score->setTextColor(kWinColour);

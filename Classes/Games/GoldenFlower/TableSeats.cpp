@@ -74,7 +74,8 @@ void TableSeats::create(engine::Node* root, engine::Node* view) {
             view->addChild(sprite, kSpriteZ);
             s.result = sprite.get();
         }
-        // The seat's node stands at the middle of its cards: the numbers rise from below them, over them.
+        // The seat's node stands at, or for a top seat a little below, the middle of its cards: the numbers rise
+        // from below them, over them.
         s.labelHome = (player ? player->convertToWorldSpace({}) : engine::Vec2{}) - kLabelDrop;
         auto win = MBitmapFont::create("res/bombGoldFlower_end_winNum.png", "+0123456789.", 0.8f);
         auto lose = MBitmapFont::create("res/bombGoldFlower_end_LostNum.png", "+0123456789.", 0.8f);

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/games/common/Dialogs.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
 #include "tests/support/OffscreenWindow.h"
@@ -101,8 +102,22 @@ protected:
         m_engine.reset();
         engine::destroySingletons();
     }
+    /// A touch at a place of the table: the table runs on its own design, not on the fixture's.
+    void tapOnTable(engine::Vec2 at) {
+        const engine::Vec2 pixel = engine::director().toWindow(at);
+        engine::director().touch(0, engine::TouchPhase::Began, pixel);
+        engine::director().touch(0, engine::TouchPhase::Ended, pixel);
+    }
     bool game(std::uint16_t sub, const Bytes& bytes) {
         return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
+    }
+    /// `chair` follows with `amount` at multiple 1, and the turn comes to the player.
+    bool followBeforePlayer(ChairId chair, Score amount) {
+        return game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                                            .wCurrentUser = kOwnSeat,
+                                                            .wAddScoreUser = chair,
+                                                            .lAddScoreCount = amount,
+                                                            .lCurrentTimes = 1}));
     }
     bool start(std::array<std::uint8_t, 5> playing = {1, 1, 1, 1, 1}) {
         return game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lMaxScore = 100,
@@ -165,11 +180,7 @@ TEST_F(GoldenFlowerView, RaiseAmountsStopAtTheCeiling) {
     ASSERT_TRUE(start());
     // The last bet, 20, came from a player who had looked; the player has not.
     ASSERT_TRUE(game(SUB_S_LOOK_CARD, bytesOf(CMD_S_LookCard{.wLookCardUser = 1, .cbCardData = {0, 0, 0}})));
-    ASSERT_TRUE(game(SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wCompareState = BetKind::Follow,
-                                                             .wCurrentUser = 2,
-                                                             .wAddScoreUser = 1,
-                                                             .lAddScoreCount = 20,
-                                                             .lCurrentTimes = 1})));
+    ASSERT_TRUE(followBeforePlayer(1, 20));
     JettonCotrolLayer* panel = m_view->panel();
     EXPECT_EQ(panel->AddArithmeticProcessing(2), 30) << "base 10, two cells, under the cap of 50";
     auto& state = const_cast<TableState&>(m_engine->state());
@@ -199,6 +210,29 @@ TEST_F(GoldenFlowerView, FollowSendsTheCurrentBetAndComparisonWithNobodySendsNot
     m_view->setTime(0);
     EXPECT_TRUE(m_kernel.sent.empty());
     EXPECT_FALSE(state.choosingTarget);
+}
+
+TEST_F(GoldenFlowerView, WithTwoLeftTheCompareButtonAsksForTheShowdown) {
+    ASSERT_TRUE(start({0, 0, 1, 0, 1}));
+    run(2);
+    ASSERT_TRUE(followBeforePlayer(4, 10));
+    JettonCotrolLayer* panel = m_view->panel();
+    ASSERT_TRUE(panel->isVisible());
+    engine::ui::Button* open = panel->button(JCT_OPEN);
+    ASSERT_EQ(open->getTag(), JCT_OPEN);
+    EXPECT_TRUE(open->isEnabled());
+    m_kernel.sent.clear();
+    const engine::Size size = open->getContentSize();
+    tapOnTable(open->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_EQ(m_kernel.sent.size(), 2u);
+    const auto bet = decodeRecord<CMD_C_AddScore>(m_kernel.sent[0].data);
+    ASSERT_TRUE(bet);
+    EXPECT_EQ(bet->wState, kBetBeforeAction);
+    EXPECT_EQ(bet->lScore, 20) << "twice the cell score at multiple 1";
+    EXPECT_EQ(bet->wFlag, BetFlag::Open);
+    EXPECT_EQ(m_kernel.sent[1].sub, SUB_C_OPEN_CARD);
+    EXPECT_TRUE(m_engine->state().openCard);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(GoldenFlowerView, ComparisonOnTheFirstRoundTakesThePreviousChairAndTapsPickOtherwise) {
@@ -305,9 +339,23 @@ TEST_F(GoldenFlowerView, EndPanelKeepsTheWinFlagHomeWhenNobodyWins) {
     EXPECT_EQ(layer->scoreText(1)->getString(), "+0");
     layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
     EXPECT_EQ(layer->winFlag()->getPosition(), (layer->winFlagHome() - engine::Vec2{0, 2 * GameEndLayer::kRowHeight}));
+}
+
+TEST_F(GoldenFlowerView, EndPanelNamesEachRowAsItsSeatDoes) {
+    m_kernel.GetTableUserItem(0)->GetUserInfo()->szNickName = "机器人3";
+    m_kernel.GetTableUserItem(kOwnSeat)->GetUserInfo()->szNickName = "演示玩家";
+    const GameEndLayer::Seats seats{0, 1, 2, kNoSeat, 4};
+    auto layer = GameEndLayer::create(seats, {-10, -10, 30, 0, -10}, 0);
+    ASSERT_TRUE(layer);
     layer->setMeChairID(kOwnSeat);
     layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
+    EXPECT_EQ(layer->nameText(0)->getString(), "机器人3");
+    EXPECT_EQ(layer->nameText(2)->getString(), "演示玩家");
+    // A room that hides its players numbers the others by their seats.
+    m_kernel.server.dwServerRule = SR_ANONYMOUS;
+    layer->updateData(seats, {-10, -10, 30, 0, -10}, 0);
     EXPECT_EQ(layer->nameText(0)->getString(), "游戏玩家1");
+    EXPECT_EQ(layer->nameText(2)->getString(), "演示玩家");
 }
 
 TEST_F(GoldenFlowerView, EverySeatKeepsToItsOwnPlaceOnTheTable) {
@@ -403,6 +451,13 @@ TEST_F(GoldenFlowerView, ResultNumbersRiseOverTheirOwnSeats) {
     check("rising");
     run(1.2f);
     check("risen");
+    // Risen, the numbers of the top seats stop under the message bar along the top (50 high).
+    const float barBottom = CGameClientView::kMessageBarCentre.y - 25;
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const MBitmapFont* label =
+            end.lGameScore[seat] < 0 ? m_view->seats().loseLabel(seat) : m_view->seats().winLabel(seat);
+        EXPECT_LT(glyphsOf(*label).top(), barBottom) << "seat " << seat;
+    }
 }
 
 TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
@@ -425,11 +480,9 @@ TEST_F(GoldenFlowerView, EndPanelShowsTheRecordsValueOnTheRowsThatDidNotLose) {
 TEST_F(GoldenFlowerView, AClosingNoticeIsDismissedByItsCloseButtonAndClosesTheTableByItsOk) {
     const auto press = [this](const char* name) {
         run(0.5f);
-        auto* dialog = m_scene->getChildByTag(services::kDialogTag);
-        ASSERT_NE(dialog, nullptr);
-        const engine::Node* button = dialog->getChildByName(name);
-        ASSERT_NE(button, nullptr);
-        tap(button->getWorldBoundingBox().centre());
+        const auto at = dialogButton(name);
+        ASSERT_TRUE(at) << name;
+        tapOnTable(*at);
         step();
     };
     m_view->OnNotifyMsg(0x200, "您已被请出房间");
@@ -484,6 +537,26 @@ TEST_F(GoldenFlowerShot, PlaySnapshotShowsTheHandUnderWay) {
     engine::Image image = engine::renderer().readScreen();
     if (const char* folder = std::getenv("QUENMARIX_SHOTS"))
         image.savePng(std::filesystem::path(folder) / "goldenflower_snapshot.png");
+}
+
+TEST_F(GoldenFlowerShot, APlayersShowdownPopsItsBannerOverTheMiddle) {
+    ASSERT_TRUE(start({1, 0, 1, 0, 0}));
+    run(2);
+    ASSERT_TRUE(game(SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wOpenUser = 2, .wKeptUser = kNoChair})));
+    run(0.6f);
+    const engine::Sprite* banner = nullptr;
+    for (const auto& child : m_view->getChildren())
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->getFileName() == "bombGoldFlower_playerOpen.png")
+            banner = sprite;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FLOAT_EQ(banner->getScale(), 1);
+    const engine::Size visible = engine::director().visibleSize();
+    EXPECT_EQ(banner->getPosition(), (engine::Vec2{visible.width / 2, visible.height / 2 + 100}));
+    engine::director().draw(engine::renderer());
+    engine::Image image = engine::renderer().readScreen();
+    if (const char* folder = std::getenv("QUENMARIX_SHOTS"))
+        image.savePng(std::filesystem::path(folder) / "goldenflower_showdown.png");
 }
 
 } // namespace
