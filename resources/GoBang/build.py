@@ -100,7 +100,7 @@ def strip(n, x):
                        background=colour_background("#f3e3c0", 230)),
                  Text(f"{base}_move", text="00 : 00", font_size=32, size=(200, 44), position=(220, 40),
                       color="#000000", z=1),
-                 image="gobang_strip.png", position=(x, 490))
+                 image="gobang_strip.png", position=(x, 465))
 
 
 pack.layout("GoBangMainScene.csb", Layer(

@@ -84,6 +84,7 @@ void GoBangTable::sendMoveList(TableContext& table, ChairId chair) {
 
 void GoBangTable::onStart(TableContext& table) {
     ++m_step;
+    ++m_game;
     m_black = other(m_black);
     m_playing = true;
     m_board.InitGameLogic();
@@ -96,9 +97,9 @@ void GoBangTable::onStart(TableContext& table) {
     m_robotAgreedRegret = false;
     table.broadcast(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.wGameTime = kMoveSeconds, .wBlackUser = m_black}));
     if (table.isRobot(m_black)) {
-        const std::uint64_t step = m_step;
-        table.after(kRobotSeconds / 2, [this, &table, step] {
-            if (step == m_step && m_playing && !m_proposed && !m_feeSettled) proposeFee(table, kRobotFee);
+        const std::uint64_t game = m_game;
+        table.after(kRobotSeconds / 2, [this, &table, game] {
+            if (game == m_game && m_playing && !m_proposed && !m_feeSettled) proposeFee(table, kRobotFee);
         });
     }
     prompt(table);
@@ -222,9 +223,9 @@ void GoBangTable::proposeFee(TableContext& table, Score fee) {
     const ChairId white = other(m_black);
     table.send(white, SUB_S_REQ_SET_SCORE, bytesOf(CMD_S_ReqSetScore{.wChairID = white, .lScore = fee}));
     if (table.isRobot(white)) {
-        const std::uint64_t step = m_step;
-        table.after(kRobotSeconds / 2, [this, &table, step] {
-            if (step == m_step && m_playing && m_proposed && !m_feeSettled) settleFee(table, true);
+        const std::uint64_t game = m_game;
+        table.after(kRobotSeconds / 2, [this, &table, game] {
+            if (game == m_game && m_playing && m_proposed && !m_feeSettled) settleFee(table, true);
         });
     }
 }

@@ -71,6 +71,8 @@ private:
     bool m_robotAgreedRegret = false;
     /// Counts steps, so that a pending robot move or move clock of an earlier step does nothing.
     std::uint64_t m_step = 0;
+    /// Counts games, for what waits on the fee rather than on a turn.
+    std::uint64_t m_game = 0;
 };
 
 } // namespace standin::gobang

@@ -130,6 +130,27 @@ TEST(GoBangStandin, ARobotAgreesToOneRegretAGameAndRefusesPeace) {
     EXPECT_EQ(t.table.of(SUB_S_PEACE_ANSWER)[0].chair, 0);
 }
 
+TEST(GoBangStandin, ARobotOnBlackProposesTheFeeAndARobotOnWhiteAcceptsIt) {
+    for (const ChairId robot : {ChairId(0), ChairId(1)}) {
+        TwoPeople t;
+        t.table.setRobot(robot, true);
+        t.game.onStart(t.table);
+        ASSERT_EQ(t.game.blackChair(), 1);
+        if (robot == 1) {
+            t.table.step(1);
+            const auto asked = t.table.of(SUB_S_REQ_SET_SCORE);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].chair, 0);
+            EXPECT_EQ(decodeRecord<CMD_S_ReqSetScore>(asked[0].data)->lScore, GoBangTable::kRobotFee);
+            t.send(0, SUB_C_ANSWER_SCORE, {1});
+        } else {
+            t.send(1, SUB_C_SET_SCORE, bytesOf(CMD_C_SetScore{.lScore = 50}));
+            t.table.step(1);
+        }
+        EXPECT_EQ(t.game.agreedFee(), robot == 1 ? GoBangTable::kRobotFee : 50) << robot;
+    }
+}
+
 TEST(GoBangStandin, PeopleAnswerRegretAndPeaceAndAnAgreedPeaceIsADraw) {
     TwoPeople t;
     t.move(0, 7, 7);
