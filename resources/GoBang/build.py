@@ -151,8 +151,8 @@ over.add("gobang_leaf.png", emoji("🍂", 90))
 over.add("gobang_petal.png", emoji("🌸", 80))
 over.add("gobang_butterfly.png", emoji("🦋", 110))
 over_sure = pack.button("buttonSure", "确定", "gold", atlas=over, prefix="gobang_over_", width=260, height=96)
-pack.picture("GoBangGameOver/gobang_flashlight.png", light_beam(560, 560))
-pack.picture("GoBangGameOver/gobang_flashdark.png", light_beam(560, 560, colour="#6a7080"))
+pack.picture("GoBangGameOver/gobang_flashlight.png", light_beam(440, 440))
+pack.picture("GoBangGameOver/gobang_flashdark.png", light_beam(440, 440, colour="#6a7080"))
 pack.picture("GoBangGameOver/gobang_endWinShow.png", result_banner("胜利", True))
 pack.picture("GoBangGameOver/gobang_endLoseShow.png", result_banner("失败", False))
 pack.picture("GoBangGameOver/gobang_endPeace.png", result_banner("和棋", True))
@@ -197,8 +197,8 @@ pack.layout("GoBangGameOverScene.csb", compose.screen(
     "root",
     compose.dim("overDim",
                 Image("overBg",
-                      Sprite("light", image="GoBangGameOver/gobang_flashlight.png", position=(520, 560)),
-                      Sprite("gameOverTypePic", image="GoBangGameOver/gobang_endWinShow.png", position=(520, 560)),
+                      Sprite("light", image="GoBangGameOver/gobang_flashlight.png", position=(520, 520)),
+                      Sprite("gameOverTypePic", image="GoBangGameOver/gobang_endWinShow.png", position=(520, 520)),
                       result_player(1, 300), result_player(2, 740),
                       Text("versus", text="VS", font="display", font_size=60, size=(120, 80), position=(520, 290),
                            color=GOLD),
@@ -209,17 +209,19 @@ pack.layout("GoBangGameOverScene.csb", compose.screen(
 
 # --- the move list ---
 manual = pack.atlas("gobang_manual")
-manual.add("gobang_manualFrame.png", frame(1700, 960, title="棋谱", title_size=56))
+manual.add("gobang_manualFrame.png", frame(1780, 1010))
 manual.add("gobang_listBox.png", panel_box(520, 700))
 refresh = pack.button("manualRefresh", "刷新", "green", atlas=manual, prefix="gobang_", width=220, height=86)
 close = pack.button("manualClose", "关闭", "red", atlas=manual, prefix="gobang_", width=220, height=86)
 pack.layout("GoBangManualScene.csb", compose.screen(
     "root",
     Panel("manualBg",
-          Image("manualFrame", image="gobang_manualFrame.png", position=(960, 520)),
+          Image("manualFrame", image="gobang_manualFrame.png", position=(960, 536)),
+          Text("manualTitle", text="棋谱", font="display", font_size=60, size=(400, 80), position=(1480, 960),
+               color=PALE_GOLD),
           Image("manualBoard", image="gobang_manualBoard.png", position=(312 + 7 * 58, 895 - 7 * 58)),
           Image("manualListBox", image="gobang_listBox.png", position=(1480, 560)),
-          ListView("manualListView", size=(480, 660), position=(1480, 560), gap=6),
+          ListView("manualListView", size=(480, 660), position=(1480, 560), gap=18),
           refresh.set(position=(1360, 130)), close.set(position=(1600, 130)),
           size=(W, H), anchor=(0, 0), background=colour_background("#000000", 150), touch=True)))
 

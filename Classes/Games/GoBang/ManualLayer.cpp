@@ -15,6 +15,7 @@ constexpr int kCloseTag = 0;
 constexpr int kRefreshTag = 1;
 constexpr engine::Size kRowSize{281, 44};
 constexpr float kRowFontSize = 50;
+constexpr float kReviewStoneScale = 0.8f;
 
 engine::Vec2 reviewPoint(int x, int y) {
     return {312.0f + 58.0f * float(x), 895.0f - 58.0f * float(y)};
@@ -83,6 +84,8 @@ void GoBangManualScene::RefreshManual(int step) {
         auto stone = engine::Sprite::createWithSpriteFrameName(stonePicture(moves[i].cbColor));
         if (!stone) continue;
         stone->setPosition(reviewPoint(moves[i].cbXPos, moves[i].cbYPos));
+        // The small board's cells are 58 units, the stones are drawn for the table's 73.
+        stone->setScale(kReviewStoneScale);
         m_background->addChild(stone, 5);
         m_stones.push_back(stone.get());
     }
