@@ -137,6 +137,8 @@ bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto start = decodeRecord<CMD_S_GameStart>(data);
     if (!CGAssertHelper::Assert(start.has_value(), "wDataSize == sizeof(CMD_S_GameStart)")) return false;
+    // The frame's status follows the table's, as the room reports it to a player who joins.
+    SetGameStatus(GS_PLAYING);
     m_view->setGameStatus(kViewPlaying);
     for (const std::uint16_t seat : {kOpponentSeat, kOwnSeat}) {
         m_view->SetGameTimer(seat, start->wGameTime);
@@ -206,6 +208,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     m_view->playSound(result == GameResult::Loss ? kSoundLost : kSoundWin);
     const std::size_t ownIndex = own < kChairCount ? own : 0;
     m_view->ShowGameOver(result, end->lUserScore[ownIndex], end->lUserScore[1 - ownIndex]);
+    SetGameStatus(GS_FREE);
     m_view->setGameStatus(kViewFree);
     m_view->SetMoveTimer(kOwnSeat, kReadySeconds);
     return true;

@@ -2,6 +2,8 @@
 #include "tests/games/GoBang/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "tests/games/GoBang/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,12 +12,8 @@ using namespace GOBANG;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::Bytes;
+using test::bytesOf;
 
 /// An engine at a table of two with the player on `ownChair`, its screen recorded.
 class GoBangEngine : public ::testing::Test {
@@ -82,6 +80,7 @@ TEST_F(GoBangEngine, GameStartOpensTheFeeDialogForBlackAndTheWaitingToastForWhit
     EXPECT_TRUE(m_view->called("current 1"));
     EXPECT_TRUE(m_view->called("reset"));
     EXPECT_TRUE(m_view->called("sound gobang_musicStart.mp3"));
+    EXPECT_EQ(m_engine->GetGameStatus(), GS_PLAYING);
     m_view->calls.clear();
     start(0);
     EXPECT_TRUE(m_view->called("toast 请等待对家制定规则"));
@@ -170,6 +169,7 @@ TEST_F(GoBangEngine, TheGameEndTellsWinLossAndDrawFromTheOwnChair) {
         EXPECT_TRUE(m_view->called("dismissFee"));
         EXPECT_TRUE(m_view->called("status 101"));
         EXPECT_EQ(m_view->calls.back(), "move 1 30");
+        EXPECT_EQ(m_engine->GetGameStatus(), GS_FREE);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/Games/GoBang/Messages.h"
 
+#include "tests/games/GoBang/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,12 +10,8 @@ using namespace GOBANG;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::Bytes;
+using test::bytesOf;
 
 TEST(GoBangMessages, RecordsReadTheServersBytesAtTheirOffsets) {
     const auto start = decodeRecord<CMD_S_GameStart>(Bytes{0x3C, 0x00, 0x01, 0x00, 0xAA, 0xBB, 0xCC});

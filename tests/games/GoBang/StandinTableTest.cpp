@@ -2,6 +2,8 @@
 #include "standin/games/GoBang/GoBangTable.h"
 #include "tests/games/common/FakeTable.h"
 
+#include "tests/games/GoBang/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace GOBANG;
@@ -9,12 +11,8 @@ using standin::gobang::GoBangTable;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::Bytes;
+using test::bytesOf;
 
 /// Two people at a table with 1000 gold each; the game started, chair 0 black.
 struct TwoPeople {

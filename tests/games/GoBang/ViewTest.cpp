@@ -6,18 +6,16 @@
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "tests/games/GoBang/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace GOBANG;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::Bytes;
+using test::bytesOf;
 
 /// The real engine and screen on the built pack, the player on chair 1 (white), black to move on chair 0.
 class GoBangViewTest : public test::SceneTest {
