@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/GoBang/GameClientEngine.h"
+#include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
 #include "Classes/Games/GoldenFlower/GameClientView.h"
 #include "Classes/Games/Landlord/GameClientEngine.h"
@@ -85,4 +87,6 @@ void registerGames(GameCatalogue& catalogue) {
     catalogue.setEngine(DAVUDAVOREV::kKindID, [] {
         return std::make_unique<DAVUDAVOREV::CGameClientEngine>(DAVUDAVOREV::createGameClientView());
     });
+    catalogue.setEngine(GOBANG::kKindID,
+                        [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });
 }

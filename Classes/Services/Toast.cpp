@@ -57,8 +57,8 @@ void ShowTextUntil::destoryInstance() {
     engine::destroySingleton<ShowTextUntil>();
 }
 
-void ShowTextUntil::showText(std::string_view text, float fontSize) {
-    showToast(text, {.font = kToastFont, .fontSize = fontSize, .heightShare = 1.0f / 6, .seconds = 1.8f});
+void ShowTextUntil::showText(std::string_view text, float fontSize, float seconds) {
+    showToast(text, {.font = kToastFont, .fontSize = fontSize, .heightShare = 1.0f / 6, .seconds = seconds});
 }
 
 bool CGAssertHelper::Assert(bool ok, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "standin/games/TableGameList.h"
 
+#include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
 #include "standin/games/OxBankerGrab/BankerGrabTable.h"
@@ -18,6 +19,7 @@ void addTableGames() {
     ox::OxTable::add();
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
+    gobang::GoBangTable::add();
 }
 
 } // namespace standin

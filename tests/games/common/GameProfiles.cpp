@@ -12,11 +12,13 @@ GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
 GameProfile slotMachineProfile();
+GameProfile goBangProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
+        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
+        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
+        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),
     };
     return profiles;
 }

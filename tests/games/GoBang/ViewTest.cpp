@@ -1,0 +1,121 @@
+#include "Classes/Games/GoBang/GameClientEngine.h"
+#include "Classes/Games/GoBang/GameClientView.h"
+#include "Classes/Games/GoBang/ManualLayer.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/scene/SceneFixture.h"
+#include "tests/games/common/FakeKernel.h"
+
+#include "tests/games/GoBang/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace GOBANG;
+
+namespace {
+
+using test::Bytes;
+using test::bytesOf;
+
+/// The real engine and screen on the built pack, the player on chair 1 (white), black to move on chair 0.
+class GoBangViewTest : public test::SceneTest {
+protected:
+    GoBangViewTest() { engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path()); }
+    void SetUp() override {
+        CGameLogic::destroyInstance();
+        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
+        m_view = viewOf(m_engine->view());
+        m_engine->CreateGameFrameEngine(&m_kernel);
+        m_kernel.seat(1, 10, 1, 500);
+        m_kernel.seat(0, 20, 0, 700);
+        m_scene->addChild(m_view);
+        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
+            m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(chair), false);
+        step();
+    }
+    void TearDown() override {
+        m_scene->removeAllChildren();
+        m_engine.reset();
+        step();
+    }
+    bool game(std::uint16_t sub, const Bytes& bytes) {
+        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
+    }
+    void rejoin(ChairId toMove) {
+        const Bytes scene =
+            bytesOf(CMD_S_StatusPlay{.wGameTime = 60, .wBlackUser = 0, .wCurrentUser = toMove, .wMoveTime = {60, 60}});
+        ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_PLAYING, false, scene.data(), scene.size()));
+        ASSERT_TRUE(game(SUB_S_CHESS_MANUAL, {7, 7, 1, 8, 8, 2, 7, 8, 1}));
+        step();
+    }
+    engine::Sprite* mark(const char* picture) const {
+        for (const auto& child : m_view->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+                sprite && sprite->describePicture() == picture)
+                return sprite;
+        return nullptr;
+    }
+    std::size_t sentMoves() const {
+        std::size_t count = 0;
+        for (const auto& sent : m_kernel.sent)
+            if (sent.sub == SUB_C_PLACE_CHESS) ++count;
+        return count;
+    }
+
+    test::FakeKernel m_kernel;
+    std::unique_ptr<CGameClientEngine> m_engine;
+    GoBangView* m_view = nullptr;
+};
+
+TEST_F(GoBangViewTest, ARejoinedGameShowsEveryStoneAndMarksTheLastMove) {
+    rejoin(1);
+    EXPECT_EQ(m_view->stoneCount(), 3u);
+    auto* redPoint = mark("gobang_RedPoint.png");
+    ASSERT_NE(redPoint, nullptr);
+    EXPECT_EQ(redPoint->getPosition(), GoBangView::boardPoint(7, 8));
+    // A take-back after the rejoin removes stones as it removes moves.
+    ASSERT_TRUE(game(SUB_S_REGRET_RESULT, bytesOf(CMD_S_RegretResult{.wRegretUser = 0, .wRegretCount = 1})));
+    EXPECT_EQ(m_view->stoneCount(), 2u);
+    EXPECT_EQ(redPoint->getPosition(), GoBangView::boardPoint(8, 8));
+}
+
+TEST_F(GoBangViewTest, AStoneIsSentBySecondTapOnAnEmptyPointOnceATurn) {
+    rejoin(1);
+    const engine::Vec2 free = GoBangView::boardPoint(3, 3);
+    tap(free + engine::Vec2{35, -35});
+    step();
+    EXPECT_EQ(mark("gobang_select.png")->getPosition(), free) << "a first tap only moves the selection";
+    EXPECT_EQ(sentMoves(), 0u);
+    tap(free + engine::Vec2{36, 0});
+    step();
+    EXPECT_EQ(mark("gobang_select.png")->getPosition(), free) << "36 units off hits the next point or nothing";
+    tap(free);
+    step();
+    EXPECT_EQ(sentMoves(), 1u);
+    tap(free);
+    step();
+    EXPECT_EQ(sentMoves(), 1u) << "one move a turn until the guard runs out";
+
+    const engine::Vec2 taken = GoBangView::boardPoint(7, 7);
+    m_view->SetCurrentPlayer(kOwnSeat);
+    tap(taken);
+    tap(taken);
+    step();
+    EXPECT_EQ(sentMoves(), 1u) << "a taken point";
+}
+
+TEST_F(GoBangViewTest, TheMoveListShowsTheGameUpToThePressedMove) {
+    rejoin(1);
+    auto manual = GoBangManualScene::create();
+    ASSERT_NE(manual, nullptr);
+    m_scene->addChild(manual);
+    manual->RefreshList();
+    manual->RefreshManual(2);
+    EXPECT_EQ(manual->shownStones(), 2u);
+    manual->RefreshManual(1);
+    EXPECT_EQ(manual->shownStones(), 1u) << "another row replaces the stones";
+    manual->RefreshManual(0);
+    EXPECT_EQ(manual->shownStones(), 0u);
+}
+
+} // namespace
