@@ -2,6 +2,7 @@
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "tests/games/GoBang/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
@@ -25,21 +26,19 @@ GameProfile goBangProfile() {
     profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
         return make(kernel, createGameClientView());
     };
-    const auto bytes = [](const auto& record) {
-        const auto encoded = encodeRecord(record);
-        return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
-    };
     profile.round = {
-        {true, GS_FREE, bytes(CMD_S_StatusFree{.wBlackUser = 0})},
-        {false, SUB_S_GAME_START, bytes(CMD_S_GameStart{.wGameTime = 60, .wBlackUser = 0})},
-        {false, SUB_S_SET_SCORE_RESULT, bytes(CMD_S_SetScoreResult{.cbAgree = 1})},
+        {true, GS_FREE, recordBytes(CMD_S_StatusFree{.wBlackUser = 0})},
+        {false, SUB_S_GAME_START, recordBytes(CMD_S_GameStart{.wGameTime = 60, .wBlackUser = 0})},
+        {false, SUB_S_SET_SCORE_RESULT, recordBytes(CMD_S_SetScoreResult{.cbAgree = 1})},
         {false, SUB_S_PLACE_CHESS,
-         bytes(CMD_S_PlaceChess{.cbXPos = 7, .cbYPos = 7, .wPlaceUser = 0, .wCurrentUser = 1, .wMoveTime = {60, 60}})},
+         recordBytes(
+             CMD_S_PlaceChess{.cbXPos = 7, .cbYPos = 7, .wPlaceUser = 0, .wCurrentUser = 1, .wMoveTime = {60, 60}})},
         {false, SUB_S_PLACE_CHESS,
-         bytes(CMD_S_PlaceChess{.cbXPos = 8, .cbYPos = 8, .wPlaceUser = 1, .wCurrentUser = 0, .wMoveTime = {60, 60}})},
+         recordBytes(
+             CMD_S_PlaceChess{.cbXPos = 8, .cbYPos = 8, .wPlaceUser = 1, .wCurrentUser = 0, .wMoveTime = {60, 60}})},
         {false, SUB_S_CHESS_MANUAL, {7, 7, kBlackStone, 8, 8, kWhiteStone}},
-        {false, SUB_S_REGRET_RESULT, bytes(CMD_S_RegretResult{.wRegretUser = 0, .wRegretCount = 2})},
-        {false, SUB_S_GAME_END, bytes(CMD_S_GameEnd{.wWinUser = 0, .lUserScore = {1, -1}})},
+        {false, SUB_S_REGRET_RESULT, recordBytes(CMD_S_RegretResult{.wRegretUser = 0, .wRegretCount = 2})},
+        {false, SUB_S_GAME_END, recordBytes(CMD_S_GameEnd{.wWinUser = 0, .lUserScore = {1, -1}})},
     };
     profile.messages = {
         {SUB_S_GAME_START, CMD_S_GameStart::kSize},

@@ -2,6 +2,7 @@
 #include "Classes/Games/GoldenFlower/GameClientView.h"
 #include "tests/games/GoldenFlower/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
@@ -25,10 +26,6 @@ GameProfile goldenFlowerProfile() {
     profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
         return make(kernel, createGameClientView());
     };
-    const auto bytes = [](const auto& record) {
-        const auto encoded = encodeRecord(record);
-        return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
-    };
     const CMD_S_GameStart start{.lMaxScore = 1000,
                                 .lCellScore = 10,
                                 .wBankerUser = 4,
@@ -42,35 +39,35 @@ GameProfile goldenFlowerProfile() {
         end.cbCardData[chair] = {static_cast<std::uint8_t>(0x01 + chair), static_cast<std::uint8_t>(0x11 + chair),
                                  static_cast<std::uint8_t>(0x21 + chair)};
     profile.round = {
-        {true, GS_T_FREE, bytes(CMD_S_StatusFree{})},
-        {false, SUB_S_GAME_START, bytes(start)},
+        {true, GS_T_FREE, recordBytes(CMD_S_StatusFree{})},
+        {false, SUB_S_GAME_START, recordBytes(start)},
         {false, SUB_S_ADD_SCORE,
-         bytes(CMD_S_AddScore{.wCompareState = BetKind::Follow,
-                              .wCurrentUser = 1,
-                              .wAddScoreUser = 0,
-                              .lAddScoreCount = 10,
-                              .lCurrentTimes = 1})},
-        {false, SUB_S_LOOK_CARD, bytes(CMD_S_LookCard{.wLookCardUser = 1, .cbCardData = {0x02, 0x12, 0x22}})},
+         recordBytes(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                    .wCurrentUser = 1,
+                                    .wAddScoreUser = 0,
+                                    .lAddScoreCount = 10,
+                                    .lCurrentTimes = 1})},
+        {false, SUB_S_LOOK_CARD, recordBytes(CMD_S_LookCard{.wLookCardUser = 1, .cbCardData = {0x02, 0x12, 0x22}})},
         {false, SUB_S_ADD_SCORE,
-         bytes(CMD_S_AddScore{.wCompareState = BetKind::Raise,
-                              .wCurrentUser = 2,
-                              .wAddScoreUser = 1,
-                              .lAddScoreCount = 40,
-                              .lCurrentTimes = 2})},
-        {false, SUB_S_GIVE_UP, bytes(CMD_S_Chair{.wChair = 2})},
+         recordBytes(CMD_S_AddScore{.wCompareState = BetKind::Raise,
+                                    .wCurrentUser = 2,
+                                    .wAddScoreUser = 1,
+                                    .lAddScoreCount = 40,
+                                    .lCurrentTimes = 2})},
+        {false, SUB_S_GIVE_UP, recordBytes(CMD_S_Chair{.wChair = 2})},
         {false, SUB_S_ADD_SCORE,
-         bytes(CMD_S_AddScore{.wCompareState = BetKind::Other,
-                              .wCurrentUser = 3,
-                              .wAddScoreUser = 2,
-                              .lAddScoreCount = 0,
-                              .lCurrentTimes = 2})},
-        {false, SUB_S_WAIT_COMPARE, bytes(CMD_S_Chair{.wChair = 3})},
+         recordBytes(CMD_S_AddScore{.wCompareState = BetKind::Other,
+                                    .wCurrentUser = 3,
+                                    .wAddScoreUser = 2,
+                                    .lAddScoreCount = 0,
+                                    .lCurrentTimes = 2})},
+        {false, SUB_S_WAIT_COMPARE, recordBytes(CMD_S_Chair{.wChair = 3})},
         {false, SUB_S_COMPARE_CARD,
-         bytes(CMD_S_CompareCard{
+         recordBytes(CMD_S_CompareCard{
              .wCompareUser = 3, .wCurrentUser = 4, .wComparedUser = {3, 1}, .wLostUser = 3, .wWinUser = 1})},
-        {false, SUB_S_PLAYER_EXIT, bytes(CMD_S_Chair{.wChair = 0})},
-        {false, SUB_S_OPEN_CARD, bytes(CMD_S_OpenCard{.wOpenUser = 4, .wKeptUser = kNoChair, .cbSystemOpen = 1})},
-        {false, SUB_S_GAME_END, bytes(end)},
+        {false, SUB_S_PLAYER_EXIT, recordBytes(CMD_S_Chair{.wChair = 0})},
+        {false, SUB_S_OPEN_CARD, recordBytes(CMD_S_OpenCard{.wOpenUser = 4, .wKeptUser = kNoChair, .cbSystemOpen = 1})},
+        {false, SUB_S_GAME_END, recordBytes(end)},
     };
     profile.messages = {
         {SUB_S_GAME_START, CMD_S_GameStart::kSize},
@@ -88,12 +85,12 @@ GameProfile goldenFlowerProfile() {
         {GS_T_PLAY, CMD_S_StatusPlay::kSize},
     };
     profile.sample = {SUB_S_ADD_SCORE, CMD_S_AddScore::kSize};
-    profile.sampleBytes = [bytes] {
-        return bytes(CMD_S_AddScore{.wCompareState = BetKind::Follow,
-                                    .wCurrentUser = 1,
-                                    .wAddScoreUser = 0,
-                                    .lAddScoreCount = 10,
-                                    .lCurrentTimes = 1});
+    profile.sampleBytes = [] {
+        return recordBytes(CMD_S_AddScore{.wCompareState = BetKind::Follow,
+                                          .wCurrentUser = 1,
+                                          .wAddScoreUser = 0,
+                                          .lAddScoreCount = 10,
+                                          .lCurrentTimes = 1});
     };
     // On the 1920 x 1080 table the row of decisions lies along the bottom right. Follow when on turn; where follow is
     // not offered (the first turn of a hand), raise by one cell: add, then +1 and sure on the amounts that replace

@@ -2,6 +2,7 @@
 #include "Classes/Games/Landlord/GameClientView.h"
 #include "tests/games/Landlord/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
@@ -25,10 +26,6 @@ GameProfile landlordProfile() {
     profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
         return make(kernel, createGameClientView());
     };
-    const auto bytes = [](const auto& record) {
-        const auto encoded = encodeRecord(record);
-        return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
-    };
     CMD_S_GameStart start{.wCurrentUser = 0};
     for (std::size_t card = 0; card < kHandCount; ++card)
         start.cbCardData[card] = CGameLogic::m_cbCardData[card * 3];
@@ -36,18 +33,18 @@ GameProfile landlordProfile() {
     CMD_S_OutCard answer{.cbCardCount = 1, .wCurrentUser = 2, .wOutCardUser = 1, .cbCardData = {0x4F}};
     CMD_S_GameConclude conclude{.lCellScore = 1, .lGameScore = {-2, 1, 1}, .cbCardCount = {19, 0, 17}};
     profile.round = {
-        {true, GS_T_FREE, bytes(CMD_S_StatusFree{.lCellScore = 1, .times = {20, 15, 30, 30}})},
-        {false, SUB_S_GAME_START, bytes(start)},
+        {true, GS_T_FREE, recordBytes(CMD_S_StatusFree{.lCellScore = 1, .times = {20, 15, 30, 30}})},
+        {false, SUB_S_GAME_START, recordBytes(start)},
         {false, SUB_S_CALL_SCORE,
-         bytes(CMD_S_CallScore{
+         recordBytes(CMD_S_CallScore{
              .wCurrentUser = kNoChair, .wCallScoreUser = 0, .cbCurrentScore = 3, .cbUserCallScore = 3})},
         {false, SUB_S_BANKER_INFO,
-         bytes(CMD_S_BankerInfo{
+         recordBytes(CMD_S_BankerInfo{
              .wBankerUser = 0, .wCurrentUser = 0, .cbBankerScore = 3, .cbBankerCard = {0x4E, 0x3D, 0x3C}})},
         {false, SUB_S_OUT_CARD, lead.encode()},
         {false, SUB_S_OUT_CARD, answer.encode()},
-        {false, SUB_S_PASS_CARD, bytes(CMD_S_PassCard{.cbTurnOver = 0, .wCurrentUser = 0, .wPassCardUser = 2})},
-        {false, SUB_S_GAME_CONCLUDE, bytes(conclude)},
+        {false, SUB_S_PASS_CARD, recordBytes(CMD_S_PassCard{.cbTurnOver = 0, .wCurrentUser = 0, .wPassCardUser = 2})},
+        {false, SUB_S_GAME_CONCLUDE, recordBytes(conclude)},
     };
     profile.messages = {
         {SUB_S_GAME_START, CMD_S_GameStart::kSize},     {SUB_S_CALL_SCORE, CMD_S_CallScore::kSize},
@@ -61,10 +58,7 @@ GameProfile landlordProfile() {
         {GS_T_PLAY, CMD_S_StatusPlay::kSize},
     };
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
-    profile.sampleBytes = [] {
-        const auto bytes = encodeRecord(CMD_S_GameStart{.wCurrentUser = 1});
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    };
+    profile.sampleBytes = [] { return recordBytes(CMD_S_GameStart{.wCurrentUser = 1}); };
     // A turn on the 800 x 480 table, whose row of buttons sits at y 195 around x 400: start the hand (the start
     // button, right), bid three points, or take the first hint (the same place) and play it (far right); pass (far
     // left) when it is still the player's turn; and the settlement's "next hand" (lower right, over the own hand,

@@ -1,17 +1,13 @@
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "tests/games/OxBankerGrab/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
 using namespace OXNEWFOUR;
 
 namespace {
-
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Variant& variant) {
     GameProfile profile;
@@ -37,13 +33,13 @@ template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Va
     CMD_S_GameEnd end;
     end.lGameScore = {-30, 10, 10, 10};
     profile.round = {
-        {true, GS_TK_FREE, bytesOf(CMD_S_StatusFree{.lCellScore = 1})},
-        {false, SUB_S_CALL_BANKER, bytesOf(CMD_S_CallBanker{.wCallBanker = 0})},
-        {false, SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = 1})},
-        {false, SUB_S_ADD_SCORE, bytesOf(CMD_S_AddScore{.wAddScoreUser = 0, .lAddScoreCount = 10})},
-        {false, SUB_S_SEND_CARD, bytesOf(deal)},
-        {false, SUB_S_OPEN_CARD, bytesOf(CMD_S_OpenCard{.wPlayerID = 3, .bOpen = 1})},
-        {false, SUB_S_GAME_END, bytesOf(end)},
+        {true, GS_TK_FREE, recordBytes(CMD_S_StatusFree{.lCellScore = 1})},
+        {false, SUB_S_CALL_BANKER, recordBytes(CMD_S_CallBanker{.wCallBanker = 0})},
+        {false, SUB_S_GAME_START, recordBytes(CMD_S_GameStart{.lTurnMaxScore = 40, .wBankerUser = 1})},
+        {false, SUB_S_ADD_SCORE, recordBytes(CMD_S_AddScore{.wAddScoreUser = 0, .lAddScoreCount = 10})},
+        {false, SUB_S_SEND_CARD, recordBytes(deal)},
+        {false, SUB_S_OPEN_CARD, recordBytes(CMD_S_OpenCard{.wPlayerID = 3, .bOpen = 1})},
+        {false, SUB_S_GAME_END, recordBytes(end)},
     };
     profile.messages = {
         {SUB_S_GAME_START, CMD_S_GameStart::kSize},   {SUB_S_ADD_SCORE, CMD_S_AddScore::kSize},
@@ -59,7 +55,7 @@ template <std::size_t Lead> GameProfile bankerProfile(std::string name, const Va
     };
     profile.takesUnknownStatus = true;
     profile.sample = {SUB_S_SEND_CARD, CMD_S_SendCard::kSize};
-    profile.sampleBytes = [deal] { return bytesOf(deal); };
+    profile.sampleBytes = [deal] { return recordBytes(deal); };
     // A deal on the 1920 x 1080 table: ready, then take the prompt and open once the cards are down. The call and the
     // bet are left to their clocks, since whether the player is asked to bet depends on who grabs the banker seat.
     // Places on the 1920 x 1080 table, so that a tap on a button not up yet meets nothing: start (the middle of

@@ -2,16 +2,12 @@
 #include "Classes/Games/OxBankerGrab/GameClientView.h"
 #include "tests/games/OxCommon/ShotFixture.h"
 #include "tests/games/common/FakeKernel.h"
+#include "tests/games/common/RecordBytes.h"
 
 using namespace OXNEWFOUR;
 
 namespace test {
 namespace {
-
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 /// A player who comes back to a deal in play: the snapshot lays the hands and bets down at once.
 TEST_F(OxShot, ABankerGrabRejoinShowsTheDealAsItStands) {
@@ -34,7 +30,7 @@ TEST_F(OxShot, ABankerGrabRejoinShowsTheDealAsItStands) {
             record.wBankerUser = 1;
             record.cbHandCardData = {ox::Hand{0x0D, 0x0C, 0x05, 0x03, 0x02}, ox::Hand{0x01, 0x11, 0x12, 0x24, 0x39},
                                      ox::Hand{0x09, 0x28, 0x17, 0x33, 0x01}, ox::Hand{0x2B, 0x1B, 0x0C, 0x1C, 0x0D}};
-            return bytesOf(record);
+            return recordBytes(record);
         };
         const auto bytes =
             variant->sceneLead == kTwoLead ? play(StatusPlay<kTwoLead>{}) : play(StatusPlay<kFourLead>{});

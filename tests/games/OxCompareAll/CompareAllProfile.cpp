@@ -1,19 +1,11 @@
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
 #include "tests/games/OxCompareAll/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
 using namespace OXTB;
-
-namespace {
-
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
-
-} // namespace
 
 GameProfile oxCompareAllProfile() {
     GameProfile profile;
@@ -43,12 +35,12 @@ GameProfile oxCompareAllProfile() {
     end.lGameScore = {30, -20, 10, 40, -30, -30};
     end.cajin[0] = {.lScore = 300, .szNickName = "玩家"};
     profile.round = {
-        {true, GS_TK_FREE, bytesOf(CMD_S_StatusFree{.lCellScore = 10})},
-        {false, SUB_S_GAME_START, bytesOf(CMD_S_GameStart{})},
-        {false, SUB_S_SEND_CARD, bytesOf(deal)},
-        {false, SUB_S_OPEN_CARD, bytesOf(CMD_S_Open_Card{.wPlayerID = 3, .bOpen = 1})},
-        {false, SUB_S_OPEN_CARD, bytesOf(CMD_S_Open_Card{.wPlayerID = 0, .bOpen = 1})},
-        {false, SUB_S_GAME_END, bytesOf(end)},
+        {true, GS_TK_FREE, recordBytes(CMD_S_StatusFree{.lCellScore = 10})},
+        {false, SUB_S_GAME_START, recordBytes(CMD_S_GameStart{})},
+        {false, SUB_S_SEND_CARD, recordBytes(deal)},
+        {false, SUB_S_OPEN_CARD, recordBytes(CMD_S_Open_Card{.wPlayerID = 3, .bOpen = 1})},
+        {false, SUB_S_OPEN_CARD, recordBytes(CMD_S_Open_Card{.wPlayerID = 0, .bOpen = 1})},
+        {false, SUB_S_GAME_END, recordBytes(end)},
     };
     profile.messages = {
         {SUB_S_GAME_START, CMD_S_GameStart::kSize},   {SUB_S_ADD_SCORE, CMD_S_AddScore::kSize},
@@ -65,7 +57,7 @@ GameProfile oxCompareAllProfile() {
         {GS_TK_PLAYING, CMD_S_StatusPlay::kSize},
     };
     profile.sample = {SUB_S_SEND_CARD, CMD_S_SendCard::kSize};
-    profile.sampleBytes = [deal] { return bytesOf(deal); };
+    profile.sampleBytes = [deal] { return recordBytes(deal); };
     // A deal on the 1920 x 1080 table, by places so that a tap on a button not up yet meets nothing: ready (the
     // start in the middle), take the prompt when the deal is down, and open (both on the right).
     profile.turnScript = {"step 1", "tap 900 470", "step 4", "tap 1650 230", "tap 1650 130", "step 3"};

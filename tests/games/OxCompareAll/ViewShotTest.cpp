@@ -2,6 +2,7 @@
 #include "Classes/Games/OxCompareAll/OxTBClientView.h"
 #include "tests/games/OxCommon/ShotFixture.h"
 #include "tests/games/common/FakeKernel.h"
+#include "tests/games/common/RecordBytes.h"
 
 #include "Classes/Services/Overlay.h"
 #include "engine/scene/Director.h"
@@ -14,11 +15,6 @@ using namespace OXTB;
 
 namespace test {
 namespace {
-
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 class CompareShot : public OxShot {
 protected:
@@ -55,7 +51,7 @@ protected:
         CMD_S_SendCard cards;
         cards.cbCardData = playing().cbHandCardData;
         cards.cbPlayStatus = plays;
-        const auto dealt = bytesOf(cards);
+        const auto dealt = recordBytes(cards);
         ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_SEND_CARD, dealt.data(), dealt.size()));
     }
 
@@ -65,7 +61,7 @@ protected:
 };
 
 TEST_F(CompareShot, ARejoinShowsEveryHandDownAndLetsThePlayerOpen) {
-    const auto bytes = bytesOf(playing());
+    const auto bytes = recordBytes(playing());
     ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
     run(0.5f);
     const engine::Image image = shoot("oxtb-rejoin.png");
@@ -76,7 +72,7 @@ TEST_F(CompareShot, ARejoinShowsEveryHandDownAndLetsThePlayerOpen) {
 }
 
 TEST_F(CompareShot, BadgesSpeakOnceInAMomentAndAnEmptySeatWithTheMaleVoice) {
-    const auto bytes = bytesOf(playing());
+    const auto bytes = recordBytes(playing());
     ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
     // Seat 0 holds ox-ox, seat 1 five flowers: the second voice within 0.8 s is kept back.
     m_view->showMOxNode(0);
@@ -87,7 +83,7 @@ TEST_F(CompareShot, BadgesSpeakOnceInAMomentAndAnEmptySeatWithTheMaleVoice) {
     EXPECT_TRUE(m_view->voiceReady());
     CMD_S_GameEnd end;
     end.lGameScore = {60, 30, -30, -20, -20, -20};
-    const auto ended = bytesOf(end);
+    const auto ended = recordBytes(end);
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     run(0.5f);
     shoot("oxtb-settle.png");
@@ -96,10 +92,10 @@ TEST_F(CompareShot, BadgesSpeakOnceInAMomentAndAnEmptySeatWithTheMaleVoice) {
 }
 
 TEST_F(CompareShot, ADealWithoutTheStartPressClearsTheLastAndIsDrawn) {
-    const auto bytes = bytesOf(playing());
+    const auto bytes = recordBytes(playing());
     ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
     CMD_S_GameEnd end;
-    const auto ended = bytesOf(end);
+    const auto ended = recordBytes(end);
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     ASSERT_NE(m_view->badge(0), nullptr);
     deal({1, 0, 0, 1, 0, 0});
@@ -114,7 +110,7 @@ TEST_F(CompareShot, APutOffStartIsThePlayersOnceAutoPlayEndsAndADealCancelsIt) {
     engine::Node* start = m_view->getChildByName("starButton");
     ASSERT_NE(start, nullptr);
     CMD_S_GameEnd end;
-    const auto ended = bytesOf(end);
+    const auto ended = recordBytes(end);
     m_engine->onAutoPlay();
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     run(0.5f);
@@ -181,11 +177,11 @@ TEST_F(CompareShot, EveryHandInOneRowAndTheClockKeepClearOfTheSeatsAndTheStartBu
                            ox::Hand{0x23, 0x33, 0x06, 0x27, 0x08}, ox::Hand{0x24, 0x34, 0x29, 0x39, 0x25}};
     for (const ox::Hand& hand : play.cbHandCardData)
         ASSERT_EQ(OXTB::CGameLogic().GetCardType(hand), ox::OX_VALUE0);
-    const auto bytes = bytesOf(play);
+    const auto bytes = recordBytes(play);
     ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_TK_PLAYING, false, bytes.data(), bytes.size()));
     CMD_S_GameEnd end;
     end.lGameScore = {-50, -10, -10, 90, -10, -10};
-    const auto ended = bytesOf(end);
+    const auto ended = recordBytes(end);
     ASSERT_TRUE(m_engine->OnEventGameMessage(SUB_S_GAME_END, ended.data(), ended.size()));
     run(0.5f);
     shoot("oxtb-no-ox-rows.png");

@@ -2,17 +2,13 @@
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "tests/games/OxTable/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
 using namespace DAZEZIRE;
 
 namespace {
-
-template <class R> std::vector<std::uint8_t> bytes(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 /// A round of every hand type: a joker for the banker, ox-ox, no ox, ox 5, and no ox again.
 constexpr TableCards kRoundCards{0x41, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
@@ -58,7 +54,7 @@ GameProfile oxTableProfile() {
     };
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
     profile.sampleBytes = [] {
-        return bytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
+        return recordBytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
     };
     CMD_S_GameEnd end{.cbTimeLeave = 25,
                       .cbTableCardArray = kRoundCards,
@@ -68,19 +64,20 @@ GameProfile oxTableProfile() {
                       .lUserScore = -1'000};
     profile.round = {
         {true, GS_FREE,
-         bytes(CMD_S_StatusFree{.cbTimeLeave = 5,
-                                .lUserMaxScore = 2'000'000,
-                                .bEnableSysBanker = true,
-                                .lApplyBankerCondition = 500'000,
-                                .lAreaLimitScore = 10'000'000})},
-        {false, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{50})},
+         recordBytes(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                      .lUserMaxScore = 2'000'000,
+                                      .bEnableSysBanker = true,
+                                      .lApplyBankerCondition = 500'000,
+                                      .lAreaLimitScore = 10'000'000})},
+        {false, SUB_S_APPLY_BANKER, recordBytes(CMD_S_ApplyBanker{50})},
         {false, SUB_S_GAME_START, profile.sampleBytes()},
         {false, SUB_S_PLACE_JETTON,
-         bytes(CMD_S_PlaceJetton{.wChairID = 1, .cbJettonArea = 2, .lJettonScore = 1'234'567})},
-        {false, SUB_S_PLACE_JETTON, bytes(CMD_S_PlaceJetton{.wChairID = 7, .cbJettonArea = 1, .lJettonScore = 1'000})},
-        {false, SUB_S_GAME_END, bytes(end)},
-        {false, SUB_S_CHANGE_BANKER, bytes(CMD_S_ChangeBanker{.wBankerUser = 50, .lBankerScore = 3'000'000})},
-        {false, SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 1'999'000})},
+         recordBytes(CMD_S_PlaceJetton{.wChairID = 1, .cbJettonArea = 2, .lJettonScore = 1'234'567})},
+        {false, SUB_S_PLACE_JETTON,
+         recordBytes(CMD_S_PlaceJetton{.wChairID = 7, .cbJettonArea = 1, .lJettonScore = 1'000})},
+        {false, SUB_S_GAME_END, recordBytes(end)},
+        {false, SUB_S_CHANGE_BANKER, recordBytes(CMD_S_ChangeBanker{.wBankerUser = 50, .lBankerScore = 3'000'000})},
+        {false, SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 1'999'000})},
     };
     // Tables of the 1920 x 1080 design: the second chip, then a chip on each of the first two areas.
     profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 434 555", "step 0.3", "tap 818 555", "step 1"};

@@ -3,19 +3,11 @@
 #include "Classes/Games/SlotMachine/GameClientView.h"
 #include "tests/games/SlotMachine/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/RecordBytes.h"
 
 namespace test {
 
 using namespace DAVUDAVOREV;
-
-namespace {
-
-template <class R> std::vector<std::uint8_t> bytes(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
-
-} // namespace
 
 GameProfile slotMachineProfile() {
     GameProfile profile;
@@ -44,15 +36,17 @@ GameProfile slotMachineProfile() {
     };
     profile.scenes = {{0, CMD_S_StatusFree::kSize}};
     profile.sample = {SUB_S_GRID, CMD_S_Grid::kSize};
-    profile.sampleBytes = [] { return bytes(CMD_S_Grid{.icons = {5, 6, 5, 6, 7, 8, 8, 8, 0, 0, 6, 7, 6, 7, 5}}); };
+    profile.sampleBytes = [] {
+        return recordBytes(CMD_S_Grid{.icons = {5, 6, 5, 6, 7, 8, 8, 8, 0, 0, 6, 7, 6, 7, 5}});
+    };
     profile.round = {
         {true, 0,
-         bytes(CMD_S_StatusFree{
+         recordBytes(CMD_S_StatusFree{
              .nGoldPart = 1, .nCreditPart = 1, .nCreditsPerExchange = 1'000, .nLineBetStep = 5, .nLineBetMax = 500})},
         {false, SUB_S_GRID, profile.sampleBytes()},
-        {false, SUB_S_BONUS, bytes(CMD_S_Bonus{.centre = {1, 1, 2, 3}, .lamp = 1})},
-        {false, SUB_S_BONUS, bytes(CMD_S_Bonus{.centre = {8, 8, 8, 8}, .lamp = 8})},
-        {false, SUB_S_DICE, bytes(CMD_S_Dice{.wDicePoint = 0x0203})},
+        {false, SUB_S_BONUS, recordBytes(CMD_S_Bonus{.centre = {1, 1, 2, 3}, .lamp = 1})},
+        {false, SUB_S_BONUS, recordBytes(CMD_S_Bonus{.centre = {8, 8, 8, 8}, .lamp = 8})},
+        {false, SUB_S_DICE, recordBytes(CMD_S_Dice{.wDicePoint = 0x0203})},
         {false, SUB_S_STOCK, std::vector<std::uint8_t>(CMD_S_Stock::kSize, 0)},
     };
     // On the 1920 x 1080 reel screen: credit up, raise the line bet and spin; start the bonus game when it comes;

@@ -6,6 +6,7 @@
 #include "tests/games/SlotMachine/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/games/common/FakeTable.h"
+#include "tests/games/common/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,11 @@
 
 using namespace DAVUDAVOREV;
 using standin::slotmachine::SlotMachineTable;
+using test::recordBytes;
 
 namespace {
 
 constexpr Score kGold = 50'000;
-
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 class SlotStandin : public ::testing::Test {
 protected:
@@ -33,7 +30,7 @@ protected:
     bool send(std::uint16_t sub, const std::vector<std::uint8_t>& payload = {}) {
         return m_table.onMessage(m_context, 0, sub, payload);
     }
-    bool spin(Score total) { return send(SUB_C_SPIN, bytesOf(CMD_C_Spin{.lTotalBet = total})); }
+    bool spin(Score total) { return send(SUB_C_SPIN, recordBytes(CMD_C_Spin{.lTotalBet = total})); }
     const SlotMachineTable::Account& account() const { return m_table.account(); }
     Score settled() const {
         Score sum = 0;
@@ -112,13 +109,13 @@ TEST_F(SlotStandin, AGuessStakesTwiceThePendingWinThenTheLastThrowsWin) {
     for (int i = 0; i < 200 && account().pending == 0; ++i) {
         ASSERT_TRUE(spin(45));
         while (account().bonusRounds > 0)
-            ASSERT_TRUE(send(SUB_C_BONUS_SPIN, bytesOf(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
+            ASSERT_TRUE(send(SUB_C_BONUS_SPIN, recordBytes(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
     }
     const Score pending = account().pending;
     ASSERT_GT(pending, 0);
     const Score credit = account().credit;
     auto guess = [&](std::int32_t round, Score stake) {
-        return send(SUB_C_GUESS, bytesOf(CMD_C_Guess{.nRound = round, .nGuess = kGuessSmall, .lStake = stake}));
+        return send(SUB_C_GUESS, recordBytes(CMD_C_Guess{.nRound = round, .nGuess = kGuessSmall, .lStake = stake}));
     };
     ASSERT_TRUE(guess(kFirstRound, pending));
     ASSERT_TRUE(guess(kContinuedRound, 2 * pending));
@@ -150,8 +147,8 @@ TEST_F(SlotStandin, TheBonusGameEndsOnTheExitLampWithinFiveSpinsARound) {
     int sinceExit = 0;
     Score win = 0;
     while (account().bonusRounds > 0 && spins < 1000) {
-        EXPECT_TRUE(send(SUB_C_BONUS_SPIN, bytesOf(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 44})));
-        ASSERT_TRUE(send(SUB_C_BONUS_SPIN, bytesOf(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
+        EXPECT_TRUE(send(SUB_C_BONUS_SPIN, recordBytes(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 44})));
+        ASSERT_TRUE(send(SUB_C_BONUS_SPIN, recordBytes(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
         ++spins;
         const auto result = decodeRecord<CMD_S_Bonus>(m_context.of(SUB_S_BONUS).back().data);
         ASSERT_TRUE(result);
@@ -162,7 +159,7 @@ TEST_F(SlotStandin, TheBonusGameEndsOnTheExitLampWithinFiveSpinsARound) {
     EXPECT_EQ(m_context.of(SUB_S_BONUS).size(), std::size_t(spins));
     EXPECT_GE(spins, rounds);
     EXPECT_EQ(account().pending, win);
-    ASSERT_TRUE(send(SUB_C_BONUS_SPIN, bytesOf(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
+    ASSERT_TRUE(send(SUB_C_BONUS_SPIN, recordBytes(CMD_C_BonusSpin{.nRoundsLeft = 1, .lStake = 45})));
     EXPECT_EQ(m_context.of(SUB_S_BONUS).size(), std::size_t(spins));
 }
 
