@@ -2,6 +2,8 @@
 
 #include "engine/scene3d/Node3D.h"
 
+#include <optional>
+
 namespace engine {
 
 class Scene;
@@ -76,5 +78,13 @@ private:
 
 /// Draws the scene's 3D nodes; the director calls it before the 2D visit once a camera exists.
 void drawDepthPass(Renderer& renderer, Scene& scene);
+
+/// The first visible camera on the running scene whose flag shares a bit with the mask; null when there is none.
+Camera3D* cameraFor(std::uint16_t mask);
+
+/// Where a node of the 3D scene shows, in design units with y up, as its camera sees it: a model's parts' bounds, a
+/// standing picture's corners, any other 3D node's origin as a point. None for a node outside the 3D scene, one
+/// that no camera draws, or one wholly behind the eye.
+std::optional<Rect> screenBox(const Node& node);
 
 } // namespace engine

@@ -13,8 +13,15 @@ namespace engine {
 
 namespace {
 
-/// Cameras on the running scene; while there is none the pass does not walk the tree.
-int g_runningCameras = 0;
+/// Cameras on the running scene, in the order they joined it; while there is none the pass does not walk the tree.
+std::vector<Camera3D*>& runningCameras() {
+    static std::vector<Camera3D*> cameras;
+    return cameras;
+}
+
+void forget(Camera3D* camera) {
+    std::erase(runningCameras(), camera);
+}
 
 struct Drawn3D {
     Sprite3D* sprite;
@@ -167,7 +174,7 @@ void drawFor(Renderer& renderer, Walk& w, const Camera3D& camera) {
 } // namespace
 
 void drawDepthPass(Renderer& renderer, Scene& scene) {
-    if (g_runningCameras <= 0) return;
+    if (runningCameras().empty()) return;
     Walk& w = walk();
     w.clear();
     w.visit2D(scene, Transform{}, scene.getCameraMask());
@@ -176,7 +183,6 @@ void drawDepthPass(Renderer& renderer, Scene& scene) {
 }
 
 Ref<Camera3D> Camera3D::createPerspective(float fieldOfView, float aspect, float nearPlane, float farPlane) {
-    director().setDepthPass(drawDepthPass);
     return make<Camera3D>(fieldOfView, aspect, nearPlane, farPlane);
 }
 
@@ -184,7 +190,7 @@ Camera3D::Camera3D(float fieldOfView, float aspect, float nearPlane, float farPl
     : m_fieldOfView(fieldOfView), m_aspect(aspect), m_near(nearPlane), m_far(farPlane) {}
 
 Camera3D::~Camera3D() {
-    if (m_counted) --g_runningCameras;
+    if (m_counted) forget(this);
 }
 
 Vec3 Camera3D::defaultPosition() {
@@ -225,14 +231,68 @@ bool Camera3D::project(Vec3 world, Vec2& screen) const {
 
 void Camera3D::onEnter() {
     Node3D::onEnter();
-    if (!m_counted) ++g_runningCameras;
+    director().setDepthPass(drawDepthPass);
+    if (!m_counted) runningCameras().push_back(this);
     m_counted = true;
 }
 
 void Camera3D::onExit() {
-    if (m_counted) --g_runningCameras;
+    if (m_counted) forget(this);
     m_counted = false;
     Node3D::onExit();
+}
+
+Camera3D* cameraFor(std::uint16_t mask) {
+    for (Camera3D* camera : runningCameras())
+        if (camera->getCameraFlag() & mask && camera->isVisibleInTree()) return camera;
+    return nullptr;
+}
+
+std::optional<Rect> screenBox(const Node& node) {
+    // The node's own space to world, through the 2D nodes between it and the 3D node above them.
+    glm::mat4 toWorld(1);
+    const Node* step = &node;
+    for (; step && !dynamic_cast<const Node3D*>(step); step = step->getParent())
+        toWorld = liftTransform(step->getNodeToParentTransform()) * toWorld;
+    if (!step) return std::nullopt;
+    const auto& node3D = static_cast<const Node3D&>(*step);
+    toWorld = (step == &node ? node3D.worldMatrix() : node3D.worldMatrix() * toWorld);
+    const Camera3D* camera = cameraFor(node.getCameraMask());
+    if (!camera) return std::nullopt;
+
+    std::vector<glm::vec3> points;
+    if (const auto* sprite = dynamic_cast<const Sprite3D*>(&node); sprite && sprite->getModel()) {
+        std::vector<glm::mat4> parts;
+        sprite->partMatrices(toWorld, parts);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto vertices = sprite->getModel()->parts()[i].mesh->vertices();
+            if (vertices.empty()) continue;
+            glm::vec3 low{vertices[0].x, vertices[0].y, vertices[0].z}, high = low;
+            for (const MeshVertex& v : vertices) {
+                low = glm::min(low, glm::vec3{v.x, v.y, v.z});
+                high = glm::max(high, glm::vec3{v.x, v.y, v.z});
+            }
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                  corner & 4 ? high.z : low.z};
+                points.emplace_back(parts[i] * glm::vec4(p, 1));
+            }
+        }
+    } else if (const auto* picture = dynamic_cast<const Sprite*>(&node); picture && step != &node) {
+        for (const Vertex& v : picture->localQuad())
+            points.emplace_back(toWorld * glm::vec4(v.x, v.y, 0, 1));
+    }
+    if (points.empty()) points.emplace_back(toWorld * glm::vec4(0, 0, 0, 1));
+    std::optional<Rect> box;
+    Vec2 low, high;
+    for (const glm::vec3& point : points) {
+        Vec2 screen;
+        if (!camera->project(point, screen)) continue;
+        low = box ? Vec2{std::min(low.x, screen.x), std::min(low.y, screen.y)} : screen;
+        high = box ? Vec2{std::max(high.x, screen.x), std::max(high.y, screen.y)} : screen;
+        box = Rect(low, Size(high.x - low.x, high.y - low.y));
+    }
+    return box;
 }
 
 Vec3 Light3D::strength() const {

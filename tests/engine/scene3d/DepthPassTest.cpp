@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -161,6 +162,38 @@ TEST_F(DepthPassTest, APictureUnderA3DNodeStandsUnlitAndShowsItsBack) {
     bolt->setAnchorPoint({0.5f, 0});
     holder->addChild(bolt);
     EXPECT_TRUE(near(centre(frame()), kGreen));
+}
+
+TEST_F(DepthPassTest, ANodeOfThe3DSceneIsWhereItsCameraShowsIt) {
+    const auto expectBox = [](std::optional<Rect> box, Rect expected) {
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->x, expected.x, 0.01f);
+        EXPECT_NEAR(box->y, expected.y, 0.01f);
+        EXPECT_NEAR(box->width, expected.width, 0.01f);
+        EXPECT_NEAR(box->height, expected.height, 0.01f);
+    };
+    // In the plane z = 0 the default camera shows design units as they are, once it is on the running scene.
+    auto square = plate(kRed, 0);
+    EXPECT_FALSE(screenBox(*square));
+    frame();
+    expectBox(screenBox(*square), {0, 0, kWidth, kHeight});
+    auto holder = Node3D::create();
+    holder->setPosition3D({10, 20, 0});
+    m_scene->addChild(holder);
+    expectBox(screenBox(*holder), {10, 20, 0, 0});
+    auto bolt = Sprite::createWithTexture(Texture::fromImage(test::solidImage(8, 6, kGreen)));
+    bolt->setAnchorPoint({0, 0});
+    bolt->setPosition(2, 3);
+    holder->addChild(bolt);
+    expectBox(screenBox(*bolt), {12, 23, 8, 6});
+    // Farther away it looks smaller; 2D nodes and nodes that no camera draws have none.
+    square->setPositionZ(-m_camera->getPosition3D().z);
+    const auto far = screenBox(*square);
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->width, kWidth / 2.0f, 0.01f);
+    EXPECT_FALSE(screenBox(*m_scene));
+    holder->setCameraMask(1);
+    EXPECT_FALSE(screenBox(*bolt));
 }
 
 TEST_F(DepthPassTest, ASceneWithoutACameraDrawsNoPass) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -90,6 +91,18 @@ struct Refusal {
     const char* reason;
 };
 
+/// Each case spoils a good file in one way; the decoder must refuse it and say why.
+template <class Decode> void expectRefusals(const std::string& good, std::span<const Refusal> cases, Decode decode) {
+    ASSERT_TRUE(decode(good, nullptr));
+    for (const Refusal& c : cases) {
+        std::string bytes = good;
+        c.spoil(bytes);
+        std::string why;
+        EXPECT_FALSE(decode(bytes, &why)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+    }
+}
+
 TEST(ModelFormatTest, ModelsThatBreakAnyCountAreRefused) {
     // Part 0 ("body", 4 vertices) starts at 16: its name at 17, parent at 21, pose at 23, counts at 63 and 67,
     // vertices at 71, indices at 199; part 1 starts at 211.
@@ -126,15 +139,7 @@ TEST(ModelFormatTest, ModelsThatBreakAnyCountAreRefused) {
          },
          "two parts"},
     };
-    const std::string good = encodeModel(twoParts());
-    ASSERT_TRUE(decodeModel(good));
-    for (const Refusal& c : cases) {
-        std::string bytes = good;
-        c.spoil(bytes);
-        std::string why;
-        EXPECT_FALSE(decodeModel(bytes, &why)) << c.what;
-        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
-    }
+    expectRefusals(encodeModel(twoParts()), cases, decodeModel);
 }
 
 TEST(ModelFormatTest, AnimationsThatBreakAnyCountAreRefused) {
@@ -156,15 +161,7 @@ TEST(ModelFormatTest, AnimationsThatBreakAnyCountAreRefused) {
          },
          "follow"},
     };
-    const std::string good = encodeAnimation(swing());
-    ASSERT_TRUE(decodeAnimation(good));
-    for (const Refusal& c : cases) {
-        std::string bytes = good;
-        c.spoil(bytes);
-        std::string why;
-        EXPECT_FALSE(decodeAnimation(bytes, &why)) << c.what;
-        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
-    }
+    expectRefusals(encodeAnimation(swing()), cases, decodeAnimation);
 }
 
 TEST(ModelFormatTest, PosesMixBetweenKeysAndHoldBeyondThem) {
