@@ -6,8 +6,10 @@
 //   most 1.25 times the bare GL frame;
 // - the update (actions, the clips of all 24 models, schedules) at most 2 ms of main-thread time a frame.
 //
-// scene3d_bench [--shot FILE] keeps a picture of the last frame.
+// scene3d_bench [--shot FILE] keeps a picture of the last frame. The GL probe (bench/probe) counts the depth pass's
+// draws apart from the 2D pass's quads.
 
+#include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
@@ -44,12 +46,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
 constexpr int kAnimals = 24;
 constexpr int kRounds = 200;
-
-double threadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 double wallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -479,9 +475,9 @@ int main(int argc, char** argv) {
         Camera3D* camera = cameraFor(2);
         std::vector<double> updates, frames, bares;
         for (int i = 0; i < kRounds; ++i) {
-            const double updateStart = threadMs();
+            const double updateStart = bench::gl::threadMs();
             director().frame(elapsed, false);
-            updates.push_back(threadMs() - updateStart);
+            updates.push_back(bench::gl::threadMs() - updateStart);
 
             const double frameStart = wallMs();
             director().draw(renderer());
@@ -494,7 +490,10 @@ int main(int argc, char** argv) {
             glFinish();
             bares.push_back(wallMs() - bareStart);
         }
+        // The probe takes the last frame apart: the depth pass's draws, and the quads of the 2D one.
+        bench::gl::startRecording();
         director().draw(renderer());
+        const bench::gl::Frame recorded = bench::gl::stopRecording();
         const int drawCalls = renderer().drawCalls();
         const int triangles = renderer().depthTriangles();
         if (!shot.empty() && !renderer().readScreen().savePng(shot)) {
@@ -510,6 +509,8 @@ int main(int argc, char** argv) {
         std::printf("\n%d animated models of rigid parts with 2D over them at %d x %d\n", kAnimals, kWidth, kHeight);
         std::printf("  depth-pass triangles      %d, draw calls %d, bare GL triangles %zu\n", triangles, drawCalls,
                     bare.triangles());
+        std::printf("  the probe's view          %d draws of the depth pass, %zu quads in %zu 2D draws\n",
+                    recorded.depthDraws, recorded.quads(), recorded.batches.size());
         std::printf("  update                    %.3f ms of main-thread time  (at most 2 ms: %s)\n", update,
                     verdict(update <= 2.0));
         std::printf("  frame / bare GL frame     %.3f / %.3f ms = %.2f, medians of %d frames each, taken in turns "
