@@ -6,7 +6,8 @@
 //   most 1.25 times the bare GL frame;
 // - the update (actions, the clips of all 24 models, schedules) at most 2 ms of main-thread time a frame.
 //
-// scene3d_bench [--shot FILE] keeps a picture of the last frame. The GL probe (bench/probe) counts the depth pass's
+// scene3d_bench [--shot FILE] [--close] keeps a picture of the last frame, seen from afar as the board's betting
+// phase or close up as its winner's dance. The GL probe (bench/probe) counts the depth pass's
 // draws apart from the 2D pass's quads.
 
 #include "bench/probe/GlProbe.h"
@@ -92,14 +93,14 @@ struct Board {
     Ref<Node3D> ring;
     std::vector<Ref<Texture>> keep;
 
-    Board() {
+    explicit Board(bool close) {
         auto layer = Layer::create();
         layer->setCameraMask(2);
         scene->addChild(layer);
         auto camera = Camera3D::createPerspective(60, (kDesignWidth / 1.05f) / kDesignHeight, 1, 10000);
         camera->setCameraFlag(2);
         const Vec3 target{kDesignWidth / 2, kDesignHeight / 2, 0};
-        const float r = 1250, pitch = 0.78f, yaw = 3.14159265f;
+        const float r = close ? 500 : 1250, pitch = close ? 0.25f : 0.78f, yaw = 3.14159265f;
         camera->setPosition3D(target + Vec3{r * std::cos(pitch) * std::sin(yaw), r * std::sin(pitch),
                                             r * std::cos(pitch) * std::cos(yaw)});
         camera->lookAt(target);
@@ -444,8 +445,11 @@ void main() { gl_FragColor = texture2D(u_texture, v_uv); }
 
 int main(int argc, char** argv) {
     std::string shot;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--shot") == 0) shot = argv[i + 1];
+    bool close = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
+        if (std::strcmp(argv[i], "--close") == 0) close = true;
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "scene3d_bench: no video: %s\n", SDL_GetError());
@@ -466,7 +470,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        Board board;
+        Board board(close);
         director().runWithScene(board.scene);
         BareDraw bare;
         const float elapsed = 1.0f / 60;

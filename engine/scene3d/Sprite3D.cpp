@@ -31,16 +31,6 @@ void Sprite3D::setModel(Ref<Model> model, std::string_view file) {
     }
 }
 
-void Sprite3D::setTexture(std::string_view file) {
-    m_textureFile = file;
-    m_texture = textures().load(file);
-}
-
-void Sprite3D::setTexture(Texture* texture) {
-    m_textureFile.clear();
-    m_texture = texture;
-}
-
 Mesh3D* Sprite3D::getMeshByName(std::string_view name) {
     for (Mesh3D& mesh : m_meshes)
         if (mesh.m_name == name) return &mesh;
@@ -67,8 +57,8 @@ void Sprite3D::partMatrices(const glm::mat4& world, std::vector<glm::mat4>& out)
 }
 
 std::string Sprite3D::describePicture() const {
-    if (m_textureFile.empty()) return m_modelFile;
-    return m_modelFile + " " + m_textureFile;
+    if (getTextureFile().empty()) return m_modelFile;
+    return m_modelFile + " " + getTextureFile();
 }
 
 Ref<Clip3D> Clip3D::create(Ref<Animation3D> animation, float first, float last, float frameRate) {

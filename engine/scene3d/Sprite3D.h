@@ -32,10 +32,10 @@ public:
     static Ref<Sprite3D> create(std::string_view modelFile);
     static Ref<Sprite3D> create() { return make<Sprite3D>(); }
 
-    void setTexture(std::string_view file);
-    void setTexture(Texture* texture);
-    Texture* getTexture() const { return m_texture; }
-    const std::string& getTextureFile() const { return m_textureFile; }
+    void setTexture(std::string_view file) { m_own.setTexture(file); }
+    void setTexture(Texture* texture) { m_own.setTexture(texture); }
+    Texture* getTexture() const { return m_own.getTexture(); }
+    const std::string& getTextureFile() const { return m_own.getTextureFile(); }
 
     Model* getModel() const { return m_model; }
     const std::string& getModelFile() const { return m_modelFile; }
@@ -58,8 +58,8 @@ private:
 
     Ref<Model> m_model;
     std::string m_modelFile;
-    Ref<Texture> m_texture;
-    std::string m_textureFile;
+    /// The node's own texture, which meshes without one take.
+    Mesh3D m_own;
     std::vector<Mesh3D> m_meshes;
     std::vector<PartPose> m_poses;
 };
