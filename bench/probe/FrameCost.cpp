@@ -42,6 +42,7 @@ FrameCost measureFrame(const std::function<void()>& update, float seconds, gl::B
     cost.drawCalls = engine::renderer().drawCalls();
     cost.quads = frame.quads();
     cost.leftOut = frame.leftOut;
+    cost.depthDraws = frame.depthDraws;
 
     const auto bareStart = Clock::now();
     const double asRecorded = gl::threadMs();
@@ -116,6 +117,7 @@ void Frames::print(const char* title) const {
     const FrameCost& last = costs.back();
     std::printf("\n%s: %zu frames, %d draw calls and %zu quads in the last (%d draws left out of the bare replay)\n",
                 title, costs.size(), last.drawCalls, last.quads, last.leftOut);
+    if (last.depthDraws) std::printf("  and %d draws of the depth pass, not replayed\n", last.depthDraws);
     std::printf("  main thread, ms a frame                       median   95th %%   worst\n");
     const auto line = [&](const char* what, double (*figure)(const FrameCost&)) {
         const Series series = of(figure);

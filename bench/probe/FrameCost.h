@@ -29,6 +29,7 @@ struct FrameCost {
     int drawCalls = 0;
     std::size_t quads = 0;
     int leftOut = 0;
+    int depthDraws = 0;
 
     /// The GL calls less the rasterising: state, uploads, draw calls and the vertices they shade.
     double submission() const;

@@ -26,6 +26,7 @@ struct Probe {
     bool scissor = false;
     std::array<GLint, 4> box{};
     bool stencil = false;
+    bool depthTest = false;
     bool colourWritten = true;
     GLuint framebuffer = 0;
     GLuint elements = 0;
@@ -91,6 +92,10 @@ void setMap(GLint location, std::array<GLfloat, 4> values) {
 void recordDraw(GLsizei count) {
     Probe& p = probe();
     if (!p.recording) return;
+    if (p.depthTest) {
+        ++p.frame.depthDraws;
+        return;
+    }
     if (p.framebuffer != 0 || p.stencil || !p.colourWritten) {
         ++p.frame.leftOut;
         return;
@@ -116,6 +121,7 @@ void setCapability(GLenum cap, bool on) {
     if (cap == GL_BLEND) p.blend = on;
     if (cap == GL_SCISSOR_TEST) p.scissor = on;
     if (cap == GL_STENCIL_TEST) p.stencil = on;
+    if (cap == GL_DEPTH_TEST) p.depthTest = on;
 }
 
 } // namespace

@@ -85,6 +85,8 @@ struct Frame {
     GLuint indices = 0;
     /// Draws that a bare replay leaves out: into a texture, into the stencil, or through a stencil.
     int leftOut = 0;
+    /// Draws of the depth-tested pass: meshes of triangles rather than quads, which a replay of the quads leaves out.
+    int depthDraws = 0;
 
     std::size_t quads() const { return vertices.size() / 4; }
 };

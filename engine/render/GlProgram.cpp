@@ -62,6 +62,39 @@ void main() {
 }
 )";
 
+const char* const kMeshVertexShader = R"(
+attribute vec3 a_position;
+attribute vec2 a_uv;
+attribute vec3 a_normal;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+uniform vec3 u_ambient;
+uniform vec3 u_direction;
+uniform vec3 u_directional;
+uniform float u_lit;
+varying vec2 v_uv;
+varying vec3 v_light;
+void main() {
+    gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+    v_uv = a_uv;
+    vec3 normal = normalize(mat3(u_model) * a_normal);
+    vec3 lit = clamp(u_ambient + u_directional * max(dot(normal, -u_direction), 0.0), 0.0, 1.0);
+    v_light = mix(vec3(1.0), lit, u_lit);
+}
+)";
+
+const char* const kMeshFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+varying vec2 v_uv;
+varying vec3 v_light;
+void main() {
+    vec4 colour = texture2D(u_texture, v_uv) * u_tint;
+    gl_FragColor = vec4(colour.rgb * v_light, colour.a);
+}
+)";
+
 GLuint makeProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
@@ -76,6 +109,7 @@ GLuint makeProgram(const char* vertexSource, const char* fragmentSource) {
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_uv");
     glBindAttribLocation(program, 2, "a_color");
+    glBindAttribLocation(program, 3, "a_normal");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

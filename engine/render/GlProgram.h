@@ -4,8 +4,8 @@
 
 namespace engine::gl {
 
-/// Compiles and links a program whose attributes are bound to 0 `a_position`, 1 `a_uv`, 2 `a_color`. Zero, logged,
-/// when the driver refuses it.
+/// Compiles and links a program whose attributes are bound to 0 `a_position`, 1 `a_uv`, 2 `a_color`, 3 `a_normal`.
+/// Zero, logged, when the driver refuses it.
 GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
 
 /// The quad shaders: design units mapped by `u_map` (scale x, scale y, offset x, offset y), texture times the colour
@@ -13,5 +13,9 @@ GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
 extern const char* const kQuadVertexShader;
 extern const char* const kQuadFragmentShader;
 extern const char* const kMaskFragmentShader;
+/// The depth pass's shaders: `u_model` then `u_viewProjection`; the texture (premultiplied) times `u_tint`
+/// (premultiplied), its colour times the light when `u_lit` is 1.
+extern const char* const kMeshVertexShader;
+extern const char* const kMeshFragmentShader;
 
 } // namespace engine::gl

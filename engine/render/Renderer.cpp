@@ -33,6 +33,7 @@ Renderer::~Renderer() {
     if (!s.context || s.context != gl::currentContext()) return;
     glDeleteProgram(s.quadProgram);
     glDeleteProgram(s.maskProgram);
+    glDeleteProgram(s.meshProgram);
     const std::array buffers{s.vertexBuffer, s.indexBuffer};
     glDeleteBuffers(2, buffers.data());
     const std::array pixels{s.white, s.clear};
@@ -46,7 +47,7 @@ bool Renderer::hasContext() const {
 void Renderer::forgetContext() {
     auto& s = *m_state;
     s.context = nullptr;
-    s.quadProgram = s.maskProgram = s.vertexBuffer = s.indexBuffer = s.white = s.clear = 0;
+    s.quadProgram = s.maskProgram = s.meshProgram = s.vertexBuffer = s.indexBuffer = s.white = s.clear = 0;
 }
 
 namespace {
@@ -94,6 +95,19 @@ void makeGlObjects(auto& s) {
     };
     s.white = onePixel({255, 255, 255, 255});
     s.clear = onePixel({0, 0, 0, 0});
+
+    s.meshProgram = gl::makeProgram(gl::kMeshVertexShader, gl::kMeshFragmentShader);
+    if (s.meshProgram) {
+        glUseProgram(s.meshProgram);
+        glUniform1i(glGetUniformLocation(s.meshProgram, "u_texture"), 0);
+        s.meshViewProjection = glGetUniformLocation(s.meshProgram, "u_viewProjection");
+        s.meshModel = glGetUniformLocation(s.meshProgram, "u_model");
+        s.meshAmbient = glGetUniformLocation(s.meshProgram, "u_ambient");
+        s.meshDirection = glGetUniformLocation(s.meshProgram, "u_direction");
+        s.meshDirectional = glGetUniformLocation(s.meshProgram, "u_directional");
+        s.meshLit = glGetUniformLocation(s.meshProgram, "u_lit");
+        s.meshTint = glGetUniformLocation(s.meshProgram, "u_tint");
+    }
 
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     s.packedDepthStencil = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
@@ -169,7 +183,9 @@ void Renderer::beginFrame(const Rect& designArea, int viewportWidth, int viewpor
     auto& s = *m_state;
     if (s.inFrame) endFrame();
     s.inFrame = true;
+    s.inDepthPass = false;
     m_drawCalls = 0;
+    m_triangles = 0;
     s.vertices.clear();
     s.batchOpen = false;
     s.clips.clear();
@@ -211,9 +227,11 @@ void Renderer::endFrame() {
         while (!s.clips.empty())
             popClipRect();
     }
+    if (s.inDepthPass) endDepthPass();
     flush();
     s.inFrame = false;
     m_lastDrawCalls = m_drawCalls;
+    m_lastTriangles = m_triangles;
 }
 
 void Renderer::beginBatch(Texture* texture, Blend blend) {

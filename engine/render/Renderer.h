@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 #include <array>
@@ -42,8 +43,7 @@ struct Transform {
 /// allocates nothing. Main thread only.
 ///
 /// Each frame clears colour, depth and stencil. A depth-tested 3D pass goes under the 2D one: between `beginFrame`
-/// and the first quad it enables `GL_DEPTH_TEST` with its own program, draws, disables it again and calls
-/// `restoreState`. The 2D pass never tests or writes depth.
+/// and the first quad, `beginDepthPass`, the meshes, `endDepthPass`. The 2D pass never tests or writes depth.
 class Renderer {
 public:
     Renderer();
@@ -66,6 +66,18 @@ public:
     void flush();
     /// Sets the GL state that the 2D pass expects again, after someone else has drawn with GL.
     void restoreState();
+
+    // --- the depth-tested pass ---
+    /// Starts it, over the whole viewport, with a camera's view and projection; nothing is drawn in 2D until
+    /// `endDepthPass`.
+    void beginDepthPass(const glm::mat4& viewProjection, const DepthLights& lights);
+    void drawMesh(const MeshBuffer& mesh, const DepthDraw& how);
+    /// Two triangles in world space, corners as a quad's: a picture standing in a 3D node's plane.
+    void drawDepthQuad(const std::array<MeshVertex, 4>& corners, const DepthDraw& how);
+    /// Sets the 2D pass's state again.
+    void endDepthPass();
+    /// Triangles that the depth pass drew in the last frame ended.
+    int depthTriangles() const { return m_lastTriangles; }
 
     /// Clips what follows to a rectangle in design units, within any clip already set.
     void pushClipRect(const Rect& rect);
@@ -100,11 +112,15 @@ public:
 private:
     struct State;
     void beginBatch(Texture* texture, Blend blend);
+    /// Sets what one draw of the depth pass needs; false when there is nothing to draw with.
+    bool prepareDepthDraw(const DepthDraw& how);
     void countDrawCall() { ++m_drawCalls; }
 
     std::unique_ptr<State> m_state;
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;
+    int m_triangles = 0;
+    int m_lastTriangles = 0;
 };
 
 Renderer& renderer();

@@ -77,6 +77,10 @@ struct Renderer::State {
     GLint quadMap = -1, maskMap = -1, maskThreshold = -1;
     GLuint vertexBuffer = 0, indexBuffer = 0, white = 0, clear = 0;
     bool packedDepthStencil = false;
+    GLuint meshProgram = 0;
+    GLint meshViewProjection = -1, meshModel = -1, meshAmbient = -1, meshDirection = -1, meshDirectional = -1,
+          meshLit = -1, meshTint = -1;
+    bool inDepthPass = false;
 
     std::vector<Vertex> vertices;
     Texture* batchTexture = nullptr;

@@ -22,6 +22,13 @@ Ref<Texture> Texture::create(int width, int height, float pixelsPerUnit, const s
     texture->m_width = width;
     texture->m_height = height;
     texture->m_pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    if (pixels) {
+        const std::size_t bytes = std::size_t(width) * height * 4;
+        bool translucent = false;
+        for (std::size_t i = 3; i < bytes && !translucent; i += 4)
+            translucent = pixels[i] != 255;
+        texture->m_translucent = translucent;
+    }
     texture->m_context = gl::currentContext();
     if (!texture->m_context) return texture;
     GLint largest = 0;
@@ -79,6 +86,8 @@ void Texture::setSmooth(bool smooth) {
 void Texture::update(int x, int y, const Image& region) {
     if (region.isEmpty() || x < 0 || y < 0 || x + region.width > m_width || y + region.height > m_height) return;
     if (region.pixels.size() != std::size_t(region.width) * region.height * 4) return;
+    for (std::size_t i = 3; i < region.pixels.size() && !m_translucent; i += 4)
+        m_translucent = region.pixels[i] != 255;
     if (!m_name || m_context != gl::currentContext()) return;
     glBindTexture(GL_TEXTURE_2D, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

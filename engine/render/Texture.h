@@ -34,6 +34,9 @@ public:
     /// The size in design units.
     Size size() const { return {m_width / m_pixelsPerUnit, m_height / m_pixelsPerUnit}; }
     std::size_t byteSize() const { return std::size_t(m_width) * m_height * 4; }
+    /// Whether any pixel's alpha is below 255; a texture drawn into counts as translucent. The depth pass blends
+    /// what such a texture covers.
+    bool isTranslucent() const { return m_translucent; }
     /// Where the cache keeps it; empty for textures made in code.
     const std::string& path() const { return m_path; }
 
@@ -56,6 +59,7 @@ private:
     int m_height = 0;
     float m_pixelsPerUnit = 1;
     bool m_smooth = true;
+    bool m_translucent = true;
     std::string m_path;
 };
 

@@ -161,6 +161,7 @@ void Director::frame(float elapsed, bool draw) {
 
 void Director::draw(Renderer& renderer) {
     renderer.beginFrame(m_windowArea, m_windowWidth, m_windowHeight, kBlack);
+    if (m_running && m_depthPass) m_depthPass(renderer, *m_running);
     if (m_running) m_running->visit(renderer, Transform{});
     renderer.endFrame();
 }

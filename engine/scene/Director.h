@@ -92,6 +92,9 @@ public:
     int windowHeight() const { return m_windowHeight; }
     /// Draws the running scene now, for a screenshot or a test.
     void draw(Renderer& renderer);
+    /// What draws the scene's 3D nodes, depth-tested, before its 2D visit; the 3D floor sets it.
+    using DepthPass = std::function<void(Renderer&, Scene&)>;
+    void setDepthPass(DepthPass pass) { m_depthPass = std::move(pass); }
 
 private:
     enum class Change { Run, Replace, Push, Pop, PopToRoot, FinishTransition };
@@ -117,6 +120,7 @@ private:
     bool m_loopRunning = true;
     bool m_quitting = false;
     std::function<void(const std::string&)> m_urlOpener;
+    DepthPass m_depthPass;
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;

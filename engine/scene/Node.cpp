@@ -329,6 +329,12 @@ void Node::cleanup() {
 
 // --- drawing ---
 
+std::uint16_t Node::getCameraMask() const {
+    for (const Node* node = this; node; node = node->m_parent)
+        if (node->m_cameraMask) return node->m_cameraMask;
+    return 1;
+}
+
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!m_visible) return;
     visitChildren(renderer, parentToWorld * getNodeToParentTransform());

@@ -94,6 +94,12 @@ public:
     /// Tags need not be unique.
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
+    /// Which cameras draw the 3D nodes at or under this one: they draw it when their flag shares a bit with the mask.
+    /// 0, the default, takes the parent's; a node without any takes 1.
+    void setCameraMask(std::uint16_t mask) { m_cameraMask = mask; }
+    std::uint16_t getCameraMask() const;
+    /// The mask set on this node itself, 0 when it takes its parent's.
+    std::uint16_t getOwnCameraMask() const { return m_cameraMask; }
     void setName(std::string_view name) { m_name = name; }
     const std::string& getName() const { return m_name; }
 
@@ -203,6 +209,7 @@ private:
     std::string m_name;
     Color m_color = kWhite;
     std::uint8_t m_opacity = 255;
+    std::uint16_t m_cameraMask = 0;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     bool m_visible = true;

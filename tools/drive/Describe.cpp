@@ -1,8 +1,10 @@
 #include "tools/drive/Describe.h"
 
 #include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transition.h"
+#include "engine/scene3d/Camera3D.h"
 #include "tools/drive/ScriptLine.h"
 #include "tools/drive/Target.h"
 
@@ -42,7 +44,8 @@ engine::Value describe(const engine::Node& node) {
     map["tag"] = node.getTag();
     if (auto text = node.describeText(); !text.empty()) map["text"] = std::move(text);
     if (auto picture = node.describePicture(); !picture.empty()) map["picture"] = packName(std::move(picture));
-    const engine::Rect box = node.getWorldBoundingBox();
+    // A node of the 3D scene is where its camera shows it.
+    const engine::Rect box = engine::screenBox(node).value_or(node.getWorldBoundingBox());
     map["box"] = engine::Value::List{units(box.x), units(box.y), units(box.width), units(box.height)};
     engine::Value::List children;
     for (const auto& child : node.getChildren())
@@ -102,6 +105,7 @@ engine::Value describeStats(int drawCalls) {
     return engine::Value::Map{{"nodes", nodes},
                               {"texture_bytes", engine::textures().byteSize()},
                               {"draw_calls", drawCalls},
+                              {"depth_triangles", engine::renderer().depthTriangles()},
                               {"missing", std::move(missing)}};
 }
 

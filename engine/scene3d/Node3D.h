@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+using Vec3 = glm::vec3;
+
+/// A node of the 3D scene, in the ordinary tree. Right-handed, +Y up, in design units: under a 2D parent the parent's
+/// plane is z = 0, its x and y as they are on the screen. The 2D position is the 3D x and y; the scale is uniform;
+/// the only turn is about Y, in degrees, so that turning by t takes (sin a, cos a) in (x, z) to
+/// (sin (a + t), cos (a + t)). Values read back as set. A 3D node and its subtree are drawn by the depth pass of the
+/// cameras whose flag shares a bit with its camera mask, never by the 2D visit; a 2D sprite under a 3D node is a
+/// picture standing in its parent's plane, drawn from both sides.
+class Node3D : public Node {
+public:
+    static Ref<Node3D> create() { return make<Node3D>(); }
+
+    void setPosition3D(Vec3 position);
+    Vec3 getPosition3D() const { return {getPositionX(), getPositionY(), m_positionZ}; }
+    void setPositionZ(float z) { m_positionZ = z; }
+    float getPositionZ() const { return m_positionZ; }
+    void setRotationY(float degrees) { m_rotationY = degrees; }
+    float getRotationY() const { return m_rotationY; }
+
+    /// Parent to node space: translate, turn about Y, scale.
+    glm::mat4 localMatrix() const;
+    /// Node to world, through 3D parents and then the 2D ones.
+    glm::mat4 worldMatrix() const;
+
+    /// The 3D pass draws it.
+    void visit(Renderer& renderer, const Transform& parentToWorld) override;
+
+private:
+    float m_positionZ = 0;
+    float m_rotationY = 0;
+};
+
+/// A 2D transform as a 3D one, in the plane z = 0.
+glm::mat4 liftTransform(const Transform& transform);
+
+/// Turns a 3D node about Y by some degrees.
+class RotateBy3D : public ActionInterval {
+public:
+    static Ref<RotateBy3D> create(float duration, float degrees) { return make<RotateBy3D>(duration, degrees); }
+    RotateBy3D(float duration, float degrees) : ActionInterval(duration), m_delta(degrees) {}
+    Ref<Action> clone() const override { return create(m_duration, m_delta); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_delta); }
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+private:
+    float m_start = 0;
+    float m_delta;
+};
+
+/// Moves a 3D node by an offset; what else moves it meanwhile is kept.
+class MoveBy3D : public ActionInterval {
+public:
+    static Ref<MoveBy3D> create(float duration, Vec3 offset) { return make<MoveBy3D>(duration, offset); }
+    MoveBy3D(float duration, Vec3 offset) : ActionInterval(duration), m_offset(offset) {}
+    Ref<Action> clone() const override { return create(m_duration, m_offset); }
+    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_offset); }
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+private:
+    Vec3 m_start{0};
+    Vec3 m_previous{0};
+    Vec3 m_offset;
+};
+
+} // namespace engine
