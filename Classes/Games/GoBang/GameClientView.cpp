@@ -432,7 +432,7 @@ void GoBangView::PlaceChess(std::uint8_t x, std::uint8_t y, std::uint8_t colour,
         m_regretAllowed = true;
         setButtonEnabled(kButtonRegret, true);
     }
-    if (withSound) playSound("gobang_musicPlaceChess.mp3");
+    if (withSound) playSwitchedSound("gobang_musicPlaceChess.mp3");
 }
 
 bool GoBangView::RemoveChessSprite(std::size_t count) {
@@ -463,7 +463,7 @@ void GoBangView::ResetChessBorad() {
 // --- buttons and dialogs ---
 
 void GoBangView::ButtonCallBack(int tag) {
-    playSound("gobang_musicButton.mp3");
+    playSwitchedSound("gobang_musicButton.mp3");
     CGameFrameEngine* game = frameEngine();
     switch (tag) {
     case kButtonExit: ShowTips(kAskExit); break;
@@ -648,7 +648,12 @@ void GoBangView::LeftTimeReduceSchedule() {
 }
 
 void GoBangView::playSound(std::string_view file) {
-    if (m_musicEnable) CGAudioHelper::getInstance()->playVoice(file);
+    CGAudioHelper::getInstance()->playVoice(file);
+}
+
+void GoBangView::playSwitchedSound(std::string_view file) {
+    // The button and the stone sounds follow the table's own switch as well as the audio service's.
+    if (m_musicEnable) playSound(file);
 }
 
 void GoBangView::showToast(std::string_view text) {

@@ -76,6 +76,7 @@ public:
     void ShowGameOver(GameResult result, Score ownChange, Score opponentChange) override;
     void OnOfflineCountTime(bool offline, int seconds) override;
     void playSound(std::string_view file) override;
+    void playSwitchedSound(std::string_view file);
     void showToast(std::string_view text) override;
 
     bool getIsReady() const { return m_isReady; }
