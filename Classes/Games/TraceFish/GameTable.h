@@ -92,6 +92,9 @@ std::optional<std::int32_t> formationKind(const GameTable& table, std::int32_t s
 /// The banner of a traced fish's kind, if it has one.
 std::optional<int> bannerOf(const GameTable& table, std::int32_t serverKind);
 
+constexpr bool isChairNumber(std::uint32_t chair) {
+    return chair < kChairCount;
+}
 constexpr bool isServerKind(std::int32_t kind) {
     return kind >= 0 && kind < static_cast<std::int32_t>(kKindTableSize);
 }
