@@ -3,6 +3,7 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/TableFrame.h"
 
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
@@ -38,15 +39,9 @@ float objectScale() {
 
 TraceFishEngine::TraceFishEngine(const GameTable& table, std::unique_ptr<IGameClientView> view)
     : m_table(table), m_view(std::move(view)) {
-    C3DGameDataHelper& data = gameData();
-    data.resetGameData();
-    data.m_nGameKind = table.kind;
-    data.m_bSceneSwitch = false;
-    data.m_wMeSeat = data.m_wMeChairID = fish::kNoSeat;
-    C3DFishRender::getInstance()->setCatchSink(this);
-    C3DBulletRender::getInstance()->setSink(this);
+    fish::openTable(table.kind, this, this);
     if (m_view) m_view->attach(table, *this);
-    const engine::Size visible = data.m_screen.visible;
+    const engine::Size visible = gameData().m_screen.visible;
     fish::MathAide::exit_game_ = false;
     m_paths = std::make_unique<PathWorker>(
         engine::jobs(), visible.width, visible.height,
@@ -58,8 +53,7 @@ TraceFishEngine::~TraceFishEngine() {
     // The worker first: nothing it hands over may reach the stores once they are gone.
     m_paths.reset();
     m_waiting.clear();
-    C3DBulletRender::destroyInstance();
-    C3DFishRender::destroyInstance();
+    fish::destroyStores();
 }
 
 bool TraceFishEngine::OnInitGameEngine() {
@@ -71,10 +65,7 @@ void TraceFishEngine::OnCloseGame() {
     // The worker stops and is joined before anything it could reach goes.
     if (m_paths) m_paths->stop();
     m_waiting.clear();
-    C3DBulletRender::getInstance()->recoveryAllBusyBullet();
-    C3DFishRender* store = C3DFishRender::getInstance();
-    store->recoveryAllBusyFish();
-    store->deleteFishFromDeadVec();
+    fish::recoverAll();
     if (m_view) m_view->CloseGameViewWnd();
     C3DGameDataHelper::destroyInstance();
 }

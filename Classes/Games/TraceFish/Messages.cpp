@@ -1,28 +1,17 @@
 #include "Classes/Games/TraceFish/Messages.h"
 
 #include "Classes/Games/FishFramework/Text.h"
+#include "Classes/Games/FishFramework/WireOffsets.h"
 
 namespace tracefish {
 
 namespace {
 
+using fish::readAt;
+using fish::writeAt;
+
 /// RAVIVURU's configuration carries this many unread bytes after the common fields.
 constexpr std::size_t kWideConfigTail = 60;
-
-template <class T> T readAt(std::span<const std::uint8_t> data, std::size_t at) {
-    using Bits = std::make_unsigned_t<T>;
-    Bits bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bits = static_cast<Bits>(bits | Bits(data[at + i]) << (8 * i));
-    return static_cast<T>(bits);
-}
-
-template <class T> void writeAt(std::span<std::uint8_t> data, std::size_t at, T value) {
-    using Bits = std::make_unsigned_t<T>;
-    const Bits bits = static_cast<Bits>(value);
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        data[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
 
 std::size_t statusScoresAt(Game game) {
     return game == Game::Ravivuru ? 68 : 72;

@@ -6,6 +6,7 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/TableFrame.h"
 
 #include "engine/core/Clock.h"
 
@@ -168,18 +169,11 @@ void TraceFishEngine::runGameRender(float dt) {
     C3DBulletRender* bullets = C3DBulletRender::getInstance();
     bullets->runSchedules(dt);
     bullets->refreshAllBullet(dt);
-    if (data.m_fFreezeTimeLeft > 0) data.m_fFreezeTimeLeft -= dt;
-    if (data.m_fFreezeTimeLeft <= 0) data.m_bFreeze = false;
+    fish::countFreezeDown(dt);
     C3DFishRender* store = C3DFishRender::getInstance();
     store->refreshAllFish(dt, m_view->waveX());
     m_view->refreshAllGold(dt);
-    if (data.m_bContinuousFire) {
-        data.m_fFireAccumulator += dt;
-        if (data.m_fFireAccumulator >= fish::kAutoFireInterval) {
-            OnShoot();
-            data.m_fFireAccumulator = 0;
-        }
-    }
+    fish::stepContinuousFire(dt, [this] { OnShoot(); });
     store->deleteFishFromDeadVec();
 }
 

@@ -1,8 +1,8 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/TraceFish/GameClientEngine.h"
+#include "tests/games/FishFramework/EngineFixture.h"
 #include "tests/games/TraceFish/RecordingView.h"
-#include "tests/games/common/FakeKernel.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
@@ -19,43 +19,25 @@ using tracefish::testing::RecordingView;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using fish::testing::Bytes;
 
 /// An engine of one of the two games at a table of eight, its screen recorded, on a 1366 x 768 screen.
-class TraceFishEngineTest : public ::testing::Test {
+class TraceFishEngineTest : public fish::testing::FishEngineFixture<TraceFishEngine> {
 protected:
     void TearDown() override {
-        m_engine.reset();
-        fish::C3DGameDataHelper::destroyInstance();
+        FishEngineFixture::TearDown();
         fish::MathAide::exit_game_ = false;
     }
 
     void start(const GameTable& table, std::optional<std::uint16_t> ownChair, Score gold = 10000) {
-        engine::clock().useSteppedTime(std::chrono::system_clock::time_point(std::chrono::seconds(2000000)));
-        fish::C3DGameDataHelper::destroyInstance();
-        fish::gameData().m_screen.visible = {1366, 768};
+        freshTable({1366, 768});
         auto view = std::make_unique<RecordingView>();
         m_view = view.get();
         m_engine = std::make_unique<TraceFishEngine>(table, std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        if (!ownChair) return;
-        m_kernel.seat(*ownChair, 10, 1, gold);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            if (chair != *ownChair) m_kernel.seat(chair, 20 + chair, 1, 5000);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            m_engine->OnEventUserEnter(m_kernel.GetTableUserItem(chair), false);
-    }
-
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    template <class R> bool game(std::uint16_t sub, const R& record) { return game(sub, bytesOf(record)); }
-
-    std::vector<Bytes> sent(std::uint16_t sub) const {
-        std::vector<Bytes> out;
-        for (const auto& message : m_kernel.sent)
-            if (message.main == 200 && message.sub == sub) out.push_back(message.data);
-        return out;
+        if (ownChair)
+            seatAll(kChairCount, *ownChair, gold);
+        else
+            m_engine->CreateGameFrameEngine(&m_kernel);
     }
 
     bool configure(std::int32_t first = 1, std::int32_t second = 1) {
@@ -96,9 +78,7 @@ protected:
         return out;
     }
 
-    test::FakeKernel m_kernel;
     RecordingView* m_view = nullptr;
-    std::unique_ptr<TraceFishEngine> m_engine;
 };
 
 TEST_F(TraceFishEngineTest, TracedFishWaitHiddenUntilTheirListsComeAndBadRecordsAreSkipped) {

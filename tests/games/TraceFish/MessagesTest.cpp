@@ -1,5 +1,7 @@
 #include "Classes/Games/TraceFish/Messages.h"
 
+#include "tests/games/FishFramework/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,14 +11,9 @@ using namespace tracefish;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using fish::testing::Bytes;
 
-Bytes le(std::uint64_t value, std::size_t width) {
-    Bytes out;
-    for (std::size_t i = 0; i < width; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    return out;
-}
+using fish::testing::le;
 
 std::uint32_t bitsOf(float value) {
     std::uint32_t bits = 0;
