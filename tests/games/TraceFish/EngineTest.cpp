@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace tracefish;
@@ -243,6 +244,29 @@ TEST_F(TraceFishEngineTest, AWatcherLeavingBlanksNoBattery) {
     // The player at that chair leaving does.
     m_engine->OnEventUserLeave(m_kernel.GetTableUserItem(2), false);
     EXPECT_EQ(m_view->count("exchangeScore"), 1u);
+}
+
+TEST_F(TraceFishEngineTest, ASceneChangeSendsTheOldFishOutAndDropsTheirTakenPaths) {
+    start(kZadaduzi, 5);
+    ASSERT_TRUE(configure());
+    fish::C3DFishRender* store = fish::C3DFishRender::getInstance();
+    ASSERT_TRUE(game(SUB_S_FISH_TRACE, traces({trace(1, 3)})));
+    settle();
+    CMD_S_FishTrace late = trace(2, 4, 5);
+    late.curve = 1;
+    ASSERT_TRUE(game(SUB_S_FISH_TRACE, traces({late})));
+    while (m_engine->paths()->queued() != 0)
+        std::this_thread::yield();
+    // A formation of the wrong member count makes no fish, yet the old fish hurry out and the background changes.
+    CMD_S_SwitchScene scene{.scene = 3, .count = 63};
+    ASSERT_TRUE(game(SUB_S_SWITCH_SCENE, scene));
+    settle();
+    EXPECT_EQ(store->liveCount(), 2u);
+    EXPECT_EQ(store->findFishByID(1)->m_speedBoost, 5);
+    EXPECT_FALSE(store->findFishByID(2)->m_visible) << "its path was taken before the change";
+    EXPECT_EQ(m_view->calls.back().what, "background");
+    EXPECT_EQ(m_view->calls.back().value, 3);
+    EXPECT_TRUE(fish::gameData().m_bSceneSwitch);
 }
 
 TEST_F(TraceFishEngineTest, ClosingWhileTheWorkerSamplesTouchesNoFishAfter) {
