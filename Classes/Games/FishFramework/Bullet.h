@@ -25,6 +25,9 @@ struct C3DBulletAttribute {
     std::int32_t seat = -1;
     std::int32_t chair = -1;
     bool robot = false;
+    /// The chair whose client reports a robot bullet's hits; -1 for none. A bullet fired anew has none until its
+    /// game sets it.
+    std::int32_t handler = -1;
 };
 
 class C3DBullet : public engine::Counted {

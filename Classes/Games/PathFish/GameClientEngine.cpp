@@ -3,6 +3,7 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/TableFrame.h"
 
 #include "engine/core/Log.h"
 
@@ -32,21 +33,13 @@ bool assertSize(bool condition, const char* text) {
 
 PathFishEngine::PathFishEngine(const GameTable& table, std::unique_ptr<IGameClientView> view)
     : m_table(table), m_view(std::move(view)), m_placer(table) {
-    fish::C3DGameDataHelper& data = gameData();
-    data.resetGameData();
-    data.m_nGameKind = table.kind;
-    data.m_bSceneSwitch = false;
-    data.m_wMeSeat = data.m_wMeChairID = fish::kNoSeat;
-    C3DFishRender::getInstance()->setCatchSink(this);
-    C3DBulletRender::getInstance()->setSink(this);
+    fish::openTable(table.kind, this, this);
     m_placer.announce = [this](int banner) { m_view->showMessage(banner); };
     if (m_view) m_view->attach(table, *this);
 }
 
 PathFishEngine::~PathFishEngine() {
-    // The stores outlive no engine: they would call back on it.
-    C3DBulletRender::destroyInstance();
-    C3DFishRender::destroyInstance();
+    fish::destroyStores();
 }
 
 bool PathFishEngine::OnInitGameEngine() {
@@ -55,10 +48,7 @@ bool PathFishEngine::OnInitGameEngine() {
 }
 
 void PathFishEngine::OnCloseGame() {
-    C3DBulletRender::getInstance()->recoveryAllBusyBullet();
-    C3DFishRender* store = C3DFishRender::getInstance();
-    store->recoveryAllBusyFish();
-    store->deleteFishFromDeadVec();
+    fish::recoverAll();
     m_placer.clearQueue();
     if (m_view) m_view->CloseGameViewWnd();
     fish::C3DGameDataHelper::destroyInstance();

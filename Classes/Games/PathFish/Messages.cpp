@@ -1,10 +1,14 @@
 #include "Classes/Games/PathFish/Messages.h"
 
 #include "Classes/Games/FishFramework/Text.h"
+#include "Classes/Games/FishFramework/WireOffsets.h"
 
 namespace pathfish {
 
 namespace {
+
+using fish::readAt;
+using fish::writeAt;
 
 template <class R> FishRecord common(const R& r) {
     FishRecord out;
@@ -68,21 +72,6 @@ SceneOffsets sceneOffsets(Layout layout) {
     case Layout::Short: break;
     }
     return {210, 1, 70, 74, 138, 162, true};
-}
-
-template <class T> T readAt(std::span<const std::uint8_t> data, std::size_t at) {
-    using Bits = std::make_unsigned_t<T>;
-    Bits bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bits = static_cast<Bits>(bits | Bits(data[at + i]) << (8 * i));
-    return static_cast<T>(bits);
-}
-
-template <class T> void writeAt(std::span<std::uint8_t> data, std::size_t at, T value) {
-    using Bits = std::make_unsigned_t<T>;
-    const Bits bits = static_cast<Bits>(value);
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        data[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/FishFramework/GameDataHelper.h"
+#include "Classes/Games/FishFramework/TableFrame.h"
 
 #include "engine/core/Clock.h"
 
@@ -244,19 +245,12 @@ void PathFishEngine::runGameRender(float dt) {
     bullets->runSchedules(dt);
     bullets->refreshAllBullet(dt);
     if (m_table.lasers) bullets->runLaserTimer(dt);
-    if (data.m_fFreezeTimeLeft > 0) data.m_fFreezeTimeLeft -= dt;
-    if (data.m_fFreezeTimeLeft <= 0) data.m_bFreeze = false;
+    fish::countFreezeDown(dt);
     m_placer.step(dt);
     C3DFishRender* store = C3DFishRender::getInstance();
     store->refreshAllFish(dt, m_view->waveX());
     m_view->refreshAllGold(dt);
-    if (data.m_bContinuousFire) {
-        data.m_fFireAccumulator += dt;
-        if (data.m_fFireAccumulator >= fish::kAutoFireInterval) {
-            OnShoot();
-            data.m_fFireAccumulator = 0;
-        }
-    }
+    fish::stepContinuousFire(dt, [this] { OnShoot(); });
     // What this frame parked goes now that no pass holds it.
     store->deleteFishFromDeadVec();
 }

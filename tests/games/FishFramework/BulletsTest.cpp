@@ -42,6 +42,14 @@ TEST_F(BulletsTest, BulletsBounceOffTheEdges) {
     EXPECT_EQ(gameData().m_nLiveBullets[4], 0);
 }
 
+TEST_F(BulletsTest, ARecycledBulletKeepsNoHandlerChair) {
+    C3DBullet* robot = bullets().addBullet(0, 1, 1, {100, 100}, 0, 10, false, 2, 2, true);
+    robot->m_attribute.handler = 5;
+    bullets().recoveryBullet(robot);
+    C3DBullet* next = bullets().addBullet(0, 1, 2, {100, 100}, 0, 10, false, 2, 2, true);
+    EXPECT_EQ(next->m_attribute.handler, -1);
+}
+
 TEST_F(BulletsTest, TapsCloserThanTheFireIntervalFireOnce) {
     const auto tap = [&] {
         if (bullets().onTouchBegan({600, 400})) bullets().onTouchEnded({600, 400});

@@ -1,5 +1,7 @@
 #include "Classes/Games/PathFish/Messages.h"
 
+#include "tests/games/FishFramework/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,14 +10,9 @@ using namespace pathfish;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using fish::testing::Bytes;
 
-Bytes le(std::uint64_t value, std::size_t width) {
-    Bytes out;
-    for (std::size_t i = 0; i < width; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    return out;
-}
+using fish::testing::le;
 
 /// Some bytes of a record at an offset, as the server puts them.
 struct Pinned {
