@@ -22,6 +22,11 @@ template <class R> std::vector<std::uint8_t> bytes(const R& record) {
     return {encoded.begin(), encoded.end()};
 }
 
+/// The ox table's records count the banker's rounds in a byte.
+std::uint8_t bankerTime(std::uint32_t rounds) {
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(rounds, 0xFF));
+}
+
 } // namespace
 
 void OxTable::add() {
@@ -73,7 +78,7 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
         return bytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
                                       .lUserMaxScore = gold,
                                       .wBankerUser = m_banker,
-                                      .cbBankerTime = m_bankerRounds,
+                                      .cbBankerTime = bankerTime(m_bankerRounds),
                                       .lBankerWinScore = m_bankerWinnings,
                                       .lBankerScore = bankerScore(),
                                       .bEnableSysBanker = true,
@@ -84,7 +89,7 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
                           .lApplyBankerCondition = kApplyCondition,
                           .lAreaLimitScore = kAreaLimit,
                           .wBankerUser = m_banker,
-                          .cbBankerTime = m_bankerRounds,
+                          .cbBankerTime = bankerTime(m_bankerRounds),
                           .lBankerWinScore = m_bankerWinnings,
                           .lBankerScore = bankerScore(),
                           .bEnableSysBanker = true,
@@ -220,7 +225,7 @@ void OxTable::onResult(TableContext& table) {
                                        .cbFirstHand = first,
                                        .lBankerScore = bankerChange,
                                        .lBankerTotallScore = m_bankerWinnings,
-                                       .nBankerTime = m_bankerRounds,
+                                       .nBankerTime = bankerTime(m_bankerRounds),
                                        .lUserScore = m_changes[chair]}));
     }
     table.conclude(m_changes);
@@ -232,6 +237,10 @@ void OxTable::onBankerChanged(TableContext& table) {
                     bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
     // The seat may change hands in the middle of the free phase, when the robot that waited took it.
     keepRobotQueued(table);
+}
+
+void OxTable::onBankerCancelled(TableContext& table, ChairId chair) {
+    table.broadcast(SUB_S_CANCEL_BANKER, bytes(CMD_S_CancelBanker{chair}));
 }
 
 void OxTable::keepRobotQueued(TableContext& table) {

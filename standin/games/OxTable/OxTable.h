@@ -47,6 +47,7 @@ protected:
     void onResult(TableContext& table) override;
     void onBankerChanged(TableContext& table) override;
     bool canBank(const TableContext& table, ChairId chair) const override;
+    void onBankerCancelled(TableContext& table, ChairId chair) override;
 
 private:
     using Stakes = std::array<Score, DAZEZIRE::kAreaCount>;
