@@ -1,11 +1,13 @@
-// A busy betting table: a hundred players betting, 3,000 chips on the ox table's areas, and a frame must cost at
-// most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that does part of its work
-// on the calling thread, so each frame is taken apart: the update and the visit that builds and batches the
-// vertices, the GL calls by kind, and of those the driver's rasterising, found by drawing the frame's recorded quads
-// again with bare GL as they were and once outside the viewport. Everything but the rasterising counts.
+// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table and of the pai gow table,
+// and a frame must cost at most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that
+// does part of its work on the calling thread, so each frame is taken apart: the update and the visit that builds and
+// batches the vertices, the GL calls by kind, and of those the driver's rasterising, found by drawing the frame's
+// recorded quads again with bare GL as they were and once outside the viewport. Everything but the rasterising counts.
 
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "Classes/Games/PaiGow/GameClientEngine.h"
+#include "Classes/Games/PaiGow/GameClientView.h"
 #include "bench/probe/FrameCost.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
@@ -30,8 +32,6 @@
 
 namespace {
 
-using namespace DAZEZIRE;
-
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kLimitMs = 2;
 constexpr int kPlayers = 100;
@@ -42,22 +42,55 @@ constexpr int kFrames = 300;
 /// Frames drawn for each measured one: one to follow the replays, one without probes, one taken apart.
 constexpr int kFramesEach = 3;
 
-bench::Frames g_frames;
-double g_replayDifference = 1;
+/// What one table's frames cost.
+struct TableFrames {
+    const char* title;
+    bench::Frames frames;
+    double replayDifference = 1;
+};
+TableFrames g_ox{"A hundred players betting, 3,000 chips on the ox table"};
+TableFrames g_paigow{"A hundred players betting, 3,000 chips on the pai gow table"};
 
-template <class R> void deliver(CGameClientEngine& engine, std::uint16_t sub, const R& record) {
+template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub, const R& record) {
     const auto bytes = encodeRecord(record);
     engine.OnEventGameMessage(sub, bytes.data(), bytes.size());
 }
 
-std::size_t chipsOnTable(const CGameClientView& view) {
-    std::size_t chips = 0;
-    for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
-        chips += view.area(area)->chipCount();
-    return chips;
+/// Fills the table to a little below the count with `bet`, so that the frames' own bets bring it to the count
+/// half-way, then measures the frames while `betting` goes on.
+template <class Count, class Bet, class Betting>
+void measureTable(benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet, Betting betting,
+                  std::mt19937& random) {
+    while (chipsOnTable() < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
+        bet();
+        if (random() % 50 == 0) engine::director().frame(1.0f / 60, false);
+    }
+    bench::gl::BareReplay replay;
+    // Frames that make the glyphs and the driver's shader variants before any is counted.
+    for (int i = 0; i < 4; ++i)
+        bench::measureFrame(betting, 1.0f / 60, replay);
+    for (auto _ : state) {
+        // Each measured frame follows a frame as the game draws it, not the replays, whose GL work leaves the caches
+        // colder than a frame of the game would.
+        bench::measureUnprobedFrame(betting, 1.0f / 60);
+        table.frames.unprobed.add(bench::measureUnprobedFrame(betting, 1.0f / 60));
+        const bench::FrameCost cost = bench::measureFrame(betting, 1.0f / 60, replay);
+        table.frames.add(cost);
+        state.SetIterationTime(cost.apart() / 1000);
+    }
+    table.replayDifference = bench::replayDifference(betting, 1.0f / 60, replay);
+    state.counters["chips"] = static_cast<double>(chipsOnTable());
+    state.counters["draw_calls"] = engine::renderer().drawCalls();
 }
 
 void BM_BusyTableFrame(benchmark::State& state) {
+    using namespace DAZEZIRE;
+    const auto chipsOnTable = [](const CGameClientView& view) {
+        std::size_t chips = 0;
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            chips += view.area(area)->chipCount();
+        return chips;
+    };
     auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
     CGameClientView* view = viewOf(engine->view());
     engine->OnInitGameEngine();
@@ -72,37 +105,54 @@ void BM_BusyTableFrame(benchmark::State& state) {
                                   .cbJettonArea = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount),
                                   .lJettonScore = score});
     };
-    // The table fills with single chips of every value, to a little below the count so that the frames' own bets
-    // bring it to the count half-way.
-    while (chipsOnTable(*view) < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
-        bet(g_lJettons[random() % g_lJettons.size()]);
-        if (random() % 50 == 0) engine::director().frame(1.0f / 60, false);
-    }
-    const auto betting = [&] {
-        for (int i = 0; i < kBetsPerFrame; ++i)
-            bet(100);
-    };
-    bench::gl::BareReplay replay;
-    // Frames that make the glyphs and the driver's shader variants before any is counted.
-    for (int i = 0; i < 4; ++i)
-        bench::measureFrame(betting, 1.0f / 60, replay);
-    for (auto _ : state) {
-        // Each measured frame follows a frame as the game draws it, not the replays, whose GL work leaves the caches
-        // colder than a frame of the game would.
-        bench::measureUnprobedFrame(betting, 1.0f / 60);
-        g_frames.unprobed.add(bench::measureUnprobedFrame(betting, 1.0f / 60));
-        const bench::FrameCost cost = bench::measureFrame(betting, 1.0f / 60, replay);
-        g_frames.add(cost);
-        state.SetIterationTime(cost.apart() / 1000);
-    }
-    g_replayDifference = bench::replayDifference(betting, 1.0f / 60, replay);
-    state.counters["chips"] = static_cast<double>(chipsOnTable(*view));
-    state.counters["draw_calls"] = engine::renderer().drawCalls();
+    // The table fills with single chips of every value.
+    measureTable(
+        state, g_ox, [&] { return chipsOnTable(*view); }, [&] { bet(g_lJettons[random() % g_lJettons.size()]); },
+        [&] {
+            for (int i = 0; i < kBetsPerFrame; ++i)
+                bet(100);
+        },
+        random);
     engine->OnCloseGame();
     engine::director().frame(1.0f / 60, false);
     engine.reset();
 }
 BENCHMARK(BM_BusyTableFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_BusyPaiGowFrame(benchmark::State& state) {
+    using namespace WENZHOUTWO;
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    CGameClientView* view = viewOf(engine->view());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(CMD_S_StatusFree{.cbTimeLeave = 5, .wBankerUser = kNoChair, .lAreaLimitScore = 1});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START, CMD_S_GameStart{.wBankerUser = kNoChair, .cbTimeLeave = 30});
+    const auto chipsOnTable = [&] {
+        std::size_t chips = 0;
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            chips += view->chipsOn(area);
+        return chips;
+    };
+    std::mt19937 random(14);
+    const auto bet = [&](Score score) {
+        deliver(*engine, SUB_S_PLACE_JETTON,
+                CMD_S_PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
+                                  .cbJettonArea = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount),
+                                  .lJettonScore = score});
+    };
+    measureTable(
+        state, g_paigow, chipsOnTable, [&] { bet(lScoreIndex[random() % lScoreIndex.size()]); },
+        [&] {
+            for (int i = 0; i < kBetsPerFrame; ++i)
+                bet(100);
+        },
+        random);
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BusyPaiGowFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -129,13 +179,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_frames.print("A hundred players betting, 3,000 chips on the table");
-    std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n", g_replayDifference * 100);
-    const double apart = g_frames.apart().median();
-    std::printf("\nbusy table frame: median %.3f ms of main-thread time apart from rasterising (limit %.0f ms): %s; "
-                "%zu resources missing\n",
-                apart, kLimitMs, apart <= kLimitMs ? "ok" : "FAILS", engine::files().missing().size());
+    bool ok = true;
+    for (TableFrames* table : {&g_ox, &g_paigow}) {
+        table->frames.print(table->title);
+        std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
+                    table->replayDifference * 100);
+        const double apart = table->frames.apart().median();
+        std::printf(
+            "\nbusy table frame: median %.3f ms of main-thread time apart from rasterising (limit %.0f ms): %s\n\n",
+            apart, kLimitMs, apart <= kLimitMs ? "ok" : "FAILS");
+        ok = ok && !table->frames.costs.empty() && apart <= kLimitMs;
+    }
+    std::printf("%zu resources missing\n", engine::files().missing().size());
     engine::destroySingletons();
     std::filesystem::remove_all(home);
-    return !g_frames.costs.empty() && apart <= kLimitMs ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -48,6 +48,11 @@ void PaiGowTable::add() {
     games.add(kKindID, {options, [] { return std::make_unique<PaiGowTable>(); }});
 }
 
+void PaiGowTable::onStart(TableContext& table) {
+    m_random.seed(table.random()());
+    RoundLoop::onStart(table);
+}
+
 Score PaiGowTable::stake(ChairId chair, std::uint8_t area) const {
     if (chair >= m_stakes.size() || !inRange(area, kFirstArea, kLastArea)) return 0;
     return m_stakes[chair][area - kFirstArea];
@@ -152,7 +157,7 @@ void PaiGowTable::onBetting(TableContext& table) {
 
 void PaiGowTable::robotsBet(TableContext& table, std::uint64_t round) {
     if (round != m_round || m_status != GS_PLACE_JETTON) return;
-    auto& random = table.random();
+    auto& random = m_random;
     // A burst: a few robots, each a chip on an area.
     const int burst = 2 + static_cast<int>(random() % 5);
     for (int bet = 0; bet < burst; ++bet) {
@@ -193,7 +198,7 @@ bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std:
 }
 
 void PaiGowTable::onResult(TableContext& table) {
-    CGameLogic::RandCardList(m_cards, table.random());
+    CGameLogic::RandCardList(m_cards, m_random);
     const DoorWins wins = doorWins(m_cards);
     std::ranges::fill(m_changes, 0);
     std::ranges::fill(m_returns, 0);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace standin::paigow {
@@ -24,6 +25,9 @@ public:
     /// Registers the table for the pai gow rooms.
     static void add();
 
+    /// The table draws from a generator of its own, seeded once from the room's, so that its robots' endless bets
+    /// leave the draws of the room's other tables as they were.
+    void onStart(TableContext& table) override;
     std::vector<std::uint8_t> scene(ChairId chair) const override;
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
@@ -66,6 +70,7 @@ private:
     Score m_bankerWinnings = 0;
     Score m_bankerRoundScore = 0;
     std::uint64_t m_round = 0;
+    std::mt19937_64 m_random;
 };
 
 } // namespace standin::paigow

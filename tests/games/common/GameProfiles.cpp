@@ -8,6 +8,7 @@ GameProfile oxNewFourProfile();
 GameProfile oxNewTwoProfile();
 GameProfile oxCompareAllProfile();
 GameProfile oxTableProfile();
+GameProfile paiGowProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
@@ -15,8 +16,9 @@ GameProfile slotMachineProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
+        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
+        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
+        duzorediProfile(),     slotMachineProfile(),  paiGowProfile(),
     };
     return profiles;
 }
