@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,15 +57,30 @@ template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub,
     engine.OnEventGameMessage(sub, bytes.data(), bytes.size());
 }
 
-/// Fills the table to a little below the count with `bet`, so that the frames' own bets bring it to the count
-/// half-way, then measures the frames while `betting` goes on.
-template <class Count, class Bet, class Betting>
-void measureTable(benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet, Betting betting,
-                  std::mt19937& random) {
+/// A bet of the score by a random one of the hundred players on a random area of the table.
+template <class PlaceJetton, class Engine>
+auto randomBettor(Engine& engine, std::mt19937& random, std::uint8_t firstArea, std::size_t areas) {
+    return [&engine, &random, firstArea, areas](Score score) {
+        deliver(engine, BANKER::SUB_S_PLACE_JETTON,
+                PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
+                            .cbJettonArea = static_cast<std::uint8_t>(firstArea + random() % areas),
+                            .lJettonScore = score});
+    };
+}
+
+/// Fills the table with single chips of the values to a little below the count, so that the frames' own bets bring
+/// it to the count half-way, then measures the frames while the players go on betting.
+template <class Count, class Bet>
+void measureTable(benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet,
+                  std::span<const Score> values, std::mt19937& random) {
     while (chipsOnTable() < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
-        bet();
+        bet(values[random() % values.size()]);
         if (random() % 50 == 0) engine::director().frame(1.0f / 60, false);
     }
+    const auto betting = [&] {
+        for (int i = 0; i < kBetsPerFrame; ++i)
+            bet(100);
+    };
     bench::gl::BareReplay replay;
     // Frames that make the glyphs and the driver's shader variants before any is counted.
     for (int i = 0; i < 4; ++i)
@@ -99,19 +115,9 @@ void BM_BusyTableFrame(benchmark::State& state) {
     engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
     deliver(*engine, SUB_S_GAME_START, CMD_S_GameStart{.lBankerScore = 1'000'000'000, .cbTimeLeave = 30});
     std::mt19937 random(104);
-    const auto bet = [&](Score score) {
-        deliver(*engine, SUB_S_PLACE_JETTON,
-                CMD_S_PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
-                                  .cbJettonArea = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount),
-                                  .lJettonScore = score});
-    };
-    // The table fills with single chips of every value.
     measureTable(
-        state, g_ox, [&] { return chipsOnTable(*view); }, [&] { bet(g_lJettons[random() % g_lJettons.size()]); },
-        [&] {
-            for (int i = 0; i < kBetsPerFrame; ++i)
-                bet(100);
-        },
+        state, g_ox, [&] { return chipsOnTable(*view); },
+        randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount), std::span<const Score>(g_lJettons),
         random);
     engine->OnCloseGame();
     engine::director().frame(1.0f / 60, false);
@@ -135,19 +141,9 @@ void BM_BusyPaiGowFrame(benchmark::State& state) {
         return chips;
     };
     std::mt19937 random(14);
-    const auto bet = [&](Score score) {
-        deliver(*engine, SUB_S_PLACE_JETTON,
-                CMD_S_PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
-                                  .cbJettonArea = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount),
-                                  .lJettonScore = score});
-    };
-    measureTable(
-        state, g_paigow, chipsOnTable, [&] { bet(lScoreIndex[random() % lScoreIndex.size()]); },
-        [&] {
-            for (int i = 0; i < kBetsPerFrame; ++i)
-                bet(100);
-        },
-        random);
+    measureTable(state, g_paigow, chipsOnTable,
+                 randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount),
+                 std::span<const Score>(lScoreIndex), random);
     engine->OnCloseGame();
     engine::director().frame(1.0f / 60, false);
     engine.reset();

@@ -349,7 +349,6 @@ void CGameClientView::placeUserJetton(std::uint8_t area, Score score) {
 
 void CGameClientView::placeOwnJetton(std::uint8_t area, Score score) {
     addChip(area, score, true);
-    playSound("WenZhouTwo_addGold.mp3");
 }
 
 void CGameClientView::removeOwnChip(std::uint8_t area, Score score) {

@@ -5,7 +5,6 @@
 #include "standin/room/TableGames.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace standin::ox {
 
@@ -30,26 +29,7 @@ std::uint8_t bankerTime(std::uint32_t rounds) {
 } // namespace
 
 void OxTable::add() {
-    auto& games = TableGames::shared();
-    if (games.has(kKindID)) return;
-    RoomServer::Options options;
-    options.tableCount = 2;
-    options.chairCount = BANKER::kChairCount;
-    options.robotTables = 1;
-    games.add(kKindID, {options, [] { return std::make_unique<OxTable>(); }});
-}
-
-Score OxTable::stake(ChairId chair, std::uint8_t area) const {
-    if (chair >= m_stakes.size() || !inRange(area, kFirstArea, kLastArea)) return 0;
-    return m_stakes[chair][area - kFirstArea];
-}
-
-Score OxTable::ownSum(ChairId chair) const {
-    return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
-}
-
-Score OxTable::allBets() const {
-    return std::accumulate(m_areaTotals.begin(), m_areaTotals.end(), Score{0});
+    BettingTable::add<OxTable>(kKindID);
 }
 
 Score OxTable::bankerScore() const {
@@ -106,8 +86,7 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
 }
 
 void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
-    for (const ChairId queued : m_queue.chairs())
-        table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+    sendQueue(table, chair);
     // In the result phase the snapshot carries the running round; the records are the rounds before it.
     auto rounds = m_records.all();
     if (m_status == GS_GAME_END && !rounds.empty()) rounds.pop_back();
@@ -119,15 +98,8 @@ void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
     if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
 }
 
-void OxTable::onLeave(TableContext& table, ChairId chair) {
-    if (chair < m_stakes.size()) m_stakes[chair].fill(0);
-    RoundLoop::onLeave(table, chair);
-}
-
 void OxTable::onFree(TableContext& table) {
-    for (auto& stakes : m_stakes)
-        stakes.fill(0);
-    m_areaTotals.fill(0);
+    clearStakes();
     keepRobotQueued(table);
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
@@ -189,8 +161,7 @@ bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uin
     if (mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
         mulScore(all, kTopMultiple) > bankerScore())
         return refuse();
-    m_stakes[chair][area - kFirstArea] += score;
-    m_areaTotals[area - kFirstArea] += score;
+    book(chair, area, score);
     table.broadcast(
         SUB_S_PLACE_JETTON,
         bytes(CMD_S_PlaceJetton{
@@ -241,16 +212,6 @@ void OxTable::onBankerChanged(TableContext& table) {
 
 void OxTable::onBankerCancelled(TableContext& table, ChairId chair) {
     table.broadcast(SUB_S_CANCEL_BANKER, bytes(CMD_S_CancelBanker{chair}));
-}
-
-void OxTable::keepRobotQueued(TableContext& table) {
-    for (const ChairId queued : m_queue.chairs())
-        if (table.isRobot(queued)) return;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.isRobot(chair) || chair == m_banker || m_queue.contains(chair)) continue;
-        apply(table, chair);
-        if (m_queue.contains(chair)) return;
-    }
 }
 
 bool OxTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) {

@@ -6,7 +6,6 @@
 #include "standin/room/TableGames.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace standin::paigow {
 
@@ -39,31 +38,12 @@ constexpr std::array<Score, 4> kRobotChips{lScoreIndex[0], lScoreIndex[1], lScor
 } // namespace
 
 void PaiGowTable::add() {
-    auto& games = TableGames::shared();
-    if (games.has(kKindID)) return;
-    RoomServer::Options options;
-    options.tableCount = 2;
-    options.chairCount = BANKER::kChairCount;
-    options.robotTables = 1;
-    games.add(kKindID, {options, [] { return std::make_unique<PaiGowTable>(); }});
+    BettingTable::add<PaiGowTable>(kKindID);
 }
 
 void PaiGowTable::onStart(TableContext& table) {
     m_random.seed(table.random()());
     RoundLoop::onStart(table);
-}
-
-Score PaiGowTable::stake(ChairId chair, std::uint8_t area) const {
-    if (chair >= m_stakes.size() || !inRange(area, kFirstArea, kLastArea)) return 0;
-    return m_stakes[chair][area - kFirstArea];
-}
-
-Score PaiGowTable::ownSum(ChairId chair) const {
-    return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
-}
-
-Score PaiGowTable::allBets() const {
-    return std::accumulate(m_areaTotals.begin(), m_areaTotals.end(), Score{0});
 }
 
 Score PaiGowTable::bankerScore() const {
@@ -112,8 +92,7 @@ std::vector<std::uint8_t> PaiGowTable::scene(ChairId chair) const {
 }
 
 void PaiGowTable::onSceneTaken(TableContext& table, ChairId chair) {
-    for (const ChairId queued : m_queue.chairs())
-        table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+    sendQueue(table, chair);
     // In the result phase the snapshot carries the running round; the records are the rounds before it.
     auto rounds = m_records.all();
     if (m_status == GS_GAME_END && !rounds.empty()) rounds.pop_back();
@@ -128,15 +107,8 @@ void PaiGowTable::onSceneTaken(TableContext& table, ChairId chair) {
     if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
 }
 
-void PaiGowTable::onLeave(TableContext& table, ChairId chair) {
-    if (chair < m_stakes.size()) m_stakes[chair].fill(0);
-    RoundLoop::onLeave(table, chair);
-}
-
 void PaiGowTable::onFree(TableContext& table) {
-    for (auto& stakes : m_stakes)
-        stakes.fill(0);
-    m_areaTotals.fill(0);
+    clearStakes();
     keepRobotQueued(table);
     table.broadcast(SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
 }
@@ -188,8 +160,7 @@ bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std:
     if (addScore(ownSum(chair), score) > table.score(chair) ||
         addScore(m_areaTotals[area - kFirstArea], score) > kAreaLimit || addScore(allBets(), score) > bankerScore())
         return refuse();
-    m_stakes[chair][area - kFirstArea] += score;
-    m_areaTotals[area - kFirstArea] += score;
+    book(chair, area, score);
     table.broadcast(
         SUB_S_PLACE_JETTON,
         bytes(CMD_S_PlaceJetton{
@@ -240,16 +211,6 @@ void PaiGowTable::onBankerChanged(TableContext& table) {
 
 void PaiGowTable::onBankerCancelled(TableContext& table, ChairId chair) {
     table.broadcast(SUB_S_CANCEL_BANKER, bytes(CMD_S_CancelBanker{.szCancelUser = table.nickName(chair)}));
-}
-
-void PaiGowTable::keepRobotQueued(TableContext& table) {
-    for (const ChairId queued : m_queue.chairs())
-        if (table.isRobot(queued)) return;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.isRobot(chair) || chair == m_banker || m_queue.contains(chair)) continue;
-        apply(table, chair);
-        if (m_queue.contains(chair)) return;
-    }
 }
 
 bool PaiGowTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub,

@@ -2,7 +2,7 @@
 
 #include "Classes/Games/BankerTable/HistoryRing.h"
 #include "Classes/Games/PaiGow/Messages.h"
-#include "standin/games/BankerTable/RoundLoop.h"
+#include "standin/games/BankerTable/BettingTable.h"
 
 #include <array>
 #include <cstdint>
@@ -14,13 +14,13 @@ namespace standin::paigow {
 /// The pai gow table of up to 100 players: the system sits as banker until somebody in the queue has the gold,
 /// robots bet the table's chips in bursts through every betting phase and one keeps waiting for the seat, and each
 /// round pays the six areas by the three doors against the banker.
-class PaiGowTable final : public banker::RoundLoop {
+class PaiGowTable final : public banker::BettingTable<BANKER::doors::kAreaCount, BANKER::doors::kFirstArea> {
 public:
     static constexpr Score kApplyCondition = 500'000;
     static constexpr Score kAreaLimit = 50'000'000;
     static constexpr double kRobotBetSeconds = 0.4;
 
-    PaiGowTable() : RoundLoop({.free = 5, .betting = 10, .result = 20}) {}
+    PaiGowTable() : BettingTable({.free = 5, .betting = 10, .result = 20}) {}
 
     /// Registers the table for the pai gow rooms.
     static void add();
@@ -33,12 +33,8 @@ public:
                    std::span<const std::uint8_t> payload) override;
     /// A newcomer hears the queue and the past rounds.
     void onSceneTaken(TableContext& table, ChairId chair) override;
-    /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
-    void onLeave(TableContext& table, ChairId chair) override;
-
-    /// For tests: the round's cards and a chair's stake on an area (1-6).
+    /// For tests: the round's cards.
     const WENZHOUTWO::TableCards& cards() const { return m_cards; }
-    Score stake(ChairId chair, std::uint8_t area) const;
     /// Per door, whether it beat the banker with these cards.
     static BANKER::doors::DoorWins doorWins(const WENZHOUTWO::TableCards& cards);
 
@@ -51,18 +47,10 @@ protected:
     void onBankerCancelled(TableContext& table, ChairId chair) override;
 
 private:
-    using Stakes = std::array<Score, BANKER::doors::kAreaCount>;
-
     bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
     void robotsBet(TableContext& table, std::uint64_t round);
-    /// A robot that is neither banker nor queued applies, so that one always waits.
-    void keepRobotQueued(TableContext& table);
     Score bankerScore() const;
-    Score allBets() const;
-    Score ownSum(ChairId chair) const;
 
-    std::vector<Stakes> m_stakes = std::vector<Stakes>(BANKER::kChairCount);
-    Stakes m_areaTotals{};
     WENZHOUTWO::TableCards m_cards{};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     std::vector<Score> m_returns = std::vector<Score>(BANKER::kChairCount);
