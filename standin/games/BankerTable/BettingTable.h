@@ -9,9 +9,16 @@
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace standin::banker {
+
+/// A record as the bytes a table sends.
+template <class R> std::vector<std::uint8_t> recordBytes(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return {encoded.begin(), encoded.end()};
+}
 
 /// A betting table of `Areas` areas numbered from `First`: the round loop with every chair's stakes and the areas'
 /// totals, the robot that keeps waiting for the banker seat, and the queue told to a newcomer.
@@ -38,6 +45,22 @@ public:
         if (chair >= m_stakes.size() || area < First || area > kLast) return 0;
         return m_stakes[chair][area - First];
     }
+    /// Client subs 1-3: a bet, and the banker queue's application and cancel, which carry nothing.
+    bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
+                   std::span<const std::uint8_t> payload) override {
+        switch (sub) {
+        case BANKER::SUB_C_PLACE_JETTON: return onBet(table, chair, payload);
+        case BANKER::SUB_C_APPLY_BANKER:
+            if (!payload.empty()) return false;
+            apply(table, chair);
+            return true;
+        case BANKER::SUB_C_CANCEL_BANKER:
+            if (!payload.empty()) return false;
+            cancel(table, chair);
+            return true;
+        default: return true;
+        }
+    }
     /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
     void onLeave(TableContext& table, ChairId chair) override {
         if (chair < m_stakes.size()) m_stakes[chair].fill(0);
@@ -45,6 +68,20 @@ public:
     }
 
 protected:
+    /// A bet (client sub 1): false only when it cannot be decoded.
+    virtual bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) = 0;
+    /// What the banker seat covers: the system's, or the gold of the player who sits there.
+    virtual Score bankerScore() const = 0;
+
+    /// The new banker to everybody, with its winnings started again, and a robot back in line.
+    void onBankerChanged(TableContext& table) override {
+        m_bankerWinnings = 0;
+        table.broadcast(BANKER::SUB_S_CHANGE_BANKER, recordBytes(BANKER::CMD_S_ChangeBanker{
+                                                         .wBankerUser = m_banker, .lBankerScore = bankerScore()}));
+        // The seat may change hands in the middle of the free phase, when the robot that waited took it.
+        keepRobotQueued(table);
+    }
+
     Score ownSum(ChairId chair) const {
         return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
     }
@@ -71,13 +108,16 @@ protected:
     /// The queue, in order, as the applications a newcomer did not hear.
     void sendQueue(TableContext& table, ChairId chair) {
         for (const ChairId queued : m_queue.chairs()) {
-            const auto record = encodeRecord(BANKER::CMD_S_ApplyBanker{queued});
-            table.send(chair, BANKER::SUB_S_APPLY_BANKER, record);
+            table.send(chair, BANKER::SUB_S_APPLY_BANKER, recordBytes(BANKER::CMD_S_ApplyBanker{queued}));
         }
     }
 
     std::vector<Stakes> m_stakes = std::vector<Stakes>(BANKER::kChairCount);
     Stakes m_areaTotals{};
+    Score m_bankerWinnings = 0;
+    Score m_bankerRoundScore = 0;
+    /// Counts betting phases, so that a robot's pending bet of an ended one does nothing.
+    std::uint64_t m_round = 0;
 };
 
 } // namespace standin::banker

@@ -41,22 +41,18 @@ protected:
     void onFree(TableContext& table) override;
     void onBetting(TableContext& table) override;
     void onResult(TableContext& table) override;
-    void onBankerChanged(TableContext& table) override;
     bool canBank(const TableContext& table, ChairId chair) const override;
     void onBankerCancelled(TableContext& table, ChairId chair) override;
 
 private:
-    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
+    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) override;
     void robotsBet(TableContext& table, std::uint64_t round);
-    Score bankerScore() const;
+    Score bankerScore() const override;
 
     DAZEZIRE::TableCards m_cards{};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     /// Per past round and area, whether the area beat the banker; the oldest go first.
     BANKER::HistoryRing<std::array<std::uint8_t, DAZEZIRE::kAreaCount>> m_records;
-    Score m_bankerWinnings = 0;
-    Score m_bankerRoundScore = 0;
-    std::uint64_t m_round = 0;
 };
 
 } // namespace standin::ox

@@ -17,10 +17,7 @@ std::span<const std::uint8_t> handOf(const TableCards& cards, std::size_t hand) 
     return std::span<const std::uint8_t>(cards).subspan(hand * kHandCards, kHandCards);
 }
 
-template <class R> std::vector<std::uint8_t> bytes(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
+using banker::recordBytes;
 
 /// The snapshots count the banker's rounds in 16 bits.
 std::uint16_t bankerTime(std::uint32_t rounds) {
@@ -65,12 +62,12 @@ DoorWins PaiGowTable::doorWins(const TableCards& cards) {
 std::vector<std::uint8_t> PaiGowTable::scene(ChairId chair) const {
     const Score gold = m_table ? m_table->score(chair) : 0;
     if (m_status == GS_FREE) {
-        return bytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
-                                      .lUserMaxScore = gold,
-                                      .wBankerUser = m_banker,
-                                      .wBankerTime = bankerTime(m_bankerRounds),
-                                      .lBankerWinScore = m_bankerWinnings,
-                                      .lAreaLimitScore = kAreaLimit});
+        return recordBytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
+                                            .lUserMaxScore = gold,
+                                            .wBankerUser = m_banker,
+                                            .wBankerTime = bankerTime(m_bankerRounds),
+                                            .lBankerWinScore = m_bankerWinnings,
+                                            .lAreaLimitScore = kAreaLimit});
     }
     CMD_S_StatusPlay play{.lUserMaxScore = gold,
                           .lAreaLimitScore = kAreaLimit,
@@ -88,7 +85,7 @@ std::vector<std::uint8_t> PaiGowTable::scene(ChairId chair) const {
             play.lEndUserReturnScore = m_returns[chair];
         }
     }
-    return bytes(play);
+    return recordBytes(play);
 }
 
 void PaiGowTable::onSceneTaken(TableContext& table, ChairId chair) {
@@ -101,7 +98,7 @@ void PaiGowTable::onSceneTaken(TableContext& table, ChairId chair) {
         tagServerGameRecord record;
         for (std::size_t door = 0; door < kDoorCount; ++door)
             record.bWin[door] = round[door] ? 1 : 0;
-        const auto encoded = bytes(record);
+        const auto encoded = recordBytes(record);
         records.insert(records.end(), encoded.begin(), encoded.end());
     }
     if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
@@ -110,7 +107,7 @@ void PaiGowTable::onSceneTaken(TableContext& table, ChairId chair) {
 void PaiGowTable::onFree(TableContext& table) {
     clearStakes();
     keepRobotQueued(table);
-    table.broadcast(SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
+    table.broadcast(SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
 }
 
 void PaiGowTable::onBetting(TableContext& table) {
@@ -118,10 +115,10 @@ void PaiGowTable::onBetting(TableContext& table) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_START,
-                   bytes(CMD_S_GameStart{.wBankerUser = m_banker,
-                                         .lBankerScore = bankerScore(),
-                                         .lUserMaxScore = table.score(chair),
-                                         .cbTimeLeave = secondsLeft()}));
+                   recordBytes(CMD_S_GameStart{.wBankerUser = m_banker,
+                                               .lBankerScore = bankerScore(),
+                                               .lUserMaxScore = table.score(chair),
+                                               .cbTimeLeave = secondsLeft()}));
     }
     const std::uint64_t round = m_round;
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
@@ -139,7 +136,7 @@ void PaiGowTable::robotsBet(TableContext& table, std::uint64_t round) {
         const Score chip = kRobotChips[random() % kRobotChips.size()];
         // Robots leave half of what the banker covers to the players.
         if (mulScore(addScore(allBets(), chip), 2) > bankerScore()) continue;
-        onBet(table, chair, bytes(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
+        onBet(table, chair, recordBytes(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
     }
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
 }
@@ -152,7 +149,7 @@ bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std:
     if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
     const auto refuse = [&] {
         table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                   bytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
+                   recordBytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
         return true;
     };
     if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
@@ -163,7 +160,7 @@ bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std:
     book(chair, area, score);
     table.broadcast(
         SUB_S_PLACE_JETTON,
-        bytes(CMD_S_PlaceJetton{
+        recordBytes(CMD_S_PlaceJetton{
             .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
     return true;
 }
@@ -190,43 +187,20 @@ void PaiGowTable::onResult(TableContext& table) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_END,
-                   bytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
-                                       .cbTableCardArray = m_cards,
-                                       .wBankerUser = m_banker,
-                                       .lBankerScore = bankerChange,
-                                       .lBankerTotallScore = m_bankerWinnings,
-                                       .nBankerTime = static_cast<std::int32_t>(m_bankerRounds),
-                                       .lUserScore = m_changes[chair],
-                                       .lUserReturnScore = m_returns[chair],
-                                       .lBankerReturnScore = bankerChange}));
+                   recordBytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                                             .cbTableCardArray = m_cards,
+                                             .wBankerUser = m_banker,
+                                             .lBankerScore = bankerChange,
+                                             .lBankerTotallScore = m_bankerWinnings,
+                                             .nBankerTime = static_cast<std::int32_t>(m_bankerRounds),
+                                             .lUserScore = m_changes[chair],
+                                             .lUserReturnScore = m_returns[chair],
+                                             .lBankerReturnScore = bankerChange}));
     }
-}
-
-void PaiGowTable::onBankerChanged(TableContext& table) {
-    m_bankerWinnings = 0;
-    table.broadcast(SUB_S_CHANGE_BANKER,
-                    bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
-    keepRobotQueued(table);
 }
 
 void PaiGowTable::onBankerCancelled(TableContext& table, ChairId chair) {
-    table.broadcast(SUB_S_CANCEL_BANKER, bytes(CMD_S_CancelBanker{.szCancelUser = table.nickName(chair)}));
-}
-
-bool PaiGowTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
-                            std::span<const std::uint8_t> payload) {
-    switch (sub) {
-    case SUB_C_PLACE_JETTON: return onBet(table, chair, payload);
-    case SUB_C_APPLY_BANKER:
-        if (!payload.empty()) return false;
-        apply(table, chair);
-        return true;
-    case SUB_C_CANCEL_BANKER:
-        if (!payload.empty()) return false;
-        cancel(table, chair);
-        return true;
-    default: return true;
-    }
+    table.broadcast(SUB_S_CANCEL_BANKER, recordBytes(CMD_S_CancelBanker{.szCancelUser = table.nickName(chair)}));
 }
 
 } // namespace standin::paigow

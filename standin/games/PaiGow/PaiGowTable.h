@@ -29,8 +29,6 @@ public:
     /// leave the draws of the room's other tables as they were.
     void onStart(TableContext& table) override;
     std::vector<std::uint8_t> scene(ChairId chair) const override;
-    bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
-                   std::span<const std::uint8_t> payload) override;
     /// A newcomer hears the queue and the past rounds.
     void onSceneTaken(TableContext& table, ChairId chair) override;
     /// For tests: the round's cards.
@@ -42,22 +40,18 @@ protected:
     void onFree(TableContext& table) override;
     void onBetting(TableContext& table) override;
     void onResult(TableContext& table) override;
-    void onBankerChanged(TableContext& table) override;
     bool canBank(const TableContext& table, ChairId chair) const override;
     void onBankerCancelled(TableContext& table, ChairId chair) override;
 
 private:
-    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
+    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) override;
     void robotsBet(TableContext& table, std::uint64_t round);
-    Score bankerScore() const;
+    Score bankerScore() const override;
 
     WENZHOUTWO::TableCards m_cards{};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     std::vector<Score> m_returns = std::vector<Score>(BANKER::kChairCount);
     BANKER::HistoryRing<BANKER::doors::DoorWins> m_records;
-    Score m_bankerWinnings = 0;
-    Score m_bankerRoundScore = 0;
-    std::uint64_t m_round = 0;
     std::mt19937_64 m_random;
 };
 
