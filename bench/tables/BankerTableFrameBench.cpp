@@ -1,11 +1,13 @@
-// A busy betting table: a hundred players betting, 3,000 chips on the ox table's areas, and a frame must cost at
-// most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that does part of its work
-// on the calling thread, so each frame is taken apart: the update and the visit that builds and batches the
-// vertices, the GL calls by kind, and of those the driver's rasterising, found by drawing the frame's recorded quads
-// again with bare GL as they were and once outside the viewport. Everything but the rasterising counts.
+// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table and of the pai gow table,
+// and a frame must cost at most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that
+// does part of its work on the calling thread, so each frame is taken apart: the update and the visit that builds and
+// batches the vertices, the GL calls by kind, and of those the driver's rasterising, found by drawing the frame's
+// recorded quads again with bare GL as they were and once outside the viewport. Everything but the rasterising counts.
 
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "Classes/Games/PaiGow/GameClientEngine.h"
+#include "Classes/Games/PaiGow/GameClientView.h"
 #include "bench/probe/FrameCost.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
@@ -24,13 +26,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace {
-
-using namespace DAZEZIRE;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kLimitMs = 2;
@@ -42,40 +43,38 @@ constexpr int kFrames = 300;
 /// Frames drawn for each measured one: one to follow the replays, one without probes, one taken apart.
 constexpr int kFramesEach = 3;
 
-bench::Frames g_frames;
-double g_replayDifference = 1;
+/// What one table's frames cost.
+struct TableFrames {
+    const char* title;
+    bench::Frames frames;
+    double replayDifference = 1;
+};
+TableFrames g_ox{"A hundred players betting, 3,000 chips on the ox table"};
+TableFrames g_paigow{"A hundred players betting, 3,000 chips on the pai gow table"};
 
-template <class R> void deliver(CGameClientEngine& engine, std::uint16_t sub, const R& record) {
+template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub, const R& record) {
     const auto bytes = encodeRecord(record);
     engine.OnEventGameMessage(sub, bytes.data(), bytes.size());
 }
 
-std::size_t chipsOnTable(const CGameClientView& view) {
-    std::size_t chips = 0;
-    for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
-        chips += view.area(area)->chipCount();
-    return chips;
+/// A bet of the score by a random one of the hundred players on a random area of the table.
+template <class PlaceJetton, class Engine>
+auto randomBettor(Engine& engine, std::mt19937& random, std::uint8_t firstArea, std::size_t areas) {
+    return [&engine, &random, firstArea, areas](Score score) {
+        deliver(engine, BANKER::SUB_S_PLACE_JETTON,
+                PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
+                            .cbJettonArea = static_cast<std::uint8_t>(firstArea + random() % areas),
+                            .lJettonScore = score});
+    };
 }
 
-void BM_BusyTableFrame(benchmark::State& state) {
-    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
-    CGameClientView* view = viewOf(engine->view());
-    engine->OnInitGameEngine();
-    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
-    const auto scene = encodeRecord(CMD_S_StatusFree{.cbTimeLeave = 5, .bEnableSysBanker = true, .lAreaLimitScore = 1});
-    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
-    deliver(*engine, SUB_S_GAME_START, CMD_S_GameStart{.lBankerScore = 1'000'000'000, .cbTimeLeave = 30});
-    std::mt19937 random(104);
-    const auto bet = [&](Score score) {
-        deliver(*engine, SUB_S_PLACE_JETTON,
-                CMD_S_PlaceJetton{.wChairID = static_cast<ChairId>(random() % kPlayers),
-                                  .cbJettonArea = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount),
-                                  .lJettonScore = score});
-    };
-    // The table fills with single chips of every value, to a little below the count so that the frames' own bets
-    // bring it to the count half-way.
-    while (chipsOnTable(*view) < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
-        bet(g_lJettons[random() % g_lJettons.size()]);
+/// Fills the table with single chips of the values to a little below the count, so that the frames' own bets bring
+/// it to the count half-way, then measures the frames while the players go on betting.
+template <class Count, class Bet>
+void measureTable(benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet,
+                  std::span<const Score> values, std::mt19937& random) {
+    while (chipsOnTable() < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
+        bet(values[random() % values.size()]);
         if (random() % 50 == 0) engine::director().frame(1.0f / 60, false);
     }
     const auto betting = [&] {
@@ -90,19 +89,66 @@ void BM_BusyTableFrame(benchmark::State& state) {
         // Each measured frame follows a frame as the game draws it, not the replays, whose GL work leaves the caches
         // colder than a frame of the game would.
         bench::measureUnprobedFrame(betting, 1.0f / 60);
-        g_frames.unprobed.add(bench::measureUnprobedFrame(betting, 1.0f / 60));
+        table.frames.unprobed.add(bench::measureUnprobedFrame(betting, 1.0f / 60));
         const bench::FrameCost cost = bench::measureFrame(betting, 1.0f / 60, replay);
-        g_frames.add(cost);
+        table.frames.add(cost);
         state.SetIterationTime(cost.apart() / 1000);
     }
-    g_replayDifference = bench::replayDifference(betting, 1.0f / 60, replay);
-    state.counters["chips"] = static_cast<double>(chipsOnTable(*view));
+    table.replayDifference = bench::replayDifference(betting, 1.0f / 60, replay);
+    state.counters["chips"] = static_cast<double>(chipsOnTable());
     state.counters["draw_calls"] = engine::renderer().drawCalls();
+}
+
+void BM_BusyTableFrame(benchmark::State& state) {
+    using namespace DAZEZIRE;
+    const auto chipsOnTable = [](const CGameClientView& view) {
+        std::size_t chips = 0;
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            chips += view.area(area)->chipCount();
+        return chips;
+    };
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    CGameClientView* view = viewOf(engine->view());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(CMD_S_StatusFree{.cbTimeLeave = 5, .bEnableSysBanker = true, .lAreaLimitScore = 1});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START, CMD_S_GameStart{.lBankerScore = 1'000'000'000, .cbTimeLeave = 30});
+    std::mt19937 random(104);
+    measureTable(
+        state, g_ox, [&] { return chipsOnTable(*view); },
+        randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount), std::span<const Score>(g_lJettons),
+        random);
     engine->OnCloseGame();
     engine::director().frame(1.0f / 60, false);
     engine.reset();
 }
 BENCHMARK(BM_BusyTableFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_BusyPaiGowFrame(benchmark::State& state) {
+    using namespace WENZHOUTWO;
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    CGameClientView* view = viewOf(engine->view());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(CMD_S_StatusFree{.cbTimeLeave = 5, .wBankerUser = kNoChair, .lAreaLimitScore = 1});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START, CMD_S_GameStart{.wBankerUser = kNoChair, .cbTimeLeave = 30});
+    const auto chipsOnTable = [&] {
+        std::size_t chips = 0;
+        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
+            chips += view->chipsOn(area);
+        return chips;
+    };
+    std::mt19937 random(14);
+    measureTable(state, g_paigow, chipsOnTable,
+                 randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount),
+                 std::span<const Score>(lScoreIndex), random);
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BusyPaiGowFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -129,13 +175,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_frames.print("A hundred players betting, 3,000 chips on the table");
-    std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n", g_replayDifference * 100);
-    const double apart = g_frames.apart().median();
-    std::printf("\nbusy table frame: median %.3f ms of main-thread time apart from rasterising (limit %.0f ms): %s; "
-                "%zu resources missing\n",
-                apart, kLimitMs, apart <= kLimitMs ? "ok" : "FAILS", engine::files().missing().size());
+    bool ok = true;
+    for (TableFrames* table : {&g_ox, &g_paigow}) {
+        table->frames.print(table->title);
+        std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
+                    table->replayDifference * 100);
+        const double apart = table->frames.apart().median();
+        std::printf(
+            "\nbusy table frame: median %.3f ms of main-thread time apart from rasterising (limit %.0f ms): %s\n\n",
+            apart, kLimitMs, apart <= kLimitMs ? "ok" : "FAILS");
+        ok = ok && !table->frames.costs.empty() && apart <= kLimitMs;
+    }
+    std::printf("%zu resources missing\n", engine::files().missing().size());
     engine::destroySingletons();
     std::filesystem::remove_all(home);
-    return !g_frames.costs.empty() && apart <= kLimitMs ? 0 : 1;
+    return ok ? 0 : 1;
 }

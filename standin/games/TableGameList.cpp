@@ -6,6 +6,7 @@
 #include "standin/games/OxBankerGrab/BankerGrabTable.h"
 #include "standin/games/OxCompareAll/CompareAllTable.h"
 #include "standin/games/OxTable/OxTable.h"
+#include "standin/games/PaiGow/PaiGowTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
 
@@ -17,6 +18,7 @@ void addTableGames() {
     oxbanker::BankerGrabTable::add();
     oxcompare::CompareAllTable::add();
     ox::OxTable::add();
+    paigow::PaiGowTable::add();
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();

@@ -66,6 +66,9 @@ public:
     bool occupied(ChairId chair) const override { return chair < m_table.chairs.size() && m_table.chairs[chair]; }
     bool isRobot(ChairId chair) const override { return occupied(chair) && m_table.chairs[chair]->robot(); }
     Score score(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->score() : 0; }
+    std::string nickName(ChairId chair) const override {
+        return occupied(chair) ? m_table.chairs[chair]->nickName : std::string();
+    }
     void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) override {
         if (!occupied(chair)) return;
         const User& user = *m_table.chairs[chair];

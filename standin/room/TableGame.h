@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace standin {
@@ -25,6 +26,8 @@ public:
     virtual std::mt19937_64& random() = 0;
     /// The gold of the player on the chair, robots included; 0 for an empty chair.
     virtual Score score(ChairId) const { return 0; }
+    /// The nickname of the user on the chair, empty for an empty chair.
+    virtual std::string nickName(ChairId) const { return {}; }
     /// Ends the round: each chair's score changes by its entry (books them in the ledger) and the players are seated
     /// again, ready for the next round.
     virtual void conclude(std::span<const Score> changes) = 0;

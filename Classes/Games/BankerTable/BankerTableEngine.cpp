@@ -24,14 +24,10 @@ bool CBankerTableEngine::onApplyBanker(std::span<const std::uint8_t> data) {
     return true;
 }
 
-bool CBankerTableEngine::onCancelBanker(std::span<const std::uint8_t> data) {
-    const auto message = decodeRecord<CMD_S_CancelBanker>(data);
-    if (!message) return false;
-    const ChairId chair = message->wCancelUser;
-    if (chair >= kChairCount) return true;
+void CBankerTableEngine::onCancelBanker(ChairId chair) {
+    if (chair >= kChairCount) return;
     m_queue.remove(chair);
     if (isOwnChair(chair) && playing()) m_flags.applied = false;
-    return true;
 }
 
 std::optional<CMD_S_ChangeBanker> CBankerTableEngine::onChangeBanker(std::span<const std::uint8_t> data) {

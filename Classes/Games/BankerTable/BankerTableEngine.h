@@ -4,11 +4,13 @@
 #include "Classes/Games/BankerTable/BetBook.h"
 #include "Classes/Games/BankerTable/PhaseClock.h"
 #include "Classes/Games/BankerTable/Protocol.h"
+#include "Classes/Services/Toast.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace BANKER {
 
@@ -17,7 +19,8 @@ struct BankerSeat {
     ChairId chair = kNoChair;
     Score score = 0;
     Score winnings = 0;
-    std::uint8_t rounds = 0;
+    /// Rounds sat: 8 bits wide at some tables, 16 or 32 at others.
+    std::int32_t rounds = 0;
     bool system = false;
 };
 
@@ -29,6 +32,17 @@ struct OwnFlags {
     /// Grabbing the seat is offered.
     bool grab = false;
 };
+
+/// A record of the wrong size is named to the player, as the table's server would be told of it (`check` is the
+/// text of the broken condition); a record of the right size whose fields are out of range is refused without a
+/// word. Tables whose sizes are compared silently use `decodeRecord`.
+template <class R> std::optional<R> decodeAsserted(std::span<const std::uint8_t> data, std::string_view check) {
+    if (!CGAssertHelper::Assert(data.size() == R::kSize, check)) return std::nullopt;
+    return decodeRecord<R>(data);
+}
+template <class R> bool sizeAsserted(std::span<const std::uint8_t> data, std::string_view check) {
+    return CGAssertHelper::Assert(data.size() == R::kSize, check);
+}
 
 /// The engine every betting table stands on: the phase and its clock, the bet book, the banker seat and its queue,
 /// and the player's gold and flags, changed by the messages the tables share. A table adds its records, its
@@ -59,9 +73,10 @@ protected:
     /// The betting clock ran out: the table closes the player's betting.
     virtual void onBettingClosed() {}
 
-    /// Sub 103 and sub 108: the queue is kept by server chair, so no other chair can be taken for the player's.
+    /// Sub 103, and sub 108 once the table has decoded whom its record names: the queue is kept by server chair, so
+    /// no other chair can be taken for the player's.
     bool onApplyBanker(std::span<const std::uint8_t> data);
-    bool onCancelBanker(std::span<const std::uint8_t> data);
+    void onCancelBanker(ChairId chair);
     /// Sub 104: the new banker leaves the queue; the player counts as applied while banker or still queued.
     std::optional<CMD_S_ChangeBanker> onChangeBanker(std::span<const std::uint8_t> data);
 

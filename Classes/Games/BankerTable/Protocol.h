@@ -72,7 +72,7 @@ template <std::uint8_t First, std::uint8_t Last> struct PlaceJettonFail {
     }
 };
 
-/// Sub 103 and sub 108: a chair joins or leaves the banker queue.
+/// Sub 103: a chair joins the banker queue.
 struct CMD_S_ApplyBanker {
     static constexpr std::size_t kSize = 2;
 
@@ -80,7 +80,9 @@ struct CMD_S_ApplyBanker {
 
     template <class Io> void fields(Io& io) { io(wApplyUser); }
 };
-struct CMD_S_CancelBanker {
+/// Sub 108 at the tables whose record names the chair leaving the banker queue; each table declares its own
+/// sub 108, since some name the player otherwise.
+struct CancelBankerByChair {
     static constexpr std::size_t kSize = 2;
 
     ChairId wCancelUser = kNoChair;

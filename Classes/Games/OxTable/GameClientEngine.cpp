@@ -14,16 +14,6 @@ std::span<const std::uint8_t> hand(const TableCards& cards, std::size_t index) {
     return std::span<const std::uint8_t>(cards).subspan(index * kHandCards, kHandCards);
 }
 
-/// A record of the wrong size is named to the player, as the table's server would be told of it; a record of the
-/// right size whose fields are out of range is refused without a word.
-template <class R> std::optional<R> decodeSized(std::span<const std::uint8_t> data, std::string_view check) {
-    if (!CGAssertHelper::Assert(data.size() == R::kSize, check)) return std::nullopt;
-    return decodeRecord<R>(data);
-}
-template <class R> bool sized(std::span<const std::uint8_t> data, std::string_view check) {
-    return CGAssertHelper::Assert(data.size() == R::kSize, check);
-}
-
 /// Area numbers 1-4 as the bet book's 0-3.
 std::size_t slot(std::uint8_t area) {
     return static_cast<std::size_t>(area - kFirstArea);
@@ -62,15 +52,17 @@ bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t
     case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
     case SUB_S_GAME_END: return OnSubGameEnd(bytes);
     case SUB_S_APPLY_BANKER:
-        if (!sized<CMD_S_ApplyBanker>(bytes, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(bytes))
+        if (!sizeAsserted<CMD_S_ApplyBanker>(bytes, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(bytes))
             return false;
         m_view->refreshBanker();
         return true;
-    case SUB_S_CANCEL_BANKER:
-        if (!sized<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)") || !onCancelBanker(bytes))
-            return false;
+    case SUB_S_CANCEL_BANKER: {
+        const auto message = decodeAsserted<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)");
+        if (!message) return false;
+        onCancelBanker(message->wCancelUser);
         m_view->refreshBanker();
         return true;
+    }
     case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
     case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
     case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceJettonFail(bytes);
@@ -109,7 +101,7 @@ RoundFlags CGameClientEngine::deduceWinners() const {
 }
 
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
-    const auto message = decodeSized<CMD_S_GameFree>(data, "wDataSize == sizeof(CMD_S_GameFree)");
+    const auto message = decodeAsserted<CMD_S_GameFree>(data, "wDataSize == sizeof(CMD_S_GameFree)");
     if (!message) return false;
     settlePendingRound();
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
@@ -124,7 +116,7 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
-    const auto message = decodeSized<CMD_S_GameStart>(data, "wDataSize == sizeof(CMD_S_GameStart)");
+    const auto message = decodeAsserted<CMD_S_GameStart>(data, "wDataSize == sizeof(CMD_S_GameStart)");
     if (!message) return false;
     settlePendingRound();
     m_bets.clear();
@@ -141,7 +133,7 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
-    const auto message = decodeSized<CMD_S_PlaceJetton>(data, "wDataSize == sizeof(CMD_S_PlaceJetton)");
+    const auto message = decodeAsserted<CMD_S_PlaceJetton>(data, "wDataSize == sizeof(CMD_S_PlaceJetton)");
     if (!message) return false;
     const std::uint8_t area = message->cbJettonArea;
     if (isOwnChair(message->wChairID) && playing()) {
@@ -159,7 +151,7 @@ bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameEnd(Bytes data) {
-    const auto message = decodeSized<CMD_S_GameEnd>(data, "wDataSize == sizeof(CMD_S_GameEnd)");
+    const auto message = decodeAsserted<CMD_S_GameEnd>(data, "wDataSize == sizeof(CMD_S_GameEnd)");
     if (!message) return false;
     settlePendingRound();
     enterPhase(GS_GAME_END, IDI_DISPATCH_CARD, message->cbTimeLeave);
@@ -193,7 +185,7 @@ void CGameClientEngine::onShowComplete() {
 }
 
 bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
-    if (!sized<CMD_S_ChangeBanker>(data, "wDataSize == sizeof(CMD_S_ChangeBanker)") || !onChangeBanker(data))
+    if (!sizeAsserted<CMD_S_ChangeBanker>(data, "wDataSize == sizeof(CMD_S_ChangeBanker)") || !onChangeBanker(data))
         return false;
     m_view->refreshBanker();
     m_view->refreshChips();
@@ -218,7 +210,7 @@ bool CGameClientEngine::OnSubGameRecord(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
-    const auto message = decodeSized<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
+    const auto message = decodeAsserted<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
     if (!message) return false;
     if (isOwnChair(message->wPlaceUser) && playing()) m_view->removeOwnChip(message->lJettonArea, message->lPlaceScore);
     m_view->refreshChips();
@@ -226,7 +218,7 @@ bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubCatchBanker(Bytes data) {
-    const auto message = decodeSized<CMD_S_CatchBanker>(data, "wDataSize == sizeof(CMD_S_CatchBanker)");
+    const auto message = decodeAsserted<CMD_S_CatchBanker>(data, "wDataSize == sizeof(CMD_S_CatchBanker)");
     if (!message) return false;
     const ChairId chair = message->wCatchUser;
     if (chair == kNoChair) {
@@ -260,7 +252,7 @@ template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
 }
 
 bool CGameClientEngine::OnSceneFree(Bytes data) {
-    const auto message = decodeSized<CMD_S_StatusFree>(data, "wDataSize == sizeof(CMD_S_StatusFree)");
+    const auto message = decodeAsserted<CMD_S_StatusFree>(data, "wDataSize == sizeof(CMD_S_StatusFree)");
     if (!message) return false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     takeScene(*message);
@@ -271,7 +263,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 }
 
 bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
-    const auto message = decodeSized<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
+    const auto message = decodeAsserted<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
     if (!message) return false;
     // The record's own status byte names the phase; one that names neither phase yields to the frame's.
     const std::uint8_t byte = message->cbGameStatus;

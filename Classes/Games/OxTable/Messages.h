@@ -56,6 +56,7 @@ constexpr bool isRoundCards(const TableCards& cards) {
 
 using CMD_S_PlaceJetton = PlaceJetton<kFirstArea, kLastArea>;
 using CMD_S_PlaceJettonFail = PlaceJettonFail<kFirstArea, kLastArea>;
+using CMD_S_CancelBanker = CancelBankerByChair;
 
 struct CMD_S_GameFree {
     static constexpr std::size_t kSize = 33;

@@ -53,8 +53,7 @@ void RoundLoop::handOn(TableContext& table) {
             next = first;
             break;
         }
-        const auto record = encodeRecord(CMD_S_CancelBanker{first});
-        table.broadcast(SUB_S_CANCEL_BANKER, record);
+        onBankerCancelled(table, first);
     }
     if (next == kNoChair && m_banker == kNoChair) return;
     m_banker = next;
@@ -78,8 +77,7 @@ void RoundLoop::cancel(TableContext& table, ChairId chair) {
     // A banker steps down between rounds.
     if (chair == m_banker) return yieldSeat(table);
     if (!m_queue.remove(chair)) return;
-    const auto record = encodeRecord(CMD_S_CancelBanker{chair});
-    table.broadcast(SUB_S_CANCEL_BANKER, record);
+    onBankerCancelled(table, chair);
 }
 
 bool RoundLoop::moveToTop(ChairId chair) {

@@ -44,6 +44,8 @@ protected:
     virtual void onBankerChanged(TableContext& table) = 0;
     /// Whether the chair may sit as banker now (its gold against the condition).
     virtual bool canBank(const TableContext& table, ChairId chair) const = 0;
+    /// Sub 108 to everybody: the chair left the queue. Each table builds its own record.
+    virtual void onBankerCancelled(TableContext& table, ChairId chair) = 0;
 
     /// Client subs 2 and 3, and the grab: the queue's messages go out from here.
     void apply(TableContext& table, ChairId chair);
@@ -56,7 +58,7 @@ protected:
     TableContext* m_table = nullptr;
     std::uint8_t m_status = BANKER::GS_FREE;
     ChairId m_banker = kNoChair;
-    std::uint8_t m_bankerRounds = 0;
+    std::uint32_t m_bankerRounds = 0;
     BANKER::BankerQueue m_queue;
 
 private:

@@ -5,7 +5,6 @@
 #include "standin/room/TableGames.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace standin::ox {
 
@@ -17,34 +16,17 @@ std::span<const std::uint8_t> handOf(const TableCards& cards, std::size_t hand) 
     return std::span<const std::uint8_t>(cards).subspan(hand * kHandCards, kHandCards);
 }
 
-template <class R> std::vector<std::uint8_t> bytes(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
+using banker::recordBytes;
+
+/// The ox table's records count the banker's rounds in a byte.
+std::uint8_t bankerTime(std::uint32_t rounds) {
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(rounds, 0xFF));
 }
 
 } // namespace
 
 void OxTable::add() {
-    auto& games = TableGames::shared();
-    if (games.has(kKindID)) return;
-    RoomServer::Options options;
-    options.tableCount = 2;
-    options.chairCount = BANKER::kChairCount;
-    options.robotTables = 1;
-    games.add(kKindID, {options, [] { return std::make_unique<OxTable>(); }});
-}
-
-Score OxTable::stake(ChairId chair, std::uint8_t area) const {
-    if (chair >= m_stakes.size() || !inRange(area, kFirstArea, kLastArea)) return 0;
-    return m_stakes[chair][area - kFirstArea];
-}
-
-Score OxTable::ownSum(ChairId chair) const {
-    return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
-}
-
-Score OxTable::allBets() const {
-    return std::accumulate(m_areaTotals.begin(), m_areaTotals.end(), Score{0});
+    BettingTable::add<OxTable>(kKindID);
 }
 
 Score OxTable::bankerScore() const {
@@ -70,21 +52,21 @@ Score OxTable::payout(const TableCards& cards, std::span<const Score, kAreaCount
 std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
     const Score gold = m_table ? m_table->score(chair) : 0;
     if (m_status == GS_FREE) {
-        return bytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
-                                      .lUserMaxScore = gold,
-                                      .wBankerUser = m_banker,
-                                      .cbBankerTime = m_bankerRounds,
-                                      .lBankerWinScore = m_bankerWinnings,
-                                      .lBankerScore = bankerScore(),
-                                      .bEnableSysBanker = true,
-                                      .lApplyBankerCondition = kApplyCondition,
-                                      .lAreaLimitScore = kAreaLimit});
+        return recordBytes(CMD_S_StatusFree{.cbTimeLeave = secondsLeft(),
+                                            .lUserMaxScore = gold,
+                                            .wBankerUser = m_banker,
+                                            .cbBankerTime = bankerTime(m_bankerRounds),
+                                            .lBankerWinScore = m_bankerWinnings,
+                                            .lBankerScore = bankerScore(),
+                                            .bEnableSysBanker = true,
+                                            .lApplyBankerCondition = kApplyCondition,
+                                            .lAreaLimitScore = kAreaLimit});
     }
     CMD_S_StatusPlay play{.lUserMaxScore = gold,
                           .lApplyBankerCondition = kApplyCondition,
                           .lAreaLimitScore = kAreaLimit,
                           .wBankerUser = m_banker,
-                          .cbBankerTime = m_bankerRounds,
+                          .cbBankerTime = bankerTime(m_bankerRounds),
                           .lBankerWinScore = m_bankerWinnings,
                           .lBankerScore = bankerScore(),
                           .bEnableSysBanker = true,
@@ -97,43 +79,35 @@ std::vector<std::uint8_t> OxTable::scene(ChairId chair) const {
         play.lEndBankerScore = m_bankerRoundScore;
         play.lEndUserScore = chair < m_changes.size() ? m_changes[chair] : 0;
     }
-    return bytes(play);
+    return recordBytes(play);
 }
 
 void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
-    for (const ChairId queued : m_queue.chairs())
-        table.send(chair, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{queued}));
+    sendQueue(table, chair);
     // In the result phase the snapshot carries the running round; the records are the rounds before it.
     auto rounds = m_records.all();
     if (m_status == GS_GAME_END && !rounds.empty()) rounds.pop_back();
     std::vector<std::uint8_t> records;
     for (const auto& round : rounds) {
-        const auto record = bytes(tagServerGameRecord{round});
+        const auto record = recordBytes(tagServerGameRecord{round});
         records.insert(records.end(), record.begin(), record.end());
     }
     if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
 }
 
-void OxTable::onLeave(TableContext& table, ChairId chair) {
-    if (chair < m_stakes.size()) m_stakes[chair].fill(0);
-    RoundLoop::onLeave(table, chair);
-}
-
 void OxTable::onFree(TableContext& table) {
-    for (auto& stakes : m_stakes)
-        stakes.fill(0);
-    m_areaTotals.fill(0);
+    clearStakes();
     keepRobotQueued(table);
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_FREE,
-                   bytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft(),
-                                        .lBankerScore = bankerScore(),
-                                        .lBankerWinScore = m_bankerWinnings,
-                                        .lUserScore = table.score(chair)}));
+                   recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft(),
+                                              .lBankerScore = bankerScore(),
+                                              .lBankerWinScore = m_bankerWinnings,
+                                              .lUserScore = table.score(chair)}));
     }
     // Grabbing the seat is open through the free phase.
-    table.broadcast(SUB_S_CATCH_BANKER, bytes(CMD_S_CatchBanker{kNoChair}));
+    table.broadcast(SUB_S_CATCH_BANKER, recordBytes(CMD_S_CatchBanker{kNoChair}));
 }
 
 void OxTable::onBetting(TableContext& table) {
@@ -141,10 +115,10 @@ void OxTable::onBetting(TableContext& table) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_START,
-                   bytes(CMD_S_GameStart{.wBankerUser = m_banker,
-                                         .lBankerScore = bankerScore(),
-                                         .lUserMaxScore = table.score(chair),
-                                         .cbTimeLeave = secondsLeft()}));
+                   recordBytes(CMD_S_GameStart{.wBankerUser = m_banker,
+                                               .lBankerScore = bankerScore(),
+                                               .lUserMaxScore = table.score(chair),
+                                               .cbTimeLeave = secondsLeft()}));
     }
     const std::uint64_t round = m_round;
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
@@ -161,7 +135,7 @@ void OxTable::robotsBet(TableContext& table, std::uint64_t round) {
         // Robots leave half of what the banker covers to the players.
         if (mulScore(addScore(allBets(), chip), 2 * kTopMultiple) > bankerScore()) continue;
         CMD_C_PlaceJetton placed{.cbJettonArea = area, .lJettonScore = chip};
-        onBet(table, chair, bytes(placed));
+        onBet(table, chair, recordBytes(placed));
     }
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
 }
@@ -174,7 +148,7 @@ bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uin
     if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
     const auto refuse = [&] {
         table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                   bytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
+                   recordBytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
         return true;
     };
     if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
@@ -184,11 +158,10 @@ bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uin
     if (mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
         mulScore(all, kTopMultiple) > bankerScore())
         return refuse();
-    m_stakes[chair][area - kFirstArea] += score;
-    m_areaTotals[area - kFirstArea] += score;
+    book(chair, area, score);
     table.broadcast(
         SUB_S_PLACE_JETTON,
-        bytes(CMD_S_PlaceJetton{
+        recordBytes(CMD_S_PlaceJetton{
             .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
     return true;
 }
@@ -215,56 +188,30 @@ void OxTable::onResult(TableContext& table) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_END,
-                   bytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
-                                       .cbTableCardArray = m_cards,
-                                       .cbFirstHand = first,
-                                       .lBankerScore = bankerChange,
-                                       .lBankerTotallScore = m_bankerWinnings,
-                                       .nBankerTime = m_bankerRounds,
-                                       .lUserScore = m_changes[chair]}));
+                   recordBytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                                             .cbTableCardArray = m_cards,
+                                             .cbFirstHand = first,
+                                             .lBankerScore = bankerChange,
+                                             .lBankerTotallScore = m_bankerWinnings,
+                                             .nBankerTime = bankerTime(m_bankerRounds),
+                                             .lUserScore = m_changes[chair]}));
     }
     table.conclude(m_changes);
 }
 
-void OxTable::onBankerChanged(TableContext& table) {
-    m_bankerWinnings = 0;
-    table.broadcast(SUB_S_CHANGE_BANKER,
-                    bytes(CMD_S_ChangeBanker{.wBankerUser = m_banker, .lBankerScore = bankerScore()}));
-    // The seat may change hands in the middle of the free phase, when the robot that waited took it.
-    keepRobotQueued(table);
-}
-
-void OxTable::keepRobotQueued(TableContext& table) {
-    for (const ChairId queued : m_queue.chairs())
-        if (table.isRobot(queued)) return;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.isRobot(chair) || chair == m_banker || m_queue.contains(chair)) continue;
-        apply(table, chair);
-        if (m_queue.contains(chair)) return;
-    }
+void OxTable::onBankerCancelled(TableContext& table, ChairId chair) {
+    table.broadcast(SUB_S_CANCEL_BANKER, recordBytes(CMD_S_CancelBanker{chair}));
 }
 
 bool OxTable::onMessage(TableContext& table, ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) {
-    switch (sub) {
-    case SUB_C_PLACE_JETTON: return onBet(table, chair, payload);
-    case SUB_C_APPLY_BANKER:
-        if (!payload.empty()) return false;
-        apply(table, chair);
-        return true;
-    case SUB_C_CANCEL_BANKER:
-        if (!payload.empty()) return false;
-        cancel(table, chair);
-        return true;
-    case SUB_C_CATCH_BANKER:
-        if (!payload.empty()) return false;
-        // Grabbing puts the applicant first and takes the seat before the next round.
-        if (m_status == GS_FREE && canBank(table, chair) && moveToTop(chair)) {
-            table.broadcast(SUB_S_CATCH_BANKER, bytes(CMD_S_CatchBanker{chair}));
-            yieldSeat(table);
-        }
-        return true;
-    default: return true;
+    if (sub != SUB_C_CATCH_BANKER) return BettingTable::onMessage(table, chair, sub, payload);
+    if (!payload.empty()) return false;
+    // Grabbing puts the applicant first and takes the seat before the next round.
+    if (m_status == GS_FREE && canBank(table, chair) && moveToTop(chair)) {
+        table.broadcast(SUB_S_CATCH_BANKER, recordBytes(CMD_S_CatchBanker{chair}));
+        yieldSeat(table);
     }
+    return true;
 }
 
 } // namespace standin::ox

@@ -2,7 +2,7 @@
 
 #include "Classes/Games/BankerTable/HistoryRing.h"
 #include "Classes/Games/OxTable/Messages.h"
-#include "standin/games/BankerTable/RoundLoop.h"
+#include "standin/games/BankerTable/BettingTable.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace standin::ox {
 /// The ox table of up to 100 players: the system sits as banker until somebody in the queue has the gold, robots
 /// bet through every betting phase and one keeps waiting for the banker seat, and each round pays every area by
 /// the multiple of the winning hand.
-class OxTable final : public banker::RoundLoop {
+class OxTable final : public banker::BettingTable<DAZEZIRE::kAreaCount, DAZEZIRE::kFirstArea> {
 public:
     static constexpr Score kSystemBankerScore = 100'000'000;
     static constexpr Score kApplyCondition = 500'000;
@@ -22,7 +22,7 @@ public:
     static constexpr std::array<Score, 3> kRobotChips{100, 1'000, 10'000};
     static constexpr double kRobotBetSeconds = 0.4;
 
-    OxTable() : RoundLoop({}) {}
+    OxTable() : BettingTable({}) {}
 
     /// Registers the table for the ox table's rooms.
     static void add();
@@ -32,12 +32,8 @@ public:
                    std::span<const std::uint8_t> payload) override;
     /// A newcomer hears the queue and the past rounds.
     void onSceneTaken(TableContext& table, ChairId chair) override;
-    /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
-    void onLeave(TableContext& table, ChairId chair) override;
-
-    /// For tests: the round's cards and a chair's stake on an area (1-4).
+    /// For tests: the round's cards.
     const DAZEZIRE::TableCards& cards() const { return m_cards; }
-    Score stake(ChairId chair, std::uint8_t area) const;
     /// What a chair's bets win or lose with these cards, at the winning hand's multiple.
     static Score payout(const DAZEZIRE::TableCards& cards, std::span<const Score, DAZEZIRE::kAreaCount> stakes);
 
@@ -45,29 +41,18 @@ protected:
     void onFree(TableContext& table) override;
     void onBetting(TableContext& table) override;
     void onResult(TableContext& table) override;
-    void onBankerChanged(TableContext& table) override;
     bool canBank(const TableContext& table, ChairId chair) const override;
+    void onBankerCancelled(TableContext& table, ChairId chair) override;
 
 private:
-    using Stakes = std::array<Score, DAZEZIRE::kAreaCount>;
-
-    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
+    bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) override;
     void robotsBet(TableContext& table, std::uint64_t round);
-    /// A robot that is neither banker nor queued applies, so that one always waits.
-    void keepRobotQueued(TableContext& table);
-    Score bankerScore() const;
-    Score allBets() const;
-    Score ownSum(ChairId chair) const;
+    Score bankerScore() const override;
 
-    std::vector<Stakes> m_stakes = std::vector<Stakes>(BANKER::kChairCount);
-    Stakes m_areaTotals{};
     DAZEZIRE::TableCards m_cards{};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     /// Per past round and area, whether the area beat the banker; the oldest go first.
     BANKER::HistoryRing<std::array<std::uint8_t, DAZEZIRE::kAreaCount>> m_records;
-    Score m_bankerWinnings = 0;
-    Score m_bankerRoundScore = 0;
-    std::uint64_t m_round = 0;
 };
 
 } // namespace standin::ox

@@ -74,7 +74,11 @@ public:
         return nullptr;
     }
     IClientUserItem* SearchUserByGameID(std::uint32_t) const override { return nullptr; }
-    IClientUserItem* SearchUserByNickName(std::string_view) const override { return nullptr; }
+    IClientUserItem* SearchUserByNickName(std::string_view nickName) const override {
+        for (const auto& user : m_users)
+            if (nickName == user->GetNickName()) return user.get();
+        return nullptr;
+    }
     IClientUserItem* EnumLookonUserItem(std::size_t) const override { return nullptr; }
     bool OnProcessControlData(std::uint16_t, std::uint16_t, const std::uint8_t*, std::size_t) override { return true; }
     bool SendSocketData(std::uint16_t main, std::uint16_t sub) override {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -87,6 +88,8 @@ public:
         if (const auto found = m_scores.find(chair); found != m_scores.end()) return found->second;
         return chair < golds.size() ? golds[chair] : 0;
     }
+    /// "p" and the chair's number.
+    std::string nickName(ChairId chair) const override { return occupied(chair) ? "p" + std::to_string(chair) : ""; }
     void settle(ChairId chair, Score change) override { settled.emplace_back(chair, change); }
     void conclude(std::span<const Score> scores) override {
         for (std::size_t chair = 0; chair < scores.size() && chair < golds.size(); ++chair)

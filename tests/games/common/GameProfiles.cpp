@@ -8,6 +8,7 @@ GameProfile oxNewFourProfile();
 GameProfile oxNewTwoProfile();
 GameProfile oxCompareAllProfile();
 GameProfile oxTableProfile();
+GameProfile paiGowProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
@@ -18,7 +19,7 @@ const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
         oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
-        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),
+        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
     };
     return profiles;
 }

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "libQuenmarix/Wire/Saturating.h"
+#include "standin/games/BankerTable/RoundLoop.h"
+#include "standin/room/TableGames.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <span>
+#include <vector>
+
+namespace standin::banker {
+
+/// A record as the bytes a table sends.
+template <class R> std::vector<std::uint8_t> recordBytes(const R& record) {
+    const auto encoded = encodeRecord(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+/// A betting table of `Areas` areas numbered from `First`: the round loop with every chair's stakes and the areas'
+/// totals, the robot that keeps waiting for the banker seat, and the queue told to a newcomer.
+template <std::size_t Areas, std::uint8_t First> class BettingTable : public RoundLoop {
+public:
+    using Stakes = std::array<Score, Areas>;
+    static constexpr std::uint8_t kLast = static_cast<std::uint8_t>(First + Areas - 1);
+
+    using RoundLoop::RoundLoop;
+
+    /// Registers `Table` for the rooms of the kind: two tables of 100 chairs, robots filling one.
+    template <class Table> static void add(std::uint16_t kind) {
+        auto& games = TableGames::shared();
+        if (games.has(kind)) return;
+        RoomServer::Options options;
+        options.tableCount = 2;
+        options.chairCount = BANKER::kChairCount;
+        options.robotTables = 1;
+        games.add(kind, {options, [] { return std::make_unique<Table>(); }});
+    }
+
+    /// For tests: a chair's stake on an area.
+    Score stake(ChairId chair, std::uint8_t area) const {
+        if (chair >= m_stakes.size() || area < First || area > kLast) return 0;
+        return m_stakes[chair][area - First];
+    }
+    /// Client subs 1-3: a bet, and the banker queue's application and cancel, which carry nothing.
+    bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
+                   std::span<const std::uint8_t> payload) override {
+        switch (sub) {
+        case BANKER::SUB_C_PLACE_JETTON: return onBet(table, chair, payload);
+        case BANKER::SUB_C_APPLY_BANKER:
+            if (!payload.empty()) return false;
+            apply(table, chair);
+            return true;
+        case BANKER::SUB_C_CANCEL_BANKER:
+            if (!payload.empty()) return false;
+            cancel(table, chair);
+            return true;
+        default: return true;
+        }
+    }
+    /// A player who leaves forfeits the round's bets unpaid, so that whoever sits down next inherits none.
+    void onLeave(TableContext& table, ChairId chair) override {
+        if (chair < m_stakes.size()) m_stakes[chair].fill(0);
+        RoundLoop::onLeave(table, chair);
+    }
+
+protected:
+    /// A bet (client sub 1): false only when it cannot be decoded.
+    virtual bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) = 0;
+    /// What the banker seat covers: the system's, or the gold of the player who sits there.
+    virtual Score bankerScore() const = 0;
+
+    /// The new banker to everybody, with its winnings started again, and a robot back in line.
+    void onBankerChanged(TableContext& table) override {
+        m_bankerWinnings = 0;
+        table.broadcast(BANKER::SUB_S_CHANGE_BANKER, recordBytes(BANKER::CMD_S_ChangeBanker{
+                                                         .wBankerUser = m_banker, .lBankerScore = bankerScore()}));
+        // The seat may change hands in the middle of the free phase, when the robot that waited took it.
+        keepRobotQueued(table);
+    }
+
+    Score ownSum(ChairId chair) const {
+        return std::accumulate(m_stakes[chair].begin(), m_stakes[chair].end(), Score{0});
+    }
+    Score allBets() const { return std::accumulate(m_areaTotals.begin(), m_areaTotals.end(), Score{0}); }
+    void clearStakes() {
+        for (auto& stakes : m_stakes)
+            stakes.fill(0);
+        m_areaTotals.fill(0);
+    }
+    void book(ChairId chair, std::uint8_t area, Score score) {
+        m_stakes[chair][area - First] = addScore(m_stakes[chair][area - First], score);
+        m_areaTotals[area - First] = addScore(m_areaTotals[area - First], score);
+    }
+    /// A robot that is neither banker nor queued applies, so that one always waits.
+    void keepRobotQueued(TableContext& table) {
+        for (const ChairId queued : m_queue.chairs())
+            if (table.isRobot(queued)) return;
+        for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+            if (!table.isRobot(chair) || chair == m_banker || m_queue.contains(chair)) continue;
+            apply(table, chair);
+            if (m_queue.contains(chair)) return;
+        }
+    }
+    /// The queue, in order, as the applications a newcomer did not hear.
+    void sendQueue(TableContext& table, ChairId chair) {
+        for (const ChairId queued : m_queue.chairs()) {
+            table.send(chair, BANKER::SUB_S_APPLY_BANKER, recordBytes(BANKER::CMD_S_ApplyBanker{queued}));
+        }
+    }
+
+    std::vector<Stakes> m_stakes = std::vector<Stakes>(BANKER::kChairCount);
+    Stakes m_areaTotals{};
+    Score m_bankerWinnings = 0;
+    Score m_bankerRoundScore = 0;
+    /// Counts betting phases, so that a robot's pending bet of an ended one does nothing.
+    std::uint64_t m_round = 0;
+};
+
+} // namespace standin::banker
