@@ -220,6 +220,10 @@ TEST_F(FromTheLobby, WithBothSwitchesOffOnTheSettingsPageEveryGameStartsItsSound
         // The table's state comes with its first frames: a table joined part-way through a round (the servers have
         // run on through the games before) is then not taken for one that begins.
         ASSERT_EQ(run("step 1"), "ok");
+        // A round already under way is watched out first, so that the round played is seen whole.
+        if (playing(profile)) {
+            EXPECT_TRUE(playRounds(profile, 1)) << "the round under way ends";
+        }
         EXPECT_TRUE(playRounds(profile, 1)) << "a whole round by touch";
         const bool own = std::ranges::any_of(heard, [&](const Heard& h) { return h.where == where; });
         const bool ownEffect =
