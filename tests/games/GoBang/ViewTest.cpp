@@ -118,4 +118,19 @@ TEST_F(GoBangViewTest, TheMoveListShowsTheGameUpToThePressedMove) {
     EXPECT_EQ(manual->shownStones(), 0u);
 }
 
+TEST_F(GoBangViewTest, ANewerNoteTakesTheOlderOnesPlace) {
+    const auto notes = [this] {
+        std::size_t count = 0;
+        for (const auto& child : m_scene->getChildren())
+            count += child->getName() == "ShowTextUntil";
+        return count;
+    };
+    ASSERT_TRUE(game(SUB_S_PEACE_ANSWER, {}));
+    ASSERT_TRUE(game(SUB_S_SET_SCORE_RESULT, {0}));
+    step();
+    EXPECT_EQ(notes(), 1u);
+    step(130);
+    EXPECT_EQ(notes(), 0u);
+}
+
 } // namespace
