@@ -1,6 +1,7 @@
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoBang/ManualLayer.h"
+#include "Classes/Services/Overlay.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -122,7 +123,7 @@ TEST_F(GoBangViewTest, ANewerNoteTakesTheOlderOnesPlace) {
     const auto notes = [this] {
         std::size_t count = 0;
         for (const auto& child : m_scene->getChildren())
-            count += child->getName() == "ShowTextUntil";
+            count += child->getLocalZOrder() == services::kToastZ;
         return count;
     };
     ASSERT_TRUE(game(SUB_S_PEACE_ANSWER, {}));
