@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr std::string_view kBackground = "showTextBg.jpg";
@@ -25,14 +27,26 @@ struct ToastLook {
     /// The toast's centre, as a share of the visible height.
     float heightShare;
     float seconds;
+    /// A toast that replaces the earlier ones of its name; an empty name replaces nothing.
+    std::string_view replaces;
 };
+
+constexpr std::string_view kReplacingName = "ShowTextUntil";
 
 /// Puts the plate with its text on the running scene and lets it remove itself.
 void showToast(std::string_view text, const ToastLook& look) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) return;
+    if (!look.replaces.empty()) {
+        std::vector<engine::Node*> earlier;
+        for (const auto& child : scene->getChildren())
+            if (child->getName() == look.replaces) earlier.push_back(child.get());
+        for (engine::Node* toast : earlier)
+            scene->removeChild(toast);
+    }
     const auto plate = engine::Scale9Sprite::create(kBackground, kBackgroundInsets);
     plate->setAnchorPoint({0.5f, 0.5f});
+    plate->setName(look.replaces);
     const auto label = engine::ui::Text::create(text, look.font, look.fontSize);
     label->setTextColor(engine::kWhite);
     const engine::Size textSize = label->getContentSize();
@@ -59,6 +73,14 @@ void ShowTextUntil::destoryInstance() {
 
 void ShowTextUntil::showText(std::string_view text, float fontSize, float seconds) {
     showToast(text, {.font = kToastFont, .fontSize = fontSize, .heightShare = 1.0f / 6, .seconds = seconds});
+}
+
+void ShowTextUntil::replaceText(std::string_view text, float fontSize, float seconds) {
+    showToast(text, {.font = kToastFont,
+                     .fontSize = fontSize,
+                     .heightShare = 1.0f / 6,
+                     .seconds = seconds,
+                     .replaces = kReplacingName});
 }
 
 bool CGAssertHelper::Assert(bool ok, std::string_view text) {

@@ -158,25 +158,31 @@ pack.picture("GoBangGameOver/gobang_endLoseShow.png", result_banner("失败", Fa
 pack.picture("GoBangGameOver/gobang_endPeace.png", result_banner("和棋", True))
 
 
-def falling(name, picture, count, seconds, spread):
+def falling(name, picture, columns, seconds):
+    """Pieces falling down the given columns, the panel's side margins, so that they never cross its banner, names
+    or scores."""
+    count = len(columns)
     s = Skeleton(name, ["gobang_over.plist"], fps=30)
     s.bone("root")
-    for k in range(count):
-        s.bone(f"p{k}", "root", picture, x=(k - count / 2) * spread, y=300, opacity=0, z=k)
+    for k, x in enumerate(columns):
+        s.bone(f"p{k}", "root", picture, x=x, y=300, opacity=0, z=k)
     frames = int(seconds * 30)
     a = s.animation("play", frames)
-    for k in range(count):
-        x = (k - count / 2) * spread
+    for k, x in enumerate(columns):
         start = (k * 7) % (frames // 2)
         a.key(f"p{k}", 0, opacity=0).key(f"p{k}", start, "inout", x=x, y=320, opacity=0) \
             .key(f"p{k}", start + 10, "inout", opacity=255) \
-            .key(f"p{k}", frames - 1, x=x + (40 if k % 2 else -40), y=-320, rotation=180 if k % 2 else -180,
+            .key(f"p{k}", frames - 1, x=x + (-40 if x > 0 else 40), y=-320, rotation=180 if k % 2 else -180,
                  opacity=0)
     return s
 
 
-pack.skeleton("luoye/gobang_luoye.ExportJson", falling("gobang_luoye", "gobang_leaf.png", 7, 3, 140))
-pack.skeleton("huaban/gobang_huaban.ExportJson", falling("gobang_huaban", "gobang_petal.png", 9, 3, 120))
+# The panel is 1000 wide; its names and scores reach 370 either side of its centre, its banner 262. The leaves are
+# drawn at 0.6 of their size, the petals at full size.
+pack.skeleton("luoye/gobang_luoye.ExportJson",
+              falling("gobang_luoye", "gobang_leaf.png", (-760, 700, -680, 760, -720, 680, -700), 3))
+pack.skeleton("huaban/gobang_huaban.ExportJson",
+              falling("gobang_huaban", "gobang_petal.png", (-440, 420, -410, 450, -430, 410, -450, 440, -420), 3))
 butterfly = Skeleton("gobang_hudie", ["gobang_over.plist"], fps=30)
 butterfly.bone("root").bone("wings", "root", "gobang_butterfly.png")
 butterfly.animation("fly", 60).key("wings", 0, "inout", scale=1).key("wings", 15, "inout", y=14, scale=0.85) \
@@ -209,19 +215,22 @@ pack.layout("GoBangGameOverScene.csb", compose.screen(
 
 # --- the move list ---
 manual = pack.atlas("gobang_manual")
-manual.add("gobang_manualFrame.png", frame(1780, 1010))
-manual.add("gobang_listBox.png", panel_box(520, 700))
+# The small board's points are fixed by the move list's code, its wood reaching from y 25 to 953: the frame
+# takes the screen's whole height to hold it.
+manual.add("gobang_manualFrame.png", frame(1800, 1064))
+# The rows say black moves in black and white ones in white: they stand on wood, as the stones do.
+manual.add("gobang_listBox.png", frame(520, 700, top="#dcae68", bottom="#b8843f", radius=20))
 refresh = pack.button("manualRefresh", "刷新", "green", atlas=manual, prefix="gobang_", width=220, height=86)
 close = pack.button("manualClose", "关闭", "red", atlas=manual, prefix="gobang_", width=220, height=86)
 pack.layout("GoBangManualScene.csb", compose.screen(
     "root",
     Panel("manualBg",
-          Image("manualFrame", image="gobang_manualFrame.png", position=(960, 536)),
+          Image("manualFrame", image="gobang_manualFrame.png", position=(960, 540)),
           Text("manualTitle", text="棋谱", font="display", font_size=60, size=(400, 80), position=(1480, 960),
                color=PALE_GOLD),
           Image("manualBoard", image="gobang_manualBoard.png", position=(312 + 7 * 58, 895 - 7 * 58)),
           Image("manualListBox", image="gobang_listBox.png", position=(1480, 560)),
-          ListView("manualListView", size=(480, 660), position=(1480, 560), gap=18),
+          ListView("manualListView", size=(480, 660), position=(1480, 560), gap=30),
           refresh.set(position=(1360, 130)), close.set(position=(1600, 130)),
           size=(W, H), anchor=(0, 0), background=colour_background("#000000", 150), touch=True)))
 

@@ -657,7 +657,8 @@ void GoBangView::playSwitchedSound(std::string_view file) {
 }
 
 void GoBangView::showToast(std::string_view text) {
-    ShowTextUntil::getInstance()->showText(text, kToastSize, kToastSeconds);
+    // A newer note takes the older one's place: several in quick succession would otherwise lie one over the other.
+    ShowTextUntil::getInstance()->replaceText(text, kToastSize, kToastSeconds);
 }
 
 } // namespace GOBANG

@@ -16,6 +16,7 @@ constexpr int kRefreshTag = 1;
 constexpr engine::Size kRowSize{281, 44};
 constexpr float kRowFontSize = 50;
 constexpr float kReviewStoneScale = 0.8f;
+constexpr engine::Color kWhiteRowEdge{58, 36, 16};
 
 engine::Vec2 reviewPoint(int x, int y) {
     return {312.0f + 58.0f * float(x), 895.0f - 58.0f * float(y)};
@@ -64,6 +65,8 @@ void GoBangManualScene::RefreshList() {
         row->setTitleText(fmt::format("   {}   [{},{}]  ", black ? "黑棋" : "白棋", move.cbXPos, move.cbYPos));
         row->setTitleFontSize(kRowFontSize);
         row->setTitleColor(black ? engine::kBlack : engine::kWhite);
+        // White on the list's wood needs an edge to be read.
+        if (!black) row->enableTitleOutline(kWhiteRowEdge, 2);
         row->setTag(board.stepAt(move.cbXPos, move.cbYPos));
         row->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
             if (type == engine::ui::TouchEventType::Ended)

@@ -1,14 +1,24 @@
+#include "Classes/App/Registration.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoBang/ManualLayer.h"
+#include "Classes/Services/Overlay.h"
 #include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Armature.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutReader.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
 #include "tests/games/GoBang/WireBytes.h"
+#include "tests/support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace GOBANG;
 
@@ -116,6 +126,73 @@ TEST_F(GoBangViewTest, TheMoveListShowsTheGameUpToThePressedMove) {
     EXPECT_EQ(manual->shownStones(), 1u) << "another row replaces the stones";
     manual->RefreshManual(0);
     EXPECT_EQ(manual->shownStones(), 0u);
+}
+
+TEST_F(GoBangViewTest, ANewerNoteTakesTheOlderOnesPlace) {
+    const auto notes = [this] {
+        std::size_t count = 0;
+        for (const auto& child : m_scene->getChildren())
+            count += child->getLocalZOrder() == services::kToastZ;
+        return count;
+    };
+    ASSERT_TRUE(game(SUB_S_PEACE_ANSWER, {}));
+    ASSERT_TRUE(game(SUB_S_SET_SCORE_RESULT, {0}));
+    step();
+    EXPECT_EQ(notes(), 1u);
+    step(130);
+    EXPECT_EQ(notes(), 0u);
+}
+
+/// The result panel drawn on a real context. With QUENMARIX_SHOTS naming a folder, its pictures are saved there.
+class GoBangShot : public GoBangViewTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        m_window = test::openOffscreenWindow("gobang", 1280, 720, error);
+        ASSERT_TRUE(m_window) << error;
+        engine::director().setWindowSize(1280, 720);
+        // The butterfly is a skeleton inside the result panel's layout, built as the client builds it.
+        installSkeletonFactory();
+        GoBangViewTest::SetUp();
+        // The table's own design, as the lobby runs it, over the whole window.
+        engine::director().setDesignSize(GoBangView::kDesign);
+    }
+    void TearDown() override {
+        GoBangViewTest::TearDown();
+        engine::ui::layoutReader().setSkeletonFactory(nullptr);
+        m_window.reset();
+    }
+    void end(ChairId winner, Score change) {
+        ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.wWinUser = winner, .lUserScore = {-change, change}})));
+        step(60);
+    }
+    void shoot(const char* name) {
+        engine::director().draw(engine::renderer());
+        engine::Image image = engine::renderer().readScreen();
+        if (const char* folder = std::getenv("QUENMARIX_SHOTS")) image.savePng(std::filesystem::path(folder) / name);
+    }
+    std::string picture(const char* name) const {
+        const engine::Node* node = m_view->getChildByName(name);
+        return node ? node->describePicture() : std::string();
+    }
+    std::unique_ptr<engine::GlWindow> m_window;
+};
+
+TEST_F(GoBangShot, AWinAfterALossShowsTheWinsPicturesAndTheButterfly) {
+    end(0, -5);
+    EXPECT_EQ(picture("gameOverTypePic"), "GoBangGameOver/gobang_endLoseShow.png");
+    ASSERT_NE(m_view->getChildByName("hudie_armature"), nullptr);
+    EXPECT_FALSE(m_view->getChildByName("hudie_armature")->isVisible());
+    shoot("gobang_loss.png");
+    end(1, 5);
+    EXPECT_EQ(picture("gameOverTypePic"), "GoBangGameOver/gobang_endWinShow.png") << "not the loss's banner";
+    EXPECT_EQ(picture("light"), "GoBangGameOver/gobang_flashlight.png");
+    EXPECT_TRUE(m_view->getChildByName("hudie_armature")->isVisible());
+    EXPECT_NE(dynamic_cast<engine::Armature*>(m_view->getChildByName("hudie_armature")), nullptr);
+    shoot("gobang_win.png");
+    end(kNoChair, 0);
+    EXPECT_EQ(picture("gameOverTypePic"), "GoBangGameOver/gobang_endPeace.png");
+    shoot("gobang_draw.png");
 }
 
 } // namespace
