@@ -55,8 +55,6 @@ GameProfile goBangProfile() {
         {GS_PLAYING, CMD_S_StatusPlay::kSize},
     };
     profile.takesUnknownStatus = true;
-    // The table's one switch starts as the lobby's music switch and, while off, silences every sound of its own.
-    profile.silentWhileEffectsMuted = true;
     profile.sample = {SUB_S_PLACE_CHESS, CMD_S_PlaceChess::kSize};
     profile.sampleBytes = [] {
         const auto encoded = encodeRecord(
