@@ -10,6 +10,9 @@ cmake --build --preset sanitize -j "$jobs"
 # The software GL driver starts a rasteriser thread per core in every test process, and CTest runs many processes
 # at once; a few each are plenty. (With one a core, LeakSanitizer's exit-time thread scan also crashes now and then.)
 export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
+# Its shader cache writes from a thread of its own, which LeakSanitizer's exit-time thread scan crashes on in some
+# builds; the tests compile few shaders and need no cache.
+export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
