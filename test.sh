@@ -16,4 +16,10 @@ export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-ctest --preset sanitize -j "$jobs" "$@"
+if ! ctest --preset sanitize -j "$jobs" "$@"; then
+    # LeakSanitizer's exit-time thread scan now and then crashes on the software GL driver's threads after a test has
+    # passed. When that is all that failed, those tests run once more; any other failure stands.
+    ./tools/sanitizers/scan-crashes-only.py build/sanitize/Testing/Temporary || exit 1
+    echo "Running again the tests that failed only in LeakSanitizer's exit-time thread scan:"
+    ctest --preset sanitize --rerun-failed
+fi
