@@ -16,7 +16,7 @@ GTEST_FAILURE = re.compile(r"^\[  FAILED  \]", re.MULTILINE)
 def outputs(log: str) -> dict[str, str]:
     """Each test's output in LastTest.log, by name."""
     found = {}
-    for match in re.finditer(r'^"(.+?)" start time: .*?\nOutput:\n-+\n(.*?)<end of output>', log, re.S | re.M):
+    for match in re.finditer(r'^"([^"\n]+)" start time: [^\n]*\nOutput:\n-+\n(.*?)<end of output>', log, re.S | re.M):
         found[match.group(1)] = match.group(2)
     return found
 
