@@ -13,7 +13,10 @@ export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 # Its shader cache writes from a thread of its own, which LeakSanitizer's exit-time thread scan crashes on in some
 # builds; the tests compile few shaders and need no cache.
 export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+# LeakSanitizer follows dynamic thread-local storage by watching its look-ups, and the software GL driver's modules
+# leave entries there that it cannot read (it crashed on them at exit). Static thread-local storage, stacks and
+# registers are still scanned.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 if ! ctest --preset sanitize -j "$jobs" "$@"; then
