@@ -6,6 +6,7 @@
 #include "Classes/Kit/PKCard.h"
 #include "engine/ui/ListView.h"
 #include "tests/games/common/FakeKernel.h"
+#include "tests/games/common/RecordBytes.h"
 #include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,6 @@ namespace test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
 
 constexpr ChairId kOwn = 5;
 /// The back picture's drawn width differs from the face's by less than this.
@@ -37,13 +33,13 @@ protected:
         m_engine->OnInitGameEngine();
         m_kernel.seat(kOwn, 10, 1, 1'000'000);
         m_scene->addChild(m_view);
-        ASSERT_TRUE(scene(GS_FREE, bytesOf(CMD_S_StatusFree{.cbTimeLeave = 5,
-                                                            .lUserMaxScore = 1'000'000,
-                                                            .wBankerUser = kNoChair,
-                                                            .lAreaLimitScore = 10'000'000})));
+        ASSERT_TRUE(scene(GS_FREE, recordBytes(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                                                .lUserMaxScore = 1'000'000,
+                                                                .wBankerUser = kNoChair,
+                                                                .lAreaLimitScore = 10'000'000})));
         ASSERT_TRUE(
             game(SUB_S_GAME_START,
-                 bytesOf(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10})));
+                 recordBytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10})));
         ASSERT_EQ(m_engine->placeBet(kFirstDoor, 1'000), BetResult::Sent);
         run(0.2f);
     }
@@ -61,7 +57,7 @@ protected:
     void endRound() {
         ASSERT_TRUE(
             game(SUB_S_GAME_END,
-                 bytesOf(CMD_S_GameEnd{
+                 recordBytes(CMD_S_GameEnd{
                      .cbTimeLeave = 20, .cbTableCardArray = kCards, .wBankerUser = kNoChair, .lUserScore = 1'000})));
     }
     bool shown(std::string_view name) const {
@@ -112,7 +108,7 @@ TEST_F(PaiGowView, TheFreePhaseStopsADealCutShort) {
     endRound();
     run(5);
     ASSERT_TRUE(m_view->showRunning());
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = 5})));
     run(15);
     for (std::size_t index = 0; index < kTableCards; ++index)
         EXPECT_FALSE(m_view->card(index / 2, index % 2)->isVisible()) << "card " << index;
@@ -125,11 +121,11 @@ TEST_F(PaiGowView, TheFreePhaseStopsADealCutShort) {
 }
 
 TEST_F(PaiGowView, JoiningInTheResultShowsEveryHandOpenAtItsPlace) {
-    ASSERT_TRUE(scene(GS_GAME_END, bytesOf(CMD_S_StatusPlay{.lUserMaxScore = 1'000'000,
-                                                            .cbTableCardArray = kCards,
-                                                            .wBankerUser = kNoChair,
-                                                            .cbTimeLeave = 12,
-                                                            .cbGameStatus = GS_GAME_END})));
+    ASSERT_TRUE(scene(GS_GAME_END, recordBytes(CMD_S_StatusPlay{.lUserMaxScore = 1'000'000,
+                                                                .cbTableCardArray = kCards,
+                                                                .wBankerUser = kNoChair,
+                                                                .cbTimeLeave = 12,
+                                                                .cbGameStatus = GS_GAME_END})));
     step();
     for (std::size_t hand = 0; hand < kHandCount; ++hand) {
         EXPECT_EQ(m_view->card(hand, 1)->getViewCardData(), kCards[hand * 2 + 1]) << "hand " << hand;
@@ -142,7 +138,7 @@ TEST_F(PaiGowView, ABankerListRowKeepsTheNameClearOfTheGold) {
     m_kernel.seat(8, 20, 1, 123'456'789'012).GetUserInfo()->szNickName = std::string(31, 'W');
     m_kernel.seat(9, 21, 1, 600'000).GetUserInfo()->szNickName = "ab";
     for (const ChairId chair : {8, 9})
-        ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{chair})));
+        ASSERT_TRUE(game(SUB_S_APPLY_BANKER, recordBytes(CMD_S_ApplyBanker{chair})));
     auto* list = m_view->getChildByName<engine::ui::ListView>("ListView_bankerlist");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 2u);
