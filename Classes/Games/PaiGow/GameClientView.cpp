@@ -54,17 +54,6 @@ void enableButton(engine::ui::Widget* button, bool enabled) {
     button->setBright(enabled);
 }
 
-/// A text drawn no wider than `width`: a long one is shrunk, so that it keeps clear of what lies beside it.
-void fitWidth(engine::Node& text, float width) {
-    const float drawn = text.getContentSize().width;
-    if (drawn > width) text.setScale(width / drawn);
-}
-
-/// The banker list's columns: the nickname from x 25, the gold from x 210, within the list's width.
-constexpr float kListNameX = 25;
-constexpr float kListGoldX = 210;
-constexpr float kListGap = 10;
-
 /// The byte the card pictures know for a card of the table.
 CardByte shownCard(std::uint8_t card) {
     return card == kAceOfSpadesAlias ? 0x31 : card;
@@ -268,6 +257,21 @@ void CGameClientView::updateAllInfo() {
     set("Text_bankerTimes", fmt::format("{}", banker.rounds));
     set("Text_bankerWinScore", fmt::format("{}", banker.winnings));
 }
+
+namespace {
+
+/// A text drawn no wider than `width`: a long one is shrunk, so that it keeps clear of what lies beside it.
+void fitWidth(engine::Node& text, float width) {
+    const float drawn = text.getContentSize().width;
+    if (drawn > width) text.setScale(width / drawn);
+}
+
+/// The banker list's columns: the nickname from x 25, the gold from x 210, within the list's width.
+constexpr float kListNameX = 25;
+constexpr float kListGoldX = 210;
+constexpr float kListGap = 10;
+
+} // namespace
 
 void CGameClientView::refreshBanker() {
     if (m_engine == nullptr) return;
