@@ -33,7 +33,8 @@ TYPE_WORDS = {1: "鳖十", 4: "地杠", 5: "天杠", 6: "天王", 7: "杂五", 8
               20: "至尊", 21: "地牌", 22: "天牌"}
 for points in range(10):
     TYPE_WORDS[23 + points] = f"{points}点"
-TYPE_W, TYPE_H = 36, 16
+# Each column is drawn at scale 2.5 over the middle of its hand: a dark plate keeps the words readable on the cards.
+TYPE_W, TYPE_H = 60, 26
 HAND_NODES = (("Node_zhuang", (1111, 930)), ("Node_shun", (681, 715)), ("Node_dui", (1111, 715)),
               ("Node_dao", (1541, 715)))
 
@@ -60,7 +61,8 @@ def type_strip():
     def draw(p):
         for code, words in TYPE_WORDS.items():
             x = code * TYPE_W + TYPE_W / 2
-            p.text(x, TYPE_H / 2, words, 11, solid("#ffcf4a"), outline=NIGHT, fit=TYPE_W - 2)
+            p.box(code * TYPE_W + 2, 2, TYPE_W - 4, TYPE_H - 4, 8, solid(NIGHT, 0.78), solid(PALE_GOLD, 0.9), 1)
+            p.text(x, TYPE_H / 2, words, 18, solid("#ffcf4a"), outline=NIGHT, fit=TYPE_W - 10)
 
     return Art(TYPE_W * 33, TYPE_H, draw, trim=False)
 

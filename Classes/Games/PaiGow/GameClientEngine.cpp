@@ -156,6 +156,8 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
     m_bets.clear();
     m_cards = {};
     m_view->cleanAllJectton();
+    // A result phase too short for its late refresh still leaves the round's gold and banker figures shown.
+    m_view->updateAllInfo();
     return true;
 }
 
@@ -203,11 +205,10 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
              .banker = message->lBankerScore,
              .bankerReturn = message->lBankerReturnScore};
     m_view->setGameEndScore();
-    // The table booked the round before it sent the result: the own user holds the gold after it.
+    // The table booked the round before it sent the result: the own user holds the gold after it. The texts show
+    // it late in the result phase, once the hands are open, so that they do not tell the result before the cards.
     takeOwnUser();
     if (playing()) m_playerWinnings = addScore(m_playerWinnings, message->lUserScore);
-    m_view->updateAllInfo();
-    m_view->refreshBanker();
     return true;
 }
 

@@ -258,6 +258,21 @@ void CGameClientView::updateAllInfo() {
     set("Text_bankerWinScore", fmt::format("{}", banker.winnings));
 }
 
+namespace {
+
+/// A text drawn no wider than `width`: a long one is shrunk, so that it keeps clear of what lies beside it.
+void fitWidth(engine::Node& text, float width) {
+    const float drawn = text.getContentSize().width;
+    if (drawn > width) text.setScale(width / drawn);
+}
+
+/// The banker list's columns: the nickname from x 25, the gold from x 210, within the list's width.
+constexpr float kListNameX = 25;
+constexpr float kListGoldX = 210;
+constexpr float kListGap = 10;
+
+} // namespace
+
 void CGameClientView::refreshBanker() {
     if (m_engine == nullptr) return;
     if (m_bankerButton) {
@@ -276,12 +291,14 @@ void CGameClientView::refreshBanker() {
         auto name = engine::ui::Text::create(user->GetNickName(), "body", 35);
         name->setTextColor({80, 230, 90, 255});
         name->setAnchorPoint({0, 0.5f});
-        name->setPosition({25, 12});
+        name->setPosition({kListNameX, 12});
+        fitWidth(*name, kListGoldX - kListNameX - kListGap);
         row->addChild(name);
         auto gold = engine::ui::Text::create(fmt::format("{}", user->GetUserScore()), "body", 35);
         gold->setTextColor({255, 220, 60, 255});
         gold->setAnchorPoint({0, 0.5f});
-        gold->setPosition({210, 12});
+        gold->setPosition({kListGoldX, 12});
+        fitWidth(*gold, m_bankerList->getContentSize().width - kListGoldX - kListGap);
         row->addChild(gold);
         m_bankerList->pushBackCustomItem(row.get());
     }
@@ -386,8 +403,10 @@ void CGameClientView::cleanAllJectton() {
 
 engine::Vec2 CGameClientView::handPoint(std::size_t hand, std::size_t index) const {
     const engine::Vec2 at = m_handNodes[hand] ? m_handNodes[hand]->getPosition() : engine::Vec2{kDesign.width / 2, 0};
-    if (index == 0 || m_cards[0] == nullptr) return at;
-    return {at.x + m_cards[0]->getContentSize().width * kCardScale / 2, at.y};
+    const CPKCard* card = m_cards[hand * kHandCards];
+    if (index == 0 || card == nullptr) return at;
+    // The back is a smaller picture shown larger: the width drawn is the card's, face up or down.
+    return {at.x + card->getContentSize().width * card->getScale() / 2, at.y};
 }
 
 void CGameClientView::resetCards() {

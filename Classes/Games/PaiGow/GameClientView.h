@@ -74,6 +74,8 @@ public:
     std::size_t chipsOn(std::uint8_t area) const;
     CPKCard* card(std::size_t hand, std::size_t index) const { return m_cards[hand * kHandCards + index]; }
     bool showRunning() const { return m_showRunning; }
+    /// The hand's type picture while it shows, else null.
+    engine::Sprite* typeLabel(std::size_t hand) const { return m_typeLabels[hand]; }
 
 private:
     void init();

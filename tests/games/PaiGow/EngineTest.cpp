@@ -227,8 +227,10 @@ TEST_F(PaiGowEngine, TheResultFollowsTheShowAndTheFreePhaseStopsIt) {
     startBetting();
     ASSERT_EQ(m_engine->placeBet(1, 1'000), BetResult::Sent);
     m_own->GetUserInfo()->lScore = 501'000;
+    m_view->calls.clear();
     endRound(1'000);
     EXPECT_TRUE(m_view->called("deal"));
+    EXPECT_FALSE(m_view->called("info")) << "the texts do not tell the result before the cards";
     EXPECT_EQ(m_engine->ownGold(), 501'000) << "the gold the table booked";
     EXPECT_EQ(m_engine->playerWinnings(), 1'000);
     EXPECT_EQ(m_engine->banker().rounds, 70'000) << "rounds of 32 bits";
@@ -239,6 +241,8 @@ TEST_F(PaiGowEngine, TheResultFollowsTheShowAndTheFreePhaseStopsIt) {
     EXPECT_FALSE(m_engine->resultReady());
     m_engine->OnEventGameClockInfo(kOwn, 10, IDI_DISPATCH_CARD);
     EXPECT_TRUE(m_engine->resultReady());
+    m_engine->OnEventGameClockInfo(kOwn, 8, IDI_DISPATCH_CARD);
+    EXPECT_TRUE(m_view->called("info"));
 
     m_engine->onShowComplete();
     EXPECT_TRUE(m_engine->resultShown());
@@ -258,6 +262,7 @@ TEST_F(PaiGowEngine, TheResultFollowsTheShowAndTheFreePhaseStopsIt) {
     EXPECT_TRUE(m_view->called("stopShow"));
     EXPECT_TRUE(m_view->called("result false"));
     EXPECT_TRUE(m_view->called("clean"));
+    EXPECT_TRUE(m_view->called("info")) << "a result phase too short for the late refresh";
     EXPECT_FALSE(m_engine->resultShown());
     EXPECT_EQ(m_engine->records().size(), 2u);
     m_engine->onShowComplete();
