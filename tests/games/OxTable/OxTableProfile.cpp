@@ -1,5 +1,6 @@
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/OxTable/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 #include "tests/games/common/RecordBytes.h"
@@ -21,20 +22,7 @@ GameProfile oxTableProfile() {
     profile.name = "OxTable";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        kernel.seat(7, 100, 1, 2'000'000);
-        for (const std::uint16_t chair : {0, 1, 2, 50, 99})
-            kernel.seat(chair, 200 + chair);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<OxRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
+    tables::setTableEngines<CGameClientEngine, OxRecordingView>(profile, [] { return createGameClientView(); });
     // The records (sub 106) are a list of any whole number of records, which no one size describes.
     profile.messages = {
         {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},
