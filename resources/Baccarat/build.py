@@ -201,7 +201,7 @@ pack.layout("Baccart_MainScene.csb", Layer(
         # The queue rests above the top edge with its tab showing, and slides down to 62 % of the height.
         Panel("Panel_Applice",
               Image("Bank_Applice", image="jj30_list_bg.png", position=(190, 260)),
-              ListView("ListView_bank", size=(340, 200), position=(190, 235), gap=4),
+              ListView("ListView_bank", size=(340, 180), position=(190, 212), gap=4),
               Button("Bank_button", tag=131, normal="jj30_btn_list_tab.png", position=(190, 80)),
               size=(380, 410), position=(1320, 929), anchor=(0, 0)),
         Panel("Panel_exit_sound",
