@@ -157,10 +157,10 @@ void BM_BusyPaiGowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyPaiGowFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-void BM_BusyBaccaratFrame(benchmark::State& state) {
+/// The baccarat table in its betting phase, the system banking.
+std::unique_ptr<BACCARATNEW::CGameClientEngine> openBaccarat() {
     using namespace BACCARATNEW;
     auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
-    CGameClientView* view = viewOf(engine->view());
     engine->OnInitGameEngine();
     CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
     const auto scene = encodeRecord(
@@ -168,15 +168,24 @@ void BM_BusyBaccaratFrame(benchmark::State& state) {
     engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
     deliver(*engine, SUB_S_GAME_START,
             CMD_S_GameStart{.cbTimeLeave = 30, .wBankerUser = kNoChair, .lBankerScore = 1'000'000'000});
-    const auto chipsOnTable = [&] {
-        std::size_t chips = 0;
-        for (std::uint8_t area = 0; area < kAreaCount; ++area)
-            chips += view->chipsOn(area);
-        return chips;
-    };
+    return engine;
+}
+
+/// The chips on the baccarat table's areas.
+std::size_t baccaratChips(BACCARATNEW::CGameClientEngine& engine) {
+    std::size_t chips = 0;
+    for (std::uint8_t area = 0; area < BACCARATNEW::kAreaCount; ++area)
+        chips += BACCARATNEW::viewOf(engine.view())->chipsOn(area);
+    return chips;
+}
+
+void BM_BusyBaccaratFrame(benchmark::State& state) {
+    using namespace BACCARATNEW;
+    auto engine = openBaccarat();
     std::mt19937 random(122);
-    measureTable(state, g_baccarat, chipsOnTable, randomBettor<CMD_S_PlaceJetton>(*engine, random, 0, kAreaCount),
-                 std::span<const Score>(kChipValues), random);
+    measureTable(
+        state, g_baccarat, [&] { return baccaratChips(*engine); },
+        randomBettor<CMD_S_PlaceJetton>(*engine, random, 0, kAreaCount), std::span<const Score>(kChipValues), random);
     engine->OnCloseGame();
     engine::director().frame(1.0f / 60, false);
     engine.reset();
@@ -185,23 +194,11 @@ BENCHMARK(BM_BusyBaccaratFrame)->UseManualTime()->Iterations(kFrames)->Unit(benc
 
 void BM_BaccaratFireworksFrame(benchmark::State& state) {
     using namespace BACCARATNEW;
-    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    auto engine = openBaccarat();
     CGameClientView* view = viewOf(engine->view());
-    engine->OnInitGameEngine();
-    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
-    const auto scene = encodeRecord(
-        CMD_S_StatusFree{.cbTimeLeave = 5, .wBankerUser = kNoChair, .bEnableSysBanker = true, .lAreaLimitScore = 1});
-    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
-    deliver(*engine, SUB_S_GAME_START,
-            CMD_S_GameStart{.cbTimeLeave = 30, .wBankerUser = kNoChair, .lBankerScore = 1'000'000'000});
     std::mt19937 random(123);
     auto bet = randomBettor<CMD_S_PlaceJetton>(*engine, random, 0, kAreaCount);
-    while ([&] {
-        std::size_t chips = 0;
-        for (std::uint8_t area = 0; area < kAreaCount; ++area)
-            chips += view->chipsOn(area);
-        return chips;
-    }() < kChips)
+    while (baccaratChips(*engine) < kChips)
         bet(kChipValues[random() % kChipValues.size()]);
     // A round the player won: the result shows at once, with its fireworks.
     deliver(*engine, SUB_S_GAME_END,

@@ -73,6 +73,7 @@ frames = {}
 for picture, value, words in CHIPS:
     frames[f"jj30_chouma{picture}.png"] = chip(words, 40)
     frames[f"jj30_btn_chip{picture}.png"] = chip(words, 52)
+    frames[f"jj30_btn_chip{picture}_off.png"] = chip(words, 52, disabled=True)
 pack.atlas("baccarat_chips", frames)
 pack.picture("jj30_guangquan1.png", halo(56, 0.9))
 pack.picture("jj30_guangquan2.png", halo(56, 0.45))
@@ -175,7 +176,7 @@ pack.layout("Baccart_MainScene.csb", Layer(
                      left_label("Text_4", "0", 30, (130, 55), IVORY, 230),
                      image="jj30_box.png", position=(230, 85), scale=0.85),
               *(Button(f"Jectton_Button_{index}", tag=518 + index, normal=f"jj30_btn_chip{picture}.png",
-                       position=(510 + (index - 1) * 108, 80), zoom=-0.05)
+                       disabled=f"jj30_btn_chip{picture}_off.png", position=(510 + (index - 1) * 108, 80), zoom=-0.05)
                 for index, (picture, _, _) in enumerate(CHIPS, 1)),
               Sprite("Sprite_9",
                      label("capCaption0", "闲可下", 20, (60, 105), IVORY, 100),

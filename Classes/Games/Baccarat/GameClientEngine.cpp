@@ -308,23 +308,27 @@ bool CGameClientEngine::OnSubPlaceBetFail(Bytes data) {
     return true;
 }
 
+template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
+    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
+    m_ceiling = scene.lPlayFreeSocre;
+    m_banker.chair = scene.wBankerUser;
+    m_banker.score = scene.lBankerScore;
+    m_banker.winnings = scene.lBankerWinScore;
+    m_banker.rounds = scene.wBankerTime;
+    m_systemBanker = scene.bEnableSysBanker;
+    m_banker.system = m_systemBanker;
+    m_applyCondition = scene.lApplyBankerCondition;
+    m_areaLimit = scene.lAreaLimitScore;
+    m_flags.banker = isOwnChair(m_banker.chair) && playing();
+    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
+}
+
 bool CGameClientEngine::OnSceneFree(Bytes data) {
     const auto message = decodeAsserted<CMD_S_StatusFree>(data, "wDataSize == sizeof(CMD_S_StatusFree)");
     if (!message) return false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
-    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
     clearRound();
-    m_ceiling = message->lPlayFreeSocre;
-    m_banker.chair = message->wBankerUser;
-    m_banker.score = message->lBankerScore;
-    m_banker.winnings = message->lBankerWinScore;
-    m_banker.rounds = message->wBankerTime;
-    m_systemBanker = message->bEnableSysBanker;
-    m_banker.system = m_systemBanker;
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
-    m_flags.banker = isOwnChair(m_banker.chair) && playing();
-    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
+    takeScene(*message);
     m_view->setGameStatus(GS_FREE);
     m_view->refreshBanker();
     UpdateButtonContron();
@@ -337,7 +341,6 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     const std::uint8_t status = message->cbGameStatus;
     if (status != GS_PLACE_JETTON && status != GS_GAME_END) return false;
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
-    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
     clearRound();
     for (std::uint8_t area = 0; area < kAreaCount; ++area) {
         // The own total counts in the area's as well, which the record gives whole.
@@ -345,19 +348,9 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
         m_bets.setAll(area, message->lAllBet[area]);
     }
     m_bets.setOwnMaximum(message->lPlayBetScore);
-    m_ceiling = message->lPlayFreeSocre;
-    m_banker.chair = message->wBankerUser;
-    m_banker.score = message->lBankerScore;
-    m_banker.winnings = message->lBankerWinScore;
-    m_banker.rounds = message->wBankerTime;
-    m_systemBanker = message->bEnableSysBanker;
-    m_banker.system = m_systemBanker;
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
+    takeScene(*message);
     m_counts = message->cbCardCount;
     m_cards = message->cbTableCardArray;
-    m_flags.banker = isOwnChair(m_banker.chair) && playing();
-    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
     m_resultShown = false;
     m_view->setGameStatus(status);
     m_view->refreshBanker();

@@ -115,6 +115,8 @@ private:
     bool OnScenePlay(Bytes data);
     void onBettingClosed() override;
 
+    /// What both entry snapshots carry: the own gold and ceiling, the banker seat and the table's limits.
+    template <class Scene> void takeScene(const Scene& scene);
     void UpdateButtonContron();
     void takeOwnScore(IClientUserItem* user);
     /// The result once a round: with the history entry and the gold, or (for a newcomer) without the history.

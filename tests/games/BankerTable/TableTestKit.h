@@ -119,4 +119,30 @@ template <class Engine, class Recording, class Screen> void setTableEngines(Game
     };
 }
 
+/// The messages every betting table has, by the table's records; the records (sub 106) are a list of any whole
+/// number of records, which no one size describes.
+template <class Free, class Start, class Place, class End, class Fail, class Cancel>
+std::vector<MessageShape> tableMessages() {
+    return {
+        {BANKER::SUB_S_GAME_FREE, Free::kSize},
+        {BANKER::SUB_S_GAME_START, Start::kSize},
+        {BANKER::SUB_S_PLACE_JETTON, Place::kSize},
+        {BANKER::SUB_S_GAME_END, End::kSize},
+        {BANKER::SUB_S_APPLY_BANKER, BANKER::CMD_S_ApplyBanker::kSize},
+        {BANKER::SUB_S_CHANGE_BANKER, BANKER::CMD_S_ChangeBanker::kSize},
+        {BANKER::SUB_S_PLACE_JETTON_FAIL, Fail::kSize},
+        {BANKER::SUB_S_CANCEL_BANKER, Cancel::kSize},
+    };
+}
+
+/// The three entry scenes; `playRefused`: the play snapshot names its phase in a byte of its own, which random bytes
+/// all but never make 100 or 101.
+template <class Free, class Play> std::vector<MessageShape> tableScenes(bool playRefused) {
+    return {
+        {BANKER::GS_FREE, Free::kSize},
+        {BANKER::GS_PLACE_JETTON, Play::kSize, false, playRefused},
+        {BANKER::GS_GAME_END, Play::kSize, false, playRefused},
+    };
+}
+
 } // namespace test::tables

@@ -21,23 +21,9 @@ GameProfile paiGowProfile() {
     profile.kind = kKindID;
     profile.chairs = kChairCount;
     tables::setTableEngines<CGameClientEngine, PaiGowRecordingView>(profile, [] { return createGameClientView(); });
-    // The records (sub 106) are a list of any whole number of records, which no one size describes.
-    profile.messages = {
-        {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},
-        {SUB_S_GAME_START, CMD_S_GameStart::kSize},
-        {SUB_S_PLACE_JETTON, CMD_S_PlaceJetton::kSize},
-        {SUB_S_GAME_END, CMD_S_GameEnd::kSize},
-        {SUB_S_APPLY_BANKER, CMD_S_ApplyBanker::kSize},
-        {SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker::kSize},
-        {SUB_S_PLACE_JETTON_FAIL, CMD_S_PlaceJettonFail::kSize},
-        {SUB_S_CANCEL_BANKER, CMD_S_CancelBanker::kSize},
-    };
-    // A play snapshot names its phase in a byte of its own, which random bytes all but never make 100 or 101.
-    profile.scenes = {
-        {GS_FREE, CMD_S_StatusFree::kSize},
-        {GS_PLACE_JETTON, CMD_S_StatusPlay::kSize, false, true},
-        {GS_GAME_END, CMD_S_StatusPlay::kSize, false, true},
-    };
+    profile.messages = tables::tableMessages<CMD_S_GameFree, CMD_S_GameStart, CMD_S_PlaceJetton, CMD_S_GameEnd,
+                                             CMD_S_PlaceJettonFail, CMD_S_CancelBanker>();
+    profile.scenes = tables::tableScenes<CMD_S_StatusFree, CMD_S_StatusPlay>(true);
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
     profile.sampleBytes = [] {
         return recordBytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
