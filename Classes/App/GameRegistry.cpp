@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/Baccarat/GameClientEngine.h"
+#include "Classes/Games/Baccarat/GameClientView.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
@@ -91,6 +93,9 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(DAVUDAVOREV::kKindID, [] {
         return std::make_unique<DAVUDAVOREV::CGameClientEngine>(DAVUDAVOREV::createGameClientView());
+    });
+    catalogue.setEngine(BACCARATNEW::kKindID, [] {
+        return std::make_unique<BACCARATNEW::CGameClientEngine>(BACCARATNEW::createGameClientView());
     });
     catalogue.setEngine(GOBANG::kKindID,
                         [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });

@@ -1,9 +1,12 @@
-// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table and of the pai gow table,
-// and a frame must cost at most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that
-// does part of its work on the calling thread, so each frame is taken apart: the update and the visit that builds and
-// batches the vertices, the GL calls by kind, and of those the driver's rasterising, found by drawing the frame's
-// recorded quads again with bare GL as they were and once outside the viewport. Everything but the rasterising counts.
+// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table, of the pai gow table and
+// of the baccarat table (whose frame with its 20,000-particle fireworks is printed beside), and a frame must cost at
+// most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that does part of its work on
+// the calling thread, so each frame is taken apart: the update and the visit that builds and batches the vertices, the
+// GL calls by kind, and of those the driver's rasterising, found by drawing the frame's recorded quads again with bare
+// GL as they were and once outside the viewport. Everything but the rasterising counts.
 
+#include "Classes/Games/Baccarat/GameClientEngine.h"
+#include "Classes/Games/Baccarat/GameClientView.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "Classes/Games/PaiGow/GameClientEngine.h"
@@ -51,6 +54,10 @@ struct TableFrames {
 };
 TableFrames g_ox{"A hundred players betting, 3,000 chips on the ox table"};
 TableFrames g_paigow{"A hundred players betting, 3,000 chips on the pai gow table"};
+TableFrames g_baccarat{"A hundred players betting, 3,000 chips on the baccarat table"};
+/// Printed beside the tables, not held to the limit: the result's fireworks over the chips.
+TableFrames g_fireworks{"The baccarat table's result with its 20,000-particle fireworks over 3,000 chips"};
+constexpr int kFireworkFrames = 40;
 
 template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub, const R& record) {
     const auto bytes = encodeRecord(record);
@@ -150,6 +157,74 @@ void BM_BusyPaiGowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyPaiGowFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
+/// The baccarat table in its betting phase, the system banking.
+std::unique_ptr<BACCARATNEW::CGameClientEngine> openBaccarat() {
+    using namespace BACCARATNEW;
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(
+        CMD_S_StatusFree{.cbTimeLeave = 5, .wBankerUser = kNoChair, .bEnableSysBanker = true, .lAreaLimitScore = 1});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START,
+            CMD_S_GameStart{.cbTimeLeave = 30, .wBankerUser = kNoChair, .lBankerScore = 1'000'000'000});
+    return engine;
+}
+
+/// The chips on the baccarat table's areas.
+std::size_t baccaratChips(BACCARATNEW::CGameClientEngine& engine) {
+    std::size_t chips = 0;
+    for (std::uint8_t area = 0; area < BACCARATNEW::kAreaCount; ++area)
+        chips += BACCARATNEW::viewOf(engine.view())->chipsOn(area);
+    return chips;
+}
+
+void BM_BusyBaccaratFrame(benchmark::State& state) {
+    using namespace BACCARATNEW;
+    auto engine = openBaccarat();
+    std::mt19937 random(122);
+    measureTable(
+        state, g_baccarat, [&] { return baccaratChips(*engine); },
+        randomBettor<CMD_S_PlaceJetton>(*engine, random, 0, kAreaCount), std::span<const Score>(kChipValues), random);
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BusyBaccaratFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_BaccaratFireworksFrame(benchmark::State& state) {
+    using namespace BACCARATNEW;
+    auto engine = openBaccarat();
+    CGameClientView* view = viewOf(engine->view());
+    std::mt19937 random(123);
+    auto bet = randomBettor<CMD_S_PlaceJetton>(*engine, random, 0, kAreaCount);
+    while (baccaratChips(*engine) < kChips)
+        bet(kChipValues[random() % kChipValues.size()]);
+    // A round the player won: the result shows at once, with its fireworks.
+    deliver(*engine, SUB_S_GAME_END,
+            CMD_S_GameEnd{.cbTimeLeave = 14,
+                          .cbCardCount = {2, 2},
+                          .cbTableCardArray = {{{0x09, 0x0A, 0}, {0x02, 0x03, 0}}},
+                          .lPlayAllScore = 1'000});
+    engine->OnEventGameClockInfo(engine->GetMeChairID(), 14, BANKER::IDI_DISPATCH_CARD);
+    const auto idle = [] {};
+    bench::gl::BareReplay replay;
+    for (int i = 0; i < 2; ++i)
+        bench::measureFrame(idle, 1.0f / 60, replay);
+    for (auto _ : state) {
+        g_fireworks.frames.unprobed.add(bench::measureUnprobedFrame(idle, 1.0f / 60));
+        const bench::FrameCost cost = bench::measureFrame(idle, 1.0f / 60, replay);
+        g_fireworks.frames.add(cost);
+        state.SetIterationTime(cost.apart() / 1000);
+    }
+    g_fireworks.replayDifference = bench::replayDifference(idle, 1.0f / 60, replay);
+    state.counters["fireworks"] = static_cast<double>(view->fireworks());
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BaccaratFireworksFrame)->UseManualTime()->Iterations(kFireworkFrames)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +251,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool ok = true;
-    for (TableFrames* table : {&g_ox, &g_paigow}) {
+    for (TableFrames* table : {&g_ox, &g_paigow, &g_baccarat}) {
         table->frames.print(table->title);
         std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
                     table->replayDifference * 100);
@@ -186,6 +261,12 @@ int main(int argc, char** argv) {
             apart, kLimitMs, apart <= kLimitMs ? "ok" : "FAILS");
         ok = ok && !table->frames.costs.empty() && apart <= kLimitMs;
     }
+    g_fireworks.frames.print(g_fireworks.title);
+    std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
+                g_fireworks.replayDifference * 100);
+    std::printf(
+        "\nbaccarat result frame with its fireworks: median %.3f ms of main-thread time apart from rasterising\n\n",
+        g_fireworks.frames.apart().median());
     std::printf("%zu resources missing\n", engine::files().missing().size());
     engine::destroySingletons();
     std::filesystem::remove_all(home);

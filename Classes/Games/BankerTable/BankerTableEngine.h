@@ -8,6 +8,7 @@
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -88,6 +89,28 @@ protected:
     Score m_ownGold = 0;
     Score m_applyCondition = 0;
     Score m_areaLimit = 0;
+};
+
+/// A table's engine with its screen: registered for its kind and process name, closing its screen with the game.
+/// `View` is the table's screen interface; the table binds it to itself once constructed.
+template <class View> class CBankerTableEngineWith : public CBankerTableEngine {
+public:
+    bool OnInitGameEngine() override {
+        SetGameAttribute(m_kind, kChairCount, 0, m_process);
+        return true;
+    }
+    void OnCloseGame() override { m_view->CloseGameViewWnd(); }
+    View& view() { return *m_view; }
+
+protected:
+    CBankerTableEngineWith(std::size_t areas, std::uint16_t kind, const char* process, std::unique_ptr<View> view)
+        : CBankerTableEngine(areas), m_view(std::move(view)), m_kind(kind), m_process(process) {}
+
+    std::unique_ptr<View> m_view;
+
+private:
+    std::uint16_t m_kind;
+    const char* m_process;
 };
 
 } // namespace BANKER

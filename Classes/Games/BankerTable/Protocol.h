@@ -72,6 +72,39 @@ template <std::uint8_t First, std::uint8_t Last> struct PlaceJettonFail {
     }
 };
 
+/// Sub 100 at the tables that give the betting seconds at byte 18, after the banker and the own maximum; `Size` is
+/// the table's whole record, its tail unread.
+template <std::size_t Size> struct BettingStart {
+    static constexpr std::size_t kSize = Size;
+
+    ChairId wBankerUser = kNoChair;
+    Score lBankerScore = 0;
+    Score lUserMaxScore = 0;
+    std::uint8_t cbTimeLeave = 0;
+    WirePadding<Size - 19> unused;
+
+    template <class Io> void fields(Io& io) {
+        io(wBankerUser, lBankerScore, lUserMaxScore, cbTimeLeave, unused);
+        io.check(isChairOrNone(wBankerUser, kChairCount));
+    }
+};
+
+/// A refused bet at the tables whose record carries a byte more after the score (12 bytes); the area is checked
+/// as strictly.
+template <std::uint8_t First, std::uint8_t Last> struct PlaceBetFail {
+    static constexpr std::size_t kSize = 12;
+
+    ChairId wPlaceUser = kNoChair;
+    std::uint8_t lJettonArea = 0;
+    Score lPlaceScore = 0;
+    WirePadding<1> unused;
+
+    template <class Io> void fields(Io& io) {
+        io(wPlaceUser, lJettonArea, lPlaceScore, unused);
+        io.check(isChair(wPlaceUser, kChairCount) && inRange(lJettonArea, First, Last));
+    }
+};
+
 /// Sub 103: a chair joins the banker queue.
 struct CMD_S_ApplyBanker {
     static constexpr std::size_t kSize = 2;

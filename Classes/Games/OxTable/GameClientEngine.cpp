@@ -22,25 +22,16 @@ std::size_t slot(std::uint8_t area) {
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngine(kAreaCount), m_view(std::move(view)) {
+    : CBankerTableEngineWith(kAreaCount, kKindID, "DaZezire", std::move(view)) {
     m_view->bind(*this);
 }
 
 CGameClientEngine::~CGameClientEngine() = default;
 
-bool CGameClientEngine::OnInitGameEngine() {
-    SetGameAttribute(kKindID, kChairCount, 0, "DaZezire");
-    return true;
-}
-
 bool CGameClientEngine::OnResetGameEngine() {
     m_banker.rounds = 0;
     m_banker.winnings = 0;
     return true;
-}
-
-void CGameClientEngine::OnCloseGame() {
-    m_view->CloseGameViewWnd();
 }
 
 bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {

@@ -33,16 +33,14 @@ enum class BetResult {
 };
 
 /// The ox table: the betting tables' messages plus the cards, the grab of the banker seat and the history.
-class CGameClientEngine final : public BANKER::CBankerTableEngine {
+class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
 public:
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
-    bool OnInitGameEngine() override;
     bool OnResetGameEngine() override;
     bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
-    void OnCloseGame() override;
 
     // What the screen asks.
     /// The most one more chip may be worth: a tenth of the own maximum less the own bets, and with a player as
@@ -58,7 +56,6 @@ public:
     /// A system notice said something went wrong: a player too poor for the seat leaves the queue display.
     void onBankerNotice();
 
-    IGameClientView& view() { return *m_view; }
     const History& history() const { return m_history; }
     const TableCards& cards() const { return m_cards; }
     /// Own bets, score and the banker's of the last result.
@@ -89,7 +86,6 @@ private:
     void settlePendingRound();
     Score ownUserScore() const;
 
-    std::unique_ptr<IGameClientView> m_view;
     History m_history;
     TableCards m_cards{};
     bool m_roundPending = false;

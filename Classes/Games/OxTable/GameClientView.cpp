@@ -50,33 +50,18 @@ void clickSound() {
     CGAudioHelper::getInstance()->playVoice("Sound/button.mp3");
 }
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public BANKER::ViewHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+    using BANKER::ViewHandle<IGameClientView, CGameClientView>::ViewHandle;
 
-    CGameClientView* view() const { return m_view.get(); }
-
-    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
-    void setGameStatus(std::uint8_t status) override { m_view->setGameStatus(status); }
-    void refreshBanker() override { m_view->refreshBanker(); }
     void refreshBankerButton() override { m_view->refreshBankerButton(); }
     void refreshPlayer() override { m_view->refreshPlayer(); }
     void refreshChips() override { m_view->refreshChips(); }
     void closeBetting() override { m_view->closeBetting(); }
     void selectFirstChip() override { m_view->selectFirstChip(); }
-    void placeUserJetton(std::uint8_t area, Score score) override { m_view->placeUserJetton(area, score); }
-    void showAreaTotals(std::uint8_t area) override { m_view->showAreaTotals(area); }
-    void removeOwnChip(std::uint8_t area, Score score) override { m_view->removeOwnChip(area, score); }
     void dealCards(const TableCards& cards, std::uint8_t first) override { m_view->dealCards(cards, first); }
     void showCardsOpen(const TableCards& cards) override { m_view->showCardsOpen(cards); }
     void setGameEndScore(Score player, Score banker) override { m_view->setGameEndScore(player, banker); }
-    void refreshHistory() override { m_view->refreshHistory(); }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
@@ -86,8 +71,7 @@ std::unique_ptr<IGameClientView> createGameClientView() {
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
 }
 
 engine::Ref<CGameClientView> CGameClientView::create() {

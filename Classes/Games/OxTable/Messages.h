@@ -70,20 +70,7 @@ struct CMD_S_GameFree {
     template <class Io> void fields(Io& io) { io(cbTimeLeave, unused, lBankerScore, lBankerWinScore, lUserScore); }
 };
 
-struct CMD_S_GameStart {
-    static constexpr std::size_t kSize = 32;
-
-    ChairId wBankerUser = kNoChair;
-    Score lBankerScore = 0;
-    Score lUserMaxScore = 0;
-    std::uint8_t cbTimeLeave = 0;
-    WirePadding<13> unused;
-
-    template <class Io> void fields(Io& io) {
-        io(wBankerUser, lBankerScore, lUserMaxScore, cbTimeLeave, unused);
-        io.check(isChairOrNone(wBankerUser, kChairCount));
-    }
-};
+using CMD_S_GameStart = BettingStart<32>;
 
 struct CMD_S_GameEnd {
     static constexpr std::size_t kSize = 72;

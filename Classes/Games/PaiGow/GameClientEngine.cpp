@@ -25,20 +25,11 @@ constexpr std::uint32_t kTextsSeconds = 8;
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngine(kAreaCount), m_view(std::move(view)) {
+    : CBankerTableEngineWith(kAreaCount, kKindID, "brpj", std::move(view)) {
     m_view->bind(*this);
 }
 
 CGameClientEngine::~CGameClientEngine() = default;
-
-bool CGameClientEngine::OnInitGameEngine() {
-    SetGameAttribute(kKindID, kChairCount, 0, "brpj");
-    return true;
-}
-
-void CGameClientEngine::OnCloseGame() {
-    m_view->CloseGameViewWnd();
-}
 
 void CGameClientEngine::OnEventUserEnter(IClientUserItem* user, bool) {
     if (user == nullptr || user != GetMeUserItem()) return;

@@ -37,18 +37,16 @@ struct EndScores {
 };
 
 /// The pai gow table: the betting tables' messages, the banker queue by nickname, the four hands and the history.
-class CGameClientEngine final : public BANKER::CBankerTableEngine {
+class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
 public:
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
-    bool OnInitGameEngine() override;
     bool OnResetGameEngine() override { return true; }
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
     bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
     void OnEventUserEnter(IClientUserItem* user, bool lookon) override;
-    void OnCloseGame() override;
 
     // What the screen asks.
     /// The most that may still be staked on the area (1-6; 255 asks for the most over the areas), never below 0.
@@ -62,7 +60,6 @@ public:
     void onShowComplete();
     void pageRecords(bool back);
 
-    IGameClientView& view() { return *m_view; }
     const RecordPages& records() const { return m_records; }
     const TableCards& cards() const { return m_cards; }
     /// The type pictures' columns of the four hands.
@@ -99,7 +96,6 @@ private:
     /// A round whose show was cut short still enters the history.
     void settlePendingRound();
 
-    std::unique_ptr<IGameClientView> m_view;
     RecordPages m_records;
     ChipSpots m_spots;
     TableCards m_cards{};

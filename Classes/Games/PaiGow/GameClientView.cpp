@@ -59,34 +59,19 @@ CardByte shownCard(std::uint8_t card) {
     return card == kAceOfSpadesAlias ? 0x31 : card;
 }
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public BANKER::ViewHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+    using BANKER::ViewHandle<IGameClientView, CGameClientView>::ViewHandle;
 
-    CGameClientView* view() const { return m_view.get(); }
-
-    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
-    void setGameStatus(std::uint8_t status) override { m_view->setGameStatus(status); }
     void updateAllInfo() override { m_view->updateAllInfo(); }
-    void refreshBanker() override { m_view->refreshBanker(); }
     void showBetting(bool open) override { m_view->showBetting(open); }
-    void placeUserJetton(std::uint8_t area, Score score) override { m_view->placeUserJetton(area, score); }
     void placeOwnJetton(std::uint8_t area, Score score) override { m_view->placeOwnJetton(area, score); }
-    void removeOwnChip(std::uint8_t area, Score score) override { m_view->removeOwnChip(area, score); }
-    void showAreaTotals(std::uint8_t area) override { m_view->showAreaTotals(area); }
     void cleanAllJectton() override { m_view->cleanAllJectton(); }
     void dealCards(const TableCards& cards) override { m_view->dealCards(cards); }
     void showCardsOpen(const TableCards& cards) override { m_view->showCardsOpen(cards); }
     void stopShow() override { m_view->stopShow(); }
     void setGameEndScore() override { m_view->setGameEndScore(); }
     void showGameResult(bool shown) override { m_view->showGameResult(shown); }
-    void refreshHistory() override { m_view->refreshHistory(); }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
@@ -96,8 +81,7 @@ std::unique_ptr<IGameClientView> createGameClientView() {
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
 }
 
 engine::Ref<CGameClientView> CGameClientView::create() {

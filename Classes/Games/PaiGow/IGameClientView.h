@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/TableView.h"
 #include "Classes/Games/PaiGow/Messages.h"
 
 #include <cstdint>
@@ -11,30 +12,17 @@ class CGameClientEngine;
 
 /// What the pai gow table's engine asks of its screen. The screen reads the table (bets, banker, queue, history,
 /// cards, the result) from the engine it is bound to and asks it for the player's moves.
-class IGameClientView {
+class IGameClientView : public BANKER::ITableView<CGameClientEngine> {
 public:
-    virtual ~IGameClientView() = default;
+    // setGameStatus: the phase text; betting starting plays its sound. refreshBanker: the banker button and the
+    // queue list. placeUserJetton: drawn at once.
 
-    virtual void bind(CGameClientEngine& engine) = 0;
-    virtual bool isClosing() const = 0;
-    virtual void CloseGameViewWnd() = 0;
-
-    /// The phase text; betting starting plays its sound.
-    virtual void setGameStatus(std::uint8_t status) = 0;
     /// The player's and the banker's texts.
     virtual void updateAllInfo() = 0;
-    /// The banker button and the queue list.
-    virtual void refreshBanker() = 0;
     /// The betting hint, the areas and the chips: on while betting runs.
     virtual void showBetting(bool open) = 0;
-    /// Somebody else's bet, drawn as chips at once.
-    virtual void placeUserJetton(std::uint8_t area, Score score) = 0;
     /// The player's own chip, drawn at the touch.
     virtual void placeOwnJetton(std::uint8_t area, Score score) = 0;
-    /// The server refused one of the player's chips on the area.
-    virtual void removeOwnChip(std::uint8_t area, Score score) = 0;
-    /// The area's totals changed.
-    virtual void showAreaTotals(std::uint8_t area) = 0;
     /// Every chip, total, card and type picture of the round goes.
     virtual void cleanAllJectton() = 0;
     /// The round's cards, dealt one by one and opened hand by hand; the view reports the end of the show.
@@ -46,8 +34,6 @@ public:
     /// The result panel's four figures, and whether it shows.
     virtual void setGameEndScore() = 0;
     virtual void showGameResult(bool shown) = 0;
-    virtual void refreshHistory() = 0;
-    virtual void playSound(std::string_view name) = 0;
 };
 
 } // namespace WENZHOUTWO

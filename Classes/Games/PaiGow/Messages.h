@@ -55,20 +55,7 @@ struct CMD_S_GameFree {
     template <class Io> void fields(Io& io) { io(cbTimeLeave, unused); }
 };
 
-struct CMD_S_GameStart {
-    static constexpr std::size_t kSize = 36;
-
-    ChairId wBankerUser = kNoChair;
-    Score lBankerScore = 0;
-    Score lUserMaxScore = 0;
-    std::uint8_t cbTimeLeave = 0;
-    WirePadding<17> unused;
-
-    template <class Io> void fields(Io& io) {
-        io(wBankerUser, lBankerScore, lUserMaxScore, cbTimeLeave, unused);
-        io.check(isChairOrNone(wBankerUser, kChairCount));
-    }
-};
+using CMD_S_GameStart = BettingStart<36>;
 
 struct CMD_S_GameEnd {
     static constexpr std::size_t kSize = 57;

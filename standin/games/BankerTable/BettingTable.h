@@ -7,8 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numeric>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -80,6 +82,65 @@ protected:
                                                          .wBankerUser = m_banker, .lBankerScore = bankerScore()}));
         // The seat may change hands in the middle of the free phase, when the robot that waited took it.
         keepRobotQueued(table);
+    }
+
+    /// Each player at the table hears the record `make` builds for its chair; robots hear nothing.
+    template <class Make> void sendToPlayers(TableContext& table, std::uint16_t sub, Make make) {
+        for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
+            if (!table.occupied(chair) || table.isRobot(chair)) continue;
+            table.send(chair, sub, recordBytes(make(chair)));
+        }
+    }
+    /// A new betting phase: each player hears `Start` with the banker and its own gold as the most it may stake,
+    /// and the robots bet in bursts, one every `robotSeconds`, until the phase ends.
+    template <class Start> void openBetting(TableContext& table, double robotSeconds, std::function<void()> burst) {
+        ++m_round;
+        sendToPlayers(table, BANKER::SUB_S_GAME_START, [&](ChairId chair) {
+            return Start{.wBankerUser = m_banker,
+                         .lBankerScore = bankerScore(),
+                         .lUserMaxScore = table.score(chair),
+                         .cbTimeLeave = secondsLeft()};
+        });
+        robotsEvery(table, robotSeconds, std::move(burst));
+    }
+    /// `burst` every `seconds` while this round's betting phase runs.
+    void robotsEvery(TableContext& table, double seconds, std::function<void()> burst) {
+        const std::uint64_t round = m_round;
+        table.after(seconds, [this, &table, seconds, round, burst = std::move(burst)]() mutable {
+            if (round != m_round || m_status != BANKER::GS_PLACE_JETTON) return;
+            burst();
+            robotsEvery(table, seconds, std::move(burst));
+        });
+    }
+    /// `count` robots, each on a random chair, area and one of `chips`, bet as a player would (the banker does
+    /// not); `fits` (all bets with the chip) says whether the robots still leave the table room for it.
+    template <class Chips, class Fits>
+    void robotBurst(TableContext& table, std::mt19937_64& random, int count, const Chips& chips, Fits fits) {
+        for (int bet = 0; bet < count; ++bet) {
+            const auto chair = static_cast<ChairId>(random() % table.chairCount());
+            if (!table.isRobot(chair) || chair == m_banker) continue;
+            const auto area = static_cast<std::uint8_t>(First + random() % Areas);
+            const Score chip = chips[random() % chips.size()];
+            if (!fits(addScore(allBets(), chip))) continue;
+            onBet(table, chair, recordBytes(BANKER::CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
+        }
+    }
+    /// A bet on an area of the table: one outside the areas or of no score is dropped; one out of the betting
+    /// phase, from the banker or that `fits` (own sum and all bets with it) refuses the chair hears back as
+    /// `Fail`; any other is booked and echoed to everybody as `Place`, with the robot flag `flagged`.
+    template <class Place, class Fail, class Fits>
+    void takeBet(TableContext& table, ChairId chair, std::uint8_t area, Score score, bool flagged, Fits fits) {
+        if (area < First || area > kLast || score <= 0) return;
+        const bool open = m_status == BANKER::GS_PLACE_JETTON && chair != m_banker && chair < m_stakes.size();
+        if (!open || !fits(addScore(ownSum(chair), score), addScore(allBets(), score))) {
+            table.send(chair, BANKER::SUB_S_PLACE_JETTON_FAIL,
+                       recordBytes(Fail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
+            return;
+        }
+        book(chair, area, score);
+        table.broadcast(
+            BANKER::SUB_S_PLACE_JETTON,
+            recordBytes(Place{.wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = flagged}));
     }
 
     Score ownSum(ChairId chair) const {

@@ -98,71 +98,33 @@ void OxTable::onSceneTaken(TableContext& table, ChairId chair) {
 void OxTable::onFree(TableContext& table) {
     clearStakes();
     keepRobotQueued(table);
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_FREE,
-                   recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft(),
-                                              .lBankerScore = bankerScore(),
-                                              .lBankerWinScore = m_bankerWinnings,
-                                              .lUserScore = table.score(chair)}));
-    }
+    sendToPlayers(table, SUB_S_GAME_FREE, [&](ChairId chair) {
+        return CMD_S_GameFree{.cbTimeLeave = secondsLeft(),
+                              .lBankerScore = bankerScore(),
+                              .lBankerWinScore = m_bankerWinnings,
+                              .lUserScore = table.score(chair)};
+    });
     // Grabbing the seat is open through the free phase.
     table.broadcast(SUB_S_CATCH_BANKER, recordBytes(CMD_S_CatchBanker{kNoChair}));
 }
 
 void OxTable::onBetting(TableContext& table) {
-    ++m_round;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_START,
-                   recordBytes(CMD_S_GameStart{.wBankerUser = m_banker,
-                                               .lBankerScore = bankerScore(),
-                                               .lUserMaxScore = table.score(chair),
-                                               .cbTimeLeave = secondsLeft()}));
-    }
-    const std::uint64_t round = m_round;
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
-}
-
-void OxTable::robotsBet(TableContext& table, std::uint64_t round) {
-    if (round != m_round || m_status != GS_PLACE_JETTON) return;
-    auto& random = table.random();
-    for (int bet = 0; bet < 3; ++bet) {
-        const auto chair = static_cast<ChairId>(random() % table.chairCount());
-        if (!table.isRobot(chair) || chair == m_banker) continue;
-        const std::uint8_t area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
-        const Score chip = kRobotChips[random() % kRobotChips.size()];
+    openBetting<CMD_S_GameStart>(table, kRobotBetSeconds, [this, &table] {
         // Robots leave half of what the banker covers to the players.
-        if (mulScore(addScore(allBets(), chip), 2 * kTopMultiple) > bankerScore()) continue;
-        CMD_C_PlaceJetton placed{.cbJettonArea = area, .lJettonScore = chip};
-        onBet(table, chair, recordBytes(placed));
-    }
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+        robotBurst(table, table.random(), 3, kRobotChips,
+                   [this](Score all) { return mulScore(all, 2 * kTopMultiple) <= bankerScore(); });
+    });
 }
 
 bool OxTable::onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) {
     const auto bet = decodeRecord<CMD_C_PlaceJetton>(payload);
     if (!bet) return false;
-    const std::uint8_t area = bet->cbJettonArea;
-    const Score score = bet->lJettonScore;
-    if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
-    const auto refuse = [&] {
-        table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                   recordBytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
-        return true;
-    };
-    if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
     // A bet can lose ten times itself: a tenth of the gold may be staked, and the banker covers all at ten.
-    const Score own = addScore(ownSum(chair), score);
-    const Score all = addScore(allBets(), score);
-    if (mulScore(own, kTopMultiple) > table.score(chair) || own > kAreaLimit ||
-        mulScore(all, kTopMultiple) > bankerScore())
-        return refuse();
-    book(chair, area, score);
-    table.broadcast(
-        SUB_S_PLACE_JETTON,
-        recordBytes(CMD_S_PlaceJetton{
-            .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
+    takeBet<CMD_S_PlaceJetton, CMD_S_PlaceJettonFail>(
+        table, chair, bet->cbJettonArea, bet->lJettonScore, table.isRobot(chair), [&](Score own, Score all) {
+            return mulScore(own, kTopMultiple) <= table.score(chair) && own <= kAreaLimit &&
+                   mulScore(all, kTopMultiple) <= bankerScore();
+        });
     return true;
 }
 
@@ -185,17 +147,15 @@ void OxTable::onResult(TableContext& table) {
     m_bankerWinnings += bankerChange;
     ++m_bankerRounds;
     const auto first = static_cast<std::uint8_t>(1 + table.random()() % kHandCount);
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_END,
-                   recordBytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
-                                             .cbTableCardArray = m_cards,
-                                             .cbFirstHand = first,
-                                             .lBankerScore = bankerChange,
-                                             .lBankerTotallScore = m_bankerWinnings,
-                                             .nBankerTime = bankerTime(m_bankerRounds),
-                                             .lUserScore = m_changes[chair]}));
-    }
+    sendToPlayers(table, SUB_S_GAME_END, [&](ChairId chair) {
+        return CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                             .cbTableCardArray = m_cards,
+                             .cbFirstHand = first,
+                             .lBankerScore = bankerChange,
+                             .lBankerTotallScore = m_bankerWinnings,
+                             .nBankerTime = bankerTime(m_bankerRounds),
+                             .lUserScore = m_changes[chair]};
+    });
     table.conclude(m_changes);
 }
 

@@ -111,34 +111,12 @@ void PaiGowTable::onFree(TableContext& table) {
 }
 
 void PaiGowTable::onBetting(TableContext& table) {
-    ++m_round;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_START,
-                   recordBytes(CMD_S_GameStart{.wBankerUser = m_banker,
-                                               .lBankerScore = bankerScore(),
-                                               .lUserMaxScore = table.score(chair),
-                                               .cbTimeLeave = secondsLeft()}));
-    }
-    const std::uint64_t round = m_round;
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
-}
-
-void PaiGowTable::robotsBet(TableContext& table, std::uint64_t round) {
-    if (round != m_round || m_status != GS_PLACE_JETTON) return;
-    auto& random = m_random;
-    // A burst: a few robots, each a chip on an area.
-    const int burst = 2 + static_cast<int>(random() % 5);
-    for (int bet = 0; bet < burst; ++bet) {
-        const auto chair = static_cast<ChairId>(random() % table.chairCount());
-        if (!table.isRobot(chair) || chair == m_banker) continue;
-        const auto area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
-        const Score chip = kRobotChips[random() % kRobotChips.size()];
-        // Robots leave half of what the banker covers to the players.
-        if (mulScore(addScore(allBets(), chip), 2) > bankerScore()) continue;
-        onBet(table, chair, recordBytes(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
-    }
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+    openBetting<CMD_S_GameStart>(table, kRobotBetSeconds, [this, &table] {
+        // A burst: a few robots, each a chip on an area; they leave half of what the banker covers to the players.
+        const int burst = 2 + static_cast<int>(m_random() % 5);
+        robotBurst(table, m_random, burst, kRobotChips,
+                   [this](Score all) { return mulScore(all, 2) <= bankerScore(); });
+    });
 }
 
 bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) {
@@ -146,22 +124,12 @@ bool PaiGowTable::onBet(TableContext& table, ChairId chair, std::span<const std:
     if (!bet) return false;
     const std::uint8_t area = bet->cbJettonArea;
     const Score score = bet->lJettonScore;
-    if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
-    const auto refuse = [&] {
-        table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                   recordBytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
-        return true;
-    };
-    if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
     // Every area pays at most its stake: the gold covers the own bets, the banker everybody's.
-    if (addScore(ownSum(chair), score) > table.score(chair) ||
-        addScore(m_areaTotals[area - kFirstArea], score) > kAreaLimit || addScore(allBets(), score) > bankerScore())
-        return refuse();
-    book(chair, area, score);
-    table.broadcast(
-        SUB_S_PLACE_JETTON,
-        recordBytes(CMD_S_PlaceJetton{
-            .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
+    takeBet<CMD_S_PlaceJetton, CMD_S_PlaceJettonFail>(
+        table, chair, area, score, table.isRobot(chair), [&](Score own, Score all) {
+            return own <= table.score(chair) && addScore(m_areaTotals[area - kFirstArea], score) <= kAreaLimit &&
+                   all <= bankerScore();
+        });
     return true;
 }
 
@@ -184,19 +152,17 @@ void PaiGowTable::onResult(TableContext& table) {
     ++m_bankerRounds;
     // The round is booked first, so that the gold every player's user holds is the gold after it.
     table.conclude(m_changes);
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_END,
-                   recordBytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
-                                             .cbTableCardArray = m_cards,
-                                             .wBankerUser = m_banker,
-                                             .lBankerScore = bankerChange,
-                                             .lBankerTotallScore = m_bankerWinnings,
-                                             .nBankerTime = static_cast<std::int32_t>(m_bankerRounds),
-                                             .lUserScore = m_changes[chair],
-                                             .lUserReturnScore = m_returns[chair],
-                                             .lBankerReturnScore = bankerChange}));
-    }
+    sendToPlayers(table, SUB_S_GAME_END, [&](ChairId chair) {
+        return CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                             .cbTableCardArray = m_cards,
+                             .wBankerUser = m_banker,
+                             .lBankerScore = bankerChange,
+                             .lBankerTotallScore = m_bankerWinnings,
+                             .nBankerTime = static_cast<std::int32_t>(m_bankerRounds),
+                             .lUserScore = m_changes[chair],
+                             .lUserReturnScore = m_returns[chair],
+                             .lBankerReturnScore = bankerChange};
+    });
 }
 
 void PaiGowTable::onBankerCancelled(TableContext& table, ChairId chair) {

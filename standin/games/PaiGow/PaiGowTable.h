@@ -45,7 +45,6 @@ protected:
 
 private:
     bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) override;
-    void robotsBet(TableContext& table, std::uint64_t round);
     Score bankerScore() const override;
 
     WENZHOUTWO::TableCards m_cards{};

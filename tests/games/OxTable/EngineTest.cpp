@@ -1,5 +1,6 @@
 #include "Classes/Games/OxTable/BankerButton.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/OxTable/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -11,29 +12,21 @@ using namespace DAZEZIRE;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::tables::Bytes;
+using test::tables::encoded;
 
 constexpr ChairId kOwn = 5;
 constexpr ChairId kOther = 9;
 
 /// An ox table with the player on chair 5 among a few others, its screen recorded.
-class OxEngine : public ::testing::Test {
+class OxEngine : public test::tables::TableEngine<CGameClientEngine, test::OxRecordingView> {
 protected:
     void SetUp() override {
-        auto view = std::make_unique<test::OxRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        makeEngine();
         m_kernel.seat(kOwn, 10, 1, 500'000);
         for (const ChairId chair : {ChairId{0}, ChairId{1}, kOther})
             m_kernel.seat(chair, 20 + chair);
-        ASSERT_TRUE(scene(GS_FREE, bytesOf(CMD_S_StatusFree{.cbTimeLeave = 5,
+        ASSERT_TRUE(scene(GS_FREE, encoded(CMD_S_StatusFree{.cbTimeLeave = 5,
                                                             .lUserMaxScore = 500'000,
                                                             .wBankerUser = kNoChair,
                                                             .bEnableSysBanker = true,
@@ -41,21 +34,15 @@ protected:
                                                             .lAreaLimitScore = 1'000'000})));
         m_view->calls.clear();
     }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
-    }
     void startBetting(ChairId banker = kNoChair, Score maximum = 500'000) {
         ASSERT_TRUE(
             game(SUB_S_GAME_START,
-                 bytesOf(CMD_S_GameStart{
+                 encoded(CMD_S_GameStart{
                      .wBankerUser = banker, .lBankerScore = 10'000'000, .lUserMaxScore = maximum, .cbTimeLeave = 10})));
     }
     bool bet(ChairId chair, std::uint8_t area, Score score) {
         return game(SUB_S_PLACE_JETTON,
-                    bytesOf(CMD_S_PlaceJetton{.wChairID = chair, .cbJettonArea = area, .lJettonScore = score}));
+                    encoded(CMD_S_PlaceJetton{.wChairID = chair, .cbJettonArea = area, .lJettonScore = score}));
     }
     std::vector<ChairId> queued() const {
         return {m_engine->queue().chairs().begin(), m_engine->queue().chairs().end()};
@@ -66,10 +53,6 @@ protected:
             subs.push_back(sent.sub);
         return subs;
     }
-
-    test::FakeKernel m_kernel;
-    test::OxRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(OxEngine, AreasOutsideOneToFourAreRefused) {
@@ -77,7 +60,7 @@ TEST_F(OxEngine, AreasOutsideOneToFourAreRefused) {
     for (const std::uint8_t area : {0, 5, 255}) {
         EXPECT_FALSE(bet(kOther, area, 100)) << int(area);
         EXPECT_FALSE(game(SUB_S_PLACE_JETTON_FAIL,
-                          bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = area, .lPlaceScore = 100})))
+                          encoded(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = area, .lPlaceScore = 100})))
             << int(area);
     }
     EXPECT_FALSE(bet(150, 1, 100)) << "no chair of the table";
@@ -113,18 +96,18 @@ TEST_F(OxEngine, WatchingTheOwnChairsBetIsOnlyQueued) {
 TEST_F(OxEngine, RefusedOwnChipComesOffTheArea) {
     startBetting();
     ASSERT_TRUE(game(SUB_S_PLACE_JETTON_FAIL,
-                     bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = 4, .lPlaceScore = 1'000})));
+                     encoded(CMD_S_PlaceJettonFail{.wPlaceUser = kOwn, .lJettonArea = 4, .lPlaceScore = 1'000})));
     EXPECT_TRUE(m_view->called("unchip 4 1000"));
     m_view->calls.clear();
     ASSERT_TRUE(game(SUB_S_PLACE_JETTON_FAIL,
-                     bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = kOther, .lJettonArea = 4, .lPlaceScore = 1'000})));
+                     encoded(CMD_S_PlaceJettonFail{.wPlaceUser = kOther, .lJettonArea = 4, .lPlaceScore = 1'000})));
     EXPECT_FALSE(m_view->called("unchip 4 1000"));
 }
 
 TEST_F(OxEngine, QueueAndFlagsFollowTheServerByChair) {
-    const auto apply = [this](ChairId chair) { return game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{chair})); };
+    const auto apply = [this](ChairId chair) { return game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{chair})); };
     const auto change = [this](ChairId chair) {
-        return game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = chair, .lBankerScore = 900'000}));
+        return game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = chair, .lBankerScore = 900'000}));
     };
     ASSERT_TRUE(apply(kOther));
     ASSERT_TRUE(apply(kOwn));
@@ -150,28 +133,28 @@ TEST_F(OxEngine, QueueAndFlagsFollowTheServerByChair) {
     EXPECT_FALSE(m_engine->flags().banker);
 
     ASSERT_TRUE(apply(kOwn));
-    ASSERT_TRUE(game(SUB_S_CANCEL_BANKER, bytesOf(CMD_S_CancelBanker{kOwn})));
+    ASSERT_TRUE(game(SUB_S_CANCEL_BANKER, encoded(CMD_S_CancelBanker{kOwn})));
     EXPECT_FALSE(m_engine->flags().applied);
     EXPECT_TRUE(queued().empty());
 }
 
 TEST_F(OxEngine, GrabMovesAChairToTheTop) {
     for (const ChairId chair : {ChairId{0}, ChairId{1}, kOwn})
-        ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{chair})));
-    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, bytesOf(CMD_S_CatchBanker{kNoChair})));
+        ASSERT_TRUE(game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{chair})));
+    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, encoded(CMD_S_CatchBanker{kNoChair})));
     EXPECT_EQ(queued(), (std::vector<ChairId>{0, 1, kOwn})) << "opening the grab changes no list";
     EXPECT_TRUE(m_engine->flags().grab);
     EXPECT_TRUE(m_engine->grabOffered());
-    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, bytesOf(CMD_S_CatchBanker{1})));
+    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, encoded(CMD_S_CatchBanker{1})));
     EXPECT_EQ(queued(), (std::vector<ChairId>{1, 0, kOwn}));
-    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, bytesOf(CMD_S_CatchBanker{kOwn})));
+    ASSERT_TRUE(game(SUB_S_CATCH_BANKER, encoded(CMD_S_CatchBanker{kOwn})));
     EXPECT_EQ(queued(), (std::vector<ChairId>{kOwn, 1, 0}));
     EXPECT_FALSE(m_engine->flags().grab);
-    EXPECT_FALSE(game(SUB_S_CATCH_BANKER, bytesOf(CMD_S_CatchBanker{100})));
+    EXPECT_FALSE(game(SUB_S_CATCH_BANKER, encoded(CMD_S_CatchBanker{100})));
 }
 
 TEST_F(OxEngine, ApplyConditionBlocksOnlyApplyingAndGrabbing) {
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 50'000})));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5, .lUserScore = 50'000})));
     EXPECT_FALSE(m_engine->requestBanker(kRequestApply));
     EXPECT_FALSE(m_engine->requestBanker(kRequestGrab));
     EXPECT_TRUE(sentSubs().empty());
@@ -190,7 +173,7 @@ TEST_F(OxEngine, BetsStayWithinTheRoom) {
     EXPECT_EQ(m_engine->placeBet(1, 1'000'000), BetResult::OverCap);
     EXPECT_EQ(m_engine->placeBet(0, 100), BetResult::Closed);
     ASSERT_EQ(m_kernel.sent.size(), 1u);
-    EXPECT_EQ(m_kernel.sent[0].data, bytesOf(CMD_C_PlaceJetton{.cbJettonArea = 1, .lJettonScore = 100'000}));
+    EXPECT_EQ(m_kernel.sent[0].data, encoded(CMD_C_PlaceJetton{.cbJettonArea = 1, .lJettonScore = 100'000}));
 
     // The betting clock runs out before the server's result.
     EXPECT_TRUE(m_engine->OnEventGameClockInfo(kOwn, 0, IDI_PLACE_JETTON));
@@ -210,7 +193,7 @@ TEST_F(OxEngine, ResultEntersTheHistoryWhenShownOrCutShort) {
     const TableCards cards{0x01, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
                            0x18, 0x09, 0x0A, 0x1B, 0x2C, 0x3D, 0x05, 0x21, 0x13, 0x24, 0x28, 0x3C};
     end.cbTableCardArray = cards;
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    ASSERT_TRUE(game(SUB_S_GAME_END, encoded(end)));
     EXPECT_TRUE(m_view->called("deal 1")) << "codes 1 and 2 both start at hand 1";
     EXPECT_TRUE(m_engine->history().empty()) << "not before the cards are open";
     // The room books the round before the show ends: the gold shown is what it booked, not a sum of the client's.
@@ -222,12 +205,12 @@ TEST_F(OxEngine, ResultEntersTheHistoryWhenShownOrCutShort) {
     m_engine->onShowComplete();
     EXPECT_EQ(m_engine->history().size(), 1u) << "once a round";
 
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    ASSERT_TRUE(game(SUB_S_GAME_END, encoded(end)));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5})));
     EXPECT_EQ(m_engine->history().size(), 2u) << "a show cut short still counts";
 
     end.cbTableCardArray[3] = 0x43;
-    EXPECT_FALSE(game(SUB_S_GAME_END, bytesOf(end))) << "no such card";
+    EXPECT_FALSE(game(SUB_S_GAME_END, encoded(end))) << "no such card";
     EXPECT_FALSE(game(SUB_S_SEND_RECORD, Bytes(6)));
     EXPECT_TRUE(game(SUB_S_SEND_RECORD, Bytes{1, 0, 0, 0, 0, 1, 0, 0}));
     EXPECT_EQ(m_engine->history().size(), 4u);
@@ -240,7 +223,7 @@ TEST_F(OxEngine, JoiningShowsTheRunningPhase) {
                           .lAreaLimitScore = 1'000'000,
                           .cbTimeLeave = 7,
                           .cbGameStatus = GS_PLACE_JETTON};
-    ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, encoded(play)));
     EXPECT_EQ(m_kernel.status, GS_PLACE_JETTON);
     EXPECT_TRUE(m_view->called("draw 1 5000"));
     EXPECT_TRUE(m_view->called("draw 3 20000"));
@@ -250,18 +233,18 @@ TEST_F(OxEngine, JoiningShowsTheRunningPhase) {
     play.cbGameStatus = GS_GAME_END;
     play.cbTableCardArray = {0x01, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
                              0x18, 0x09, 0x0A, 0x1B, 0x2C, 0x3D, 0x05, 0x21, 0x13, 0x24, 0x28, 0x3C};
-    ASSERT_TRUE(scene(GS_GAME_END, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_GAME_END, encoded(play)));
     EXPECT_TRUE(m_view->called("open"));
     EXPECT_FALSE(m_view->called("draw 1 5000")) << "chips are drawn only while betting";
     // The past rounds come after the snapshot; the round joined follows them when it ends.
     ASSERT_TRUE(game(SUB_S_SEND_RECORD, Bytes{0, 0, 0, 0, 0, 0, 0, 0}));
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5})));
     EXPECT_EQ(m_engine->history().all(), (std::vector<RoundFlags>{RoundFlags{}, RoundFlags{}, RoundFlags{1, 0, 1, 1}}));
     EXPECT_FALSE(scene(GS_GAME_END, Bytes(249)));
     EXPECT_FALSE(scene(7, Bytes(250)));
     play.cbGameStatus = 0;
     play.wBankerUser = kOwn;
-    ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, encoded(play)));
     EXPECT_EQ(m_kernel.status, GS_PLACE_JETTON) << "a status byte of no phase yields to the frame's";
     EXPECT_TRUE(m_engine->flags().banker && m_engine->flags().applied) << "a banker joining may only step down";
 }

@@ -1,4 +1,5 @@
 #include "Classes/Games/PaiGow/GameClientEngine.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/PaiGow/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -11,12 +12,8 @@ using namespace WENZHOUTWO;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::tables::Bytes;
+using test::tables::encoded;
 
 constexpr ChairId kOwn = 5;
 constexpr ChairId kOther = 9;
@@ -27,61 +24,48 @@ constexpr ChairId kBanker = 1;
 const TableCards kCards{0x02, 0x18, 0x0C, 0x28, 0x05, 0x25, 0x0B, 0x29};
 
 /// A pai gow table with the player on chair 5 among a few others, its screen recorded.
-class PaiGowEngine : public ::testing::Test {
+class PaiGowEngine : public test::tables::TableEngine<CGameClientEngine, test::PaiGowRecordingView> {
 protected:
     void SetUp() override {
-        auto view = std::make_unique<test::PaiGowRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        makeEngine();
         m_own = &m_kernel.seat(kOwn, 10, 1, 500'000);
         m_own->GetUserInfo()->szNickName = "me";
         m_kernel.seat(kBanker, 21, 1, 3'000).GetUserInfo()->szNickName = "banker";
         m_kernel.seat(kOther, 29, 1, 9'000).GetUserInfo()->szNickName = std::string(31, 'n');
         ASSERT_TRUE(scene(
             GS_FREE,
-            bytesOf(CMD_S_StatusFree{
+            encoded(CMD_S_StatusFree{
                 .cbTimeLeave = 5, .lUserMaxScore = 500'000, .wBankerUser = kNoChair, .lAreaLimitScore = 1'000'000})));
         m_view->calls.clear();
     }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
-    }
     void startBetting(ChairId banker = kNoChair, Score maximum = 500'000) {
         ASSERT_TRUE(game(SUB_S_GAME_START,
-                         bytesOf(CMD_S_GameStart{.wBankerUser = banker, .lUserMaxScore = maximum, .cbTimeLeave = 10})));
+                         encoded(CMD_S_GameStart{.wBankerUser = banker, .lUserMaxScore = maximum, .cbTimeLeave = 10})));
     }
     bool bet(ChairId chair, std::uint8_t area, Score score) {
         return game(SUB_S_PLACE_JETTON,
-                    bytesOf(CMD_S_PlaceJetton{.wChairID = chair, .cbJettonArea = area, .lJettonScore = score}));
+                    encoded(CMD_S_PlaceJetton{.wChairID = chair, .cbJettonArea = area, .lJettonScore = score}));
     }
     bool refuse(ChairId chair, std::uint8_t area, Score score) {
         return game(SUB_S_PLACE_JETTON_FAIL,
-                    bytesOf(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
+                    encoded(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
     }
     void endRound(Score ownScore = 0) {
-        ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 20,
+        ASSERT_TRUE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTimeLeave = 20,
                                                                .cbTableCardArray = kCards,
                                                                .wBankerUser = kNoChair,
                                                                .nBankerTime = 70'000,
                                                                .lUserScore = ownScore})));
     }
     bool cancel(std::string name) {
-        return game(SUB_S_CANCEL_BANKER, bytesOf(CMD_S_CancelBanker{.szCancelUser = std::move(name)}));
+        return game(SUB_S_CANCEL_BANKER, encoded(CMD_S_CancelBanker{.szCancelUser = std::move(name)}));
     }
     std::size_t sentBets() const {
         return static_cast<std::size_t>(
             std::ranges::count_if(m_kernel.sent, [](const auto& sent) { return sent.sub == SUB_C_PLACE_JETTON; }));
     }
 
-    test::FakeKernel m_kernel;
     CClientUserItem* m_own = nullptr;
-    test::PaiGowRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(PaiGowEngine, SizesAreComparedSilentlyAndAreasOutsideOneToSixRefused) {
@@ -191,8 +175,8 @@ TEST_F(PaiGowEngine, ARefusedBetTakesOneChipBack) {
 }
 
 TEST_F(PaiGowEngine, TheQueueLeavesByNickname) {
-    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{kOwn})));
-    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{kOther})));
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{kOwn})));
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{kOther})));
     EXPECT_EQ(m_engine->bankerButton(), kRequestCancel);
     ASSERT_TRUE(cancel("nobody here"));
     EXPECT_EQ(m_engine->queue().size(), 2u);
@@ -213,13 +197,13 @@ TEST_F(PaiGowEngine, TheQueueLeavesByNickname) {
 }
 
 TEST_F(PaiGowEngine, TheSeatMovingToAndFromThePlayerTurnsTheButton) {
-    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = kOwn})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = kOwn})));
     EXPECT_EQ(m_engine->bankerButton(), kRequestCancel);
     EXPECT_EQ(m_engine->bankerName(), "me");
-    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = kBanker})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = kBanker})));
     EXPECT_EQ(m_engine->bankerButton(), kRequestApply);
     EXPECT_EQ(m_engine->banker().score, 3'000);
-    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = kNoChair})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = kNoChair})));
     EXPECT_EQ(m_engine->bankerName(), "系统做庄");
 }
 
@@ -258,7 +242,7 @@ TEST_F(PaiGowEngine, TheResultFollowsTheShowAndTheFreePhaseStopsIt) {
     startBetting();
     endRound(-100);
     m_view->calls.clear();
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5})));
     EXPECT_TRUE(m_view->called("stopShow"));
     EXPECT_TRUE(m_view->called("result false"));
     EXPECT_TRUE(m_view->called("clean"));
@@ -271,7 +255,7 @@ TEST_F(PaiGowEngine, TheResultFollowsTheShowAndTheFreePhaseStopsIt) {
 }
 
 TEST_F(PaiGowEngine, JoiningInTheResultShowsTheCardsOpen) {
-    ASSERT_TRUE(scene(GS_GAME_END, bytesOf(CMD_S_StatusPlay{.lUserMaxScore = 1'000,
+    ASSERT_TRUE(scene(GS_GAME_END, encoded(CMD_S_StatusPlay{.lUserMaxScore = 1'000,
                                                             .cbTableCardArray = kCards,
                                                             .wBankerUser = kNoChair,
                                                             .lEndUserScore = 300,
@@ -282,9 +266,9 @@ TEST_F(PaiGowEngine, JoiningInTheResultShowsTheCardsOpen) {
     EXPECT_EQ(m_engine->status(), GS_GAME_END);
     EXPECT_EQ(m_engine->playerWinnings(), 300);
     EXPECT_EQ(m_engine->endScores().player, 300);
-    ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(CMD_S_StatusPlay{.cbTimeLeave = 7, .cbGameStatus = GS_PLACE_JETTON})));
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, encoded(CMD_S_StatusPlay{.cbTimeLeave = 7, .cbGameStatus = GS_PLACE_JETTON})));
     EXPECT_TRUE(m_engine->bettingOpen());
-    EXPECT_FALSE(scene(GS_PLACE_JETTON, bytesOf(CMD_S_StatusPlay{.cbGameStatus = 3})));
+    EXPECT_FALSE(scene(GS_PLACE_JETTON, encoded(CMD_S_StatusPlay{.cbGameStatus = 3})));
 }
 
 TEST_F(PaiGowEngine, TheHistoryPagesNoFurtherThanItsLastRound) {

@@ -1,5 +1,6 @@
 #include "Classes/Games/PaiGow/GameClientEngine.h"
 #include "Classes/Games/PaiGow/GameClientView.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/PaiGow/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 
@@ -8,11 +9,6 @@ namespace test {
 using namespace WENZHOUTWO;
 
 namespace {
-
-template <class R> std::vector<std::uint8_t> bytes(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 /// The banker's 2♦ 8♣ against the first door's Q♦ 8♥, the second's 5♦ 5♥ and the third's J♦ 9♥.
 constexpr TableCards kRoundCards{0x02, 0x18, 0x0C, 0x28, 0x05, 0x25, 0x0B, 0x29};
@@ -24,56 +20,30 @@ GameProfile paiGowProfile() {
     profile.name = "PaiGow";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        kernel.seat(7, 100, 1, 2'000'000);
-        for (const std::uint16_t chair : {0, 1, 2, 50, 99})
-            kernel.seat(chair, 200 + chair);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<PaiGowRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
-    // The records (sub 106) are a list of any whole number of records, which no one size describes.
-    profile.messages = {
-        {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},
-        {SUB_S_GAME_START, CMD_S_GameStart::kSize},
-        {SUB_S_PLACE_JETTON, CMD_S_PlaceJetton::kSize},
-        {SUB_S_GAME_END, CMD_S_GameEnd::kSize},
-        {SUB_S_APPLY_BANKER, CMD_S_ApplyBanker::kSize},
-        {SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker::kSize},
-        {SUB_S_PLACE_JETTON_FAIL, CMD_S_PlaceJettonFail::kSize},
-        {SUB_S_CANCEL_BANKER, CMD_S_CancelBanker::kSize},
-    };
-    // A play snapshot names its phase in a byte of its own, which random bytes all but never make 100 or 101.
-    profile.scenes = {
-        {GS_FREE, CMD_S_StatusFree::kSize},
-        {GS_PLACE_JETTON, CMD_S_StatusPlay::kSize, false, true},
-        {GS_GAME_END, CMD_S_StatusPlay::kSize, false, true},
-    };
+    tables::setTableEngines<CGameClientEngine, PaiGowRecordingView>(profile, [] { return createGameClientView(); });
+    profile.messages = tables::tableMessages<CMD_S_GameFree, CMD_S_GameStart, CMD_S_PlaceJetton, CMD_S_GameEnd,
+                                             CMD_S_PlaceJettonFail, CMD_S_CancelBanker>();
+    profile.scenes = tables::tableScenes<CMD_S_StatusFree, CMD_S_StatusPlay>(true);
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
     profile.sampleBytes = [] {
-        return bytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
+        return recordBytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10});
     };
     profile.round = {
         {true, GS_FREE,
-         bytes(CMD_S_StatusFree{
+         recordBytes(CMD_S_StatusFree{
              .cbTimeLeave = 5, .lUserMaxScore = 2'000'000, .wBankerUser = kNoChair, .lAreaLimitScore = 10'000'000})},
-        {false, SUB_S_APPLY_BANKER, bytes(CMD_S_ApplyBanker{50})},
+        {false, SUB_S_APPLY_BANKER, recordBytes(CMD_S_ApplyBanker{50})},
         {false, SUB_S_GAME_START, profile.sampleBytes()},
         {false, SUB_S_PLACE_JETTON,
-         bytes(CMD_S_PlaceJetton{.wChairID = 1, .cbJettonArea = 2, .lJettonScore = 1'234'567})},
-        {false, SUB_S_PLACE_JETTON, bytes(CMD_S_PlaceJetton{.wChairID = 7, .cbJettonArea = 1, .lJettonScore = 1'000})},
+         recordBytes(CMD_S_PlaceJetton{.wChairID = 1, .cbJettonArea = 2, .lJettonScore = 1'234'567})},
+        {false, SUB_S_PLACE_JETTON,
+         recordBytes(CMD_S_PlaceJetton{.wChairID = 7, .cbJettonArea = 1, .lJettonScore = 1'000})},
         {false, SUB_S_GAME_END,
-         bytes(CMD_S_GameEnd{
+         recordBytes(CMD_S_GameEnd{
              .cbTimeLeave = 20, .cbTableCardArray = kRoundCards, .wBankerUser = kNoChair, .lUserScore = -1'000})},
-        {false, SUB_S_CHANGE_BANKER, bytes(CMD_S_ChangeBanker{.wBankerUser = 50, .lBankerScore = 3'000'000})},
-        {false, SUB_S_CANCEL_BANKER, bytes(CMD_S_CancelBanker{.szCancelUser = "nobody"})},
-        {false, SUB_S_GAME_FREE, bytes(CMD_S_GameFree{.cbTimeLeave = 5})},
+        {false, SUB_S_CHANGE_BANKER, recordBytes(CMD_S_ChangeBanker{.wBankerUser = 50, .lBankerScore = 3'000'000})},
+        {false, SUB_S_CANCEL_BANKER, recordBytes(CMD_S_CancelBanker{.szCancelUser = "nobody"})},
+        {false, SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = 5})},
     };
     // On the 1920 x 1080 design: the second chip, then a chip on the first and the second door.
     profile.turnScript = {"step 1", "tap 738 75", "step 0.5", "tap 720 470", "step 0.3", "tap 1150 470", "step 1"};

@@ -9,6 +9,7 @@ GameProfile oxNewTwoProfile();
 GameProfile oxCompareAllProfile();
 GameProfile oxTableProfile();
 GameProfile paiGowProfile();
+GameProfile baccaratProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
@@ -17,9 +18,9 @@ GameProfile goBangProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
-        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
-        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       baccaratProfile(),
     };
     return profiles;
 }

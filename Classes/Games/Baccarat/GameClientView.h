@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Classes/Games/Baccarat/GameClientEngine.h"
+#include "Classes/Games/Baccarat/IGameClientView.h"
+#include "Classes/Kit/PKCard.h"
+#include "Classes/Kit/TableShell.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Layer.h"
+#include "libQuenmarix/Frame/GameFrameView.h"
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+class Text;
+} // namespace ui
+} // namespace engine
+
+namespace BACCARATNEW {
+
+/// The baccarat table on the 1920 x 1080 design of "Baccart_MainScene.csb": the banker panel, the phase clock and
+/// the menu across the top, the two hands dealt above the eight areas, the chips, the player's box, the caps and
+/// the history grid along the bottom, and the banker queue sliding in at the right. It draws what its engine holds
+/// and turns the player's touches into the engine's requests.
+class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+public:
+    static constexpr engine::Size kDesign{1920, 1080};
+    static constexpr float kCardScale = 1.5f;
+    static constexpr float kChipScale = 0.8f;
+    /// The grid's columns.
+    static constexpr std::size_t kGridColumns = 5;
+
+    static engine::Ref<CGameClientView> create();
+    CGameClientView();
+    ~CGameClientView() override;
+
+    bool CreateGameViewWnd() override;
+    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
+
+    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
+    bool isClosing() const override { return m_shell.closing(); }
+    void CloseGameViewWnd() override;
+    void setGameStatus(std::uint8_t status) override;
+    void refreshBanker() override;
+    void placeUserJetton(std::uint8_t area, Score score) override;
+    void removeOwnChip(std::uint8_t area, Score score) override;
+    void showAreaTotals(std::uint8_t area) override;
+    void refreshHistory() override;
+    void playSound(std::string_view name) override;
+    void refreshButtons() override;
+    void placeOwnJetton(std::uint8_t area, Score score) override;
+    void confirmOwnChip(std::uint8_t area, Score score) override;
+    void scheduleRobotBets() override;
+    void cleanUserBet() override;
+    void dealCards() override;
+    void showCardsOpen() override;
+    void stopShow() override;
+    void showGameResult() override;
+    void showNotice(std::string_view text) override;
+
+    // The touches.
+    void selectChip(int tag);
+    /// A touch at a point of the design: true when it was the table's (an area, or nothing but the table).
+    bool touchTable(engine::Vec2 at);
+    void systemButton(int tag);
+    void bankerButton(int tag);
+
+    Score selectedChip() const { return m_chipSelected ? m_chipValue : 0; }
+    std::size_t chipsOn(std::uint8_t area) const;
+    std::size_t cardsShown() const { return m_handCards[0].size() + m_handCards[1].size(); }
+    std::size_t fireworks() const;
+
+private:
+    struct TableChip {
+        std::uint8_t area = 0;
+        Score score = 0;
+        engine::Sprite* sprite = nullptr;
+    };
+
+    void init();
+    void loadGameView();
+    void perSecond();
+    void drawHalos();
+    void drawUserInfo();
+    void clearSelection();
+    engine::Sprite* drawChip(std::uint8_t area, Score value);
+    void sendCard();
+    engine::Vec2 cardPlace(std::size_t hand, std::size_t index) const;
+    void clearCards();
+    void drawPoints();
+    void setWinFire();
+
+    TableShell m_shell;
+    CGameClientEngine* m_engine = nullptr;
+    engine::Node* m_root = nullptr;
+    engine::Node* m_betPanel = nullptr;
+    /// Runs the show's timed steps, so that stopping it stops them all.
+    engine::Node* m_timeline = nullptr;
+    engine::Node* m_cardLayer = nullptr;
+    engine::Node* m_resultLayer = nullptr;
+    engine::Node* m_menu = nullptr;
+    engine::Node* m_queuePanel = nullptr;
+    engine::Node* m_rules = nullptr;
+    engine::Node* m_clockPanel = nullptr;
+    engine::Node* m_lower = nullptr;
+    engine::Node* m_bankerPanel = nullptr;
+    engine::Node* m_history = nullptr;
+    engine::ui::Text* m_clockPhase = nullptr;
+    engine::ui::Text* m_clockSeconds = nullptr;
+    std::array<engine::Node*, kAreaCount> m_highlights{};
+    std::array<engine::ui::Text*, kAreaCount> m_allLabels{};
+    std::array<engine::ui::Text*, kAreaCount> m_ownLabels{};
+    std::array<engine::ui::Button*, kChipValues.size()> m_chips{};
+    std::array<engine::Sprite*, 2> m_halos{};
+    engine::ui::Button* m_apply = nullptr;
+    engine::ui::Button* m_cancel = nullptr;
+    engine::ui::Button* m_newer = nullptr;
+    engine::ui::Button* m_older = nullptr;
+    engine::ui::ListView* m_queueList = nullptr;
+    std::array<std::array<engine::Sprite*, kGridColumns>, 3> m_markers{};
+    std::array<engine::ui::Text*, 2> m_tips{};
+    std::array<std::string, 2> m_tipTexts{};
+    /// Where others' chips land inside an area.
+    std::mt19937 m_chipRandom{0x5EED};
+    std::array<engine::ui::Text*, 2> m_points{};
+    engine::ui::Text* m_ownResult = nullptr;
+    std::array<engine::Sprite*, 3> m_winnerMarks{};
+    std::vector<TableChip> m_tableChips;
+    std::vector<TableChip> m_ownChips;
+    std::array<std::vector<CPKCard*>, 2> m_handCards{};
+    std::array<std::size_t, 2> m_next{};
+    std::size_t m_turn = 0;
+    bool m_chipSelected = false;
+    Score m_chipValue = kChipValues[0];
+    unsigned m_haloCounter = 0;
+};
+
+/// The screen for the baccarat table's engine, which holds it through this handle.
+std::unique_ptr<IGameClientView> createGameClientView();
+/// The view behind a handle made by `createGameClientView`.
+CGameClientView* viewOf(IGameClientView& handle);
+
+} // namespace BACCARATNEW
