@@ -98,6 +98,27 @@ TEST_F(DepthPassTest, LightsATextureByAmbientPlusLambert) {
     EXPECT_TRUE(near(centre(frame()), {200, 200, 200}));
 }
 
+TEST_F(DepthPassTest, TheLightIsClampedBeforeItScalesTheTexture) {
+    // The square tilted 45 degrees about X: its top leans away, its normal towards the light from above, which then
+    // adds 0.8 x 0.71 of 200 to the ambient 200; leaning the other way, it gets the ambient alone. Clamped, a grey
+    // texture stays as grey as it is instead of brightening to 157.
+    const struct {
+        float degrees;
+        int expected;
+    } cases[] = {{-45, 128}, {45, 100}};
+    for (const auto& c : cases) {
+        ModelFile tilted = square(kWidth, kHeight);
+        tilted.parts[0].rest.rotation = glm::angleAxis(glm::radians(c.degrees), glm::vec3{1, 0, 0});
+        write("tilted.c3b", encodeModel(tilted));
+        models().clear();
+        auto sprite = plate({128, 128, 128, 255}, 0, "tilted.c3b");
+        EXPECT_TRUE(
+            near(centre(frame()), {std::uint8_t(c.expected), std::uint8_t(c.expected), std::uint8_t(c.expected)}, 3))
+            << c.degrees;
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(DepthPassTest, TheNearerOpaqueMeshHidesTheFartherWhateverTheOrder) {
     auto red = plate(kRed, 10);
     auto blue = plate(kBlue, -10);
