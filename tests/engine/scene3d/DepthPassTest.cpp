@@ -185,6 +185,28 @@ TEST_F(DepthPassTest, APictureUnderA3DNodeStandsUnlitAndShowsItsBack) {
     EXPECT_TRUE(near(centre(frame()), kGreen));
 }
 
+TEST_F(DepthPassTest, A3DNodeUnderAPlain2DOneUnderA3DOneMovesWithBoth) {
+    // A board's holder of empty 2D nodes: the model under it is drawn, halved and moved by the 3D node above.
+    auto board = Node3D::create();
+    board->setPosition3D({kWidth / 4.0f, kHeight / 8.0f, 0});
+    board->setScale(0.5f);
+    m_scene->addChild(board);
+    auto holder = Node::create();
+    holder->setPosition(0, kHeight / 4.0f);
+    board->addChild(holder);
+    auto square = Sprite3D::create("square.c3b");
+    square->setTexture(Texture::fromImage(test::solidImage(4, 4, kRed)));
+    holder->addChild(square);
+    const Image image = frame();
+    EXPECT_TRUE(near(centre(image), {200, 0, 0}));
+    EXPECT_TRUE(near(test::pixelAt(image, 2, 2), kBlack, 0));
+    const auto box = screenBox(*square);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->x, kWidth / 4.0f, 0.01f);
+    EXPECT_NEAR(box->y, kHeight / 4.0f, 0.01f);
+    EXPECT_NEAR(box->width, kWidth / 2.0f, 0.01f);
+}
+
 TEST_F(DepthPassTest, ANodeOfThe3DSceneIsWhereItsCameraShowsIt) {
     const auto expectBox = [](std::optional<Rect> box, Rect expected) {
         ASSERT_TRUE(box);
