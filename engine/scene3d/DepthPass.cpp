@@ -79,6 +79,11 @@ struct Walk {
         if (auto* light = dynamic_cast<Light3D*>(&node)) lights.push_back(light);
         if (auto* sprite = dynamic_cast<Sprite3D*>(&node); sprite && sprite->getModel())
             models.push_back({sprite, world, mask});
+        visitChildren(node, world, mask);
+    }
+
+    /// The children of a node of the 3D scene, whose space to world is `world`.
+    void visitChildren(Node& node, const glm::mat4& world, std::uint16_t mask) {
         for (const auto& child : node.getChildren()) {
             const std::uint16_t own = child->getOwnCameraMask() ? child->getOwnCameraMask() : mask;
             if (auto* child3D = dynamic_cast<Node3D*>(child.get())) {
@@ -95,14 +100,7 @@ struct Walk {
         const glm::mat4 world = parentToWorld * liftTransform(node.getNodeToParentTransform());
         if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getTexture())
             pictures.push_back({sprite, world, mask});
-        for (const auto& child : node.getChildren()) {
-            const std::uint16_t own = child->getOwnCameraMask() ? child->getOwnCameraMask() : mask;
-            if (auto* child3D = dynamic_cast<Node3D*>(child.get())) {
-                visit3D(*child3D, world, own);
-            } else {
-                visitStanding(*child, world, own);
-            }
-        }
+        visitChildren(node, world, mask);
     }
 };
 
