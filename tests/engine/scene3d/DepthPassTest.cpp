@@ -119,6 +119,27 @@ TEST_F(DepthPassTest, TheLightIsClampedBeforeItScalesTheTexture) {
     }
 }
 
+TEST_F(DepthPassTest, AMeshGivenItsOwnTextureKeepsItWhileTheNodesChanges) {
+    // Two halves of the screen, the right one a part named as the mane is.
+    ModelFile halves = square(kWidth / 2.0f, kHeight);
+    ModelPart right = halves.parts[0];
+    right.name = "shizi_toufa";
+    right.rest.translation = {kWidth / 2.0f, 0, 0};
+    halves.parts.push_back(right);
+    write("halves.c3b", encodeModel(halves));
+    auto sprite = plate(kRed, 0, "halves.c3b");
+    sprite->getMeshByName("shizi_toufa")->setTexture(Texture::fromImage(test::solidImage(4, 4, kBlue)));
+    for (const Color node : {kRed, kGreen}) {
+        sprite->setTexture(Texture::fromImage(test::solidImage(4, 4, node)));
+        const Image image = frame();
+        const auto lit = [](Color c) {
+            return Color{std::uint8_t(c.r * 200 / 255), std::uint8_t(c.g * 200 / 255), std::uint8_t(c.b * 200 / 255)};
+        };
+        EXPECT_TRUE(near(test::pixelAt(image, kWidth / 4, kHeight / 2), lit(node)));
+        EXPECT_TRUE(near(test::pixelAt(image, 3 * kWidth / 4, kHeight / 2), lit(kBlue)));
+    }
+}
+
 TEST_F(DepthPassTest, TheNearerOpaqueMeshHidesTheFartherWhateverTheOrder) {
     auto red = plate(kRed, 10);
     auto blue = plate(kBlue, -10);
