@@ -49,7 +49,7 @@ private:
 };
 
 /// A light of the depth pass: ambient, or directional (a direction in world space). Its colour times its intensity
-/// adds to the light of the nodes whose camera mask shares a bit with its flag.
+/// adds to the light of what a camera whose flag shares a bit with its flag draws.
 class Light3D : public Node3D {
 public:
     enum class Kind { Ambient, Directional };

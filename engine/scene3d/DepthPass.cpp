@@ -79,6 +79,11 @@ struct Walk {
         if (auto* light = dynamic_cast<Light3D*>(&node)) lights.push_back(light);
         if (auto* sprite = dynamic_cast<Sprite3D*>(&node); sprite && sprite->getModel())
             models.push_back({sprite, world, mask});
+        visitChildren(node, world, mask);
+    }
+
+    /// The children of a node of the 3D scene, whose space to world is `world`.
+    void visitChildren(Node& node, const glm::mat4& world, std::uint16_t mask) {
         for (const auto& child : node.getChildren()) {
             const std::uint16_t own = child->getOwnCameraMask() ? child->getOwnCameraMask() : mask;
             if (auto* child3D = dynamic_cast<Node3D*>(child.get())) {
@@ -95,8 +100,7 @@ struct Walk {
         const glm::mat4 world = parentToWorld * liftTransform(node.getNodeToParentTransform());
         if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getTexture())
             pictures.push_back({sprite, world, mask});
-        for (const auto& child : node.getChildren())
-            visitStanding(*child, world, child->getOwnCameraMask() ? child->getOwnCameraMask() : mask);
+        visitChildren(node, world, mask);
     }
 };
 
@@ -209,13 +213,7 @@ glm::mat4 Camera3D::projectionMatrix() const {
 
 glm::mat4 Camera3D::viewMatrix() const {
     // The eye and the target are in the parent's space; the turn and scale of the camera node are not used.
-    const Node* parent = getParent();
-    glm::mat4 parentToWorld(1);
-    if (const auto* parent3D = dynamic_cast<const Node3D*>(parent)) {
-        parentToWorld = parent3D->worldMatrix();
-    } else if (parent) {
-        parentToWorld = liftTransform(parent->getNodeToWorldTransform());
-    }
+    const glm::mat4 parentToWorld = nodeToWorld3D(getParent());
     const glm::vec3 eye = parentToWorld * glm::vec4(getPosition3D(), 1);
     const glm::vec3 target = parentToWorld * glm::vec4(m_target, 1);
     return glm::lookAt(eye, target, m_up);
@@ -249,14 +247,12 @@ Camera3D* cameraFor(std::uint16_t mask) {
 }
 
 std::optional<Rect> screenBox(const Node& node) {
-    // The node's own space to world, through the 2D nodes between it and the 3D node above them.
-    glm::mat4 toWorld(1);
+    // Only the node itself or a node above it being 3D puts it in the 3D scene.
     const Node* step = &node;
-    for (; step && !dynamic_cast<const Node3D*>(step); step = step->getParent())
-        toWorld = liftTransform(step->getNodeToParentTransform()) * toWorld;
+    while (step && !dynamic_cast<const Node3D*>(step))
+        step = step->getParent();
     if (!step) return std::nullopt;
-    const auto& node3D = static_cast<const Node3D&>(*step);
-    toWorld = (step == &node ? node3D.worldMatrix() : node3D.worldMatrix() * toWorld);
+    const glm::mat4 toWorld = nodeToWorld3D(&node);
     const Camera3D* camera = cameraFor(node.getCameraMask());
     if (!camera) return std::nullopt;
 

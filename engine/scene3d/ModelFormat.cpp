@@ -144,7 +144,8 @@ std::optional<ModelFile> decodeModel(std::string_view bytes, std::string* why) {
         const auto vertices = in.take<std::uint32_t>();
         const auto indices = in.take<std::uint32_t>();
         if (vertices > ModelLimits::kVertices) in.fail("a part has more than 65535 vertices");
-        if (indices > ModelLimits::kIndices || indices % 3) in.fail("a part's index count is not whole triangles");
+        if (indices > ModelLimits::kIndices) in.fail("a part has more than 3 x 65535 indices");
+        if (indices % 3) in.fail("a part's index count is not whole triangles");
         if (in.failed()) break;
         if (in.left() < std::size_t(vertices) * sizeof(MeshVertex) + std::size_t(indices) * 2) {
             in.fail("it ends early");

@@ -26,11 +26,21 @@ glm::mat4 liftTransform(const Transform& t) {
     return m;
 }
 
+glm::mat4 nodeToWorld3D(const Node* node) {
+    // The 2D steps up to the nearest 3D node, which brings its own world; without one they reach the screen's.
+    glm::mat4 lifted(1);
+    for (; node; node = node->getParent()) {
+        if (const auto* node3D = dynamic_cast<const Node3D*>(node)) {
+            const Node* parent = node3D->getParent();
+            return nodeToWorld3D(parent) * node3D->localMatrix() * lifted;
+        }
+        lifted = liftTransform(node->getNodeToParentTransform()) * lifted;
+    }
+    return lifted;
+}
+
 glm::mat4 Node3D::worldMatrix() const {
-    const Node* parent = getParent();
-    if (!parent) return localMatrix();
-    if (const auto* parent3D = dynamic_cast<const Node3D*>(parent)) return parent3D->worldMatrix() * localMatrix();
-    return liftTransform(parent->getNodeToWorldTransform()) * localMatrix();
+    return nodeToWorld3D(this);
 }
 
 void Node3D::visit(Renderer&, const Transform&) {}

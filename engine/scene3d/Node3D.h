@@ -43,6 +43,10 @@ private:
 /// A 2D transform as a 3D one, in the plane z = 0.
 glm::mat4 liftTransform(const Transform& transform);
 
+/// Any node's space to world: 2D nodes stand in the plane of the nearest 3D node above them, or lie in the screen's
+/// plane when there is none. The identity for no node.
+glm::mat4 nodeToWorld3D(const Node* node);
+
 /// Turns a 3D node about Y by some degrees.
 class RotateBy3D : public ActionInterval {
 public:

@@ -98,6 +98,48 @@ TEST_F(DepthPassTest, LightsATextureByAmbientPlusLambert) {
     EXPECT_TRUE(near(centre(frame()), {200, 200, 200}));
 }
 
+TEST_F(DepthPassTest, TheLightIsClampedBeforeItScalesTheTexture) {
+    // The square tilted 45 degrees about X: its top leans away, its normal towards the light from above, which then
+    // adds 0.8 x 0.71 of 200 to the ambient 200; leaning the other way, it gets the ambient alone. Clamped, a grey
+    // texture stays as grey as it is instead of brightening to 157.
+    const struct {
+        float degrees;
+        int expected;
+    } cases[] = {{-45, 128}, {45, 100}};
+    for (const auto& c : cases) {
+        ModelFile tilted = square(kWidth, kHeight);
+        tilted.parts[0].rest.rotation = glm::angleAxis(glm::radians(c.degrees), glm::vec3{1, 0, 0});
+        write("tilted.c3b", encodeModel(tilted));
+        models().clear();
+        auto sprite = plate({128, 128, 128, 255}, 0, "tilted.c3b");
+        EXPECT_TRUE(
+            near(centre(frame()), {std::uint8_t(c.expected), std::uint8_t(c.expected), std::uint8_t(c.expected)}, 3))
+            << c.degrees;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(DepthPassTest, AMeshGivenItsOwnTextureKeepsItWhileTheNodesChanges) {
+    // Two halves of the screen, the right one a part named as the mane is.
+    ModelFile halves = square(kWidth / 2.0f, kHeight);
+    ModelPart right = halves.parts[0];
+    right.name = "shizi_toufa";
+    right.rest.translation = {kWidth / 2.0f, 0, 0};
+    halves.parts.push_back(right);
+    write("halves.c3b", encodeModel(halves));
+    auto sprite = plate(kRed, 0, "halves.c3b");
+    sprite->getMeshByName("shizi_toufa")->setTexture(Texture::fromImage(test::solidImage(4, 4, kBlue)));
+    for (const Color node : {kRed, kGreen}) {
+        sprite->setTexture(Texture::fromImage(test::solidImage(4, 4, node)));
+        const Image image = frame();
+        const auto lit = [](Color c) {
+            return Color{std::uint8_t(c.r * 200 / 255), std::uint8_t(c.g * 200 / 255), std::uint8_t(c.b * 200 / 255)};
+        };
+        EXPECT_TRUE(near(test::pixelAt(image, kWidth / 4, kHeight / 2), lit(node)));
+        EXPECT_TRUE(near(test::pixelAt(image, 3 * kWidth / 4, kHeight / 2), lit(kBlue)));
+    }
+}
+
 TEST_F(DepthPassTest, TheNearerOpaqueMeshHidesTheFartherWhateverTheOrder) {
     auto red = plate(kRed, 10);
     auto blue = plate(kBlue, -10);
@@ -162,6 +204,28 @@ TEST_F(DepthPassTest, APictureUnderA3DNodeStandsUnlitAndShowsItsBack) {
     bolt->setAnchorPoint({0.5f, 0});
     holder->addChild(bolt);
     EXPECT_TRUE(near(centre(frame()), kGreen));
+}
+
+TEST_F(DepthPassTest, A3DNodeUnderAPlain2DOneUnderA3DOneMovesWithBoth) {
+    // A board's holder of empty 2D nodes: the model under it is drawn, halved and moved by the 3D node above.
+    auto board = Node3D::create();
+    board->setPosition3D({kWidth / 4.0f, kHeight / 8.0f, 0});
+    board->setScale(0.5f);
+    m_scene->addChild(board);
+    auto holder = Node::create();
+    holder->setPosition(0, kHeight / 4.0f);
+    board->addChild(holder);
+    auto square = Sprite3D::create("square.c3b");
+    square->setTexture(Texture::fromImage(test::solidImage(4, 4, kRed)));
+    holder->addChild(square);
+    const Image image = frame();
+    EXPECT_TRUE(near(centre(image), {200, 0, 0}));
+    EXPECT_TRUE(near(test::pixelAt(image, 2, 2), kBlack, 0));
+    const auto box = screenBox(*square);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->x, kWidth / 4.0f, 0.01f);
+    EXPECT_NEAR(box->y, kHeight / 4.0f, 0.01f);
+    EXPECT_NEAR(box->width, kWidth / 2.0f, 0.01f);
 }
 
 TEST_F(DepthPassTest, ANodeOfThe3DSceneIsWhereItsCameraShowsIt) {

@@ -123,6 +123,7 @@ TEST(ModelFormatTest, ModelsThatBreakAnyCountAreRefused) {
          },
          "follow"},
         {"an empty name", [](std::string& b) { b[16] = 0; }, "name"},
+        {"a name of 64 bytes", [](std::string& b) { b[16] = 64; }, "1-63"},
         {"a parent that is not earlier", [](std::string& b) { put<std::int16_t>(b, 21, 0); }, "parent"},
         {"a parent below -1", [](std::string& b) { put<std::int16_t>(b, 21, -2); }, "parent"},
         {"a turn of length 2", [](std::string& b) { put<float>(b, 23 + 24, 2); }, "unit"},
@@ -130,6 +131,7 @@ TEST(ModelFormatTest, ModelsThatBreakAnyCountAreRefused) {
         {"65536 vertices", [](std::string& b) { put<std::uint32_t>(b, 63, 65536); }, "65535"},
         {"more vertices than bytes", [](std::string& b) { put<std::uint32_t>(b, 63, 400); }, "ends early"},
         {"indices not whole triangles", [](std::string& b) { put<std::uint32_t>(b, 67, 5); }, "triangles"},
+        {"more indices than 3 x 65535", [](std::string& b) { put<std::uint32_t>(b, 67, 3 * 65535 + 3); }, "more than"},
         {"an index past the vertices", [](std::string& b) { put<std::uint16_t>(b, 199 + 4, 4); }, "past"},
         // The name is checked as soon as it is read, whatever the bytes after it.
         {"two parts of one name",
@@ -154,6 +156,9 @@ TEST(ModelFormatTest, AnimationsThatBreakAnyCountAreRefused) {
         {"more keys than frames", [](std::string& b) { put<std::uint32_t>(b, 32, 62); }, "key count"},
         {"a key after the last frame", [](std::string& b) { put<float>(b, 36 + 88, 61); }, "outside"},
         {"frames that fall", [](std::string& b) { put<float>(b, 36 + 44, 0); }, "rise"},
+        {"a frame not a number", [](std::string& b) { put<float>(b, 36 + 44, std::numeric_limits<float>::infinity()); },
+         "finite"},
+        {"a track's part of 64 bytes", [](std::string& b) { b[20] = 64; }, "1-63"},
         {"a byte after the last track",
          [](std::string& b) {
              b.push_back(0);
