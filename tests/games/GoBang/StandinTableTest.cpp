@@ -192,6 +192,36 @@ TEST(GoBangStandin, APlayerJoiningInPlayGetsTheSceneAndThenTheMoves) {
     EXPECT_EQ(lists[0].data, (Bytes{7, 7, kBlackStone, 8, 8, kWhiteStone}));
 }
 
+TEST(GoBangStandin, AnOpponentWhoseConnectionDropsIsCountedDownForTheOtherAndComesBackToAFreshMoveClock) {
+    TwoPeople t;
+    t.move(0, 7, 7);
+    t.table.step(50);
+    t.game.onOffline(t.table, 1, GoBangTable::kOfflineSeconds);
+    const auto told = t.table.of(SUB_S_OFFLINE);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].chair, 0) << "the opponent is told";
+    EXPECT_EQ(told[0].data, (Bytes{1, GoBangTable::kOfflineSeconds}));
+
+    // The opponent's play scene, taken during the countdown, shows what is left of it; the player's own does not.
+    t.table.step(3);
+    EXPECT_EQ(t.game.offlineLeft(1), GoBangTable::kOfflineSeconds - 3);
+    const auto opponentScene = decodeRecord<CMD_S_StatusPlay>(t.game.scene(0));
+    EXPECT_EQ(opponentScene->cbOffline, 1);
+    EXPECT_EQ(opponentScene->cbLeftTime, GoBangTable::kOfflineSeconds - 3);
+    EXPECT_EQ(decodeRecord<CMD_S_StatusPlay>(t.game.scene(1))->cbOffline, 0);
+
+    t.game.onReturn(t.table, 1);
+    ASSERT_EQ(t.table.of(SUB_S_OFFLINE).size(), 2u);
+    EXPECT_EQ(t.table.of(SUB_S_OFFLINE)[1].data, (Bytes{0, 0}));
+    EXPECT_EQ(decodeRecord<CMD_S_StatusPlay>(t.game.scene(0))->cbOffline, 0);
+    // White's move clock, 53 s gone, starts again with the whole move time the scene gives.
+    t.table.step(GoBangTable::kMoveSeconds - 1);
+    EXPECT_TRUE(t.table.of(SUB_S_GAME_END).empty());
+    EXPECT_EQ(t.game.offlineLeft(1), 0) << "the old countdown stopped";
+    t.table.step(2);
+    EXPECT_EQ(t.end().wWinUser, 0);
+}
+
 TEST(GoBangStandin, TheRobotCompletesFiveBlocksFoursAndOpenThrees) {
     const auto boardOf = [](std::vector<std::pair<int, int>> black, std::vector<std::pair<int, int>> white) {
         CGameLogic board;
