@@ -19,6 +19,15 @@ void bindButton(engine::ui::Button* button, const QuestionDialog::Answer& answer
     });
 }
 
+/// The dialog's layout, hidden on `parent`; null when it cannot be loaded.
+engine::Node* loadHidden(engine::Node& parent, const char* file, int z) {
+    auto dialog = engine::ui::loadLayout(file);
+    if (!dialog) return nullptr;
+    dialog->setVisible(false);
+    parent.addChild(dialog, z);
+    return dialog.get();
+}
+
 void setUsable(engine::ui::Button* button, bool on) {
     if (!button) return;
     button->setEnabled(on);
@@ -28,12 +37,9 @@ void setUsable(engine::ui::Button* button, bool on) {
 } // namespace
 
 void QuestionDialog::create(engine::Node& parent, int z, Answer answer) {
-    auto dialog = engine::ui::loadLayout("GoBangDialogHelper.csb");
-    if (!dialog) return;
-    m_root = dialog.get();
-    dialog->setVisible(false);
-    parent.addChild(dialog, z);
-    if (engine::Node* background = dialog->getChildByName("dialogBg")) {
+    m_root = loadHidden(parent, "GoBangDialogHelper.csb", z);
+    if (!m_root) return;
+    if (engine::Node* background = m_root->getChildByName("dialogBg")) {
         m_text = background->getChildByName<engine::ui::Text>("dialogText");
         m_sure = background->getChildByName<engine::ui::Button>("buttonSure");
         m_cancel = background->getChildByName<engine::ui::Button>("buttonCancle");
@@ -68,12 +74,9 @@ void QuestionDialog::hide() {
 }
 
 void FeeDialog::create(engine::Node& parent, int z, Answer answer) {
-    auto teach = engine::ui::loadLayout("GoBangTeachScene.csb");
-    if (!teach) return;
-    m_root = teach.get();
-    teach->setVisible(false);
-    parent.addChild(teach, z);
-    if (engine::Node* background = teach->getChildByName("teachBg")) {
+    m_root = loadHidden(parent, "GoBangTeachScene.csb", z);
+    if (!m_root) return;
+    if (engine::Node* background = m_root->getChildByName("teachBg")) {
         m_title = background->getChildByName<engine::ui::Text>("teachSetText1");
         m_field = background->getChildByName<engine::ui::TextField>("teachTextField");
         m_sure = background->getChildByName<engine::ui::Button>("buttonSure");
