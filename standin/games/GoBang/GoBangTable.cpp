@@ -113,7 +113,6 @@ void GoBangTable::sendMoveList(TableContext& table, ChairId chair) {
 void GoBangTable::onStart(TableContext& table) {
     ++m_step;
     ++m_game;
-    m_black = other(m_black);
     m_playing = true;
     m_board.InitGameLogic();
     m_current = m_black;
@@ -280,6 +279,8 @@ void GoBangTable::finish(TableContext& table, ChairId winner) {
     ++m_step;
     m_playing = false;
     m_current = kNoChair;
+    // The free scene names the next game's black to whoever sits down before it starts.
+    m_black = other(m_black);
     std::array<Score, kChairCount> changes{};
     if (winner < kChairCount && m_fee) {
         changes[winner] = *m_fee;

@@ -68,8 +68,8 @@ private:
 
     GOBANG::CGameLogic m_board;
     bool m_playing = false;
-    /// Black of the next game; it changes at every start.
-    ChairId m_black = 1;
+    /// Black of the game in play, or between games of the next one, as the free scene tells; it changes at every end.
+    ChairId m_black = 0;
     ChairId m_current = kNoChair;
     /// The fee proposed and waiting for white, and the one agreed.
     std::optional<Score> m_proposed;

@@ -38,6 +38,10 @@ struct TwoPeople {
 };
 
 TEST(GoBangStandin, BlackAlternatesAndMovesOutOfTurnOrOnATakenPointAreIgnored) {
+    const auto freeBlack = [](const GoBangTable& game) {
+        return decodeRecord<CMD_S_StatusFree>(game.scene(0))->wBlackUser;
+    };
+    EXPECT_EQ(freeBlack(GoBangTable()), 0) << "the free scene names the first game's black";
     TwoPeople t;
     ASSERT_EQ(t.game.blackChair(), 0);
     EXPECT_EQ(decodeRecord<CMD_S_GameStart>(t.table.of(SUB_S_GAME_START)[0].data)->wGameTime, 60);
@@ -53,6 +57,7 @@ TEST(GoBangStandin, BlackAlternatesAndMovesOutOfTurnOrOnATakenPointAreIgnored) {
     EXPECT_FALSE(t.send(1, SUB_C_PLACE_CHESS, {7})) << "a move that cannot be read";
 
     t.send(0, SUB_C_GIVEUP);
+    EXPECT_EQ(freeBlack(t.game), 1) << "and between games the next one's";
     t.game.onStart(t.table);
     EXPECT_EQ(t.game.blackChair(), 1);
     EXPECT_TRUE(t.game.board().manual().empty());
@@ -132,6 +137,9 @@ TEST(GoBangStandin, ARobotOnBlackProposesTheFeeAndARobotOnWhiteAcceptsIt) {
     for (const ChairId robot : {ChairId(0), ChairId(1)}) {
         TwoPeople t;
         t.table.setRobot(robot, true);
+        // The second game, chair 1 black.
+        t.send(0, SUB_C_GIVEUP);
+        t.table.concluded = false;
         t.game.onStart(t.table);
         ASSERT_EQ(t.game.blackChair(), 1);
         if (robot == 1) {
