@@ -125,6 +125,16 @@ protected:
         return false;
     }
 
+    /// Enters the room, sits beside the robots and plays until the round is under way.
+    void playARound() {
+        const int entries = m_lobby.configFinished;
+        ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+        ASSERT_TRUE(run([&] { return m_lobby.configFinished == entries + 1; }));
+        ASSERT_TRUE(room().PerformSitDownAction(0, 3, false));
+        ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
+        ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
+        ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
+    }
     std::uint32_t self() const { return m_account->userId; }
     IClientUserItem* me() { return room().GetMeUserItem(); }
 
@@ -317,12 +327,7 @@ TEST_F(StandinRoom, RandomRequestsLeaveTheRoomSound) {
 }
 
 TEST_F(StandinRoom, ADropDuringARoundOfAGameThatKeepsNoSeatIsALeave) {
-    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
-    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
-    ASSERT_TRUE(room().PerformSitDownAction(0, 3, false));
-    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
-    ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
-    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
+    playARound();
     room().IntermitConnect(false);
     EXPECT_TRUE(run([&] { return !m_rooms.seatOf(self()); }));
 }
@@ -339,16 +344,6 @@ protected:
         : StandinRoom({.tableCount = 2, .chairCount = 4, .robotTables = 1},
                       [keeping = m_keeping] { return std::make_unique<SeatKeepingGame>(keeping); }) {}
 
-    /// Enters the room, sits beside the robots and plays until the round is under way.
-    void playARound() {
-        const int entries = m_lobby.configFinished;
-        ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
-        ASSERT_TRUE(run([&] { return m_lobby.configFinished == entries + 1; }));
-        ASSERT_TRUE(room().PerformSitDownAction(0, 3, false));
-        ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
-        ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
-        ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
-    }
     /// The connection drops (the client closes it, as a lost network does) and the client leaves the room.
     void drop() {
         room().IntermitConnect(false);
