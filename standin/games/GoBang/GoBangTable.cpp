@@ -100,8 +100,9 @@ void GoBangTable::onReturn(TableContext& table, ChairId chair) {
     m_offlineLeft[chair] = 0;
     ++m_drops[chair];
     table.send(other(chair), SUB_S_OFFLINE, bytesOf(CMD_S_OffLIneMsg{}));
-    // The play scene gives both a whole move time: the clock of the player to move starts again with it.
-    prompt(table);
+    // The play scene gives a whole move time: a player who comes back on the move gets it, and the opponent's
+    // clock, which the opponent's screen shows running, runs on.
+    if (m_current == chair) prompt(table);
 }
 
 void GoBangTable::sendMoveList(TableContext& table, ChairId chair) {

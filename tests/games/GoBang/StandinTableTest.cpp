@@ -228,6 +228,15 @@ TEST(GoBangStandin, AnOpponentWhoseConnectionDropsIsCountedDownForTheOtherAndCom
     EXPECT_EQ(t.game.offlineLeft(1), 0) << "the old countdown stopped";
     t.table.step(2);
     EXPECT_EQ(t.end().wWinUser, 0);
+
+    // The opponent of the player to move comes back: the mover's clock runs on as that player's screen shows it.
+    TwoPeople u;
+    u.move(0, 7, 7);
+    u.table.step(50);
+    u.game.onOffline(u.table, 0, GoBangTable::kOfflineSeconds);
+    u.game.onReturn(u.table, 0);
+    u.table.step(11);
+    EXPECT_EQ(u.end().wWinUser, 0) << "white's clock ran out";
 }
 
 TEST(GoBangStandin, TheRobotCompletesFiveBlocksFoursAndOpenThrees) {
