@@ -67,8 +67,8 @@ main.add("gobang_strip.png", panel_box(340, 130))
 main.add("gobang_ready.png", badge("准备", "#2f9e44", 34))
 main.add("gobang_coin.png", coin(16))
 BUTTONS = [("btn_ready", "准备", "gold", (LEFT_X, 300)), ("btn_chessMenual", "棋谱", "blue", (LEFT_X, 170)),
-           ("btn_regret", "悔棋", "green", (RIGHT_X, 330)), ("btn_peace", "和棋", "blue", (RIGHT_X, 220)),
-           ("btn_lost", "认输", "red", (RIGHT_X, 110))]
+           ("btn_regret", "悔棋", "green", (RIGHT_X, 305)), ("btn_peace", "和棋", "blue", (RIGHT_X, 195)),
+           ("btn_lost", "认输", "red", (RIGHT_X, 85))]
 buttons = [pack.button(name, words, colour, atlas=main, prefix="gobang_", width=230, height=90)
            .set(position=position) for name, words, colour, position in BUTTONS]
 
@@ -100,7 +100,7 @@ def strip(n, x):
                        background=colour_background("#f3e3c0", 230)),
                  Text(f"{base}_move", text="00 : 00", font_size=32, size=(200, 44), position=(220, 40),
                       color="#000000", z=1),
-                 image="gobang_strip.png", position=(x, 465))
+                 image="gobang_strip.png", position=(x, 440))
 
 
 pack.layout("GoBangMainScene.csb", Layer(
@@ -111,7 +111,8 @@ pack.layout("GoBangMainScene.csb", Layer(
     Button("btnExit", normal="gobang_exit.png", position=(60, 1020)),
     Button("btn_music", normal="gobang_MusicOpen.png", position=(1860, 1020)),
     *buttons,
-    Text("PlayerOutLineTime", text="对家离线倒计时0", font_size=40, size=(600, 56), position=(960, 540),
+    # Between the opponent's panel and clocks, clear of the board's stones.
+    Text("PlayerOutLineTime", text="对家离线倒计时0", font_size=34, size=(340, 46), position=(RIGHT_X, 540),
          color=PALE_GOLD, outline={"color": [27, 16, 8], "width": 3}),
     size=(W, H), anchor=(0, 0)))
 

@@ -22,6 +22,8 @@ constexpr std::size_t kSitDownSize = 70;
 constexpr std::uint32_t kRuleJoinPlaying = 0x10;
 constexpr std::uint8_t kReady = 3;
 constexpr std::uint8_t kPlaying = 5;
+/// In a round whose player lost the connection: the seat is kept for the player's return.
+constexpr std::uint8_t kOffline = 6;
 
 } // namespace
 
@@ -36,8 +38,11 @@ struct RoomServer::User {
     TableId table = kNoTable;
     ChairId chair = kNoChair;
     std::uint8_t status = 1;
+    /// 0 while the user has no connection (a robot, or a player whose seat is kept).
     std::uint64_t connectionId = 0;
     std::weak_ptr<Connection> connection;
+    /// Counts dropped connections, so that the countdown of an earlier drop does nothing.
+    std::uint64_t drops = 0;
     /// The client sent its game option: game messages may go to it.
     bool frameReady = false;
 
@@ -119,12 +124,22 @@ RoomServer::RoomServer(Server& server, Ledger& ledger, DynamicPasswords password
 
 RoomServer::~RoomServer() {
     // The connections hold this room as their handler: each closes, and reports its close, while the room still
-    // exists.
+    // exists. Nobody comes back to a room that goes, so no seat is kept.
+    m_closing = true;
     std::vector<std::shared_ptr<Connection>> open;
     for (const auto& weak : m_connections)
         if (auto connection = weak.lock()) open.push_back(std::move(connection));
     for (const auto& connection : open)
         connection->close();
+}
+
+std::size_t RoomServer::dropConnections() {
+    std::vector<std::shared_ptr<Connection>> open;
+    for (const auto& weak : m_connections)
+        if (auto connection = weak.lock(); connection && connection->isOpen()) open.push_back(std::move(connection));
+    for (const auto& connection : open)
+        connection->close();
+    return open.size();
 }
 
 void RoomServer::onOpened(Connection& connection) {
@@ -174,6 +189,12 @@ void RoomServer::placeRobots() {
 RoomServer::User* RoomServer::userOf(const Connection& connection) {
     for (const auto& user : m_users)
         if (!user->robot() && user->connectionId == connection.id()) return user.get();
+    return nullptr;
+}
+
+RoomServer::User* RoomServer::findUser(std::uint32_t userId) {
+    for (const auto& user : m_users)
+        if (user->userId == userId) return user.get();
     return nullptr;
 }
 
@@ -237,12 +258,13 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     if ((m_room.serverKind & kKindPassword) != 0 && roomPassword != m_room.password)
         return refuse("房间密码错误，请重新输入！");
     // A second log-on of the same user replaces the first connection.
-    for (const auto& existing : m_users) {
-        if (existing->userId != userId) continue;
+    if (User* existing = findUser(userId))
         if (auto old = existing->connection.lock()) old->close();
-        break;
+    if (User* held = findUser(userId)) {
+        // A player whose seat was kept through a dropped connection comes back to it.
+        if (held->status == kOffline) return returnToSeat(connection, *held);
+        return connection.close();
     }
-    if (seatOf(userId)) return connection.close();
 
     auto user = std::make_unique<User>();
     user->userId = userId;
@@ -254,7 +276,25 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     user->connectionId = connection.id();
     user->connection = std::static_pointer_cast<Connection>(connection.shared_from_this());
     User& own = *user;
+    sendRoom(connection, own);
+    const std::vector<std::uint8_t> record = userRecord(own);
+    broadcast({kMainUser, kSubUserEnter}, record);
+    m_users.push_back(std::move(user));
+}
 
+void RoomServer::returnToSeat(Connection& connection, User& user) {
+    // The others see the player back before the new connection hears anything.
+    setStatus(user, user.table, user.chair, kPlaying);
+    user.connectionId = connection.id();
+    user.connection = std::static_pointer_cast<Connection>(connection.shared_from_this());
+    user.frameReady = false;
+    // The own record names the seat, so the client goes back into the game as soon as its log-on finishes.
+    sendRoom(connection, user);
+    Table& table = *m_tables[user.table];
+    table.game->onReturn(*table.context, user.chair);
+}
+
+void RoomServer::sendRoom(Connection& connection, const User& own) {
     connection.send({kMainLogon, kSubLogonSuccess}, Packet().append(std::uint32_t{0}).append(std::uint32_t{0}));
     connection.send({kMainConfig, kSubConfigServer}, Packet()
                                                          .append(m_options.tableCount)
@@ -275,7 +315,7 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     connection.send({kMainConfig, kSubConfigProperty}, properties);
     connection.send({kMainUser, kSubUserEnter}, userRecord(own));
     for (const auto& other : m_users)
-        connection.send({kMainUser, kSubUserEnter}, userRecord(*other));
+        if (other.get() != &own) connection.send({kMainUser, kSubUserEnter}, userRecord(*other));
     Packet tables;
     tables.append(static_cast<std::uint16_t>(m_tables.size()));
     for (const auto& table : m_tables)
@@ -286,10 +326,6 @@ void RoomServer::onLogon(Connection& connection, Payload payload) {
     // The list finishes only after log-on finished, or no game of 100 chairs or 1 chair starts.
     connection.send({kMainLogon, kSubLogonFinish});
     connection.send({kMainConfig, kSubConfigFinish});
-
-    const std::vector<std::uint8_t> record = userRecord(own);
-    broadcast({kMainUser, kSubUserEnter}, record);
-    m_users.push_back(std::move(user));
 }
 
 void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
@@ -473,6 +509,8 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     ++table.round;
     std::vector<Account*> left;
     left.swap(table.leftRound);
+    // Players whose seat was kept for their return: the round is over without them, and so is their stay.
+    std::vector<User*> away;
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {
         Score change = chair < changes.size() ? changes[chair] : 0;
         if (chair < left.size() && left[chair]) {
@@ -493,6 +531,10 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
         score.append(static_cast<std::uint32_t>(change > 0)).append(static_cast<std::uint32_t>(change < 0));
         score.append(static_cast<std::uint32_t>(change == 0)).append(std::uint32_t{0}).append(std::uint32_t{0});
         broadcast({kMainUser, kSubUserScore}, score);
+        if (user->status == kOffline) {
+            away.push_back(user);
+            continue;
+        }
         setStatus(*user, user->table, user->chair, 2);
         if (user->robot()) {
             const std::uint32_t robotId = user->userId;
@@ -508,6 +550,8 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     broadcast({kMainStatus, kSubTableStatus},
               Packet().append(table.index).append(std::uint8_t{0}).append(std::uint8_t{0}));
     m_ledger.save();
+    for (User* user : away)
+        leaveRoom(*user);
 }
 
 void RoomServer::bookRound(Table& table, std::span<const Score> changes) {
@@ -526,10 +570,34 @@ void RoomServer::bookRound(Table& table, std::span<const Score> changes) {
 void RoomServer::onClosed(Connection& connection) {
     User* user = userOf(connection);
     if (user == nullptr) return;
-    // A reset is an ordinary close: the player stands up and leaves the room.
-    standUp(*user);
-    setStatus(*user, kNoTable, kNoChair, 0);
-    std::erase_if(m_users, [user](const auto& held) { return held.get() == user; });
+    // A reset is an ordinary close: the player stands up and leaves the room, unless the game keeps the seat.
+    if (!keepSeat(*user)) leaveRoom(*user);
+}
+
+void RoomServer::leaveRoom(User& user) {
+    standUp(user);
+    setStatus(user, kNoTable, kNoChair, 0);
+    std::erase_if(m_users, [&user](const auto& held) { return held.get() == &user; });
+}
+
+bool RoomServer::keepSeat(User& user) {
+    if (m_closing || user.table == kNoTable) return false;
+    Table& table = *m_tables[user.table];
+    const std::uint8_t seconds = table.game->offlineSeconds();
+    if (seconds == 0 || !table.playing || user.status != kPlaying) return false;
+    user.connection.reset();
+    user.connectionId = 0;
+    user.frameReady = false;
+    const std::uint64_t drop = ++user.drops;
+    setStatus(user, user.table, user.chair, kOffline);
+    table.game->onOffline(*table.context, user.chair, seconds);
+    // Nobody back in time: the seat is given up as a leave.
+    const std::uint32_t userId = user.userId;
+    m_server.timers().after(seconds, m_alive, [this, userId, drop] {
+        User* held = findUser(userId);
+        if (held && held->status == kOffline && held->drops == drop) leaveRoom(*held);
+    });
+    return true;
 }
 
 } // namespace standin

@@ -22,7 +22,8 @@ using DynamicPasswords = std::function<std::string(std::uint32_t userId)>;
 
 /// A game room with its tables and robot players. A player logs on with the dynamic password that the log-on server
 /// issued, sits down (every move between tables passes through "no table"), becomes ready, and plays the table's
-/// game; a close or a reset stands the player up and takes it out of the room.
+/// game; a close or a reset stands the player up and takes it out of the room, except during a round of a game that
+/// keeps the seat for the player's return (`TableGame::offlineSeconds`).
 class RoomServer : public ConnectionHandler {
 public:
     struct Options {
@@ -59,6 +60,8 @@ public:
     /// Robots and players in the room.
     std::size_t userCount() const { return m_users.size(); }
     std::uint16_t serverId() const { return m_room.serverId; }
+    /// Closes every open connection from the room's end, as a network that fails does; how many there were.
+    std::size_t dropConnections();
 
 private:
     struct User;
@@ -67,6 +70,15 @@ private:
     using Payload = std::span<const std::uint8_t>;
 
     void onLogon(Connection& connection, Payload payload);
+    /// The log-on's answer: the room's configuration, its users and tables, the own user first.
+    void sendRoom(Connection& connection, const User& own);
+    /// A player whose seat was kept logs on again: the seat, and the game's scene once the client asks for it.
+    void returnToSeat(Connection& connection, User& user);
+    /// Keeps the seat of a player whose connection dropped during a round of a game that asks for it (offline, the
+    /// game told, a countdown to the leave); false when the drop is a leave.
+    bool keepSeat(User& user);
+    /// Stands the user up and takes it out of the room.
+    void leaveRoom(User& user);
     void onUser(User& user, std::uint16_t sub, Payload payload);
     void onFrameMessage(User& user, std::uint16_t sub, Payload payload);
     void sitDown(User& user, TableId table, ChairId chair);
@@ -92,6 +104,7 @@ private:
     void broadcast(TCP_Command command, Payload payload);
     void sendTo(const User& user, TCP_Command command, Payload payload = {});
     User* userOf(const Connection& connection);
+    User* findUser(std::uint32_t userId);
 
     Server& m_server;
     Ledger& m_ledger;
@@ -105,6 +118,8 @@ private:
     std::vector<std::unique_ptr<Table>> m_tables;
     /// Every connection that was opened, so that the room can close them before it goes.
     std::vector<std::weak_ptr<Connection>> m_connections;
+    /// The room is going: a dropped connection keeps no seat.
+    bool m_closing = false;
     /// Timers set by the room end with it.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

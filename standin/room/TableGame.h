@@ -66,6 +66,14 @@ public:
     /// A player's client took the scene of a table in play: what the table tells a newcomer beyond it (a queue,
     /// past rounds) goes now.
     virtual void onSceneTaken(TableContext&, ChairId) {}
+    /// Seconds that a player's seat is kept when the connection drops during a round, so that the player can log on
+    /// again and play on; 0 (the default) takes a drop for leaving.
+    virtual std::uint8_t offlineSeconds() const { return 0; }
+    /// The player on the chair lost the connection during the round: the seat is kept for `seconds`, after which the
+    /// room takes it for leaving (`onLeave`).
+    virtual void onOffline(TableContext&, ChairId, std::uint8_t /*seconds*/) {}
+    /// The player came back to the kept seat; the client asks for the scene next.
+    virtual void onReturn(TableContext&, ChairId) {}
 };
 
 /// Makes the rules of one table.

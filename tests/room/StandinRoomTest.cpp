@@ -8,6 +8,7 @@
 
 #include "support/RoomFixture.h"
 #include <array>
+#include <fmt/format.h>
 #include <random>
 
 namespace test {
@@ -40,14 +41,65 @@ private:
     bool m_playing = false;
 };
 
+/// What the room told a seat-keeping table, and how long the table keeps a seat.
+struct SeatKeeping {
+    std::uint8_t seconds = 2;
+    std::vector<std::string> events;
+};
+
+/// A round of four seconds in which the first chair wins ten from each of the others, ended early by a leave, at a
+/// table that keeps a dropped player's seat. A player who takes the scene in play gets sub 109 after it.
+class SeatKeepingGame final : public standin::TableGame {
+public:
+    explicit SeatKeepingGame(std::shared_ptr<SeatKeeping> keeping) : m_keeping(std::move(keeping)) {}
+
+    std::uint8_t gameStatus() const override { return m_playing ? 100 : 0; }
+    std::vector<std::uint8_t> scene(ChairId chair) const override {
+        return {static_cast<std::uint8_t>(chair), gameStatus()};
+    }
+    void onStart(standin::TableContext& table) override {
+        m_playing = true;
+        table.after(4, [this, &table] { end(table); });
+    }
+    bool onMessage(standin::TableContext&, ChairId, std::uint16_t, std::span<const std::uint8_t>) override {
+        return true;
+    }
+    void onLeave(standin::TableContext& table, ChairId chair) override {
+        m_keeping->events.push_back(fmt::format("leave {}", chair));
+        end(table);
+    }
+    void onSceneTaken(standin::TableContext& table, ChairId chair) override { table.send(chair, 109); }
+    std::uint8_t offlineSeconds() const override { return m_keeping->seconds; }
+    void onOffline(standin::TableContext&, ChairId chair, std::uint8_t seconds) override {
+        m_keeping->events.push_back(fmt::format("offline {} {}", chair, seconds));
+    }
+    void onReturn(standin::TableContext&, ChairId chair) override {
+        m_keeping->events.push_back(fmt::format("return {}", chair));
+    }
+
+private:
+    void end(standin::TableContext& table) {
+        if (!m_playing) return;
+        m_playing = false;
+        std::vector<Score> changes(table.chairCount(), -10);
+        changes[0] = 10 * (table.chairCount() - 1);
+        table.conclude(changes);
+    }
+
+    std::shared_ptr<SeatKeeping> m_keeping;
+    bool m_playing = false;
+};
+
 class StandinRoom : public RoomFixture {
 protected:
-    explicit StandinRoom(standin::RoomServer::Options options = {.tableCount = 4, .chairCount = 4, .robotTables = 1})
+    explicit StandinRoom(
+        standin::RoomServer::Options options = {.tableCount = 4, .chairCount = 4, .robotTables = 1},
+        standin::TableGameFactory factory = [] { return std::make_unique<OneCardGame>(); })
         : m_ledger({}, {.cheapHashing = true}), m_server(7),
           m_account(m_ledger.createAccount("demo", "演示", std::string(32, 'a'), 5000)),
           m_rooms(
-              m_server, m_ledger, [this](std::uint32_t id) { return passwordOf(id); }, m_entry,
-              [] { return std::make_unique<OneCardGame>(); }, options) {
+              m_server, m_ledger, [this](std::uint32_t id) { return passwordOf(id); }, m_entry, std::move(factory),
+              options) {
         m_entry.serverId = kServerID;
         m_entry.kindId = TestGameEngine::kKind;
         m_rooms.listen();
@@ -73,6 +125,16 @@ protected:
         return false;
     }
 
+    /// Enters the room, sits beside the robots and plays until the round is under way.
+    void playARound() {
+        const int entries = m_lobby.configFinished;
+        ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+        ASSERT_TRUE(run([&] { return m_lobby.configFinished == entries + 1; }));
+        ASSERT_TRUE(room().PerformSitDownAction(0, 3, false));
+        ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
+        ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
+        ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
+    }
     std::uint32_t self() const { return m_account->userId; }
     IClientUserItem* me() { return room().GetMeUserItem(); }
 
@@ -262,6 +324,87 @@ TEST_F(StandinRoom, RandomRequestsLeaveTheRoomSound) {
     ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
     ASSERT_TRUE(run([&] { return m_lobby.configFinished == 2; }));
     EXPECT_TRUE(m_rooms.seatOf(self()));
+}
+
+TEST_F(StandinRoom, ADropDuringARoundOfAGameThatKeepsNoSeatIsALeave) {
+    playARound();
+    room().IntermitConnect(false);
+    EXPECT_TRUE(run([&] { return !m_rooms.seatOf(self()); }));
+}
+
+/// Made before the room, whose tables share it.
+struct SharedSeatKeeping {
+    std::shared_ptr<SeatKeeping> m_keeping = std::make_shared<SeatKeeping>();
+};
+
+/// Rooms whose tables keep a dropped player's seat.
+class StandinRoomKeepingSeats : protected SharedSeatKeeping, public StandinRoom {
+protected:
+    StandinRoomKeepingSeats()
+        : StandinRoom({.tableCount = 2, .chairCount = 4, .robotTables = 1},
+                      [keeping = m_keeping] { return std::make_unique<SeatKeepingGame>(keeping); }) {}
+
+    /// The connection drops (the client closes it, as a lost network does) and the client leaves the room.
+    void drop() {
+        room().IntermitConnect(false);
+        center().closeGameClient();
+        center().closeGameRoom();
+        ASSERT_TRUE(run([&] {
+            const auto seat = m_rooms.seatOf(self());
+            return seat && seat->status == US_OFFLINE;
+        }));
+    }
+};
+
+TEST_F(StandinRoomKeepingSeats, APlayerWhoseConnectionDropsLogsOnAgainToTheSeatAndTheGameUnderWay) {
+    playARound();
+    drop();
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    EXPECT_EQ(m_rooms.seatOf(self())->chair, 3);
+    EXPECT_EQ(m_keeping->events, (std::vector<std::string>{"offline 3 2"}));
+
+    // Back within the countdown: the room's own record names the seat, so the game starts again at once and is
+    // given the scene in play, then what the table sends after it.
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->messages.empty(); }));
+    EXPECT_EQ(m_lobby.logonFinished, 1) << "no table list: straight back into the game";
+    EXPECT_EQ(game()->GetGameStatus(), 100);
+    EXPECT_EQ(game()->scenes.at(0).data, (Bytes{3, 100}));
+    EXPECT_EQ(game()->messages.at(0).sub, 109);
+    EXPECT_EQ(me()->GetUserStatus(), US_PLAYING);
+    EXPECT_EQ(m_rooms.seatOf(self())->status, US_PLAYING);
+    EXPECT_EQ(m_keeping->events, (std::vector<std::string>{"offline 3 2", "return 3"}));
+
+    // The countdown of the drop is over and does nothing; the round ends as usual, the player seated.
+    run([] { return false; }, 2);
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 2));
+    EXPECT_EQ(m_account->gold, 5000 - 10);
+    EXPECT_EQ(m_keeping->events.size(), 2u);
+}
+
+TEST_F(StandinRoomKeepingSeats, ASeatNobodyComesBackToIsGivenUpAndItsResultBooked) {
+    struct Case {
+        std::uint8_t seconds;
+        const char* how;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {2, "the countdown runs out first: a leave", {"offline 3 2", "leave 3"}},
+        {10, "the round ends first: the stay ends with it", {"offline 3 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_keeping->seconds = c.seconds;
+        m_keeping->events.clear();
+        const Score before = m_account->gold;
+        playARound();
+        drop();
+        EXPECT_TRUE(run([&] { return !m_rooms.seatOf(self()); }, 5)) << "out of the room";
+        EXPECT_EQ(m_keeping->events, c.events);
+        EXPECT_EQ(m_account->gold, before - 10);
+        EXPECT_EQ(m_rooms.userCount(), 3u) << "the robots stay";
+    }
 }
 
 } // namespace

@@ -84,6 +84,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"shot", "shot FILE", 1, kAny, &Driver::shot},
         {"logon", "logon", 0, 0, &Driver::logon},
         {"enter", "enter KIND", 1, 1, &Driver::enter},
+        {"drop", "drop", 0, 0, &Driver::drop},
     };
     return table;
 }
@@ -305,6 +306,13 @@ Reply Driver::background(const ScriptLine&) {
     engine::eventDispatcher().cancelTouches();
     m_touchDown = false;
     m_application.applicationDidEnterBackground();
+    return Reply::success();
+}
+
+Reply Driver::drop(const ScriptLine&) {
+    // The servers' end closes, so the client meets the broken connection as it would meet a network that fails.
+    if (!m_servers) return Reply::failure("drop: the driver runs no servers of its own");
+    if (m_servers->dropRoomConnections() == 0) return Reply::failure("drop: no game room connection is open");
     return Reply::success();
 }
 

@@ -68,6 +68,7 @@ private:
     Reply shot(const ScriptLine& line);
     Reply logon(const ScriptLine& line);
     Reply enter(const ScriptLine& line);
+    Reply drop(const ScriptLine& line);
 
     Reply tapTarget(std::string_view word);
     /// Taps the centre of a shown node, failing as `tap TARGET` does; `spelling` names it in the reason.

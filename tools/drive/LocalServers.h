@@ -28,6 +28,8 @@ public:
     virtual std::uint64_t bytesWritten() const = 0;
     /// The demo account that the servers keep.
     virtual DemoAccount demoAccount() const = 0;
+    /// Closes every game room's open connection from the servers' end, as a network that fails does; how many.
+    virtual std::size_t dropRoomConnections() = 0;
 };
 
 /// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.

@@ -17,6 +17,13 @@ public:
         return {data.demoAccount, data.demoPassword};
     }
 
+    std::size_t dropRoomConnections() override {
+        std::size_t dropped = 0;
+        for (const auto& room : m_standin->rooms())
+            dropped += room->dropConnections();
+        return dropped;
+    }
+
     engine::Value clientSettings() const override {
         auto settings = engine::parseJson(m_standin->clientSettings().toJson());
         return settings && settings->isMap() ? std::move(*settings) : engine::Value(engine::Value::Map{});

@@ -14,15 +14,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextField.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
-#include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Storage/UserRecords.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
 #include <cmath>
 
 namespace GOBANG {
@@ -30,20 +23,15 @@ namespace {
 
 constexpr float kToastSize = 35;
 constexpr float kToastSeconds = 2;
-constexpr int kFaces = 12;
 constexpr int kTapGuardSeconds = 10;
 constexpr engine::Vec2 kOffBoard{-100, -100};
-constexpr engine::Color kRed{230, 40, 40};
 constexpr int kDialogZ = 50;
 constexpr int kManualZ = 40;
 constexpr int kGameOverZ = 45;
 constexpr int kStoneZ = 10;
 constexpr int kMarkZ = 11;
-constexpr const char* kExitQuestion = "强行退出视为认输, 您确定要退出吗?";
 constexpr std::array<const char*, kButtonCount> kButtonNames{"btnExit",   "btn_regret",      "btn_peace", "btn_lost",
                                                              "btn_music", "btn_chessMenual", "btn_ready"};
-constexpr int kFeeCancelTag = 1;
-constexpr int kCloseQuestionTag = 0;
 
 CGameFrameEngine* frameEngine() {
     return CGameFrameEngine::m_pGameFrameEngine;
@@ -62,58 +50,7 @@ TableShellOptions shellOptions() {
     return options;
 }
 
-const char* stonePicture(std::uint8_t colour) {
-    return colour == kBlackStone ? "gobang_black.png" : "gobang_white.png";
-}
-
-/// Keeps the view alive while the engine holds it.
-class ViewHandle final : public IGameClientView {
-public:
-    explicit ViewHandle(engine::Ref<GoBangView> view) : m_view(std::move(view)) {}
-    GoBangView* view() const { return m_view.get(); }
-
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
-    void setRealChair(std::uint16_t chair) override { m_view->setRealChair(chair); }
-    void ShowPlayerInfo(IClientUserItem* user, std::uint16_t seat) override { m_view->ShowPlayerInfo(user, seat); }
-    void HidePlayerInfo(std::uint16_t seat) override { m_view->HidePlayerInfo(seat); }
-    void SetPlayerReady(std::uint16_t seat, bool ready) override { m_view->SetPlayerReady(seat, ready); }
-    void setGameStatus(int status) override { m_view->setGameStatus(status); }
-    void SetBlackChessUer(std::uint16_t seat) override { m_view->SetBlackChessUer(seat); }
-    void SetCurrentPlayer(std::uint16_t seat) override { m_view->SetCurrentPlayer(seat); }
-    void SetGameTimer(std::uint16_t seat, int seconds) override { m_view->SetGameTimer(seat, seconds); }
-    void SetMoveTimer(std::uint16_t seat, int seconds) override { m_view->SetMoveTimer(seat, seconds); }
-    void PlaceChess(std::uint8_t x, std::uint8_t y, std::uint8_t colour, bool withSound, bool own) override {
-        m_view->PlaceChess(x, y, colour, withSound, own);
-    }
-    bool RemoveChessSprite(std::size_t count) override { return m_view->RemoveChessSprite(count); }
-    void SetRedPointByManual(std::optional<tagChessManual> move) override { m_view->SetRedPointByManual(move); }
-    void ResetChessBorad() override { m_view->ResetChessBorad(); }
-    void ShowTips(DialogKind kind) override { m_view->ShowTips(kind); }
-    void ShowTeach(DialogKind kind, Score fee) override { m_view->ShowTeach(kind, fee); }
-    void closeQuestion() override { m_view->closeQuestion(); }
-    void dismissFee() override { m_view->dismissFee(); }
-    void ShowGameOver(GameResult result, Score own, Score opponent) override {
-        m_view->ShowGameOver(result, own, opponent);
-    }
-    void OnOfflineCountTime(bool offline, int seconds) override { m_view->OnOfflineCountTime(offline, seconds); }
-    void playSound(std::string_view file) override { m_view->playSound(file); }
-    void showToast(std::string_view text) override { m_view->showToast(text); }
-
-private:
-    engine::Ref<GoBangView> m_view;
-};
-
 } // namespace
-
-std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(GoBangView::create());
-}
-
-GoBangView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<GoBangView*>(&handle);
-}
 
 engine::Ref<GoBangView> GoBangView::create() {
     auto view = engine::make<GoBangView>();
@@ -133,26 +70,8 @@ void GoBangView::init() {
         m_main = main.get();
         addChild(main, 0);
     }
-    for (std::size_t n = 0; n < 2 && m_main; ++n) {
-        Panel& panel = m_panels[n];
-        const std::string base = fmt::format("Player{}", n + 1);
-        panel.root = m_main->getChildByName(base);
-        if (panel.root) {
-            panel.head = panel.root->getChildByName<engine::Sprite>(base + "_head");
-            panel.name = panel.root->getChildByName<engine::ui::Text>(base + "NickName");
-            panel.score = panel.root->getChildByName<engine::ui::Text>(base + "Score");
-            panel.chess = panel.root->getChildByName<engine::Sprite>(base + "Chess");
-            panel.chessText = panel.root->getChildByName<engine::ui::Text>(base + "ChessText");
-            panel.ready = panel.root->getChildByName(base + "_ready");
-            panel.root->setVisible(false);
-            if (panel.ready) panel.ready->setVisible(false);
-        }
-        const std::string strip = fmt::format("scrollPlayer{}", n + 1);
-        if (engine::Node* timer = m_main->getChildByName(strip)) {
-            panel.gameTime = timer->getChildByName<engine::ui::Text>(strip + "_time");
-            panel.moveTime = timer->getChildByName<engine::ui::Text>(strip + "_move");
-        }
-    }
+    for (std::size_t n = 0; n < 2 && m_main; ++n)
+        m_panels[n].bind(*m_main, int(n + 1));
     for (int tag = 0; tag < kButtonCount && m_main; ++tag) {
         auto* button = m_main->getChildByName<engine::ui::Button>(kButtonNames[std::size_t(tag)]);
         m_buttons[std::size_t(tag)] = button;
@@ -175,56 +94,16 @@ void GoBangView::init() {
         m_redPoint->setPosition(kOffBoard);
         addChild(mark, kMarkZ);
     }
-    if (m_main) {
-        if (auto* offline = m_main->getChildByName<engine::ui::Text>("PlayerOutLineTime")) {
-            engine::Ref<engine::Node> keep(offline);
-            const engine::Vec2 at = offline->convertToWorldSpace({0, 0});
-            offline->removeFromParent();
-            offline->setPosition(at + engine::Vec2{offline->getContentSize().width * offline->getAnchorPoint().x,
-                                                   offline->getContentSize().height * offline->getAnchorPoint().y});
-            addChild(offline, kMarkZ);
-            offline->setVisible(false);
-            m_offline = offline;
-        }
-    }
+    if (m_main) m_offline.bind(*m_main, *this, kMarkZ);
 
     if (auto manual = GoBangManualScene::create()) {
         m_manual = manual.get();
         manual->setVisible(false);
         addChild(manual, kManualZ);
     }
-    const auto bindDialogButton = [this](engine::ui::Button* button) {
-        if (!button) return;
-        button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::Ended) DialogButtonCallBack(sender->getTag());
-        });
-    };
-    if (auto dialog = engine::ui::loadLayout("GoBangDialogHelper.csb")) {
-        m_dialog = dialog.get();
-        dialog->setVisible(false);
-        addChild(dialog, kDialogZ);
-        if (engine::Node* background = dialog->getChildByName("dialogBg")) {
-            m_dialogText = background->getChildByName<engine::ui::Text>("dialogText");
-            m_dialogSure = background->getChildByName<engine::ui::Button>("buttonSure");
-            m_dialogCancel = background->getChildByName<engine::ui::Button>("buttonCancle");
-        }
-        bindDialogButton(m_dialogSure);
-        bindDialogButton(m_dialogCancel);
-    }
-    if (auto teach = engine::ui::loadLayout("GoBangTeachScene.csb")) {
-        m_teach = teach.get();
-        teach->setVisible(false);
-        addChild(teach, kDialogZ);
-        if (engine::Node* background = teach->getChildByName("teachBg")) {
-            m_teachTitle = background->getChildByName<engine::ui::Text>("teachSetText1");
-            m_teachField = background->getChildByName<engine::ui::TextField>("teachTextField");
-            m_teachSure = background->getChildByName<engine::ui::Button>("buttonSure");
-            auto* cancel = background->getChildByName<engine::ui::Button>("buttonCancel");
-            if (cancel) cancel->setTag(kFeeCancelTag);
-            bindDialogButton(m_teachSure);
-            bindDialogButton(cancel);
-        }
-    }
+    const auto answer = [this](int tag) { DialogButtonCallBack(tag); };
+    m_question.create(*this, kDialogZ, answer);
+    m_fee.create(*this, kDialogZ, answer);
     if (auto over = GoBangGameOver::create()) {
         m_gameOver = over.get();
         over->setVisible(false);
@@ -277,25 +156,15 @@ void GoBangView::CloseGameViewWnd() {
 // --- players ---
 
 void GoBangView::ShowPlayerInfo(IClientUserItem* user, std::uint16_t seat) {
-    if (!user) return;
-    Panel& panel = panelOf(seat);
-    const int face = int(user->GetFaceID() % kFaces);
-    panel.face = face + 1;
-    if (panel.root) panel.root->setVisible(true);
-    if (panel.head) panel.head->setTexture(fmt::format("imgPlazaScene/plaza_head_{}.png", panel.face));
-    if (panel.name) panel.name->setString(user->GetNickName());
-    if (panel.score) panel.score->setString(fmt::format("{}", user->GetUserScore()));
+    if (user) panelOf(seat).show(*user);
 }
 
 void GoBangView::HidePlayerInfo(std::uint16_t seat) {
-    Panel& panel = panelOf(seat);
-    if (panel.root) panel.root->setVisible(false);
+    panelOf(seat).hide();
 }
 
 void GoBangView::SetPlayerReady(std::uint16_t seat, bool ready) {
-    Panel& panel = panelOf(seat);
-    if (!panel.ready || panel.ready->isVisible() == ready) return;
-    panel.ready->setVisible(ready);
+    if (!panelOf(seat).setReady(ready)) return;
     if (seat == kOwnSeat) m_isReady = ready;
     if (ready) SetMoveTimer(seat, 0);
 }
@@ -311,7 +180,7 @@ void GoBangView::setGameStatus(int status) {
         if (playing) popIn(button);
     }
     if (!playing) {
-        if (m_offline) m_offline->setVisible(false);
+        m_offline.hide();
         return;
     }
     setButtonEnabled(kButtonRegret, false);
@@ -334,54 +203,30 @@ void GoBangView::setButtonEnabled(int tag, bool on) {
 }
 
 void GoBangView::SetBlackChessUer(std::uint16_t seat) {
-    for (const std::uint16_t each : {kOpponentSeat, kOwnSeat}) {
-        Panel& panel = panelOf(each);
-        const bool black = each == seat;
-        panel.colour = black ? kBlackStone : kWhiteStone;
-        if (panel.chess) panel.chess->setSpriteFrame(stonePicture(std::uint8_t(panel.colour)));
-        if (panel.chessText) panel.chessText->setString(black ? "黑棋" : "白棋");
-    }
+    for (const std::uint16_t each : {kOpponentSeat, kOwnSeat})
+        panelOf(each).setColour(each == seat ? kBlackStone : kWhiteStone);
 }
 
 void GoBangView::SetCurrentPlayer(std::uint16_t seat) {
     m_currentPlayer = seat;
-    for (const std::uint16_t each : {kOpponentSeat, kOwnSeat}) {
-        Panel& panel = panelOf(each);
-        const bool moving = each == seat;
-        if (panel.root) panel.root->setScale(moving ? 1.1f : 1.0f);
-        if (panel.moveTime) panel.moveTime->setTextColor(moving ? kRed : engine::kBlack);
-    }
+    for (const std::uint16_t each : {kOpponentSeat, kOwnSeat})
+        panelOf(each).setMoving(each == seat);
     if (seat == kOwnSeat) m_placeChessInterval = 0;
 }
 
-void GoBangView::showTime(engine::ui::Text* label, int minutes, int seconds) {
-    if (label) label->setString(fmt::format("{:02d} : {:02d}", minutes, seconds));
-}
-
 void GoBangView::SetGameTimer(std::uint16_t seat, int seconds) {
-    Panel& panel = panelOf(seat);
-    panel.gameMinutes = seconds / 60;
-    panel.gameSeconds = seconds % 60;
-    showTime(panel.gameTime, panel.gameMinutes, panel.gameSeconds);
+    panelOf(seat).setGameTime(seconds);
 }
 
 void GoBangView::SetMoveTimer(std::uint16_t seat, int seconds) {
-    Panel& panel = panelOf(seat);
-    panel.moveMinutes = seconds / 60;
-    panel.moveSeconds = seconds % 60;
-    showTime(panel.moveTime, panel.moveMinutes, panel.moveSeconds);
+    panelOf(seat).setMoveTime(seconds);
 }
 
 void GoBangView::MoveTimeReduceSchedule() {
     for (const std::uint16_t seat : {kOwnSeat, kOpponentSeat}) {
         if (m_currentPlayer != seat && m_currentPlayer != kNoChair) continue;
-        Panel& panel = panelOf(seat);
-        if (panel.moveSeconds > 0) {
-            --panel.moveSeconds;
-        } else if (panel.moveMinutes > 0) {
-            --panel.moveMinutes;
-            panel.moveSeconds = 59;
-        } else {
+        PlayerPanel& panel = panelOf(seat);
+        if (!panel.tickMove()) {
             // A player who does not press ready in time leaves the table; the opponent's clock does nothing.
             if (seat == kOwnSeat && m_status == kViewFree && !m_isReady) {
                 if (CGameFrameEngine* game = frameEngine()) game->CloseGame();
@@ -389,8 +234,7 @@ void GoBangView::MoveTimeReduceSchedule() {
             }
             continue;
         }
-        showTime(panel.moveTime, panel.moveMinutes, panel.moveSeconds);
-        if (panel.moveMinutes == 0 && panel.moveSeconds <= 9) playSound("gobang_musicClockWarning.mp3");
+        if (panel.inLastSeconds()) playSound("gobang_musicClockWarning.mp3");
     }
     if (m_placeChessInterval > 0) --m_placeChessInterval;
 }
@@ -510,41 +354,11 @@ void GoBangView::ButtonCallBack(int tag) {
 }
 
 void GoBangView::ShowTips(DialogKind kind) {
-    if (!m_dialog) return;
-    m_dialog->setVisible(true);
-    if (m_dialogSure) {
-        m_dialogSure->setEnabled(true);
-        m_dialogSure->setBright(true);
-    }
-    const auto ask = [this](const char* text, int yes, int no) {
-        if (m_dialogText) m_dialogText->setString(text);
-        if (m_dialogSure) m_dialogSure->setTag(yes);
-        if (m_dialogCancel) m_dialogCancel->setTag(no);
-    };
-    switch (kind) {
-    case kAskExit: ask(kExitQuestion, kAskExit, kCloseQuestionTag); break;
-    case kWaitForFee:
-        ask("等待规则约定..", kWaitForFee, kWaitForFee);
-        if (m_dialogSure) {
-            m_dialogSure->setEnabled(false);
-            m_dialogSure->setBright(false);
-        }
-        break;
-    case kAskRegret: ask("对家请求\"悔棋\"你是否同意?", kAskRegret, kAskRegret + 1); break;
-    case kAskPeace: ask("对家请求\"和棋\"你是否同意?", kAskPeace, kAskPeace + 1); break;
-    default: break;
-    }
+    m_question.ask(kind);
 }
 
 void GoBangView::ShowTeach(DialogKind kind, Score fee) {
-    if (!m_teach) return;
-    m_teach->setVisible(true);
-    if (m_teachSure) m_teachSure->setTag(kind);
-    if (m_teachField) {
-        m_teachField->setString(fmt::format("{}", fee));
-        m_teachField->setTouchEnabled(kind == kProposeFee);
-    }
-    if (m_teachTitle) m_teachTitle->setString(kind == kProposeFee ? "您设置了教导费" : "对家设置了教导费");
+    m_fee.show(kind, fee);
 }
 
 void GoBangView::closeQuestion() {
@@ -552,8 +366,8 @@ void GoBangView::closeQuestion() {
 }
 
 void GoBangView::dismissFee() {
-    if (m_buttons[kButtonGiveUp] && m_buttons[kButtonGiveUp]->isVisible() && m_teach && m_teach->isVisible())
-        DialogButtonCallBack(kFeeCancelTag);
+    if (m_buttons[kButtonGiveUp] && m_buttons[kButtonGiveUp]->isVisible() && m_fee.shown())
+        DialogButtonCallBack(FeeDialog::kCancelTag);
 }
 
 void GoBangView::sendAnswer(std::uint16_t sub, bool agree) {
@@ -563,28 +377,21 @@ void GoBangView::sendAnswer(std::uint16_t sub, bool agree) {
 
 void GoBangView::DialogButtonCallBack(int tag) {
     switch (tag) {
-    case kCloseQuestionTag:
-        if (m_dialog) m_dialog->setVisible(false);
-        break;
-    case kFeeCancelTag:
-        if (m_teachSure && m_teachSure->getTag() == kAnswerFee) sendAnswer(SUB_C_ANSWER_SCORE, false);
-        if (m_teach) m_teach->setVisible(false);
+    case kCloseQuestionTag: m_question.hide(); break;
+    case FeeDialog::kCancelTag:
+        if (m_fee.kind() == kAnswerFee) sendAnswer(SUB_C_ANSWER_SCORE, false);
+        m_fee.hide();
         break;
     case kProposeFee: {
-        Score fee = 0;
-        if (m_teachField) {
-            const std::string& text = m_teachField->getString();
-            std::from_chars(text.data(), text.data() + text.size(), fee);
-        }
-        const auto message = encodeRecord(CMD_C_SetScore{.lScore = fee});
+        const auto message = encodeRecord(CMD_C_SetScore{.lScore = m_fee.fee()});
         if (CGameFrameEngine* game = frameEngine())
             game->SendSocketData(SUB_C_SET_SCORE, message.data(), message.size());
-        if (m_teach) m_teach->setVisible(false);
+        m_fee.hide();
         ShowTips(kWaitForFee);
         break;
     }
     case kAnswerFee:
-        if (m_teach) m_teach->setVisible(false);
+        m_fee.hide();
         sendAnswer(SUB_C_ANSWER_SCORE, true);
         break;
     case kAskExit:
@@ -595,12 +402,12 @@ void GoBangView::DialogButtonCallBack(int tag) {
     case kAskRegret:
     case kAskRegret + 1:
         sendAnswer(SUB_C_REGRET_ANSWER, tag == kAskRegret);
-        if (m_dialog) m_dialog->setVisible(false);
+        m_question.hide();
         break;
     case kAskPeace:
     case kAskPeace + 1:
         sendAnswer(SUB_C_PEACE_ANSWER, tag == kAskPeace);
-        if (m_dialog) m_dialog->setVisible(false);
+        m_question.hide();
         break;
     default: break;
     }
@@ -610,41 +417,21 @@ void GoBangView::DialogButtonCallBack(int tag) {
 
 void GoBangView::ShowGameOver(GameResult result, Score ownChange, Score opponentChange) {
     const std::array<Score, 2> changes{ownChange, opponentChange};
-    if (m_gameOver) {
-        std::array<std::string, 2> names;
-        for (std::size_t n = 0; n < 2; ++n)
-            if (m_panels[n].name) names[n] = m_panels[n].name->getString();
-        m_gameOver->ShowResult(result, {m_panels[0].face, m_panels[1].face}, names, changes);
-    }
-    for (std::size_t n = 0; n < 2; ++n) {
-        Panel& panel = m_panels[n];
-        if (panel.score) {
-            Score shown = 0;
-            const std::string& text = panel.score->getString();
-            std::from_chars(text.data(), text.data() + text.size(), shown);
-            panel.score->setString(fmt::format("{}", shown + changes[n]));
-        }
-        if (panel.moveTime) panel.moveTime->setTextColor(engine::kBlack);
-    }
+    if (m_gameOver)
+        m_gameOver->ShowResult(result, {m_panels[0].face(), m_panels[1].face()},
+                               {m_panels[0].name(), m_panels[1].name()}, changes);
+    for (std::size_t n = 0; n < 2; ++n)
+        m_panels[n].addToScore(changes[n]);
 }
 
 void GoBangView::OnOfflineCountTime(bool offline, int seconds) {
     if (!offline) {
-        if (m_offline) m_offline->setVisible(false);
+        m_offline.hide();
         unschedule("gobang.offline");
         return;
     }
-    m_offlineSeconds = seconds;
-    if (m_offline) {
-        m_offline->setVisible(true);
-        m_offline->setString(fmt::format("对家离线倒计时{}", m_offlineSeconds));
-    }
-    schedule("gobang.offline", engine::Timing::every(1.0f), [this](float) { LeftTimeReduceSchedule(); });
-}
-
-void GoBangView::LeftTimeReduceSchedule() {
-    if (m_offlineSeconds > 0) --m_offlineSeconds;
-    if (m_offline) m_offline->setString(fmt::format("对家离线倒计时{}", m_offlineSeconds));
+    m_offline.start(seconds);
+    schedule("gobang.offline", engine::Timing::every(1.0f), [this](float) { m_offline.tick(); });
 }
 
 void GoBangView::playSound(std::string_view file) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Classes/Games/GoBang/Dialogs.h"
 #include "Classes/Games/GoBang/IGameClientView.h"
+#include "Classes/Games/GoBang/OfflineCountdown.h"
+#include "Classes/Games/GoBang/PlayerPanel.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
@@ -13,8 +16,6 @@ namespace engine {
 class Sprite;
 namespace ui {
 class Button;
-class Text;
-class TextField;
 } // namespace ui
 } // namespace engine
 
@@ -98,21 +99,6 @@ public:
     void onExit() override;
 
 private:
-    struct Panel {
-        engine::Node* root = nullptr;
-        engine::Sprite* head = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* score = nullptr;
-        engine::Sprite* chess = nullptr;
-        engine::ui::Text* chessText = nullptr;
-        engine::Node* ready = nullptr;
-        engine::ui::Text* gameTime = nullptr;
-        engine::ui::Text* moveTime = nullptr;
-        int face = 1;
-        int colour = kWhiteStone;
-        int gameMinutes = 0, gameSeconds = 0;
-        int moveMinutes = 0, moveSeconds = 0;
-    };
     struct Stone {
         int x = 0;
         int y = 0;
@@ -120,41 +106,33 @@ private:
     };
 
     void init();
-    Panel& panelOf(std::uint16_t seat) { return m_panels[seat == kOwnSeat ? 0 : 1]; }
-    void showTime(engine::ui::Text* label, int minutes, int seconds);
+    PlayerPanel& panelOf(std::uint16_t seat) { return m_panels[seat == kOwnSeat ? 0 : 1]; }
     void setButtonEnabled(int tag, bool on);
     void popIn(engine::Node* node);
     void sendAnswer(std::uint16_t sub, bool agree);
-    void LeftTimeReduceSchedule();
     void closeGame();
 
     TableShell m_shell;
     int m_status = 0;
     std::uint16_t m_currentPlayer = kNoChair;
     std::int32_t m_realChairId = -1;
-    std::array<Panel, 2> m_panels;
+    /// The own player's first.
+    std::array<PlayerPanel, 2> m_panels;
     std::vector<Stone> m_stones;
     bool m_regretAllowed = true;
     bool m_peaceAllowed = true;
     bool m_musicEnable = true;
     bool m_isReady = false;
     int m_placeChessInterval = 10;
-    int m_offlineSeconds = 0;
     engine::Node* m_main = nullptr;
     engine::Sprite* m_select = nullptr;
     engine::Sprite* m_redPoint = nullptr;
     std::array<engine::ui::Button*, kButtonCount> m_buttons{};
-    engine::ui::Text* m_offline = nullptr;
+    OfflineCountdown m_offline;
     GoBangGameOver* m_gameOver = nullptr;
     GoBangManualScene* m_manual = nullptr;
-    engine::Node* m_dialog = nullptr;
-    engine::ui::Text* m_dialogText = nullptr;
-    engine::ui::Button* m_dialogSure = nullptr;
-    engine::ui::Button* m_dialogCancel = nullptr;
-    engine::Node* m_teach = nullptr;
-    engine::ui::Text* m_teachTitle = nullptr;
-    engine::ui::TextField* m_teachField = nullptr;
-    engine::ui::Button* m_teachSure = nullptr;
+    QuestionDialog m_question;
+    FeeDialog m_fee;
 };
 
 std::unique_ptr<IGameClientView> createGameClientView();

@@ -61,9 +61,14 @@ void GoBangTable::add() {
     TableGames::shared().add(kKindID, {options, [] { return std::make_unique<GoBangTable>(); }});
 }
 
-std::vector<std::uint8_t> GoBangTable::scene(ChairId) const {
+std::vector<std::uint8_t> GoBangTable::scene(ChairId chair) const {
     if (!m_playing) return bytesOf(CMD_S_StatusFree{.wBlackUser = m_black});
     CMD_S_StatusPlay play;
+    // The opponent's countdown, when the opponent is away.
+    if (chair < kChairCount && m_offlineLeft[other(chair)] > 0) {
+        play.cbOffline = 1;
+        play.cbLeftTime = m_offlineLeft[other(chair)];
+    }
     play.wGameTime = kMoveSeconds;
     play.wBlackUser = m_black;
     play.wCurrentUser = m_current;
@@ -76,6 +81,30 @@ void GoBangTable::onSceneTaken(TableContext& table, ChairId chair) {
     if (m_playing && chair < kChairCount) sendMoveList(table, chair);
 }
 
+void GoBangTable::onOffline(TableContext& table, ChairId chair, std::uint8_t seconds) {
+    if (!m_playing || chair >= kChairCount) return;
+    m_offlineLeft[chair] = seconds;
+    table.send(other(chair), SUB_S_OFFLINE, bytesOf(CMD_S_OffLIneMsg{.cbOffline = 1, .cbLeftTime = seconds}));
+    countDown(table, chair, ++m_drops[chair]);
+}
+
+void GoBangTable::countDown(TableContext& table, ChairId chair, std::uint64_t drop) {
+    table.after(1, [this, &table, chair, drop] {
+        if (m_drops[chair] != drop || m_offlineLeft[chair] == 0) return;
+        if (--m_offlineLeft[chair] > 0) countDown(table, chair, drop);
+    });
+}
+
+void GoBangTable::onReturn(TableContext& table, ChairId chair) {
+    if (!m_playing || chair >= kChairCount) return;
+    m_offlineLeft[chair] = 0;
+    ++m_drops[chair];
+    table.send(other(chair), SUB_S_OFFLINE, bytesOf(CMD_S_OffLIneMsg{}));
+    // The play scene gives a whole move time: a player who comes back on the move gets it, and the opponent's
+    // clock, which the opponent's screen shows running, runs on.
+    if (m_current == chair) prompt(table);
+}
+
 void GoBangTable::sendMoveList(TableContext& table, ChairId chair) {
     WireMessage moves;
     moves.appendList(std::span<const tagChessManual>(m_board.manual()));
@@ -85,7 +114,6 @@ void GoBangTable::sendMoveList(TableContext& table, ChairId chair) {
 void GoBangTable::onStart(TableContext& table) {
     ++m_step;
     ++m_game;
-    m_black = other(m_black);
     m_playing = true;
     m_board.InitGameLogic();
     m_current = m_black;
@@ -95,6 +123,7 @@ void GoBangTable::onStart(TableContext& table) {
     m_regretAsker = kNoChair;
     m_peaceAsker = kNoChair;
     m_robotAgreedRegret = false;
+    m_offlineLeft = {};
     table.broadcast(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.wGameTime = kMoveSeconds, .wBlackUser = m_black}));
     if (table.isRobot(m_black)) {
         const std::uint64_t game = m_game;
@@ -251,6 +280,8 @@ void GoBangTable::finish(TableContext& table, ChairId winner) {
     ++m_step;
     m_playing = false;
     m_current = kNoChair;
+    // The free scene names the next game's black to whoever sits down before it starts.
+    m_black = other(m_black);
     std::array<Score, kChairCount> changes{};
     if (winner < kChairCount && m_fee) {
         changes[winner] = *m_fee;

@@ -38,6 +38,10 @@ struct TwoPeople {
 };
 
 TEST(GoBangStandin, BlackAlternatesAndMovesOutOfTurnOrOnATakenPointAreIgnored) {
+    const auto freeBlack = [](const GoBangTable& game) {
+        return decodeRecord<CMD_S_StatusFree>(game.scene(0))->wBlackUser;
+    };
+    EXPECT_EQ(freeBlack(GoBangTable()), 0) << "the free scene names the first game's black";
     TwoPeople t;
     ASSERT_EQ(t.game.blackChair(), 0);
     EXPECT_EQ(decodeRecord<CMD_S_GameStart>(t.table.of(SUB_S_GAME_START)[0].data)->wGameTime, 60);
@@ -53,6 +57,7 @@ TEST(GoBangStandin, BlackAlternatesAndMovesOutOfTurnOrOnATakenPointAreIgnored) {
     EXPECT_FALSE(t.send(1, SUB_C_PLACE_CHESS, {7})) << "a move that cannot be read";
 
     t.send(0, SUB_C_GIVEUP);
+    EXPECT_EQ(freeBlack(t.game), 1) << "and between games the next one's";
     t.game.onStart(t.table);
     EXPECT_EQ(t.game.blackChair(), 1);
     EXPECT_TRUE(t.game.board().manual().empty());
@@ -132,6 +137,9 @@ TEST(GoBangStandin, ARobotOnBlackProposesTheFeeAndARobotOnWhiteAcceptsIt) {
     for (const ChairId robot : {ChairId(0), ChairId(1)}) {
         TwoPeople t;
         t.table.setRobot(robot, true);
+        // The second game, chair 1 black.
+        t.send(0, SUB_C_GIVEUP);
+        t.table.concluded = false;
         t.game.onStart(t.table);
         ASSERT_EQ(t.game.blackChair(), 1);
         if (robot == 1) {
@@ -190,6 +198,45 @@ TEST(GoBangStandin, APlayerJoiningInPlayGetsTheSceneAndThenTheMoves) {
     const auto lists = t.table.of(SUB_S_CHESS_MANUAL);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].data, (Bytes{7, 7, kBlackStone, 8, 8, kWhiteStone}));
+}
+
+TEST(GoBangStandin, AnOpponentWhoseConnectionDropsIsCountedDownForTheOtherAndComesBackToAFreshMoveClock) {
+    TwoPeople t;
+    t.move(0, 7, 7);
+    t.table.step(50);
+    t.game.onOffline(t.table, 1, GoBangTable::kOfflineSeconds);
+    const auto told = t.table.of(SUB_S_OFFLINE);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].chair, 0) << "the opponent is told";
+    EXPECT_EQ(told[0].data, (Bytes{1, GoBangTable::kOfflineSeconds}));
+
+    // The opponent's play scene, taken during the countdown, shows what is left of it; the player's own does not.
+    t.table.step(3);
+    EXPECT_EQ(t.game.offlineLeft(1), GoBangTable::kOfflineSeconds - 3);
+    const auto opponentScene = decodeRecord<CMD_S_StatusPlay>(t.game.scene(0));
+    EXPECT_EQ(opponentScene->cbOffline, 1);
+    EXPECT_EQ(opponentScene->cbLeftTime, GoBangTable::kOfflineSeconds - 3);
+    EXPECT_EQ(decodeRecord<CMD_S_StatusPlay>(t.game.scene(1))->cbOffline, 0);
+
+    t.game.onReturn(t.table, 1);
+    ASSERT_EQ(t.table.of(SUB_S_OFFLINE).size(), 2u);
+    EXPECT_EQ(t.table.of(SUB_S_OFFLINE)[1].data, (Bytes{0, 0}));
+    EXPECT_EQ(decodeRecord<CMD_S_StatusPlay>(t.game.scene(0))->cbOffline, 0);
+    // White's move clock, 53 s gone, starts again with the whole move time the scene gives.
+    t.table.step(GoBangTable::kMoveSeconds - 1);
+    EXPECT_TRUE(t.table.of(SUB_S_GAME_END).empty());
+    EXPECT_EQ(t.game.offlineLeft(1), 0) << "the old countdown stopped";
+    t.table.step(2);
+    EXPECT_EQ(t.end().wWinUser, 0);
+
+    // The opponent of the player to move comes back: the mover's clock runs on as that player's screen shows it.
+    TwoPeople u;
+    u.move(0, 7, 7);
+    u.table.step(50);
+    u.game.onOffline(u.table, 0, GoBangTable::kOfflineSeconds);
+    u.game.onReturn(u.table, 0);
+    u.table.step(11);
+    EXPECT_EQ(u.end().wWinUser, 0) << "white's clock ran out";
 }
 
 TEST(GoBangStandin, TheRobotCompletesFiveBlocksFoursAndOpenThrees) {

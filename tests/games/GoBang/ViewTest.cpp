@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
@@ -193,6 +194,24 @@ TEST_F(GoBangShot, AWinAfterALossShowsTheWinsPicturesAndTheButterfly) {
     end(kNoChair, 0);
     EXPECT_EQ(picture("gameOverTypePic"), "GoBangGameOver/gobang_endPeace.png");
     shoot("gobang_draw.png");
+}
+
+TEST_F(GoBangShot, TheOpponentsOfflineCountdownCountsDownOverTheBoardAndGoesWhenTheOpponentIsBack) {
+    const Bytes scene = bytesOf(CMD_S_StatusPlay{
+        .cbOffline = 1, .cbLeftTime = 2, .wGameTime = 60, .wBlackUser = 0, .wCurrentUser = 0, .wMoveTime = {60, 60}});
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_PLAYING, false, scene.data(), scene.size()));
+    ASSERT_TRUE(game(SUB_S_CHESS_MANUAL, {7, 7, 1, 8, 8, 2, 7, 8, 1}));
+    auto* label = dynamic_cast<engine::ui::Text*>(m_view->getChildByName("PlayerOutLineTime"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getString(), "对家离线倒计时2");
+    step(60);
+    EXPECT_EQ(label->getString(), "对家离线倒计时1");
+    shoot("gobang_offline.png");
+    step(120);
+    EXPECT_EQ(label->getString(), "对家离线倒计时0") << "it stays at 0";
+    ASSERT_TRUE(game(SUB_S_OFFLINE, {0, 0}));
+    EXPECT_FALSE(label->isVisible());
 }
 
 } // namespace
