@@ -15,8 +15,9 @@ namespace standin::suit {
 /// round and one takes its bets back now and then.
 class SuitTable final : public banker::BettingTable<FIVESTARS::kAreaCount, 0> {
 public:
-    static constexpr FIVESTARS::UserLimits kLimits{
-        .lUserLimitScore = 50'000'000, .lAreaLimitScore = {20'000'000, 20'000'000, 20'000'000, 20'000'000, 5'000'000}};
+    /// Within reach of the demo account's gold, so that every limit can be met at the table.
+    static constexpr FIVESTARS::UserLimits kLimits{.lUserLimitScore = 500'000,
+                                                   .lAreaLimitScore = {200'000, 200'000, 200'000, 200'000, 50'000}};
     static constexpr std::int32_t kMultiple = 1;
     /// What comes back of a winning stake, in tenths.
     static constexpr Score kSuitTenths = 38;
