@@ -166,6 +166,8 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     SetMeChairID();
     SetGameClock(GetMeChairID(), scene->cbGameStatus, scene->cbTimeLeave);
     enterStatus(scene->cbGameStatus);
+    // Joined during a result, the player still sees the gold held.
+    readGold();
     m_round.multiple = scene->nMultiple;
     showHistory(scene->cbHistory);
     m_round.round = scene->cbRound;

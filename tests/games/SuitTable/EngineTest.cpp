@@ -84,6 +84,11 @@ TEST_F(SuitEngine, JoiningTheBettingReadsTheGoldSoThatItsBetsGo) {
     EXPECT_EQ(m_engine->round().grid.cards().size(), 2u);
 }
 
+TEST_F(SuitEngine, JoiningTheResultShowsTheGoldHeld) {
+    ASSERT_TRUE(scene(GS_GAME_END, recordBytes(CMD_S_StatusPlay{.cbTimeLeave = 3, .cbGameStatus = GS_GAME_END})));
+    EXPECT_EQ(m_engine->round().gold, 100'000);
+}
+
 TEST_F(SuitEngine, SnapshotsSetTheirStatusAndClock) {
     // A free snapshot with no seconds left keeps the status it found.
     ASSERT_TRUE(scene(GS_FREE, recordBytes(CMD_S_StatusFree{.cbTimeLeave = 0, .cbRound = 3})));
