@@ -1,6 +1,5 @@
 #include "Classes/Games/SuitTable/FiveStarsPKCard.h"
 
-#include "engine/scene/NodeActions.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <fmt/format.h>
@@ -104,35 +103,6 @@ void FiveStarsPKCard::resetCardTextrue() {
     place(kSmallSuitDown, suitFrame, {size.width - 17, 46});
 }
 
-void FiveStarsPKCard::setAbsolutePoint(engine::Vec2 point) {
-    stopAllActions();
-    m_home = point;
-    setPosition(point);
-}
-
-void FiveStarsPKCard::animMove(engine::Vec2 point, float seconds) {
-    m_home = point;
-    runAction(engine::MoveTo::create(seconds, point));
-}
-
-void FiveStarsPKCard::selectCard() {
-    if (m_selected) {
-        unselectCard();
-    } else {
-        stopAllActions();
-        runAction(engine::MoveTo::create(kSelectSeconds, m_home + engine::Vec2{0, kRaise}));
-        m_selected = true;
-    }
-    clearCardMask();
-}
-
-void FiveStarsPKCard::unselectCard() {
-    if (!m_selected) return;
-    stopAllActions();
-    runAction(engine::MoveTo::create(kSelectSeconds, m_home));
-    m_selected = false;
-}
-
 void FiveStarsPKCard::setCardMask() {
     if (auto* mask = getChildByTag(kMaskTag)) mask->setVisible(true);
 }
@@ -144,12 +114,6 @@ void FiveStarsPKCard::clearCardMask() {
 bool FiveStarsPKCard::getIsMasked() const {
     const auto* mask = getChildByTag(kMaskTag);
     return mask == nullptr || mask->isVisible();
-}
-
-void FiveStarsPKCard::setFlipX(bool flipped) {
-    engine::Sprite::setFlippedX(flipped);
-    for (const auto& child : getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) sprite->setFlippedX(flipped);
 }
 
 } // namespace FIVESTARS

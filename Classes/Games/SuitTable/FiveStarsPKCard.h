@@ -9,12 +9,9 @@ namespace FIVESTARS {
 
 /// The suit table's card sprite: the card front with its value and suits drawn from the parts of "wxhh_card.plist",
 /// in this table's suit order. A card whose value matches the second byte's low nibble (or of suit 0x50) is wild.
-/// It also selects (rises) and masks, for card games that need it.
 class FiveStarsPKCard : public engine::Sprite {
 public:
     static constexpr int kMaskTag = 30;
-    static constexpr float kRaise = 15;
-    static constexpr float kSelectSeconds = 0.15f;
     /// Cards that hide every part of the face.
     static constexpr std::uint8_t kNoFace = 0xFF;
 
@@ -25,27 +22,18 @@ public:
     std::uint8_t getCardColor() const { return m_card & 0xF0; }
     std::uint8_t cardData() const { return m_card; }
 
-    virtual engine::Vec2 getAbsolutePoint() const { return m_home; }
-    virtual void setAbsolutePoint(engine::Vec2 point);
-    void animMove(engine::Vec2 point, float seconds);
-    void selectCard();
-    void unselectCard();
-    void setIsSelected(bool selected) { m_selected = selected; }
-    bool getIsSelected() const { return m_selected; }
     void setCardMask();
     void clearCardMask();
+    /// True also when the card has no mask.
     bool getIsMasked() const;
-    virtual void setFlipX(bool flipped);
 
 private:
     bool initCardTextrue();
     void resetCardTextrue();
 
-    engine::Vec2 m_home{};
     std::uint8_t m_card = 0;
     std::uint8_t m_second = 0;
     float m_factor = 1;
-    bool m_selected = false;
     /// Value, small suit, large suit, and the value and small suit upside down.
     std::array<engine::Sprite*, 5> m_face{};
 };

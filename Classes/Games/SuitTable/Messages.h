@@ -5,6 +5,7 @@
 // banker. A bet's echo carries every chair's own totals, a player may repeat the last round's bets or take the
 // round's back, and the result carries every chair's scores.
 
+#include "Classes/Games/BankerTable/Protocol.h"
 #include "libQuenmarix/Wire/Record.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 namespace FIVESTARS {
 
 inline constexpr std::uint16_t kKindID = 11;
-inline constexpr std::uint16_t kChairCount = 100;
+using BANKER::kChairCount;
 
 /// The areas, in the order of every per-area array of the records.
 enum Area : std::uint8_t {
@@ -28,18 +29,14 @@ inline constexpr std::size_t kAreaCount = 5;
 /// Drawn cards the history holds.
 inline constexpr std::size_t kHistoryCards = 78;
 
-enum TableStatus : std::uint8_t {
-    GS_FREE = 0,
-    GS_PLACE_JETTON = 100,
-    GS_GAME_END = 101,
-};
-
-enum ClockId : std::uint16_t {
-    IDI_FREE = 99,
-    IDI_PLACE_JETTON = 100,
-    /// The result's clock; a snapshot of the result phase runs clock 101 instead.
-    IDI_GAME_END = 301,
-};
+// The phases and their clocks are those of the other betting tables.
+using BANKER::GS_FREE;
+using BANKER::GS_GAME_END;
+using BANKER::GS_PLACE_JETTON;
+using BANKER::IDI_FREE;
+using BANKER::IDI_PLACE_JETTON;
+/// The result's clock; a snapshot of the result phase runs clock 101 instead.
+inline constexpr std::uint16_t IDI_GAME_END = BANKER::IDI_DISPATCH_CARD;
 
 enum ServerSub : std::uint16_t {
     SUB_S_GAME_FREE = 99,
