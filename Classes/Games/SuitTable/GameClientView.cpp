@@ -30,6 +30,7 @@ constexpr float kBetMaskSeconds = 0.2f;
 constexpr float kMenuMaskSeconds = 0.3f;
 constexpr float kMenuSeconds = 0.2f;
 constexpr float kRevealInterval = 0.003f;
+constexpr float kClockNow = 0.02f;
 constexpr int kMusicTracks = 3;
 constexpr int kRoundPictures = 20;
 /// The drawn card is shown at this multiple of the card sprite's size.
@@ -215,6 +216,8 @@ void CGameClientView::nextMusic() {
 }
 
 void CGameClientView::SetGameStatus(std::uint8_t status) {
+    // The new phase's clock shows on the next frame rather than at the next whole second.
+    scheduleOnce("suit.clockNow", kClockNow, [this] { updateSecond(); });
     switch (status) {
     case GS_PLACE_JETTON:
         playSound("wxhh_GAME_START.mp3");
