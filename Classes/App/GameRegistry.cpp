@@ -16,6 +16,8 @@
 #include "Classes/Games/PathFish/GameClientView.h"
 #include "Classes/Games/PathFish/Games.h"
 #include "Classes/Games/SlotMachine/GameClientEngine.h"
+#include "Classes/Games/SuitTable/GameClientEngine.h"
+#include "Classes/Games/SuitTable/GameClientView.h"
 
 #include <string>
 #include <vector>
@@ -99,4 +101,7 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(GOBANG::kKindID,
                         [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });
+    catalogue.setEngine(FIVESTARS::kKindID, [] {
+        return std::make_unique<FIVESTARS::CGameClientEngine>(FIVESTARS::createGameClientView());
+    });
 }

@@ -10,6 +10,7 @@
 #include "standin/games/PaiGow/PaiGowTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
+#include "standin/games/SuitTable/SuitTable.h"
 
 namespace standin {
 
@@ -24,6 +25,7 @@ void addTableGames() {
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
     baccarat::BaccaratTable::add();
+    suit::SuitTable::add();
 }
 
 } // namespace standin

@@ -15,12 +15,13 @@ GameProfile derovezoProfile();
 GameProfile duzorediProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
+GameProfile suitTableProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
-        goBangProfile(),   paiGowProfile(),       baccaratProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),  oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),  slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(),
     };
     return profiles;
 }
