@@ -9,6 +9,7 @@
 #include "standin/games/PaiGow/PaiGowTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
+#include "standin/games/TraceFish/TraceFishTable.h"
 
 namespace standin {
 
@@ -20,6 +21,7 @@ void addTableGames() {
     ox::OxTable::add();
     paigow::PaiGowTable::add();
     pathfish::PathFishTable::add();
+    tracefish::TraceFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
 }

@@ -12,14 +12,16 @@ GameProfile paiGowProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
+GameProfile ravivuruProfile();
+GameProfile zadaduziProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
-        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
-        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(), oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(), slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       ravivuruProfile(),  zadaduziProfile(),
     };
     return profiles;
 }
