@@ -186,7 +186,7 @@ def wheel(tone, size=WHEEL_SIZE):
 
 
 
-def draw_folder(pack, root, tone, banners=4):
+def draw_folder(pack, root, tone):
     """A game's folder: its seas, wave and water, its banners, cannons, bullets, nets, lock flags and effects."""
     for i, (top, bottom, sand) in enumerate(SEAS):
         pack.picture(f"{root}background/SceneBack{i}.jpg", sea(top, bottom, sand, i * 7 + len(root)))
@@ -194,7 +194,7 @@ def draw_folder(pack, root, tone, banners=4):
         pack.picture(f"{root}background/WaterWave{i}.png", wave(i))
     for i in range(1, 17):
         pack.picture(f"{root}background/Water{i}.png", water(i))
-    for i in range(banners):
+    for i in range(4):
         pack.picture(f"{root}background/Message_Fish{i}.png", banner_fish(i, tone))
     pack.picture(f"{root}background/message_bg.png", panel_box(720, 70, 20, 0.5))
     for style in range(3):

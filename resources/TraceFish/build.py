@@ -2,7 +2,7 @@
 # uses: FishFramework
 """The two trace fish games' folders ("ravivuru_res/", "zadaduzi_res/"), drawn as every fish table's folder is (seas,
 wave, water, cannons, bullets, nets, lock flags, banners, the battery layout of the eight seats), each in a tone of
-its own: sea green and violet. The first announces four fish with a banner, the second three."""
+its own: sea green and violet."""
 import os
 import sys
 
@@ -12,9 +12,9 @@ from kit import *  # noqa: E402,F403
 from FishFramework import tables  # noqa: E402
 
 pack = Package("tracefish")
-GAMES = {"ravivuru_res/": ("#2ec4b6", 4), "zadaduzi_res/": ("#9b5de5", 3)}
-for root, (tone, banners) in GAMES.items():
-    tables.draw_folder(pack, root, tone, banners)
+GAMES = {"ravivuru_res/": "#2ec4b6", "zadaduzi_res/": "#9b5de5"}
+for root, tone in GAMES.items():
+    tables.draw_folder(pack, root, tone)
     tables.battery_layout(pack, root)
 
 pack.build()

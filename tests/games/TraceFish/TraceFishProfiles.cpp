@@ -2,6 +2,7 @@
 #include "Classes/Games/TraceFish/GameClientView.h"
 #include "Classes/Games/TraceFish/Games.h"
 #include "standin/games/TraceFish/TraceFishTable.h"
+#include "tests/games/FishFramework/SeaProfile.h"
 #include "tests/games/TraceFish/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 
@@ -89,19 +90,7 @@ GameProfile traceFishProfile(const GameTable& table, std::string name) {
         {false, SUB_S_SCENE_END, {}},
         {false, SUB_S_SWITCH_SCENE, bytesOf(formation)},
     };
-    // On the 1366 x 768 sea: exchange coins into fish score, then tap the sea and hold to fire.
-    profile.turnScript = {"step 2",   "tap PanelButtom/Button_ok",
-                          "step 1",   "tap 683 420",
-                          "step 0.5", "down 600 450",
-                          "step 1.5", "up 600 450",
-                          "step 1"};
-    // The sea never ends a round: one of the player's is a volley fired, from the first shot until every bullet
-    // has met a fish.
-    profile.roundUnderWay = [](CGameFrameEngine&) {
-        const fish::C3DGameDataHelper& data = *fish::C3DGameDataHelper::getInstance();
-        return data.m_wMeSeat < fish::kSeatCount && data.m_nLiveBullets[data.m_wMeSeat] > 0;
-    };
-    profile.leaveScript = {"tap PanelButtom/Button_exit", "step 0.5", "tap Panel_exit/Button_ok", "step 1"};
+    fish::testing::playTheSea(profile);
     return profile;
 }
 
