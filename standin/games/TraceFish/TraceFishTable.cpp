@@ -88,6 +88,7 @@ void TraceFishTable::onJoin(TableContext& table, ChairId chair) {
     resetSeat(chair);
     Seat& seat = m_seats[chair];
     seat.seated = true;
+    m_ledger.open(chair);
     seat.coins = table.score(chair);
     if (table.isRobot(chair)) {
         const std::uint64_t turn = seat.robotTurn;
@@ -111,7 +112,7 @@ void TraceFishTable::onSceneTaken(TableContext& table, ChairId chair) {
 void TraceFishTable::onLeave(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
     // The fish score goes back with the player: what the room holds is coins and fish score together.
-    book(table, chair);
+    m_ledger.close(table, chair);
     resetSeat(chair);
     // The robots' bullets were the leaver's client's to report when it was their handler: nobody reports them now.
     if (handler(table) == kNoChair)
@@ -126,23 +127,6 @@ void TraceFishTable::resetSeat(ChairId chair) {
     seat = Seat{};
     seat.ionTurn = ion;
     seat.robotTurn = robot;
-}
-
-void TraceFishTable::book(TableContext& table, ChairId chair) {
-    Seat& seat = m_seats[chair];
-    if (seat.unbooked == 0) return;
-    table.settle(chair, seat.unbooked);
-    seat.unbooked = 0;
-}
-
-void TraceFishTable::bookSoon(TableContext& table, ChairId chair) {
-    Seat& seat = m_seats[chair];
-    if (table.isRobot(chair) || seat.bookingDue) return;
-    seat.bookingDue = true;
-    table.after(0, [this, &table, chair] {
-        m_seats[chair].bookingDue = false;
-        if (m_seats[chair].seated) book(table, chair);
-    });
 }
 
 // ----- The sea.
@@ -271,8 +255,7 @@ bool TraceFishTable::fire(TableContext& table, ChairId chair, std::int32_t bulle
     const std::size_t inFlight = robot ? seat.robotBullets.size() : seat.bullets.size();
     if (seat.fishScore < multiple || inFlight >= kMaxBulletsInFlight) return false;
     seat.fishScore -= multiple;
-    seat.unbooked -= multiple;
-    bookSoon(table, chair);
+    m_ledger.add(table, chair, -multiple);
     ChairId handledBy = kNoHandler;
     if (robot) {
         handledBy = handler(table);
@@ -365,8 +348,7 @@ void TraceFishTable::capture(TableContext& table, ChairId chair, std::int32_t fi
     if (!seat.ion && worth >= kIonMultiple && table.random()() % 3 == 0) startIon(table, chair);
     const Score score = Score(worth) * shot * (seat.ion ? 2 : 1);
     seat.fishScore += score;
-    seat.unbooked += score;
-    bookSoon(table, chair);
+    m_ledger.add(table, chair, score);
     table.broadcast(
         SUB_S_CATCH_FISH,
         bytesOf(CMD_S_CatchFish{.chair = chair, .fishID = fishID, .kind = fish.kind, .ion = seat.ion, .score = score}));
@@ -399,8 +381,7 @@ void TraceFishTable::settleSweep(TableContext& table, std::int32_t sweepID, std:
     result.score = worth * taken.shot;
     if (!seat.seated) return;
     seat.fishScore += result.score;
-    seat.unbooked += result.score;
-    bookSoon(table, taken.chair);
+    m_ledger.add(table, taken.chair, result.score);
     table.broadcast(SUB_S_CATCH_SWEEP_FISH_RESULT, bytesOf(result));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Games/TraceFish/GameTable.h"
+#include "standin/games/SeaLedger.h"
 #include "standin/room/TableGame.h"
 
 #include <array>
@@ -62,9 +63,6 @@ public:
         Score fishScore = 0;
         /// Coins the player has not exchanged: what the room's gold holds beyond the fish score.
         Score coins = 0;
-        /// The change of the room's gold not yet booked.
-        Score unbooked = 0;
-        bool bookingDue = false;
         /// A person's bullets in flight, by the multiple each was fired at.
         std::multiset<std::int32_t> bullets;
         /// A robot's bullets in flight, by their ids: the multiple.
@@ -116,9 +114,6 @@ private:
     void settleSweep(TableContext& table, std::int32_t sweepID, std::span<const std::int32_t> caught);
     void startIon(TableContext& table, ChairId chair);
     void exchange(TableContext& table, ChairId chair, bool increase, bool all);
-    void book(TableContext& table, ChairId chair);
-    /// A player's change goes into the room's gold within the tick, so that a player who stands up has it all.
-    void bookSoon(TableContext& table, ChairId chair);
     void robotTurn(TableContext& table, ChairId chair, std::uint64_t turn);
     void resetSeat(ChairId chair);
     /// The first person at the table: the robots' handler.
@@ -129,6 +124,7 @@ private:
 
     const ::tracefish::GameTable& m_game;
     std::array<Seat, ::tracefish::kChairCount> m_seats{};
+    SeaLedger m_ledger{::tracefish::kChairCount};
     std::map<std::int32_t, Fish> m_fish;
     std::map<std::int32_t, Sweep> m_sweeps;
     /// Hits on a fish that carries a multiplier raise it.

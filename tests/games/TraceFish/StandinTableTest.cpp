@@ -3,6 +3,7 @@
 #include "Classes/Games/FishFramework/FishStore.h"
 #include "Classes/Games/TraceFish/GameClientEngine.h"
 #include "standin/games/TraceFish/TraceFishTable.h"
+#include "tests/games/FishFramework/AgainstTable.h"
 #include "tests/games/FishFramework/EngineFixture.h"
 #include "tests/games/TraceFish/RecordingView.h"
 #include "tests/games/common/FakeTable.h"
@@ -333,16 +334,7 @@ protected:
         m_table->onSceneTaken(m_context, kPlayer);
     }
     /// The table's messages to the client, and the client's back to the table, until both are quiet.
-    void exchange() {
-        for (int round = 0; round < 8; ++round) {
-            ASSERT_TRUE(m_context.deliver(*m_engine, kPlayer, m_delivered));
-            const auto replies = std::move(m_kernel.sent);
-            m_kernel.sent.clear();
-            if (replies.empty()) return;
-            for (const auto& reply : replies)
-                if (reply.main == 200) m_table->onMessage(m_context, kPlayer, reply.sub, reply.data);
-        }
-    }
+    void exchange() { fish::testing::tradeMessages(m_context, m_kernel, *m_engine, *m_table, kPlayer, m_delivered); }
     void settle() {
         engine::Jobs& jobs = engine::jobs();
         while (jobs.isBusy()) {
