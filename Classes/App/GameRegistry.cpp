@@ -18,6 +18,8 @@
 #include "Classes/Games/SlotMachine/GameClientEngine.h"
 #include "Classes/Games/SuitTable/GameClientEngine.h"
 #include "Classes/Games/SuitTable/GameClientView.h"
+#include "Classes/Games/TraceFish/GameClientView.h"
+#include "Classes/Games/TraceFish/Games.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +86,10 @@ void registerGames(GameCatalogue& catalogue) {
                         [] { return std::make_unique<DUZOREDI::CGameClientEngine>(pathfish::createGameClientView()); });
     catalogue.setEngine(2010,
                         [] { return std::make_unique<VEVEREDI::CGameClientEngine>(pathfish::createGameClientView()); });
+    catalogue.setEngine(
+        2013, [] { return std::make_unique<ZADADUZI::CGameClientEngine>(tracefish::createGameClientView()); });
+    catalogue.setEngine(
+        2043, [] { return std::make_unique<RAVIVURU::CGameClientEngine>(tracefish::createGameClientView()); });
     catalogue.setEngine(LANDLORD::kKindID,
                         [] { return std::make_unique<LANDLORD::CGameClientEngine>(LANDLORD::createGameClientView()); });
     catalogue.setEngine(SANSHUN::kKindID,

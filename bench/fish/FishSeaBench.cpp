@@ -8,12 +8,15 @@
 //   most of its bullets hit before the frame is drawn, and is held to no limit;
 // - a bomb that takes 300 fish costs no frame more than 8 ms of that time;
 // - 30 minutes of play on the stepped clock leave the stores and the memory where they were (the `memory` mode, on
-//   the engine with a screen that draws nothing, since GL's own allocations would hide the game's).
+//   the engine with a screen that draws nothing, since GL's own allocations would hide the game's);
+// - `trace`: the trace games' formation number 2 (242 fish) with eight guns firing at the game's pace, held to the
+//   formation's limits, and the frame that builds it to the bomb's; `worker`: their path worker for a minute at twice
+//   the stand-in's busiest rate, whose queue must not grow and whose lists must come within a second.
 // Each frame is taken apart as the busy-table bench does: the update, the visit that builds and batches vertices,
 // the GL calls, and of those the driver's rasterising, found by replaying the frame's recorded quads with bare GL
 // inside and outside the viewport. The bare replay is also the frame the whole one is compared with.
 //
-// fish_bench [formation] [full] [refilled] [bomb] [memory]: the modes named, or formation, full, bomb and memory.
+// fish_bench [formation] [full] [refilled] [bomb] [memory] [trace] [worker]: the modes named, or all but refilled.
 
 #include "Classes/Games/FishFramework/BulletStore.h"
 #include "Classes/Games/FishFramework/FishStore.h"
@@ -22,6 +25,7 @@
 #include "Classes/Games/PathFish/GameClientView.h"
 #include "Guns.h"
 #include "MemoryRun.h"
+#include "TraceSea.h"
 #include "bench/probe/FrameCost.h"
 
 #include "engine/core/Clock.h"
@@ -374,10 +378,11 @@ int main(int argc, char** argv) {
     engine::clock().useSteppedTime(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50)));
     benchmark::Initialize(&argc, argv);
     std::set<std::string> modes(argv + 1, argv + argc);
-    if (modes.empty()) modes = {"formation", "full", "bomb", "memory"};
+    const std::set<std::string> known{"formation", "full", "refilled", "bomb", "memory", "trace", "worker"};
+    if (modes.empty()) modes = {"formation", "full", "bomb", "memory", "trace", "worker"};
     for (const std::string& mode : modes)
-        if (mode != "formation" && mode != "full" && mode != "refilled" && mode != "bomb" && mode != "memory") {
-            std::fprintf(stderr, "usage: fish_bench [formation] [full] [refilled] [bomb] [memory]\n");
+        if (!known.contains(mode)) {
+            std::fprintf(stderr, "usage: fish_bench [formation] [full] [refilled] [bomb] [memory] [trace] [worker]\n");
             return 2;
         }
     bool within = true;
@@ -389,7 +394,10 @@ int main(int argc, char** argv) {
         within = within && flat;
     }
 
-    if (modes.contains("formation") || modes.contains("full") || modes.contains("refilled") || modes.contains("bomb")) {
+    if (modes.contains("worker")) within = traceWorker() && within;
+
+    if (modes.contains("formation") || modes.contains("full") || modes.contains("refilled") || modes.contains("bomb") ||
+        modes.contains("trace")) {
         const auto window = openWindow();
         if (!window) return 1;
         const auto home = std::filesystem::temp_directory_path() / "fish_bench_home";
@@ -431,6 +439,7 @@ int main(int argc, char** argv) {
                         verdict(fits));
             within = within && fits;
         }
+        if (modes.contains("trace")) within = traceFormation() && within;
         std::printf("%zu resources missing\n", engine::files().missing().size());
         within = within && engine::files().missing().empty();
         engine::destroySingletons();

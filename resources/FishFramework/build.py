@@ -329,6 +329,12 @@ for first, last in RANGES:
 check_distinct(list(range(66, 98)), "the bomb game with its satellites")
 for help_type, kinds, pays in HELPS:
     pack.picture(f"imgFishLayout/fl_ratio_back{help_type}.png", ratio_card(kinds, pays))
+# The trace games' rate help lies in each game's folder, under the name its panel asks for, which is found there first:
+# their server kinds 0-23 as each game draws them, at what their tables pay.
+TRACE_HELPS = (("ravivuru_res/", 1, list(range(24))), ("zadaduzi_res/", 0, list(range(19)) + list(range(26, 31))))
+for root, help_type, kinds in TRACE_HELPS:
+    check_distinct(kinds, f"{root} rate help")
+    pack.picture(f"{root}imgFishLayout/fl_ratio_back{help_type}.png", ratio_card(kinds, PAY))
 
 # The muzzle flash and the two coins, in one atlas that every fish game loads.
 effects_atlas = pack.atlas("fishframework_effects")

@@ -11,6 +11,7 @@
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
 #include "standin/games/SuitTable/SuitTable.h"
+#include "standin/games/TraceFish/TraceFishTable.h"
 
 namespace standin {
 
@@ -22,6 +23,7 @@ void addTableGames() {
     ox::OxTable::add();
     paigow::PaiGowTable::add();
     pathfish::PathFishTable::add();
+    tracefish::TraceFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
     baccarat::BaccaratTable::add();

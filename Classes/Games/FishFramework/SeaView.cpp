@@ -194,6 +194,12 @@ void FishSeaView::fishAdded(C3DFish& fish) {
         drawn.lockButton = engine::Sprite::create("imgFishRes/suo.png");
         drawn.sprite->addChild(drawn.lockButton, 10);
     }
+    if (fish.m_multiplier) {
+        drawn.multiplier =
+            engine::ui::TextAtlas::create(*fish.m_multiplier, "imgFishRes/catch_fish_num.png", 45, 65, "0");
+        drawn.multiplier->setTag(kMultiplierTag);
+        drawn.sprite->addChild(drawn.multiplier, 11);
+    }
     m_fish[&fish] = std::move(drawn);
 }
 
@@ -233,6 +239,12 @@ void FishSeaView::draw(float seconds) {
             ms.setScale(member.m_placement.scaleX, member.m_placement.scaleY);
             ms.setRotation(member.m_spinsForever ? std::fmod(m_time * kSpinDegreesPerSecond, 360.0f) : 0.0f);
             ms.setColor(member.m_color);
+        }
+        if (drawn.multiplier) {
+            drawn.multiplier->setVisible(fish.m_multiplier.has_value());
+            if (fish.m_multiplier && drawn.multiplier->getString() != *fish.m_multiplier)
+                drawn.multiplier->setString(*fish.m_multiplier);
+            drawn.multiplier->setPosition(fish.m_multiplierPosition);
         }
         if (drawn.lockButton) {
             // A member's button stands on that member, in the group's space.

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/TextAtlas.h"
 
 #include <array>
 #include <cstdint>
@@ -153,6 +154,8 @@ private:
         engine::Ref<engine::Sprite> sprite;
         std::vector<engine::Ref<engine::Sprite>> members;
         engine::Ref<engine::Node> lockButton;
+        /// The multiplier written on a fish that carries one.
+        engine::Ref<engine::ui::TextAtlas> multiplier;
         /// Whose button it is: the fish itself, or the group member that carries it.
         const C3DFish* lockOwner = nullptr;
     };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Classes/Games/FishFramework/Sinks.h"
+#include "Classes/Games/FishFramework/TableEngine.h"
 #include "Classes/Games/PathFish/FishPlacement.h"
 #include "Classes/Games/PathFish/GameTable.h"
 #include "Classes/Games/PathFish/IGameClientView.h"
-#include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,13 +16,7 @@ namespace pathfish {
 /// stores changed, the screen told; and the receiver of every framework layer, since a shot, a hit or a lock is
 /// the game's decision. A chair that is no chair, an own seat not yet known, a fish kind outside the game's map and a
 /// path that is none of the 45 skip their record or event; only a message of the wrong size is refused.
-class PathFishEngine : public CGameFrameEngine,
-                       public ITableEvents,
-                       public fish::C3DBackgroundLayoutSink,
-                       public fish::C3DCatchFishSink,
-                       public fish::C3DBulletRenderSink,
-                       public fish::C3DToolsLayoutSink,
-                       public fish::C3DBatteryLayoutSink {
+class PathFishEngine : public fish::FishTableEngine {
 public:
     PathFishEngine(const GameTable& table, std::unique_ptr<IGameClientView> view);
     ~PathFishEngine() override;
@@ -36,19 +29,12 @@ public:
     void OnEventUserLeave(IClientUserItem* user, bool watching) override;
     void OnEventUserStatus(IClientUserItem* user, bool watching) override;
     void OnCloseGame() override;
-    virtual void OnStartDistribute() {}
-    virtual void OnStopDistribute() {}
 
     /// The view seat of a server chair; none for a chair above 5 or while the own chair is not known.
     std::optional<std::uint16_t> SwitchChairID(std::uint32_t chair) const;
     void AndroidLockFishResult(std::uint16_t chair, std::int32_t fishID);
 
     // ITableEvents
-    fish::C3DBackgroundLayoutSink& backgroundSink() override { return *this; }
-    fish::C3DCatchFishSink& catchSink() override { return *this; }
-    fish::C3DBulletRenderSink& bulletSink() override { return *this; }
-    fish::C3DToolsLayoutSink& toolsSink() override { return *this; }
-    fish::C3DBatteryLayoutSink& batterySink() override { return *this; }
     void runGameRender(float dt) override;
     void runContactTimer(float dt) override;
 
@@ -77,8 +63,6 @@ public:
     std::int64_t ownGold() const { return m_ownGold; }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
     bool OnSubFishCreate(Bytes data);
     bool OnSubUserShoot(Bytes data);
     bool OnSubCaptureFish(Bytes data);
@@ -103,10 +87,6 @@ private:
     /// A fish's position as the server wants it: mirrored for a turned picture, unless on an edge line.
     engine::Vec2 reportedPosition(engine::Vec2 at) const;
     bool laserActive(std::uint16_t seat) const;
-    template <class R> bool send(std::uint16_t sub, const R& record) {
-        const auto bytes = encodeRecord(record);
-        return SendSocketData(sub, bytes.data(), bytes.size());
-    }
 
     const GameTable& m_table;
     std::unique_ptr<IGameClientView> m_view;

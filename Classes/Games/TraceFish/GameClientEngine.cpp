@@ -35,6 +35,20 @@ float objectScale() {
     return std::max(v.width / kDesignWidth, v.height / kDesignHeight);
 }
 
+/// The five formations' point lists for the visible size, before any scene change can ask for one. They are the same
+/// for every table on one screen: built again only for another size, or when a table has none.
+void buildFormations(engine::Size visible) {
+    using fish::MathAide;
+    static engine::Size builtFor{};
+    const bool whole = !MathAide::scene_kind_1_trace_.front().empty() &&
+                       !MathAide::scene_kind_2_trace_.front().empty() &&
+                       !MathAide::scene_kind_3_trace_.front().empty() &&
+                       !MathAide::scene_kind_4_trace_.front().empty() && !MathAide::scene_kind_5_trace_.front().empty();
+    if (whole && builtFor.width == visible.width && builtFor.height == visible.height) return;
+    MathAide::BuildSceneTraces(visible.width, visible.height);
+    builtFor = visible;
+}
+
 } // namespace
 
 TraceFishEngine::TraceFishEngine(const GameTable& table, std::unique_ptr<IGameClientView> view)
@@ -43,6 +57,7 @@ TraceFishEngine::TraceFishEngine(const GameTable& table, std::unique_ptr<IGameCl
     if (m_view) m_view->attach(table, *this);
     const engine::Size visible = gameData().m_screen.visible;
     fish::MathAide::exit_game_ = false;
+    buildFormations(visible);
     m_paths = std::make_unique<PathWorker>(
         engine::jobs(), visible.width, visible.height,
         [this](std::uint64_t serial, fish::PointList points) { attachPath(serial, std::move(points)); });

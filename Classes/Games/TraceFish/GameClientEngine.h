@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Classes/Games/FishFramework/Sinks.h"
+#include "Classes/Games/FishFramework/TableEngine.h"
 #include "Classes/Games/TraceFish/GameTable.h"
 #include "Classes/Games/TraceFish/IGameClientView.h"
 #include "Classes/Games/TraceFish/PathWorker.h"
-#include "libQuenmarix/Frame/GameFrameEngine.h"
 
 #include "engine/core/Ref.h"
 
@@ -25,13 +24,7 @@ namespace tracefish {
 /// it attaches to their fish on the main thread. The view seat is the server chair. A chair above 7, a negative fish
 /// kind or one above 39, and a bullet kind or angle that cannot fly skip their event or record; while the own chair
 /// is not known no own-chair step is taken; only a message of the wrong size is refused.
-class TraceFishEngine : public CGameFrameEngine,
-                        public ITableEvents,
-                        public fish::C3DBackgroundLayoutSink,
-                        public fish::C3DCatchFishSink,
-                        public fish::C3DBulletRenderSink,
-                        public fish::C3DToolsLayoutSink,
-                        public fish::C3DBatteryLayoutSink {
+class TraceFishEngine : public fish::FishTableEngine {
 public:
     TraceFishEngine(const GameTable& table, std::unique_ptr<IGameClientView> view);
     ~TraceFishEngine() override;
@@ -44,15 +37,8 @@ public:
     void OnEventUserLeave(IClientUserItem* user, bool watching) override;
     void OnEventUserStatus(IClientUserItem* user, bool watching) override;
     void OnCloseGame() override;
-    virtual void OnStartDistribute() {}
-    virtual void OnStopDistribute() {}
 
     // ITableEvents
-    fish::C3DBackgroundLayoutSink& backgroundSink() override { return *this; }
-    fish::C3DCatchFishSink& catchSink() override { return *this; }
-    fish::C3DBulletRenderSink& bulletSink() override { return *this; }
-    fish::C3DToolsLayoutSink& toolsSink() override { return *this; }
-    fish::C3DBatteryLayoutSink& batterySink() override { return *this; }
     void runGameRender(float dt) override;
     void runContactTimer(float dt) override;
 
@@ -84,8 +70,6 @@ public:
     std::size_t waitingForPaths() const { return m_waiting.size(); }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
     bool OnSubGameConfig(Bytes data);
     bool OnSubFishTrace(Bytes data);
     bool OnSubExchangeFishScore(Bytes data);
@@ -107,10 +91,6 @@ private:
     void addTracedFish(PathWorker::Batch& batch, const CMD_S_FishTrace& record, std::int32_t kind, std::int32_t speed);
     void attachPath(std::uint64_t serial, fish::PointList points);
     void discardPaths();
-    template <class R> bool send(std::uint16_t sub, const R& record) {
-        const auto bytes = encodeRecord(record);
-        return SendSocketData(sub, bytes.data(), bytes.size());
-    }
 
     const GameTable& m_table;
     std::unique_ptr<IGameClientView> m_view;

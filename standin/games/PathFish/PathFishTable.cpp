@@ -77,6 +77,7 @@ void PathFishTable::onJoin(TableContext& table, ChairId chair) {
     Seat& seat = m_seats[chair];
     resetSeat(chair);
     seat.seated = true;
+    m_ledger.open(chair);
     seat.coins = table.score(chair);
     if (table.isRobot(chair)) {
         const std::uint64_t turn = ++seat.robotTurn;
@@ -99,7 +100,7 @@ void PathFishTable::onJoin(TableContext& table, ChairId chair) {
 void PathFishTable::onLeave(TableContext& table, ChairId chair) {
     if (chair >= kChairCount) return;
     // The fish score goes back with the player: what the room holds is coins and fish score together.
-    book(table, chair);
+    m_ledger.close(table, chair);
     // The robots' bullets in flight were the leaver's client's to report when it was the reporter (the first seated
     // player; the room may have emptied the chair already): nobody reports them now, and the guns would stay blocked.
     if (m_seats[chair].seated && delegate(table) >= chair) freeRobotGuns(table);
@@ -119,23 +120,6 @@ void PathFishTable::resetSeat(ChairId chair) {
     seat.laserTurn = turns.laserTurn + 1;
     seat.ionTurn = turns.ionTurn + 1;
     seat.robotTurn = turns.robotTurn + 1;
-}
-
-void PathFishTable::book(TableContext& table, ChairId chair) {
-    Seat& seat = m_seats[chair];
-    if (seat.unbooked == 0) return;
-    table.settle(chair, seat.unbooked);
-    seat.unbooked = 0;
-}
-
-void PathFishTable::bookSoon(TableContext& table, ChairId chair) {
-    Seat& seat = m_seats[chair];
-    if (table.isRobot(chair) || seat.bookingDue) return;
-    seat.bookingDue = true;
-    table.after(0, [this, &table, chair] {
-        m_seats[chair].bookingDue = false;
-        if (m_seats[chair].seated) book(table, chair);
-    });
 }
 
 void PathFishTable::startSea(TableContext& table) {
@@ -237,8 +221,7 @@ bool PathFishTable::onShoot(TableContext& table, ChairId chair, float angle, std
         seat.bulletsInFlight >= kMaxBulletsInFlight)
         return false;
     seat.fishScore -= seat.multiple;
-    seat.unbooked -= seat.multiple;
-    bookSoon(table, chair);
+    m_ledger.add(table, chair, -seat.multiple);
     ++seat.bulletsInFlight;
     const ChairId reporter = delegate(table);
     for (ChairId to = 0; to < kChairCount; ++to) {
@@ -302,8 +285,7 @@ void PathFishTable::capture(TableContext& table, ChairId chair, std::int32_t fis
     if (!seat.ion && !byBomb && fishMultiple >= kIonMultiple && random() % 3 == 0) startIon(table, chair);
     const Score score = Score(fishMultiple) * seat.multiple * (seat.ion ? 2 : 1);
     seat.fishScore += score;
-    seat.unbooked += score;
-    bookSoon(table, chair);
+    m_ledger.add(table, chair, score);
     const auto newScore = static_cast<std::int32_t>(std::min<Score>(seat.fishScore, INT32_MAX));
     if (m_game.layout == Layout::Short)
         table.broadcast(m_game.subs.captureFish, bytes(CMD_S_CaptureFishShort{.chair = chair,
@@ -384,7 +366,7 @@ void PathFishTable::exchange(TableContext& table, ChairId chair, bool increase) 
 
 void PathFishTable::sendCount(TableContext& table, ChairId chair) {
     // The room's gold first, so the client reads the score this count goes with.
-    book(table, chair);
+    m_ledger.book(table, chair);
     const Seat& seat = m_seats[chair];
     table.broadcast(
         m_game.subs.bulletCount,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Games/PathFish/GameTable.h"
+#include "standin/games/SeaLedger.h"
 #include "standin/room/TableGame.h"
 
 #include <array>
@@ -63,8 +64,6 @@ public:
         Score fishScore = 0;
         /// Coins the player has not exchanged: what the room's gold holds beyond the fish score.
         Score coins = 0;
-        /// The change of the room's gold not yet booked.
-        Score unbooked = 0;
         std::int32_t multiple = kMinMultiple;
         std::size_t bulletsInFlight = 0;
         std::int32_t lockedFish = 0;
@@ -72,7 +71,6 @@ public:
         std::uint64_t laserTurn = 0;
         bool ion = false;
         std::uint64_t ionTurn = 0;
-        bool bookingDue = false;
         std::uint64_t robotTurn = 0;
     };
     struct Fish {
@@ -105,10 +103,6 @@ private:
     void endBomb(TableContext& table, std::int32_t bombID);
     void exchange(TableContext& table, ChairId chair, bool increase);
     void sendCount(TableContext& table, ChairId chair);
-    void book(TableContext& table, ChairId chair);
-    /// A player's change goes into the room's gold within the tick, so that a player who stands up has it all: the
-    /// room may have given up the chair before the table hears of the leave.
-    void bookSoon(TableContext& table, ChairId chair);
     void robotTurn(TableContext& table, ChairId chair, std::uint64_t turn);
     void resetSeat(ChairId chair);
     void broadcastLock(TableContext& table, ChairId chair, std::int32_t fishID);
@@ -122,6 +116,7 @@ private:
 
     const ::pathfish::GameTable& m_game;
     std::array<Seat, ::pathfish::kChairCount> m_seats{};
+    SeaLedger m_ledger{::pathfish::kChairCount};
     std::map<std::int32_t, Fish> m_fish;
     std::map<std::int32_t, ChairId> m_bombs;
     int m_waves = 0;

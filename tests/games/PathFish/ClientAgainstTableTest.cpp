@@ -2,6 +2,7 @@
 // names of the fish it took come back as catches.
 
 #include "standin/games/PathFish/PathFishTable.h"
+#include "tests/games/FishFramework/AgainstTable.h"
 #include "tests/games/PathFish/EngineFixture.h"
 #include "tests/games/common/FakeTable.h"
 
@@ -23,16 +24,7 @@ protected:
         ASSERT_TRUE(m_engine->OnEventSceneMessage(GAME_STATUS_PLAY, false, scene.data(), scene.size()));
     }
     /// The table's messages to the client, and the client's back to the table, until both are quiet.
-    void exchange() {
-        for (int round = 0; round < 8; ++round) {
-            ASSERT_TRUE(m_context.deliver(*m_engine, kPlayer, m_delivered));
-            const auto replies = std::move(m_kernel.sent);
-            m_kernel.sent.clear();
-            if (replies.empty()) return;
-            for (const auto& reply : replies)
-                if (reply.main == 200) m_table.onMessage(m_context, kPlayer, reply.sub, reply.data);
-        }
-    }
+    void exchange() { fish::testing::tradeMessages(m_context, m_kernel, *m_engine, m_table, kPlayer, m_delivered); }
     /// Time passes on both sides, the sea swimming on the client.
     void play(double seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {

@@ -1,5 +1,6 @@
 #include "Classes/Games/PathFish/GameClientView.h"
 #include "Classes/Games/PathFish/Games.h"
+#include "tests/games/FishFramework/SeaProfile.h"
 #include "tests/games/PathFish/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 
@@ -79,20 +80,7 @@ GameProfile pathFishProfile(const GameTable& table, std::string name) {
         {false, s.fishCreate, encodeFishRecords(table.layout, formation)},
         {false, s.bonusInfo, bytesOf(CMD_S_BonusInfo{.chair = 2, .multiple = 20})},
     };
-    // On the 1366 x 768 sea: exchange coins into fish score, then tap the sea and hold to fire.
-    profile.turnScript = {"step 2",   "tap PanelButtom/Button_ok",
-                          "step 1",   "tap 683 420",
-                          "step 0.5", "down 600 450",
-                          "step 1.5", "up 600 450",
-                          "step 1"};
-    // The sea never ends a round: one of the player's is a volley fired, from the first shot until every bullet
-    // has met a fish or left the sea.
-    profile.roundUnderWay = [](CGameFrameEngine&) {
-        const fish::C3DGameDataHelper& data = *fish::C3DGameDataHelper::getInstance();
-        return data.m_wMeSeat < fish::kSeatCount && data.m_nLiveBullets[data.m_wMeSeat] > 0;
-    };
-    // The back key asks nothing at sea: the bar's exit button and its panel's OK leave for the room.
-    profile.leaveScript = {"tap PanelButtom/Button_exit", "step 0.5", "tap Panel_exit/Button_ok", "step 1"};
+    fish::testing::playTheSea(profile);
     return profile;
 }
 

@@ -269,6 +269,32 @@ TEST_F(TraceFishEngineTest, ASceneChangeSendsTheOldFishOutAndDropsTheirTakenPath
     EXPECT_TRUE(fish::gameData().m_bSceneSwitch);
 }
 
+TEST_F(TraceFishEngineTest, AFormationWaitsOnItsOwnListsUntilTheWaveHasCrossed) {
+    // The tables are the engine's own, built for its screen: no other test has made them.
+    for (fish::PointList& list : fish::MathAide::scene_kind_4_trace_)
+        list.clear();
+    start(kRavivuru, 6);
+    ASSERT_TRUE(configure());
+    CMD_S_SwitchScene scene{.scene = 3, .count = 64};
+    scene.kinds.fill(2);
+    for (std::int32_t i = 0; i < scene.count; ++i)
+        scene.fishIDs[std::size_t(i)] = 100 + i;
+    ASSERT_TRUE(game(SUB_S_SWITCH_SCENE, scene));
+    fish::C3DFishRender* store = fish::C3DFishRender::getInstance();
+    ASSERT_EQ(store->liveCount(), 64u);
+    const auto& lists = fish::MathAide::scene_kind_4_trace_;
+    for (std::int32_t i = 0; i < scene.count; ++i) {
+        const fish::C3DFish* member = store->findFishByID(100 + i);
+        ASSERT_NE(member, nullptr);
+        ASSERT_GE(member->m_trace.size(), 2u);
+        EXPECT_EQ(member->m_trace.size(), lists[std::size_t(i)].size());
+        EXPECT_FALSE(member->m_attribute.hittable);
+    }
+    m_engine->waterWaveActionCallback();
+    EXPECT_TRUE(store->findFishByID(100)->m_attribute.hittable);
+    EXPECT_TRUE(store->findFishByID(163)->m_visible);
+}
+
 TEST_F(TraceFishEngineTest, ClosingWhileTheWorkerSamplesTouchesNoFishAfter) {
     start(kRavivuru, 5);
     ASSERT_TRUE(configure());

@@ -13,15 +13,18 @@ GameProfile baccaratProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
+GameProfile ravivuruProfile();
+GameProfile zadaduziProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
 GameProfile suitTableProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),  oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),  slotMachineProfile(),
-        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(),
+        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
+        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
+        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
+        baccaratProfile(),     suitTableProfile(),    ravivuruProfile(),  zadaduziProfile(),
     };
     return profiles;
 }
