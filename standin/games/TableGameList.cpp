@@ -1,5 +1,6 @@
 #include "standin/games/TableGameList.h"
 
+#include "standin/games/ForestKingdom/ForestTable.h"
 #include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
@@ -22,6 +23,7 @@ void addTableGames() {
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
+    forest::ForestTable::add();
 }
 
 } // namespace standin
