@@ -9,6 +9,8 @@
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "Classes/Games/ForestKingdom/GameClientEngine.h"
+#include "Classes/Games/ForestKingdom/GameClientView.h"
 #include "Classes/Games/PaiGow/GameClientEngine.h"
 #include "Classes/Games/PaiGow/GameClientView.h"
 #include "Classes/Games/PathFish/GameClientView.h"
@@ -86,6 +88,9 @@ void registerGames(GameCatalogue& catalogue) {
                         [] { return std::make_unique<SANSHUN::CGameClientEngine>(SANSHUN::createGameClientView()); });
     catalogue.setEngine(DAZEZIRE::kKindID,
                         [] { return std::make_unique<DAZEZIRE::CGameClientEngine>(DAZEZIRE::createGameClientView()); });
+    catalogue.setEngine(FORESETKINGDOM::kKindID, [] {
+        return std::make_unique<FORESETKINGDOM::CGameClientEngine>(FORESETKINGDOM::createGameClientView());
+    });
     catalogue.setEngine(WENZHOUTWO::kKindID, [] {
         return std::make_unique<WENZHOUTWO::CGameClientEngine>(WENZHOUTWO::createGameClientView());
     });
