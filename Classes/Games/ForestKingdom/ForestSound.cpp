@@ -6,12 +6,12 @@ namespace FORESETKINGDOM {
 namespace {
 
 constexpr std::array<std::string_view, ForestGameSound::kCount> kFiles{
-    "Start.mp3",      "Wait.mp3",     "Rotate_Loop.mp3", "zhuang.mp3",       "xian.mp3",        "he.mp3",
-    "ani_lion.mp3",   "ani_panda.mp3", "ani_monkey.mp3", "ani_rabbit.mp3",   "r_lion.mp3",      "g_lion.mp3",
-    "y_lion.mp3",     "r_panda.mp3",  "g_panda.mp3",     "y_panda.mp3",      "r_monkey.mp3",    "g_monkey.mp3",
-    "y_monkey.mp3",   "r_rabbit.mp3", "g_rabbit.mp3",    "y_rabbit.mp3",     "color_r.mp3",     "color_g.mp3",
-    "color_y.mp3",    "prize_bonus.mp3", "prize_light.mp3", "prize_double.mp3", "Win_1.mp3",     "Win_2.mp3",
-    "S_Aninmal.mp3",  "Bonus.mp3",    "Win_4.mp3",       "KJ_Back.mp3",      "Pre_1.mp3",       "lightning.mp3",
+    "Start.mp3",     "Wait.mp3",        "Rotate_Loop.mp3", "zhuang.mp3",       "xian.mp3",     "he.mp3",
+    "ani_lion.mp3",  "ani_panda.mp3",   "ani_monkey.mp3",  "ani_rabbit.mp3",   "r_lion.mp3",   "g_lion.mp3",
+    "y_lion.mp3",    "r_panda.mp3",     "g_panda.mp3",     "y_panda.mp3",      "r_monkey.mp3", "g_monkey.mp3",
+    "y_monkey.mp3",  "r_rabbit.mp3",    "g_rabbit.mp3",    "y_rabbit.mp3",     "color_r.mp3",  "color_g.mp3",
+    "color_y.mp3",   "prize_bonus.mp3", "prize_light.mp3", "prize_double.mp3", "Win_1.mp3",    "Win_2.mp3",
+    "S_Aninmal.mp3", "Bonus.mp3",       "Win_4.mp3",       "KJ_Back.mp3",      "Pre_1.mp3",    "lightning.mp3",
 };
 
 std::string path(std::size_t index) {

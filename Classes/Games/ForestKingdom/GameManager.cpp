@@ -72,8 +72,7 @@ void C3DAnimal::setState(enC3DAnimalStatus state) {
     if (state >= kStandby && state <= kDance) m_body->runAction(m_loops[state]->clone());
 }
 
-engine::Ref<CGameManager> CGameManager::create(const AnimalTable& animals, ForestGameSound& sound,
-                                               RoundClock& clock) {
+engine::Ref<CGameManager> CGameManager::create(const AnimalTable& animals, ForestGameSound& sound, RoundClock& clock) {
     auto manager = engine::make<CGameManager>(sound, clock);
     manager->build(animals);
     return manager;
@@ -169,14 +168,12 @@ void CGameManager::loadAnimals(const AnimalTable& animals) {
 }
 
 void CGameManager::loadModes(const AnimalTable& animals) {
-    for (auto& node : m_modes) {
-        node = engine::Node3D::create();
-        node->setVisible(false);
-        m_board->addChild(node);
+    for (std::size_t mode = 0; mode < m_modes.size(); ++mode) {
+        m_modes[mode] = engine::Node3D::create();
+        m_modes[mode]->setVisible(false);
+        // Mode 1 turns with the pointer.
+        (mode == 1 ? m_pointer : m_board)->addChild(m_modes[mode]);
     }
-    // Mode 1 turns with the pointer.
-    m_pointer->addChild(m_modes[1]);
-    m_board->removeChild(m_modes[1].get());
     m_modes[1]->addChild(model("shexian_zhuanpan.c3b", "shexian_zhuanpan.jpg", {0, 100, 0}));
     m_halo = model("shexian_guangquan.c3b", "shexian_guangquan_r.jpg", {0, 100, 0});
     m_modes[1]->addChild(m_halo);
@@ -210,7 +207,8 @@ void CGameManager::loadModes(const AnimalTable& animals) {
     if (!cache.hasAnimation("shandian")) {
         auto animation = engine::Animation::create();
         for (int frame = 1; frame <= 6; ++frame)
-            if (auto* sprite = engine::spriteFrameCache().getSpriteFrameByName(fmt::format("shandian{:03d}.png", frame)))
+            if (auto* sprite =
+                    engine::spriteFrameCache().getSpriteFrameByName(fmt::format("shandian{:03d}.png", frame)))
                 animation->addSpriteFrame(sprite);
         animation->setDelayPerUnit(0.08f);
         animation->setRestoreOriginalFrame(false);

@@ -247,10 +247,8 @@ void CUIManager::closePanel(bool fade) {
         m_betPanel->setVisible(false);
         return;
     }
-    m_betPanel->runAction(
-        engine::Sequence::create(engine::FadeOut::create(0.5f), engine::CallFunc::create([panel = m_betPanel] {
-                                     panel->setVisible(false);
-                                 })));
+    m_betPanel->runAction(engine::Sequence::create(
+        engine::FadeOut::create(0.5f), engine::CallFunc::create([panel = m_betPanel] { panel->setVisible(false); })));
 }
 
 void CUIManager::OnSubGameStart() {
