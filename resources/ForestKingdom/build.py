@@ -374,8 +374,8 @@ def record_row(index, x):
                  digits("AtlasLabel_number", "", "forest_num_small.png", (30, 40), visible=False),
                  Image("Image_songdeng", image=UI + "forest_ui_songdeng.png", position=(30, 22), visible=False),
                  Image("Image_shandian", image=UI + "forest_ui_shandian.png", position=(50, 56), visible=False),
-                 *(Image(f"Image_type_{name}", image=UI + f"forest_ui_{name}.png", position=(30, -4),
-                         scale=(0.5, 0.5), visible=False) for name in ("zhuang", "xian", "he")),
+                 *(Image(f"Image_type_{name}", image=UI + f"forest_ui_{name}.png", position=(52, 12),
+                         scale=(0.4, 0.4), visible=False) for name in ("zhuang", "xian", "he")),
                  size=(60, 68), position=(x, 6), anchor=(0, 0), visible=False)
 
 
@@ -414,7 +414,7 @@ pack.layout("ForestUIManager.csb", Layer(
           Panel("Panel_record",
                 Image("bg", image=UI + "forest_ui_record.png", position=(280, 38)),
                 *(record_row(i, 8 + i * 68) for i in range(8)),
-                size=(560, 76), position=(W / 2, 44)),
+                size=(560, 76), position=(W / 2, 58)),
           Panel("Panel_bet",
                 Image("bg", image=UI + "forest_ui_bet_panel.png", position=(410, 235)),
                 Panel("Panel", *bet_grid(), size=(820, 400), position=(0, 40), anchor=(0, 0)),

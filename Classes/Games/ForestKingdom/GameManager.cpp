@@ -410,11 +410,7 @@ void CGameManager::SetTickEndmode4() {
     const std::size_t slot = ringSlotOfAnimal(light.animal, [this] { return draw31(); });
     const SpinPlan point = lightPointPlan(m_pointer->getRotationY(), base);
     m_spins.setPoint(point.from, point.to, point.duration);
-    if (m_winner) {
-        C3DAnimal* previous = m_animals[*m_winner].get();
-        previous->setPosition3D(m_winnerHome);
-        previous->setScale(kAnimalScale);
-    }
+    sendWinnerHome();
     chooseWinner(slot);
     const SpinPlan ring = lightRingPlan(m_ring->getRotationY(), base, slot);
     m_spins.setRing(ring.from, ring.to, ring.duration);
@@ -513,6 +509,15 @@ void CGameManager::updateUVAnimation(std::int64_t delta) {
     m_beamFrame = (m_beamFrame + 1) % 4;
 }
 
+void CGameManager::sendWinnerHome() {
+    if (!m_winner) return;
+    C3DAnimal* winner = m_animals[*m_winner].get();
+    winner->setState(kStandby);
+    winner->setScale(kAnimalScale);
+    winner->setPosition3D(m_winnerHome);
+    winner->setRotationY(m_winnerTurn);
+}
+
 void CGameManager::chooseWinner(std::size_t slot) {
     m_winner = slot;
     C3DAnimal* winner = m_animals[slot].get();
@@ -523,14 +528,7 @@ void CGameManager::chooseWinner(std::size_t slot) {
 void CGameManager::spinTo(std::size_t base, std::size_t slot, SpinDurations durations) {
     const SpinPlan point = pointPlan(m_pointer->getRotationY(), base, durations.point);
     m_spins.setPoint(point.from, point.to, point.duration);
-    // The last winner goes home before another is chosen.
-    if (m_winner) {
-        C3DAnimal* previous = m_animals[*m_winner].get();
-        previous->setPosition3D(m_winnerHome);
-        previous->setRotationY(m_winnerTurn);
-        previous->setScale(kAnimalScale);
-        previous->setState(kStandby);
-    }
+    sendWinnerHome();
     chooseWinner(slot);
     const SpinPlan ring = ringPlan(m_ring->getRotationY(), base, slot, durations.ring);
     m_spins.setRing(ring.from, ring.to, ring.duration);
@@ -561,13 +559,7 @@ void CGameManager::OnSubGameStart(const CMD_S_GameStart& start) {
     SetModeNodesVisible(false);
     m_sweep = true;
     assignColours(m_slotColours, start.nRedCount, start.nGreenCount, [this] { return draw31(); });
-    if (m_winner) {
-        C3DAnimal* winner = m_animals[*m_winner].get();
-        winner->setState(kStandby);
-        winner->setScale(kAnimalScale);
-        winner->setPosition3D(m_winnerHome);
-        winner->setRotationY(m_winnerTurn);
-    }
+    sendWinnerHome();
 }
 
 void CGameManager::OnSubGameFree(bool afterResult) {

@@ -83,6 +83,8 @@ private:
     void QiangbiAnimationUpdate(std::int64_t delta);
     void updateUVAnimation(std::int64_t delta);
     void spinTo(std::size_t base, std::size_t slot, SpinDurations durations);
+    /// The last winner back on its base, standing by, before another is chosen.
+    void sendWinnerHome();
     void chooseWinner(std::size_t slot);
     void startResult(const tagResult& result, std::int64_t seconds, bool fromScene);
     void walkAndDance(bool showMarker);

@@ -14,10 +14,7 @@ using namespace FORESETKINGDOM;
 
 namespace {
 
-template <class R> std::vector<std::uint8_t> bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return {encoded.begin(), encoded.end()};
-}
+using banker::recordBytes;
 
 /// Multipliers by animal and colour (red, green, yellow), and the sides'.
 constexpr std::array<std::array<std::int32_t, 3>, kAnimalCount> kAnimalMultipliers{
@@ -31,6 +28,20 @@ std::int32_t clamp32(std::int64_t value) {
 }
 
 } // namespace
+
+template <class Items> void ForestTable::fillItems(Items& record) const {
+    // The play scene carries 32-bit limits.
+    using Limit = decltype(record.animals[0].limit);
+    for (std::size_t k = 0; k < kAnimalItems; ++k)
+        record.animals[k] = {.animal = std::int32_t(k / 3),
+                             .colour = std::int32_t(k % 3),
+                             .multiplier = m_multipliers[k],
+                             .limit = static_cast<Limit>(std::min<std::int64_t>(limit(k), INT32_MAX))};
+    for (std::int32_t z = 0; z < kSideCount; ++z)
+        record.sides[z] = {.side = z,
+                           .multiplier = m_multipliers[kAnimalItems + z],
+                           .limit = static_cast<Limit>(std::min<std::int64_t>(limit(kAnimalItems + z), INT32_MAX))};
+}
 
 void ForestTable::add() {
     auto& games = TableGames::shared();
@@ -74,34 +85,20 @@ std::vector<std::uint8_t> ForestTable::scene(ChairId chair) const {
     const auto score = clamp32(m_table ? m_table->score(chair) : 0);
     if (m_status == GS_FREE) {
         CMD_S_StatusFree free{.lUserScore = score, .cbTimeLeave = secondsLeft()};
-        for (std::size_t k = 0; k < kAnimalItems; ++k)
-            free.animals[k] = {.animal = std::int32_t(k / 3),
-                               .colour = std::int32_t(k % 3),
-                               .multiplier = m_multipliers[k],
-                               .limit = limit(k)};
-        for (std::int32_t z = 0; z < kSideCount; ++z)
-            free.sides[z] = {
-                .side = z, .multiplier = m_multipliers[kAnimalItems + z], .limit = limit(kAnimalItems + z)};
-        return bytesOf(free);
+        fillItems(free);
+        return recordBytes(free);
     }
     CMD_S_StatusPlay play{.lUserScore = score,
                           .cbTimeLeave = secondsLeft(),
                           .cbGameStatus = m_status,
                           .nRedCount = m_red,
                           .nGreenCount = m_green};
-    for (std::size_t k = 0; k < kAnimalItems; ++k)
-        play.animals[k] = {.animal = std::int32_t(k / 3),
-                           .colour = std::int32_t(k % 3),
-                           .multiplier = m_multipliers[k],
-                           .limit = clamp32(limit(k))};
-    for (std::int32_t z = 0; z < kSideCount; ++z)
-        play.sides[z] = {
-            .side = z, .multiplier = m_multipliers[kAnimalItems + z], .limit = clamp32(limit(kAnimalItems + z))};
+    fillItems(play);
     if (m_status == GS_GAME_END) {
         play.result = m_result;
         play.side = m_side;
     }
-    return bytesOf(play);
+    return recordBytes(play);
 }
 
 void ForestTable::onSceneTaken(TableContext& table, ChairId chair) {
@@ -116,7 +113,7 @@ void ForestTable::onSceneTaken(TableContext& table, ChairId chair) {
                                 .parameter = round.result.parameter,
                                 .lights = round.result.lights,
                                 .side = round.side};
-        const auto bytes = bytesOf(record);
+        const auto bytes = recordBytes(record);
         records.insert(records.end(), bytes.begin(), bytes.end());
     }
     if (!records.empty()) table.send(chair, SUB_S_SEND_RECORD, records);
@@ -155,7 +152,7 @@ void ForestTable::echo(TableContext& table, std::size_t item, ChairId except) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (chair == except || !table.occupied(chair) || table.isRobot(chair)) continue;
         record.lOwnScore = m_stakes[chair][item];
-        table.send(chair, SUB_S_PLACE_JETTON, bytesOf(record));
+        table.send(chair, SUB_S_PLACE_JETTON, recordBytes(record));
     }
 }
 
@@ -175,11 +172,11 @@ bool ForestTable::onBet(TableContext& table, ChairId chair, std::span<const std:
         addScore(ownSum(chair), amount) > table.score(chair)) {
         if (!table.isRobot(chair))
             table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                       bytesOf(CMD_S_PlaceJettonFail{.kind = bet->kind,
-                                                     .animal = bet->animal,
-                                                     .colour = bet->colour,
-                                                     .side = bet->side,
-                                                     .lOwnScore = m_stakes[chair][item]}));
+                       recordBytes(CMD_S_PlaceJettonFail{.kind = bet->kind,
+                                                         .animal = bet->animal,
+                                                         .colour = bet->colour,
+                                                         .side = bet->side,
+                                                         .lOwnScore = m_stakes[chair][item]}));
         return true;
     }
     m_stakes[chair][item] += amount;
@@ -191,13 +188,13 @@ void ForestTable::onClear(TableContext& table, ChairId chair) {
     if (chair >= m_stakes.size() || m_status != GS_PLACE_JETTON) return;
     const Stakes had = m_stakes[chair];
     m_stakes[chair].fill(0);
-    table.send(chair, SUB_S_CLEAR_JETTON, bytesOf(CMD_S_ClearJetton{}));
+    table.send(chair, SUB_S_CLEAR_JETTON, recordBytes(CMD_S_ClearJetton{}));
     for (std::size_t item = 0; item < kItemCount; ++item)
         if (had[item] > 0) echo(table, item, chair);
 }
 
 void ForestTable::onFree(TableContext& table) {
-    table.broadcast(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
+    table.broadcast(SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
 }
 
 void ForestTable::onBetting(TableContext& table) {
@@ -208,17 +205,11 @@ void ForestTable::onBetting(TableContext& table) {
     m_red = 4 + static_cast<std::int32_t>(m_random() % 9);
     m_green = 4 + static_cast<std::int32_t>(m_random() % 7);
     CMD_S_GameStart start{.cbTimeLeave = secondsLeft(), .nRedCount = m_red, .nGreenCount = m_green};
-    for (std::size_t k = 0; k < kAnimalItems; ++k)
-        start.animals[k] = {.animal = std::int32_t(k / 3),
-                            .colour = std::int32_t(k % 3),
-                            .multiplier = m_multipliers[k],
-                            .limit = limit(k)};
-    for (std::int32_t z = 0; z < kSideCount; ++z)
-        start.sides[z] = {.side = z, .multiplier = m_multipliers[kAnimalItems + z], .limit = limit(kAnimalItems + z)};
+    fillItems(start);
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         start.lUserScore = clamp32(table.score(chair));
-        table.send(chair, SUB_S_GAME_START, bytesOf(start));
+        table.send(chair, SUB_S_GAME_START, recordBytes(start));
     }
     const std::uint64_t round = m_round;
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
@@ -239,7 +230,7 @@ void ForestTable::robotsBet(TableContext& table, std::uint64_t round) {
             record.kind = kSideBet;
             record.side = static_cast<std::int32_t>(item - kAnimalItems);
         }
-        onBet(table, chair, bytesOf(record));
+        onBet(table, chair, recordBytes(record));
     }
     table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
 }
@@ -314,10 +305,10 @@ void ForestTable::onResult(TableContext& table) {
     for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
         if (!table.occupied(chair) || table.isRobot(chair)) continue;
         table.send(chair, SUB_S_GAME_END,
-                   bytesOf(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
-                                         .result = m_result,
-                                         .side = m_side,
-                                         .lUserScore = clamp32(m_changes[chair])}));
+                   recordBytes(CMD_S_GameEnd{.cbTimeLeave = secondsLeft(),
+                                             .result = m_result,
+                                             .side = m_side,
+                                             .lUserScore = clamp32(m_changes[chair])}));
     }
 }
 

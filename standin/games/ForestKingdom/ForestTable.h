@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Games/ForestKingdom/Messages.h"
-#include "standin/games/BankerTable/RoundLoop.h"
+#include "standin/games/BankerTable/BettingTable.h"
 
 #include <array>
 #include <cstdint>
@@ -74,6 +74,8 @@ private:
     void robotsBet(TableContext& table, std::uint64_t round);
     void drawResult();
     std::int64_t limit(std::size_t item) const;
+    /// The items of a start or a scene: each with its multiplier and limit.
+    template <class Items> void fillItems(Items& record) const;
     std::int64_t total(std::size_t item) const;
     std::int64_t ownSum(ChairId chair) const;
 
