@@ -226,8 +226,9 @@ pack.file("bonus_model.c3b", crown.encode())
 pack.picture("bonus_model.jpg", flat(GOLD))
 pack.file("tv_model.c3b", simple("tv", box(260, 190, 70)).encode())
 pack.picture("tv_model.jpg", flat("#343a40"))
-# The number panel faces the camera, which looks from -z: the plane stands upright facing -z.
-pack.file("tv_model_number.c3b", simple("number", box(220, 150, 4).moved(0, 0, -37)).encode())
+# The number panel stands on the screen's front: the node's half turn brings +z round to the camera, which looks from
+# -z.
+pack.file("tv_model_number.c3b", simple("number", box(220, 150, 4).moved(0, 0, 37)).encode())
 pack.picture("tv_model_number.jpg", flat("#111111"))
 
 
@@ -358,8 +359,10 @@ def bet_grid():
                 "Button", tag=tag, normal=normal, pressed=normal.replace(".png", "_2.png"), zoom=0).add(
                 Image("Image_animal", image=picture, position=(42, 68), visible=column < 4),
                 digits("AtlasLabel_beilv", "0", "forest_num_gold.png", (112, 82)),
-                digits("AtlasLabel_zong", "0", "forest_num_small.png", (75, 36)),
-                digits("AtlasLabel_wo", "0", "forest_num_small.png", (75, 16))), position=(x, y)))
+                label("totalCaption", "总", 14, (24, 36), PALE_GOLD, 20),
+                digits("AtlasLabel_zong", "0", "forest_num_small.png", (82, 36)),
+                label("ownCaption", "我", 14, (24, 16), "#9be15d", 20),
+                digits("AtlasLabel_wo", "0", "forest_num_small.png", (82, 16))), position=(x, y)))
     return rows
 
 
