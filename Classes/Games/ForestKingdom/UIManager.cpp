@@ -278,6 +278,8 @@ void CUIManager::OnSubGameEnd() {
 
 void CUIManager::OnSubGameFree() {
     SetEnableJetton(false);
+    // The result has been shown: the score takes the round's change, as the server books it.
+    if (m_engine.resultSeen()) SetRemainScore(m_engine.keptScore());
 }
 
 void CUIManager::OnGSPlaying() {
