@@ -12,6 +12,7 @@
 
 #include "Classes/Games/ForestKingdom/AnimalData.h"
 #include "Classes/Games/ForestKingdom/GameManager.h"
+#include "bench/probe/BareMeshes.h"
 #include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -27,7 +28,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -55,164 +55,6 @@ double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
-
-/// The board's meshes with as few GL calls as they take: each mesh's buffers made once, every matrix worked out
-/// beforehand, opaque meshes first and blended ones after.
-class BareMeshes {
-public:
-    BareMeshes() {
-        const char* vertex = R"(
-attribute vec3 a_position;
-attribute vec2 a_uv;
-attribute vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat4 u_model;
-uniform vec3 u_light;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 1.0);
-    v_uv = a_uv;
-    vec3 n = normalize(mat3(u_model) * a_normal);
-    v_light = clamp(u_light + u_light * 0.8 * max(n.y, 0.0), 0.0, 1.0);
-}
-)";
-        const char* fragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    vec4 c = texture2D(u_texture, v_uv);
-    gl_FragColor = vec4(c.rgb * v_light, c.a);
-}
-)";
-        const auto compile = [](GLenum kind, const char* source) {
-            const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            return shader;
-        };
-        m_program = glCreateProgram();
-        glAttachShader(m_program, compile(GL_VERTEX_SHADER, vertex));
-        glAttachShader(m_program, compile(GL_FRAGMENT_SHADER, fragment));
-        glBindAttribLocation(m_program, 0, "a_position");
-        glBindAttribLocation(m_program, 1, "a_uv");
-        glBindAttribLocation(m_program, 3, "a_normal");
-        glLinkProgram(m_program);
-        m_mvp = glGetUniformLocation(m_program, "u_mvp");
-        m_model = glGetUniformLocation(m_program, "u_model");
-        m_light = glGetUniformLocation(m_program, "u_light");
-    }
-
-    void capture(Node& root, const Camera3D& camera) {
-        m_meshes.clear();
-        std::vector<Mesh> blended;
-        const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-        std::vector<glm::mat4> parts;
-        walk(root, [&](Sprite3D& sprite) {
-            sprite.partMatrices(sprite.worldMatrix(), parts);
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                const MeshBuffer& mesh = *sprite.getModel()->parts()[i].mesh;
-                if (mesh.indices().empty()) continue;
-                Texture* texture = sprite.getMeshByIndex(i)->getTexture() ? sprite.getMeshByIndex(i)->getTexture()
-                                                                          : sprite.getTexture();
-                if (texture == nullptr) continue;
-                const auto& names = buffersOf(mesh);
-                const Mesh m{names.first,
-                             names.second,
-                             GLsizei(mesh.indices().size()),
-                             texture->glName(),
-                             viewProjection * parts[i],
-                             parts[i]};
-                (texture->isTranslucent() ? blended : m_meshes).push_back(m);
-            }
-        });
-        m_firstBlended = m_meshes.size();
-        m_meshes.insert(m_meshes.end(), blended.begin(), blended.end());
-    }
-
-    void draw() {
-        glViewport(0, 0, kWidth, kHeight);
-        glUseProgram(m_program);
-        glUniform3f(m_light, 200 / 255.0f, 200 / 255.0f, 200 / 255.0f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glDisable(GL_SCISSOR_TEST);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(3);
-        glDisableVertexAttribArray(2);
-        for (std::size_t i = 0; i < m_meshes.size(); ++i) {
-            const Mesh& m = m_meshes[i];
-            if (i == m_firstBlended) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-            }
-            glBindTexture(GL_TEXTURE_2D, m.texture);
-            glUniformMatrix4fv(m_mvp, 1, GL_FALSE, glm::value_ptr(m.mvp));
-            glUniformMatrix4fv(m_model, 1, GL_FALSE, glm::value_ptr(m.model));
-            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-            glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
-        }
-        glDisableVertexAttribArray(3);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-
-    std::size_t triangles() const {
-        std::size_t count = 0;
-        for (const Mesh& m : m_meshes)
-            count += std::size_t(m.count) / 3;
-        return count;
-    }
-
-private:
-    struct Mesh {
-        GLuint vertices = 0, indices = 0;
-        GLsizei count = 0;
-        GLuint texture = 0;
-        glm::mat4 mvp{1}, model{1};
-    };
-
-    const std::pair<GLuint, GLuint>& buffersOf(const MeshBuffer& mesh) {
-        auto& names = m_buffers[&mesh];
-        if (names.first) return names;
-        GLuint buffers[2];
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size_bytes()), mesh.vertices().data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices().size_bytes()), mesh.indices().data(),
-                     GL_STATIC_DRAW);
-        names = {buffers[0], buffers[1]};
-        return names;
-    }
-
-    template <class F> static void walk(Node& node, const F& take) {
-        if (!node.isVisible()) return;
-        if (auto* sprite = dynamic_cast<Sprite3D*>(&node); sprite && sprite->getModel()) take(*sprite);
-        for (const auto& child : node.getChildren())
-            walk(*child, take);
-    }
-
-    GLuint m_program = 0;
-    GLint m_mvp = -1, m_model = -1, m_light = -1;
-    std::map<const MeshBuffer*, std::pair<GLuint, GLuint>> m_buffers;
-    std::vector<Mesh> m_meshes;
-    std::size_t m_firstBlended = 0;
-};
 
 /// A result whose spin runs through the whole measurement, with the bet panel open over the board.
 struct Board {
@@ -276,7 +118,7 @@ int main(int argc, char** argv) {
     {
         Board board;
         director().runWithScene(board.scene);
-        BareMeshes meshes;
+        bench::gl::BareMeshes meshes;
         bench::gl::BareReplay quads;
         const float elapsed = 1.0f / 60;
         for (int i = 0; i < 30; ++i)
@@ -298,7 +140,11 @@ int main(int argc, char** argv) {
             meshes.capture(*board.scene, *camera);
             const double bareStart = wallMs();
             quads.draw(recorded, bench::gl::BareReplay::Mode::AsRecorded);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
             meshes.draw();
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
             glFinish();
             bares.push_back(wallMs() - bareStart);
         }

@@ -10,6 +10,7 @@
 // phase or close up as its winner's dance. The GL probe (bench/probe) counts the depth pass's
 // draws apart from the 2D pass's quads.
 
+#include "bench/probe/BareMeshes.h"
 #include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -193,47 +194,8 @@ struct Board {
 /// made once, every matrix worked out beforehand, the quads in one upload a texture.
 class BareDraw {
 public:
-    BareDraw() {
-        const char* vertex = R"(
-attribute vec3 a_position;
-attribute vec2 a_uv;
-attribute vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat4 u_model;
-uniform vec3 u_light;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 1.0);
-    v_uv = a_uv;
-    vec3 n = normalize(mat3(u_model) * a_normal);
-    v_light = clamp(u_light + u_light * 0.8 * max(n.y, 0.0), 0.0, 1.0);
-}
-)";
-        const char* fragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    vec4 c = texture2D(u_texture, v_uv);
-    gl_FragColor = vec4(c.rgb * v_light, c.a);
-}
-)";
-        m_program = link(vertex, fragment);
-        m_mvp = glGetUniformLocation(m_program, "u_mvp");
-        m_model = glGetUniformLocation(m_program, "u_model");
-        m_light = glGetUniformLocation(m_program, "u_light");
-        glGenBuffers(1, &m_quads);
-    }
+    BareDraw() { glGenBuffers(1, &m_quads); }
 
-    struct Mesh {
-        GLuint vertices = 0, indices = 0;
-        GLsizei count = 0;
-        GLuint texture = 0;
-        bool blended = false;
-        glm::mat4 mvp{1}, model{1};
-    };
     struct QuadBatch {
         GLuint texture = 0;
         std::size_t first = 0, count = 0;
@@ -241,33 +203,10 @@ void main() {
 
     /// Takes what the board shows now: each mesh with its matrix, each 2D quad in design units mapped to clip space.
     void capture(Board& board, const Camera3D& camera) {
-        m_meshes.clear();
         m_batches.clear();
         m_vertices.clear();
+        m_meshes.capture(*board.scene, camera);
         const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-        std::vector<glm::mat4> parts;
-        std::vector<Mesh> blended;
-        const auto take = [&](Sprite3D& sprite) {
-            sprite.partMatrices(sprite.worldMatrix(), parts);
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                const MeshBuffer& mesh = *sprite.getModel()->parts()[i].mesh;
-                if (mesh.indices().empty()) continue;
-                Texture* texture = sprite.getMeshByIndex(i)->getTexture() ? sprite.getMeshByIndex(i)->getTexture()
-                                                                          : sprite.getTexture();
-                buffersOf(mesh);
-                const Mesh m{.vertices = m_buffers[&mesh].first,
-                             .indices = m_buffers[&mesh].second,
-                             .count = GLsizei(mesh.indices().size()),
-                             .texture = texture->glName(),
-                             .blended = texture->isTranslucent(),
-                             .mvp = viewProjection * parts[i],
-                             .model = parts[i]};
-                (m.blended ? blended : m_meshes).push_back(m);
-            }
-        };
-        walk(*board.scene, take);
-        m_meshes.insert(m_meshes.end(), blended.begin(), blended.end());
-        m_firstBlended = m_meshes.size() - blended.size();
         // The standing bolt, as two triangles in world space.
         m_bolt.clear();
         if (auto* lightning = board.scene->getChildByName<Sprite>("lightning")) {
@@ -308,40 +247,9 @@ void main() {
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glUseProgram(m_program);
-        glUniform3f(m_light, 200 / 255.0f, 200 / 255.0f, 200 / 255.0f);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(3);
-        glDisableVertexAttribArray(2);
-        for (std::size_t i = 0; i < m_meshes.size(); ++i) {
-            const Mesh& m = m_meshes[i];
-            if (i == m_firstBlended) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-            }
-            glBindTexture(GL_TEXTURE_2D, m.texture);
-            glUniformMatrix4fv(m_mvp, 1, GL_FALSE, glm::value_ptr(m.mvp));
-            glUniformMatrix4fv(m_model, 1, GL_FALSE, glm::value_ptr(m.model));
-            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-            glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
-        }
-        glDisableVertexAttribArray(3);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_meshes.draw();
         // The bolt and then the interface, through a program that passes clip space on.
         glUseProgram(flatProgram());
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
         static constexpr GLushort kQuad[6] = {0, 1, 2, 2, 1, 3};
         if (m_bolt.size() == 4) {
             glBindTexture(GL_TEXTURE_2D, m_boltTexture);
@@ -362,44 +270,22 @@ void main() {
         }
     }
 
-    std::size_t triangles() const {
-        std::size_t count = 2 + m_vertices.size() / 2;
-        for (const Mesh& m : m_meshes)
-            count += std::size_t(m.count) / 3;
-        return count;
-    }
+    std::size_t triangles() const { return 2 + m_vertices.size() / 2 + m_meshes.triangles(); }
 
 private:
     struct Flat {
         float x, y, z, w, u, v;
     };
 
-    static GLuint link(const char* vertexSource, const char* fragmentSource) {
-        const auto compile = [](GLenum kind, const char* source) {
-            const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            return shader;
-        };
-        const GLuint program = glCreateProgram();
-        glAttachShader(program, compile(GL_VERTEX_SHADER, vertexSource));
-        glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentSource));
-        glBindAttribLocation(program, 0, "a_position");
-        glBindAttribLocation(program, 1, "a_uv");
-        glBindAttribLocation(program, 3, "a_normal");
-        glLinkProgram(program);
-        return program;
-    }
-
     GLuint flatProgram() {
         if (!m_flat)
-            m_flat = link(R"(
+            m_flat = bench::gl::BareMeshes::link(R"(
 attribute vec4 a_position;
 attribute vec2 a_uv;
 varying vec2 v_uv;
 void main() { gl_Position = a_position; v_uv = a_uv; }
 )",
-                          R"(
+                                                 R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_uv;
@@ -408,32 +294,8 @@ void main() { gl_FragColor = texture2D(u_texture, v_uv); }
         return m_flat;
     }
 
-    GLuint buffersOf(const MeshBuffer& mesh) {
-        auto& names = m_buffers[&mesh];
-        if (names.first) return names.first;
-        GLuint buffers[2];
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size_bytes()), mesh.vertices().data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices().size_bytes()), mesh.indices().data(),
-                     GL_STATIC_DRAW);
-        names = {buffers[0], buffers[1]};
-        return names.first;
-    }
-
-    template <class F> static void walk(Node& node, F& take) {
-        if (!node.isVisible()) return;
-        if (auto* sprite = dynamic_cast<Sprite3D*>(&node); sprite && sprite->getModel()) take(*sprite);
-        for (const auto& child : node.getChildren())
-            walk(*child, take);
-    }
-
-    GLuint m_program = 0, m_flat = 0, m_quads = 0;
-    GLint m_mvp = -1, m_model = -1, m_light = -1;
-    std::map<const MeshBuffer*, std::pair<GLuint, GLuint>> m_buffers;
-    std::vector<Mesh> m_meshes;
-    std::size_t m_firstBlended = 0;
+    GLuint m_flat = 0, m_quads = 0;
+    bench::gl::BareMeshes m_meshes;
     std::vector<Flat> m_bolt;
     GLuint m_boltTexture = 0;
     std::vector<Flat> m_vertices;
