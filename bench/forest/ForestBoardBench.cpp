@@ -13,6 +13,7 @@
 #include "Classes/Games/ForestKingdom/AnimalData.h"
 #include "Classes/Games/ForestKingdom/GameManager.h"
 #include "bench/probe/BareMeshes.h"
+#include "bench/probe/BoardBench.h"
 #include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -45,16 +46,6 @@ using namespace FORESETKINGDOM;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kRounds = 200;
-
-double wallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// A result whose spin runs through the whole measurement, with the bet panel open over the board.
 struct Board {
@@ -96,90 +87,36 @@ int main(int argc, char** argv) {
     std::string shot;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "forest_bench: no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    auto opened = GlWindow::open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true});
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        std::fprintf(stderr, "forest_bench: %s\n", why->c_str());
-        return 1;
-    }
-    auto window = std::move(std::get<std::unique_ptr<GlWindow>>(opened));
-    std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const auto home = std::filesystem::temp_directory_path() / "forest_bench_home";
-    files().setRoots(QUENMARIX_PACK_DIR, home);
-    engine::clock().useSteppedTime(Clock::WallTime{});
-    director().setDesignSize({kWidth, kHeight});
-    director().setWindowSize(kWidth, kHeight);
-
+    auto window = bench::gl::openBoardWindow("forest_bench", kWidth, kHeight, {kWidth, kHeight}, QUENMARIX_PACK_DIR);
+    if (!window) return 1;
     int status = 0;
     {
         Board board;
         director().runWithScene(board.scene);
         bench::gl::BareMeshes meshes;
         bench::gl::BareReplay quads;
-        const float elapsed = 1.0f / 60;
-        for (int i = 0; i < 30; ++i)
-            director().frame(elapsed, true);
         Camera3D* camera = cameraFor(2);
-        std::vector<double> updates, frames, bares;
-        for (int i = 0; i < kRounds && camera; ++i) {
-            const double updateStart = bench::gl::threadMs();
-            director().frame(elapsed, false);
-            updates.push_back(bench::gl::threadMs() - updateStart);
-
-            bench::gl::startRecording();
-            const double frameStart = wallMs();
-            director().draw(renderer());
-            glFinish();
-            frames.push_back(wallMs() - frameStart);
-            const bench::gl::Frame recorded = bench::gl::stopRecording();
-
+        if (camera == nullptr) return 1;
+        // The interface's quads as the frame handed them over, then the board's meshes under them.
+        const auto figures = bench::gl::measureBoard(kRounds, true, [&](const bench::gl::Frame& recorded) {
             meshes.capture(*board.scene, *camera);
-            const double bareStart = wallMs();
             quads.draw(recorded, bench::gl::BareReplay::Mode::AsRecorded);
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             meshes.draw();
             glDisable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
-            glFinish();
-            bares.push_back(wallMs() - bareStart);
-        }
-        bench::gl::startRecording();
-        director().draw(renderer());
-        const bench::gl::Frame recorded = bench::gl::stopRecording();
+        });
         if (!shot.empty() && !renderer().readScreen().savePng(shot)) {
             std::fprintf(stderr, "forest_bench: cannot write %s\n", shot.c_str());
             status = 1;
         }
-        const double update = median(updates), frame = median(frames), bareFrame = median(bares);
-        const double ratio = bareFrame > 0 ? frame / bareFrame : 0;
-        const auto verdict = [&](bool ok) {
-            status |= ok ? 0 : 1;
-            return ok ? "ok" : "FAILS";
-        };
-        std::printf("\nthe forest board: 24 animals animating, the interface over them, at %d x %d\n", kWidth, kHeight);
-        std::printf("  depth-pass triangles      %d, bare GL triangles %zu\n", renderer().depthTriangles(),
-                    meshes.triangles());
-        std::printf("  the probe's view          %d draws of the depth pass, %zu quads in %zu 2D draws\n",
-                    recorded.depthDraws, recorded.quads(), recorded.batches.size());
-        std::printf("  update                    %.3f ms of main-thread time  (at most 2 ms: %s)\n", update,
-                    verdict(update <= 2.0));
-        std::printf("  frame / bare GL frame     %.3f / %.3f ms = %.2f, medians of %d frames each, taken in turns "
-                    "(at most 1.25: %s)\n",
-                    frame, bareFrame, ratio, kRounds, verdict(ratio > 0 && ratio <= 1.25));
-        if (!files().missing().empty()) {
-            std::fprintf(stderr, "forest_bench: %zu resources are missing\n", files().missing().size());
-            for (const auto& name : files().missing())
-                std::fprintf(stderr, "  %s\n", name.c_str());
-            status = 1;
-        }
+        const std::string title = "the forest board: 24 animals animating, the interface over them, at " +
+                                  std::to_string(kWidth) + " x " + std::to_string(kHeight);
+        const std::string counts =
+            std::to_string(renderer().depthTriangles()) + ", bare GL triangles " + std::to_string(meshes.triangles());
+        if (!bench::gl::reportBoard("forest_bench", title, figures, kRounds, counts)) status = 1;
     }
-    destroySingletons();
-    window.reset();
-    SDL_Quit();
+    bench::gl::closeBoardWindow(std::move(window));
     return status;
 }

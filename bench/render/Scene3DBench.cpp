@@ -11,6 +11,7 @@
 // draws apart from the 2D pass's quads.
 
 #include "bench/probe/BareMeshes.h"
+#include "bench/probe/BoardBench.h"
 #include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -48,16 +49,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
 constexpr int kAnimals = 24;
 constexpr int kRounds = 200;
-
-double wallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 Image solid(int width, int height, Color color) {
     Image image;
@@ -312,83 +303,31 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
         if (std::strcmp(argv[i], "--close") == 0) close = true;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "scene3d_bench: no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    auto opened = GlWindow::open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true});
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        std::fprintf(stderr, "scene3d_bench: %s\n", why->c_str());
-        return 1;
-    }
-    auto window = std::move(std::get<std::unique_ptr<GlWindow>>(opened));
-    std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const auto home = std::filesystem::temp_directory_path() / "scene3d_bench_home";
-    files().setRoots(QUENMARIX_SAMPLE3D_DIR, home);
-    engine::clock().useSteppedTime(Clock::WallTime{});
-    director().setDesignSize({kDesignWidth, kDesignHeight});
-    director().setWindowSize(kWidth, kHeight);
-
+    auto window = bench::gl::openBoardWindow("scene3d_bench", kWidth, kHeight, {kDesignWidth, kDesignHeight},
+                                             QUENMARIX_SAMPLE3D_DIR);
+    if (!window) return 1;
     int status = 0;
     {
         Board board(close);
         director().runWithScene(board.scene);
         BareDraw bare;
-        const float elapsed = 1.0f / 60;
-        for (int i = 0; i < 30; ++i)
-            director().frame(elapsed, true);
         Camera3D* camera = cameraFor(2);
-        std::vector<double> updates, frames, bares;
-        for (int i = 0; i < kRounds; ++i) {
-            const double updateStart = bench::gl::threadMs();
-            director().frame(elapsed, false);
-            updates.push_back(bench::gl::threadMs() - updateStart);
-
-            const double frameStart = wallMs();
-            director().draw(renderer());
-            glFinish();
-            frames.push_back(wallMs() - frameStart);
-
+        const auto figures = bench::gl::measureBoard(kRounds, false, [&](const bench::gl::Frame&) {
             bare.capture(board, *camera);
-            const double bareStart = wallMs();
             bare.draw();
-            glFinish();
-            bares.push_back(wallMs() - bareStart);
-        }
-        // The probe takes the last frame apart: the depth pass's draws, and the quads of the 2D one.
-        bench::gl::startRecording();
-        director().draw(renderer());
-        const bench::gl::Frame recorded = bench::gl::stopRecording();
+        });
         const int drawCalls = renderer().drawCalls();
         const int triangles = renderer().depthTriangles();
         if (!shot.empty() && !renderer().readScreen().savePng(shot)) {
             std::fprintf(stderr, "scene3d_bench: cannot write %s\n", shot.c_str());
             status = 1;
         }
-        const double update = median(updates), frame = median(frames), bareFrame = median(bares);
-        const double ratio = bareFrame > 0 ? frame / bareFrame : 0;
-        const auto verdict = [&](bool ok) {
-            status |= ok ? 0 : 1;
-            return ok ? "ok" : "FAILS";
-        };
-        std::printf("\n%d animated models of rigid parts with 2D over them at %d x %d\n", kAnimals, kWidth, kHeight);
-        std::printf("  depth-pass triangles      %d, draw calls %d, bare GL triangles %zu\n", triangles, drawCalls,
-                    bare.triangles());
-        std::printf("  the probe's view          %d draws of the depth pass, %zu quads in %zu 2D draws\n",
-                    recorded.depthDraws, recorded.quads(), recorded.batches.size());
-        std::printf("  update                    %.3f ms of main-thread time  (at most 2 ms: %s)\n", update,
-                    verdict(update <= 2.0));
-        std::printf("  frame / bare GL frame     %.3f / %.3f ms = %.2f, medians of %d frames each, taken in turns "
-                    "(at most 1.25: %s)\n",
-                    frame, bareFrame, ratio, kRounds, verdict(ratio > 0 && ratio <= 1.25));
-        if (!files().missing().empty()) {
-            std::fprintf(stderr, "scene3d_bench: %zu resources are missing\n", files().missing().size());
-            status = 1;
-        }
+        const std::string title = std::to_string(kAnimals) + " animated models of rigid parts with 2D over them at " +
+                                  std::to_string(kWidth) + " x " + std::to_string(kHeight);
+        const std::string counts = std::to_string(triangles) + ", draw calls " + std::to_string(drawCalls) +
+                                   ", bare GL triangles " + std::to_string(bare.triangles());
+        if (!bench::gl::reportBoard("scene3d_bench", title, figures, kRounds, counts)) status = 1;
     }
-    destroySingletons();
-    window.reset();
-    SDL_Quit();
+    bench::gl::closeBoardWindow(std::move(window));
     return status;
 }
