@@ -1,6 +1,8 @@
 #include "Classes/App/Registration.h"
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/GameClientView.h"
+#include "Classes/Games/ForestKingdom/GameClientEngine.h"
+#include "Classes/Games/ForestKingdom/GameClientView.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
@@ -96,6 +98,9 @@ void registerGames(GameCatalogue& catalogue) {
                         [] { return std::make_unique<SANSHUN::CGameClientEngine>(SANSHUN::createGameClientView()); });
     catalogue.setEngine(DAZEZIRE::kKindID,
                         [] { return std::make_unique<DAZEZIRE::CGameClientEngine>(DAZEZIRE::createGameClientView()); });
+    catalogue.setEngine(FORESETKINGDOM::kKindID, [] {
+        return std::make_unique<FORESETKINGDOM::CGameClientEngine>(FORESETKINGDOM::createGameClientView());
+    });
     catalogue.setEngine(WENZHOUTWO::kKindID, [] {
         return std::make_unique<WENZHOUTWO::CGameClientEngine>(WENZHOUTWO::createGameClientView());
     });

@@ -10,6 +10,8 @@
 // phase or close up as its winner's dance. The GL probe (bench/probe) counts the depth pass's
 // draws apart from the 2D pass's quads.
 
+#include "bench/probe/BareMeshes.h"
+#include "bench/probe/BoardBench.h"
 #include "bench/probe/GlProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -47,16 +49,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
 constexpr int kAnimals = 24;
 constexpr int kRounds = 200;
-
-double wallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 Image solid(int width, int height, Color color) {
     Image image;
@@ -193,47 +185,8 @@ struct Board {
 /// made once, every matrix worked out beforehand, the quads in one upload a texture.
 class BareDraw {
 public:
-    BareDraw() {
-        const char* vertex = R"(
-attribute vec3 a_position;
-attribute vec2 a_uv;
-attribute vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat4 u_model;
-uniform vec3 u_light;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 1.0);
-    v_uv = a_uv;
-    vec3 n = normalize(mat3(u_model) * a_normal);
-    v_light = clamp(u_light + u_light * 0.8 * max(n.y, 0.0), 0.0, 1.0);
-}
-)";
-        const char* fragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_uv;
-varying vec3 v_light;
-void main() {
-    vec4 c = texture2D(u_texture, v_uv);
-    gl_FragColor = vec4(c.rgb * v_light, c.a);
-}
-)";
-        m_program = link(vertex, fragment);
-        m_mvp = glGetUniformLocation(m_program, "u_mvp");
-        m_model = glGetUniformLocation(m_program, "u_model");
-        m_light = glGetUniformLocation(m_program, "u_light");
-        glGenBuffers(1, &m_quads);
-    }
+    BareDraw() { glGenBuffers(1, &m_quads); }
 
-    struct Mesh {
-        GLuint vertices = 0, indices = 0;
-        GLsizei count = 0;
-        GLuint texture = 0;
-        bool blended = false;
-        glm::mat4 mvp{1}, model{1};
-    };
     struct QuadBatch {
         GLuint texture = 0;
         std::size_t first = 0, count = 0;
@@ -241,33 +194,10 @@ void main() {
 
     /// Takes what the board shows now: each mesh with its matrix, each 2D quad in design units mapped to clip space.
     void capture(Board& board, const Camera3D& camera) {
-        m_meshes.clear();
         m_batches.clear();
         m_vertices.clear();
+        m_meshes.capture(*board.scene, camera);
         const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-        std::vector<glm::mat4> parts;
-        std::vector<Mesh> blended;
-        const auto take = [&](Sprite3D& sprite) {
-            sprite.partMatrices(sprite.worldMatrix(), parts);
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                const MeshBuffer& mesh = *sprite.getModel()->parts()[i].mesh;
-                if (mesh.indices().empty()) continue;
-                Texture* texture = sprite.getMeshByIndex(i)->getTexture() ? sprite.getMeshByIndex(i)->getTexture()
-                                                                          : sprite.getTexture();
-                buffersOf(mesh);
-                const Mesh m{.vertices = m_buffers[&mesh].first,
-                             .indices = m_buffers[&mesh].second,
-                             .count = GLsizei(mesh.indices().size()),
-                             .texture = texture->glName(),
-                             .blended = texture->isTranslucent(),
-                             .mvp = viewProjection * parts[i],
-                             .model = parts[i]};
-                (m.blended ? blended : m_meshes).push_back(m);
-            }
-        };
-        walk(*board.scene, take);
-        m_meshes.insert(m_meshes.end(), blended.begin(), blended.end());
-        m_firstBlended = m_meshes.size() - blended.size();
         // The standing bolt, as two triangles in world space.
         m_bolt.clear();
         if (auto* lightning = board.scene->getChildByName<Sprite>("lightning")) {
@@ -308,40 +238,9 @@ void main() {
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glUseProgram(m_program);
-        glUniform3f(m_light, 200 / 255.0f, 200 / 255.0f, 200 / 255.0f);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(3);
-        glDisableVertexAttribArray(2);
-        for (std::size_t i = 0; i < m_meshes.size(); ++i) {
-            const Mesh& m = m_meshes[i];
-            if (i == m_firstBlended) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-            }
-            glBindTexture(GL_TEXTURE_2D, m.texture);
-            glUniformMatrix4fv(m_mvp, 1, GL_FALSE, glm::value_ptr(m.mvp));
-            glUniformMatrix4fv(m_model, 1, GL_FALSE, glm::value_ptr(m.model));
-            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-            glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-            glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
-        }
-        glDisableVertexAttribArray(3);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_meshes.draw();
         // The bolt and then the interface, through a program that passes clip space on.
         glUseProgram(flatProgram());
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
         static constexpr GLushort kQuad[6] = {0, 1, 2, 2, 1, 3};
         if (m_bolt.size() == 4) {
             glBindTexture(GL_TEXTURE_2D, m_boltTexture);
@@ -362,44 +261,22 @@ void main() {
         }
     }
 
-    std::size_t triangles() const {
-        std::size_t count = 2 + m_vertices.size() / 2;
-        for (const Mesh& m : m_meshes)
-            count += std::size_t(m.count) / 3;
-        return count;
-    }
+    std::size_t triangles() const { return 2 + m_vertices.size() / 2 + m_meshes.triangles(); }
 
 private:
     struct Flat {
         float x, y, z, w, u, v;
     };
 
-    static GLuint link(const char* vertexSource, const char* fragmentSource) {
-        const auto compile = [](GLenum kind, const char* source) {
-            const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            return shader;
-        };
-        const GLuint program = glCreateProgram();
-        glAttachShader(program, compile(GL_VERTEX_SHADER, vertexSource));
-        glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentSource));
-        glBindAttribLocation(program, 0, "a_position");
-        glBindAttribLocation(program, 1, "a_uv");
-        glBindAttribLocation(program, 3, "a_normal");
-        glLinkProgram(program);
-        return program;
-    }
-
     GLuint flatProgram() {
         if (!m_flat)
-            m_flat = link(R"(
+            m_flat = bench::gl::BareMeshes::link(R"(
 attribute vec4 a_position;
 attribute vec2 a_uv;
 varying vec2 v_uv;
 void main() { gl_Position = a_position; v_uv = a_uv; }
 )",
-                          R"(
+                                                 R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_uv;
@@ -408,32 +285,8 @@ void main() { gl_FragColor = texture2D(u_texture, v_uv); }
         return m_flat;
     }
 
-    GLuint buffersOf(const MeshBuffer& mesh) {
-        auto& names = m_buffers[&mesh];
-        if (names.first) return names.first;
-        GLuint buffers[2];
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size_bytes()), mesh.vertices().data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices().size_bytes()), mesh.indices().data(),
-                     GL_STATIC_DRAW);
-        names = {buffers[0], buffers[1]};
-        return names.first;
-    }
-
-    template <class F> static void walk(Node& node, F& take) {
-        if (!node.isVisible()) return;
-        if (auto* sprite = dynamic_cast<Sprite3D*>(&node); sprite && sprite->getModel()) take(*sprite);
-        for (const auto& child : node.getChildren())
-            walk(*child, take);
-    }
-
-    GLuint m_program = 0, m_flat = 0, m_quads = 0;
-    GLint m_mvp = -1, m_model = -1, m_light = -1;
-    std::map<const MeshBuffer*, std::pair<GLuint, GLuint>> m_buffers;
-    std::vector<Mesh> m_meshes;
-    std::size_t m_firstBlended = 0;
+    GLuint m_flat = 0, m_quads = 0;
+    bench::gl::BareMeshes m_meshes;
     std::vector<Flat> m_bolt;
     GLuint m_boltTexture = 0;
     std::vector<Flat> m_vertices;
@@ -450,83 +303,31 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
         if (std::strcmp(argv[i], "--close") == 0) close = true;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "scene3d_bench: no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    auto opened = GlWindow::open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true});
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        std::fprintf(stderr, "scene3d_bench: %s\n", why->c_str());
-        return 1;
-    }
-    auto window = std::move(std::get<std::unique_ptr<GlWindow>>(opened));
-    std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const auto home = std::filesystem::temp_directory_path() / "scene3d_bench_home";
-    files().setRoots(QUENMARIX_SAMPLE3D_DIR, home);
-    engine::clock().useSteppedTime(Clock::WallTime{});
-    director().setDesignSize({kDesignWidth, kDesignHeight});
-    director().setWindowSize(kWidth, kHeight);
-
+    auto window = bench::gl::openBoardWindow("scene3d_bench", kWidth, kHeight, {kDesignWidth, kDesignHeight},
+                                             QUENMARIX_SAMPLE3D_DIR);
+    if (!window) return 1;
     int status = 0;
     {
         Board board(close);
         director().runWithScene(board.scene);
         BareDraw bare;
-        const float elapsed = 1.0f / 60;
-        for (int i = 0; i < 30; ++i)
-            director().frame(elapsed, true);
         Camera3D* camera = cameraFor(2);
-        std::vector<double> updates, frames, bares;
-        for (int i = 0; i < kRounds; ++i) {
-            const double updateStart = bench::gl::threadMs();
-            director().frame(elapsed, false);
-            updates.push_back(bench::gl::threadMs() - updateStart);
-
-            const double frameStart = wallMs();
-            director().draw(renderer());
-            glFinish();
-            frames.push_back(wallMs() - frameStart);
-
+        const auto figures = bench::gl::measureBoard(kRounds, false, [&](const bench::gl::Frame&) {
             bare.capture(board, *camera);
-            const double bareStart = wallMs();
             bare.draw();
-            glFinish();
-            bares.push_back(wallMs() - bareStart);
-        }
-        // The probe takes the last frame apart: the depth pass's draws, and the quads of the 2D one.
-        bench::gl::startRecording();
-        director().draw(renderer());
-        const bench::gl::Frame recorded = bench::gl::stopRecording();
+        });
         const int drawCalls = renderer().drawCalls();
         const int triangles = renderer().depthTriangles();
         if (!shot.empty() && !renderer().readScreen().savePng(shot)) {
             std::fprintf(stderr, "scene3d_bench: cannot write %s\n", shot.c_str());
             status = 1;
         }
-        const double update = median(updates), frame = median(frames), bareFrame = median(bares);
-        const double ratio = bareFrame > 0 ? frame / bareFrame : 0;
-        const auto verdict = [&](bool ok) {
-            status |= ok ? 0 : 1;
-            return ok ? "ok" : "FAILS";
-        };
-        std::printf("\n%d animated models of rigid parts with 2D over them at %d x %d\n", kAnimals, kWidth, kHeight);
-        std::printf("  depth-pass triangles      %d, draw calls %d, bare GL triangles %zu\n", triangles, drawCalls,
-                    bare.triangles());
-        std::printf("  the probe's view          %d draws of the depth pass, %zu quads in %zu 2D draws\n",
-                    recorded.depthDraws, recorded.quads(), recorded.batches.size());
-        std::printf("  update                    %.3f ms of main-thread time  (at most 2 ms: %s)\n", update,
-                    verdict(update <= 2.0));
-        std::printf("  frame / bare GL frame     %.3f / %.3f ms = %.2f, medians of %d frames each, taken in turns "
-                    "(at most 1.25: %s)\n",
-                    frame, bareFrame, ratio, kRounds, verdict(ratio > 0 && ratio <= 1.25));
-        if (!files().missing().empty()) {
-            std::fprintf(stderr, "scene3d_bench: %zu resources are missing\n", files().missing().size());
-            status = 1;
-        }
+        const std::string title = std::to_string(kAnimals) + " animated models of rigid parts with 2D over them at " +
+                                  std::to_string(kWidth) + " x " + std::to_string(kHeight);
+        const std::string counts = std::to_string(triangles) + ", draw calls " + std::to_string(drawCalls) +
+                                   ", bare GL triangles " + std::to_string(bare.triangles());
+        if (!bench::gl::reportBoard("scene3d_bench", title, figures, kRounds, counts)) status = 1;
     }
-    destroySingletons();
-    window.reset();
-    SDL_Quit();
+    bench::gl::closeBoardWindow(std::move(window));
     return status;
 }

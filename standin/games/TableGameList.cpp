@@ -1,6 +1,7 @@
 #include "standin/games/TableGameList.h"
 
 #include "standin/games/Baccarat/BaccaratTable.h"
+#include "standin/games/ForestKingdom/ForestTable.h"
 #include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
@@ -28,6 +29,7 @@ void addTableGames() {
     gobang::GoBangTable::add();
     baccarat::BaccaratTable::add();
     suit::SuitTable::add();
+    forest::ForestTable::add();
 }
 
 } // namespace standin

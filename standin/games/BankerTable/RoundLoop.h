@@ -50,6 +50,8 @@ protected:
     /// Client subs 2 and 3, and the grab: the queue's messages go out from here.
     void apply(TableContext& table, ChairId chair);
     void cancel(TableContext& table, ChairId chair);
+    /// A phase of another length than the table's own: a table whose result runs longer with what it shows.
+    void setSecondsLeft(std::uint8_t seconds) { m_secondsLeft = seconds; }
     /// Puts a queued chair first; false when it is not queued.
     bool moveToTop(ChairId chair);
     /// The banker gives up the seat to the first in line: at once between rounds, else when the round ends.

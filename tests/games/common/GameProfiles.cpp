@@ -18,13 +18,14 @@ GameProfile zadaduziProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
 GameProfile suitTableProfile();
+GameProfile forestProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
-        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
-        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
-        baccaratProfile(),     suitTableProfile(),    ravivuruProfile(),  zadaduziProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),  oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),  slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(), ravivuruProfile(),
+        zadaduziProfile(), forestProfile(),
     };
     return profiles;
 }
