@@ -136,12 +136,22 @@ protected:
         EXPECT_EQ(CGameFrameView::m_pGameFrameView, nullptr) << "the game's view is gone";
     }
 
-    /// The lobby's counts, once what the visit left has settled.
+    /// The lobby's counts, once what the visit left has settled and the grid's buttons, which appear one after
+    /// another, are all there: two readings a second apart agree.
     engine::Value stats() {
-        ok("step 1");
-        const std::string reply = run("stats");
-        EXPECT_TRUE(reply.starts_with("ok ")) << reply;
-        return engine::parseJson(reply.substr(3)).value_or(engine::Value());
+        engine::Value last;
+        for (int reading = 0; reading < 30; ++reading) {
+            ok("step 1");
+            const std::string reply = run("stats");
+            EXPECT_TRUE(reply.starts_with("ok ")) << reply;
+            engine::Value now = engine::parseJson(reply.substr(3)).value_or(engine::Value());
+            if (reading > 0 && now["nodes"].asInt() == last["nodes"].asInt() &&
+                now["texture_bytes"].asInt() == last["texture_bytes"].asInt())
+                return now;
+            last = std::move(now);
+        }
+        ADD_FAILURE() << "the lobby did not settle";
+        return last;
     }
 
     TempDir m_home;
