@@ -9,6 +9,7 @@
 #include "standin/games/PaiGow/PaiGowTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
+#include "standin/games/Sparrow/SparrowTable.h"
 
 namespace standin {
 
@@ -22,6 +23,7 @@ void addTableGames() {
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
+    sparrow::SparrowTable::add();
 }
 
 } // namespace standin
