@@ -76,7 +76,7 @@ def standing_lying(width, height):
 
 picture("card_down_vertical.png", body(50, 72, 8))
 picture("highlight.png", overlay(50, 72, 8))
-picture("card_up_vertical.png", standing_side(32, 44))
+picture("card_up_vertical.png", standing_side(32, 36))
 picture("card_right_vertical.png", standing_lying(22, 40).mirrored())
 picture("card_left_vertical.png", standing_lying(22, 40))
 picture("card_out_vertical.png", body(30, 40, 6))
@@ -145,7 +145,7 @@ picture("xlch_ready.png", badge("准备", "#2f9e44", 10))
 
 # --- the table's layout ---
 # Panels in the corners the tiles leave free: top (view seat 0), right (1), own (2), left (3).
-PANELS = {1: (48, 432), 2: (752, 250), 3: (48, 140), 4: (48, 250)}
+PANELS = {1: (48, 432), 2: (752, 250), 3: (48, 165), 4: (48, 285)}
 READY_AT = {1: (80, 10), 2: (-8, 10), 3: (80, 10), 4: (80, 10)}
 
 

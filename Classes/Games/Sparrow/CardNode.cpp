@@ -167,9 +167,10 @@ namespace {
 engine::Vec2 groupPlace(std::uint16_t seat, int j) {
     switch (directionOf(seat)) {
     case kBottom: return {25.0f + 50.0f * j, 0};
-    case kTop: return {-32.0f * j, 0};
+    // The side seats' and the top seat's groups grow over the places of the hand tiles they cover.
+    case kTop: return {32.0f * j, 0};
     case kRight: return {0, 21.0f * j};
-    default: return {0, -21.0f * j};
+    default: return {0, 21.0f * j};
     }
 }
 
@@ -193,7 +194,7 @@ bool MCardGroup::init(std::uint8_t kind, std::uint16_t seat, std::uint8_t tile, 
         if (!card) return false;
         card->setPosition(groupPlace(seat, j));
         m_cards[std::size_t(j)] = card.get();
-        addChild(card, direction == kRight ? 3 - j : j);
+        addChild(card, direction == kRight || direction == kLeft ? 3 - j : j);
     }
     if (!concealed) {
         const int mark = providerPlace(seat, provider);

@@ -345,6 +345,8 @@ void CGameClientView::showButton(ButtonKind kind, bool enabled) {
         button->setVisible(true);
         button->setEnabled(enabled);
         button->setBright(enabled);
+        // A button shown but not offered is greyed.
+        button->setColor(enabled ? engine::Color{255, 255, 255, 255} : engine::Color{110, 110, 110, 255});
     }
 }
 

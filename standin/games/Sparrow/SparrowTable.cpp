@@ -435,17 +435,24 @@ std::uint8_t SparrowTable::robotDiscard(const CardCounts& hand) {
     for (int suit = 0; suit < 3; ++suit)
         if (suits[suit] > 0 && (shortest < 0 || suits[suit] < suits[shortest])) shortest = suit;
     if (shortest < 0) return 0;
-    std::uint8_t first = 0;
-    for (std::size_t point = 0; point < 9; ++point) {
-        const std::size_t index = std::size_t(shortest) * 9 + point;
-        if (hand[index] == 0) continue;
-        if (first == 0) first = CGameLogic::SwitchToCardData(std::uint8_t(index));
-        // A lone tile with no neighbour is the least use.
-        const bool left = point > 0 && hand[index - 1] > 0;
-        const bool right = point < 8 && hand[index + 1] > 0;
-        if (hand[index] == 1 && !left && !right) return CGameLogic::SwitchToCardData(std::uint8_t(index));
+    // While all three suits are held, the shortest goes; then the tile that helps a meld least.
+    const bool threeSuits = std::ranges::none_of(suits, [](int count) { return count == 0; });
+    int best = -1;
+    int bestScore = 0;
+    for (std::size_t index = 0; index < kMaxIndex; ++index) {
+        if (hand[index] == 0 || (threeSuits && int(index / 9) != shortest)) continue;
+        const std::size_t point = index % 9;
+        const auto near = [&](int offset) {
+            const int p = int(point) + offset;
+            return p >= 0 && p < 9 ? int(hand[index - point + std::size_t(p)]) : 0;
+        };
+        const int score = hand[index] * 4 + (near(-1) + near(1)) * 2 + near(-2) + near(2);
+        if (best < 0 || score < bestScore) {
+            best = int(index);
+            bestScore = score;
+        }
     }
-    return first;
+    return CGameLogic::SwitchToCardData(std::uint8_t(best));
 }
 
 void SparrowTable::robotTurn(TableContext& table, ChairId chair) {
