@@ -125,15 +125,16 @@ picture("aux_clock_shake.png", clock_face(22, shaking=True))
 picture("xlch_aux_clock_num.png", digit_strip("0123456789", 20, "lose"))
 
 
-def round_button(words, colour):
+def round_button(words, colour, state="normal"):
     # Drawn at twice its size: the table shows it at half.
-    return icon_button(words, colour, 56)
+    return icon_button(words, colour, 56, state)
 
 
-picture("xlch_btn_hu.png", round_button("胡", "red"))
-picture("xlch_btn_gang.png", round_button("杠", "blue"))
-picture("xlch_btn_peng.png", round_button("碰", "green"))
-picture("xlch_btn_pass.png", round_button("过", "gold"))
+for name, words, colour in (("hu", "胡", "red"), ("gang", "杠", "blue"), ("peng", "碰", "green"),
+                            ("pass", "过", "gold")):
+    picture(f"xlch_btn_{name}.png", round_button(words, colour))
+    # Shown but not offered.
+    picture(f"xlch_btn_{name}_off.png", round_button(words, colour, "disabled"))
 picture("xlch_btn_ready.png", button("准备", "gold", width=120, height=42))
 picture("xlch_trade_card.png", button("换牌", "green", width=110, height=40))
 picture("trade_up_.png", arrow("up", 26))

@@ -238,7 +238,11 @@ void CGameClientView::init() {
         {"btnTrade", "xlch_trade_card.png", {400, 120}, 1.0f, &CGameClientView::onTradeCard},
     }};
     for (std::size_t k = 0; k < kButtonCount; ++k) {
-        auto button = engine::ui::Button::create(looks[k].picture);
+        // A button shown but not offered shows its greyed picture.
+        const std::string picture = looks[k].picture;
+        const std::string off = picture.substr(0, picture.size() - 4) + "_off.png";
+        const bool greys = k == kPass || k == kWin || k == kKong || k == kPeng;
+        auto button = engine::ui::Button::create(picture, {}, greys ? std::string_view(off) : std::string_view());
         button->setName(looks[k].name);
         button->setPosition(looks[k].at);
         button->setScale(looks[k].scale);
@@ -345,8 +349,6 @@ void CGameClientView::showButton(ButtonKind kind, bool enabled) {
         button->setVisible(true);
         button->setEnabled(enabled);
         button->setBright(enabled);
-        // A button shown but not offered is greyed.
-        button->setColor(enabled ? engine::Color{255, 255, 255, 255} : engine::Color{110, 110, 110, 255});
     }
 }
 

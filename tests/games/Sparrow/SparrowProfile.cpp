@@ -67,9 +67,9 @@ GameProfile sparrowProfile() {
     // A turn on the table's 800 x 480 design: ready; three tiles picked at the right of the hand and the exchange
     // button; win, kong and peng where offered; the newest tile discarded; pass; the end panel's continue.
     profile.turnScript = {
-        "tap 400 48", "step 1",      "tap 542 50",  "tap 592 50",  "tap 642 50", "tap 400 120",
-        "step 1",     "tap 250 120", "tap 325 120", "tap 475 120", "step 0.5",   "tap 707 50",
-        "step 1",     "tap 550 120", "step 1",      "tap 488 87",  "step 1",
+        "tap 400 48", "step 0.5",    "tap 542 50",  "tap 592 50",  "tap 642 50", "tap 400 120",
+        "step 0.5",   "tap 250 120", "tap 325 120", "tap 475 120", "step 0.3",   "tap 707 50",
+        "step 0.5",   "tap 550 120", "step 0.5",    "tap 488 87",  "step 0.5",
     };
     return profile;
 }
