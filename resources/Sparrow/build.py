@@ -144,6 +144,14 @@ picture("xlch_boy.png", portrait("👦", 26))
 picture("xlch_girl.png", portrait("👧", 26, "#c44992"))
 picture("xlch_ready.png", badge("准备", "#2f9e44", 10))
 
+# --- the standalone scene's own controls ---
+picture("background.png", table())
+picture("btn_ready.png", button("准备", "gold", width=120, height=42))
+picture("btn_change_table.png", button("换桌", "blue", width=120, height=42))
+picture("huanpai_button.png", button("换牌", "green", width=110, height=40))
+for name, words, colour in (("peng", "碰", "green"), ("gang", "杠", "blue"), ("hu", "胡", "red"), ("pass", "过", "gold")):
+    picture(f"btn_{name}.png", icon_button(words, colour, 28))
+
 # --- the table's layout ---
 # Panels in the corners the tiles leave free: top (view seat 0), right (1), own (2), left (3).
 PANELS = {1: (48, 432), 2: (752, 250), 3: (48, 165), 4: (48, 285)}

@@ -236,8 +236,12 @@ Reply Driver::openUnlistedRoom(int kind, const std::string& name) {
     std::ranges::stable_sort(rooms, {}, [](const CGameServerItem* room) { return room->m_GameServer.sortId; });
     engine::log::info("opening room {} of kind {}, which the lobby does not show", rooms.front()->m_GameServer.serverId,
                       kind);
+    // The lobby is left as a room list's button leaves it: its grid hidden and the kind's (empty) room list shown, so
+    // that its way back from the room leads to the grid again.
     lobby->setCurrentGame(kind, name);
     engine::settings().set("enter_name", engine::Value(name));
+    if (engine::Node* games = lobby->gamesPanel()) games->setVisible(false);
+    lobby->roomLists().showRoomsLayoutByIndex(name);
     lobby->setCurrentRoom(rooms.front());
     lobby->enterCurrentRoom();
     return Reply::success();

@@ -1,5 +1,6 @@
 #include "Classes/Games/Sparrow/GameClientEngine.h"
 
+#include "Classes/Games/Sparrow/RuleState.h"
 #include "Classes/Games/Sparrow/TextCut.h"
 #include "engine/core/Log.h"
 #include "libQuenmarix/Room/IClientKernel.h"
@@ -49,7 +50,8 @@ void CGameClientEngine::seatUser(IClientUserItem* user, bool watching, bool ente
     if (!isTableChair(chair)) return;
     const std::uint16_t seat = seatOf(chair);
     if (seat >= kSeatCount) return;
-    (void)entering;
+    // The rule state learns the own chair as the own player comes to the table.
+    if (entering && chair == GetMeChairID()) MSingleton<MRuleAuxManager>::instance()->setChairID(std::int16_t(chair));
     m_view->setPlayerInfo(seat, false, user);
     m_view->SetPortraitVisible(seat, user->GetUserStatus() == US_READY);
 }
@@ -312,6 +314,8 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
                       fmt::format("{:+d}", end->lGameScore[chair])};
         m_view->setPlayerInfo(seat, true, user);
     }
+    // The frame's status follows the table's, which is free again until the next deal.
+    SetGameStatus(GS_MJ_FREE);
     m_view->showGameEnd(rows);
     m_view->showTime(kOwnSeat, kReadySeconds);
     m_view->state().setPurpose(GetMeChairID(), ClockPurpose::Ready);

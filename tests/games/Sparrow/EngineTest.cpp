@@ -3,6 +3,8 @@
 #include "tests/games/Sparrow/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "tests/games/common/RecordBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,11 +14,6 @@ using namespace XZDDSPARROW;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
 
 /// The own player on chair 2 (the fake kernel's view seats are the chairs), three others around.
 class SparrowEngine : public ::testing::Test {
@@ -41,7 +38,7 @@ protected:
     void start(ChairId banker, std::uint8_t fourteenth = 0) {
         CMD_S_GameStart start{.wBankerUser = banker};
         start.cbCardData = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, fourteenth};
-        ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(start)));
+        ASSERT_TRUE(game(SUB_S_GAME_START, test::recordBytes(start)));
     }
     /// What the player sent last: its sub and its bytes.
     std::pair<std::uint16_t, Bytes> lastSent() const {
@@ -98,14 +95,15 @@ TEST_F(SparrowEngine, TheDealAndTheExchange) {
 
     // The player gave 0x01, 0x02 and 0x03; places 12, 11 and 10 fill their places.
     m_view->table.given = {0x01, 0x02, 0x03};
-    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_USER, bytesOf(CMD_S_ChangeCardUser{.wChairID = 0})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_USER, test::recordBytes(CMD_S_ChangeCardUser{.wChairID = 0})));
     EXPECT_TRUE(m_view->called("marker 0 true"));
     EXPECT_FALSE(m_view->called("hand"));
-    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_USER, bytesOf(CMD_S_ChangeCardUser{.wChairID = 2})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_USER, test::recordBytes(CMD_S_ChangeCardUser{.wChairID = 2})));
     EXPECT_TRUE(m_view->called("time 2 0"));
     EXPECT_EQ(m_view->table.hand,
               (std::array<std::uint8_t, 14>{0x21, 0x19, 0x18, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0, 0, 0, 0}));
-    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_RESULT, bytesOf(CMD_S_ChangeCardResult{.cbCardData = {0x25, 0x26, 0x27}})));
+    ASSERT_TRUE(
+        game(SUB_S_CHANGE_CARD_RESULT, test::recordBytes(CMD_S_ChangeCardResult{.cbCardData = {0x25, 0x26, 0x27}})));
     EXPECT_TRUE(m_view->called("marker 3 false"));
     EXPECT_EQ(m_view->table.hand[10], 0x25);
     EXPECT_EQ(m_view->table.hand[12], 0x27);
@@ -116,10 +114,11 @@ TEST_F(SparrowEngine, TheDealAndTheExchange) {
 TEST_F(SparrowEngine, TheBankerRefusesADealWhoseFourteenthIsNoTileAndDrawsItAfterTheExchange) {
     CMD_S_GameStart bad{.wBankerUser = 2};
     bad.cbCardData = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x00};
-    EXPECT_FALSE(game(SUB_S_GAME_START, bytesOf(bad)));
+    EXPECT_FALSE(game(SUB_S_GAME_START, test::recordBytes(bad)));
     EXPECT_TRUE(m_view->calls.empty());
     start(2, 0x29);
-    ASSERT_TRUE(game(SUB_S_CHANGE_CARD_RESULT, bytesOf(CMD_S_ChangeCardResult{.cbCardData = {0x25, 0x26, 0x27}})));
+    ASSERT_TRUE(
+        game(SUB_S_CHANGE_CARD_RESULT, test::recordBytes(CMD_S_ChangeCardResult{.cbCardData = {0x25, 0x26, 0x27}})));
     EXPECT_TRUE(m_view->called("newest 2 0x29"));
     EXPECT_TRUE(m_view->called("time 2 15"));
 }
@@ -127,13 +126,13 @@ TEST_F(SparrowEngine, TheBankerRefusesADealWhoseFourteenthIsNoTileAndDrawsItAfte
 TEST_F(SparrowEngine, DrawsOffersAndTheWonPlayersDiscards) {
     start(0);
     m_view->calls.clear();
-    ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0, .wCurrentUser = 1})));
+    ASSERT_TRUE(game(SUB_S_SEND_CARD, test::recordBytes(CMD_S_SendCard{.cbCardData = 0, .wCurrentUser = 1})));
     EXPECT_EQ(m_view->calls, (std::vector<std::string>{"time 1 15"})) << "another's draw moves the clock only";
     EXPECT_TRUE(m_kernel.sent.empty());
 
     // A drawn tile that wins and kongs, a mask the tables did not list.
-    ASSERT_TRUE(
-        game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0x13, .cbActionMask = 80, .wCurrentUser = 2})));
+    ASSERT_TRUE(game(SUB_S_SEND_CARD,
+                     test::recordBytes(CMD_S_SendCard{.cbCardData = 0x13, .cbActionMask = 80, .wCurrentUser = 2})));
     EXPECT_TRUE(m_view->called("newest 2 0x13"));
     EXPECT_TRUE(m_view->called("offer win kong"));
     EXPECT_EQ(m_view->table.kongCode, 16);
@@ -141,21 +140,22 @@ TEST_F(SparrowEngine, DrawsOffersAndTheWonPlayersDiscards) {
     EXPECT_EQ(m_view->table.hand[13], 0x13);
 
     m_view->calls.clear();
-    ASSERT_TRUE(game(SUB_S_OPERATE_NOTIFY, bytesOf(CMD_S_OperateNotify{.cbActionCard = 0x17, .cbActionMask = 104})));
+    ASSERT_TRUE(
+        game(SUB_S_OPERATE_NOTIFY, test::recordBytes(CMD_S_OperateNotify{.cbActionCard = 0x17, .cbActionMask = 104})));
     EXPECT_TRUE(m_view->called("offer win kong peng all")) << "win, kong and peng on one discard";
     EXPECT_EQ(m_view->table.kongCode, 32);
     EXPECT_EQ(m_view->table.purpose, ClockPurpose::Operate);
     EXPECT_TRUE(m_view->called("time 2 20"));
 
     m_view->table.hasWon = true;
-    ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0x22, .wCurrentUser = 2})));
+    ASSERT_TRUE(game(SUB_S_SEND_CARD, test::recordBytes(CMD_S_SendCard{.cbCardData = 0x22, .wCurrentUser = 2})));
     EXPECT_EQ(lastSent(), (std::pair<std::uint16_t, Bytes>{SUB_C_OUT_CARD, {0x22}})) << "a won player discards at once";
     m_view->calls.clear();
-    ASSERT_TRUE(
-        game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0x23, .cbActionMask = 64, .wCurrentUser = 2})));
+    ASSERT_TRUE(game(SUB_S_SEND_CARD,
+                     test::recordBytes(CMD_S_SendCard{.cbCardData = 0x23, .cbActionMask = 64, .wCurrentUser = 2})));
     EXPECT_TRUE(m_view->called("offer win"));
     EXPECT_FALSE(m_view->called("enabled true")) << "a won player's tiles stay disabled";
-    ASSERT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = 2, .cbOutCardData = 0x23})));
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 2, .cbOutCardData = 0x23})));
     EXPECT_TRUE(m_view->called("discard 2 0x23"));
     EXPECT_FALSE(m_view->called("ownDiscard 0x23"));
 }
@@ -163,8 +163,8 @@ TEST_F(SparrowEngine, DrawsOffersAndTheWonPlayersDiscards) {
 TEST_F(SparrowEngine, DiscardsAndOperationResultsGoToTheirSeats) {
     start(0);
     m_view->calls.clear();
-    ASSERT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = 2, .cbOutCardData = 0x05})));
-    ASSERT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = 3, .cbOutCardData = 0x06})));
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 2, .cbOutCardData = 0x05})));
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 3, .cbOutCardData = 0x06})));
     const struct {
         std::uint8_t code;
         ChairId provider;
@@ -175,14 +175,14 @@ TEST_F(SparrowEngine, DiscardsAndOperationResultsGoToTheirSeats) {
     for (const auto& r : results)
         ASSERT_TRUE(
             game(SUB_S_OPERATE_RESULT,
-                 bytesOf(CMD_S_OperateResult{
+                 test::recordBytes(CMD_S_OperateResult{
                      .wOperateUser = 1, .wProvideUser = r.provider, .cbOperateCode = r.code, .cbOperateCard = 0x06})));
     for (const auto& r : results)
         EXPECT_TRUE(m_view->called(r.shown)) << r.shown;
     EXPECT_TRUE(m_view->called("ownDiscard 0x05"));
     EXPECT_TRUE(m_view->called("discard 3 0x06"));
-    ASSERT_TRUE(game(SUB_S_OPERATE_RESULT,
-                     bytesOf(CMD_S_OperateResult{.wOperateUser = 2, .wProvideUser = 3, .cbOperateCode = WIK_CHI_HU})));
+    ASSERT_TRUE(game(SUB_S_OPERATE_RESULT, test::recordBytes(CMD_S_OperateResult{
+                                               .wOperateUser = 2, .wProvideUser = 3, .cbOperateCode = WIK_CHI_HU})));
     EXPECT_EQ(m_view->table.wonFrom, (std::array<std::uint8_t, 4>{0, 0, 0, 1}));
 }
 
@@ -190,13 +190,13 @@ TEST_F(SparrowEngine, AChairThatIsNoChairIsSkipped) {
     start(0);
     m_view->calls.clear();
     const ChairId none = kNoChair;
-    EXPECT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = 4, .cbOutCardData = 0x05})));
-    EXPECT_TRUE(game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0x05, .wCurrentUser = none})));
-    EXPECT_TRUE(game(SUB_S_CHANGE_CARD_USER, bytesOf(CMD_S_ChangeCardUser{.wChairID = 9})));
+    EXPECT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 4, .cbOutCardData = 0x05})));
+    EXPECT_TRUE(game(SUB_S_SEND_CARD, test::recordBytes(CMD_S_SendCard{.cbCardData = 0x05, .wCurrentUser = none})));
+    EXPECT_TRUE(game(SUB_S_CHANGE_CARD_USER, test::recordBytes(CMD_S_ChangeCardUser{.wChairID = 9})));
     for (const auto& [op, provider] : {std::pair<ChairId, ChairId>{none, 1}, {1, none}, {1, 4}})
         EXPECT_TRUE(game(
             SUB_S_OPERATE_RESULT,
-            bytesOf(CMD_S_OperateResult{
+            test::recordBytes(CMD_S_OperateResult{
                 .wOperateUser = op, .wProvideUser = provider, .cbOperateCode = WIK_CHI_HU, .cbOperateCard = 0x05})));
     EXPECT_TRUE(m_view->calls.empty());
     EXPECT_EQ(m_view->table.wonFrom, (std::array<std::uint8_t, 4>{}));
@@ -248,7 +248,9 @@ TEST_F(SparrowEngine, TheGameEndConvertsOnlyTheResultTexts) {
     // A long text is cut within the panel's slot at a character boundary.
     const std::string longGbk = CMUtf8::utf8_gbk(std::string(40, 'a') + "点炮点炮点炮点炮点炮点炮");
     std::copy(longGbk.begin(), longGbk.end(), end.szResultText[0].begin());
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    m_kernel.SetGameStatus(GS_MJ_PLAY);
+    ASSERT_TRUE(game(SUB_S_GAME_END, test::recordBytes(end)));
+    EXPECT_EQ(m_kernel.GetGameStatus(), GS_MJ_FREE) << "the table is free until the next deal";
     EXPECT_EQ(m_view->endRows[2].text, "自摸 清一色");
     EXPECT_EQ(m_view->endRows[2].score, "+60");
     EXPECT_EQ(m_view->endRows[1].score, "+0");

@@ -6,6 +6,8 @@
 #include "tests/games/common/FakeKernel.h"
 #include "tests/games/common/FakeTable.h"
 
+#include "tests/games/common/RecordBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -16,11 +18,6 @@ using standin::sparrow::SparrowTable;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
 
 /// A person on chair 0, robots on the others.
 struct PersonAndRobots {
@@ -73,14 +70,14 @@ TEST(SparrowStandin, TheExchangeTakesThreeHeldTilesAndHandsEachChairTheNextChair
     std::uint8_t absent = 0x01;
     while (std::ranges::count(own, absent) == 4 || std::ranges::count(own, absent) > 0)
         absent = std::uint8_t(absent + 1);
-    EXPECT_TRUE(t.send(SUB_C_CHANGE_CARD, bytesOf(CMD_C_ChangeCard{.cbCardData = {own[0], own[1], absent}})));
+    EXPECT_TRUE(t.send(SUB_C_CHANGE_CARD, test::recordBytes(CMD_C_ChangeCard{.cbCardData = {own[0], own[1], absent}})));
     EXPECT_TRUE(t.table.of(SUB_S_CHANGE_CARD_USER).empty());
     EXPECT_TRUE(t.send(SUB_C_OUT_CARD, Bytes{own[0]})) << "no discard before the exchange";
     EXPECT_TRUE(t.table.of(SUB_S_OUT_CARD).empty());
 
     // Any three held tiles will do, as the clock's pick takes the last three whatever their suits.
     const std::array<std::uint8_t, 3> given{own[13], own[12], own[11]};
-    ASSERT_TRUE(t.send(SUB_C_CHANGE_CARD, bytesOf(CMD_C_ChangeCard{.cbCardData = given})));
+    ASSERT_TRUE(t.send(SUB_C_CHANGE_CARD, test::recordBytes(CMD_C_ChangeCard{.cbCardData = given})));
     ASSERT_EQ(t.table.of(SUB_S_CHANGE_CARD_USER).size(), 1u);
     t.table.step(5);
     ASSERT_EQ(t.game.phase(), SparrowTable::Phase::Play);
@@ -106,7 +103,8 @@ struct KnownGame : PersonAndRobots {
     KnownGame() {
         for (ChairId chair = 0; chair < kChairCount; ++chair) {
             const auto held = heldTiles(chair);
-            send(SUB_C_CHANGE_CARD, bytesOf(CMD_C_ChangeCard{.cbCardData = {held[0], held[1], held[2]}}), chair);
+            send(SUB_C_CHANGE_CARD, test::recordBytes(CMD_C_ChangeCard{.cbCardData = {held[0], held[1], held[2]}}),
+                 chair);
         }
         table.sent.clear();
         game.setHand(0, {0x01, 0x01, 0x05, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x19, 0x29});
@@ -126,7 +124,7 @@ TEST(SparrowStandin, ADiscardIsOfferedByRankAndAWinOnItIsPaidByItsProvider) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].chair, 2);
     EXPECT_EQ(decodeRecord<CMD_S_OperateNotify>(offers[0].data)->cbActionMask, WIK_CHI_HU);
-    EXPECT_TRUE(t.send(SUB_C_OPERATE_CARD, bytesOf(CMD_C_OperateCard{.cbOperateCode = WIK_PENG}), 1))
+    EXPECT_TRUE(t.send(SUB_C_OPERATE_CARD, test::recordBytes(CMD_C_OperateCard{.cbOperateCode = WIK_PENG}), 1))
         << "not offered to chair 1 yet";
     t.table.step(3);
     ASSERT_TRUE(t.game.hasWon(2));
@@ -152,7 +150,7 @@ TEST(SparrowStandin, APassGoesToTheNextOfferAndAPengTakesTheTurn) {
     KnownGame t;
     t.table.setRobot(2, false);
     ASSERT_TRUE(t.send(SUB_C_OUT_CARD, Bytes{0x05}));
-    ASSERT_TRUE(t.send(SUB_C_OPERATE_CARD, bytesOf(CMD_C_OperateCard{}), 2));
+    ASSERT_TRUE(t.send(SUB_C_OPERATE_CARD, test::recordBytes(CMD_C_OperateCard{}), 2));
     ASSERT_EQ(t.game.offeredChair(), ChairId(1));
     t.table.step(3);
     ASSERT_EQ(t.game.melds(1).size(), 1u) << "the robot takes a peng of a suit it keeps";

@@ -1,5 +1,6 @@
 #include "Classes/Games/Sparrow/GameClientEngine.h"
 #include "Classes/Games/Sparrow/GameClientView.h"
+#include "Classes/Games/Sparrow/RuleState.h"
 #include "Classes/Games/Sparrow/SparrowAudio.h"
 #include "Classes/Games/Sparrow/TextCut.h"
 #include "Classes/Services/Overlay.h"
@@ -9,6 +10,8 @@
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
+#include "tests/games/common/RecordBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace XZDDSPARROW;
@@ -16,11 +19,6 @@ using namespace XZDDSPARROW;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
 
 /// The real engine and screen on the built pack, the player on chair 2 (the fake kernel's seats are the chairs).
 class SparrowViewTest : public test::SceneTest {
@@ -60,7 +58,7 @@ protected:
         play.cbWeaveCount = {1, 0, 1, 0};
         play.WeaveItemArray[0][0] = {WIK_GANG, 0x27, {}};
         play.WeaveItemArray[2][0] = {WIK_PENG, 0x07, {}};
-        const Bytes bytes = bytesOf(play);
+        const Bytes bytes = test::recordBytes(play);
         ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_MJ_PLAY, false, bytes.data(), bytes.size()));
         step();
     }
@@ -120,17 +118,19 @@ TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockS
     EXPECT_EQ(shownOwn().size(), 11u);
     // A second tap before the confirmation names another tile; the confirmed one leaves, the tapped one stays.
     tap(slot(3));
-    ASSERT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x19})));
+    ASSERT_TRUE(
+        game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x19})));
     EXPECT_EQ(shownOwn(), (std::vector<std::uint8_t>{0x01, 0x02, 0x03, 0x04, 0x05, 0x05, 0x11, 0x12, 0x13, 0x19}));
     EXPECT_EQ(cards().discards(kOwnSeat).size(), 1u);
 
     // The clock's discard empties the newest place at once; its confirmation clears nothing more.
-    ASSERT_TRUE(game(SUB_S_SEND_CARD, bytesOf(CMD_S_SendCard{.cbCardData = 0x22, .wCurrentUser = kOwnSeat})));
+    ASSERT_TRUE(game(SUB_S_SEND_CARD, test::recordBytes(CMD_S_SendCard{.cbCardData = 0x22, .wCurrentUser = kOwnSeat})));
     m_kernel.sent.clear();
     run(kDrawSeconds + 0.5f);
     ASSERT_EQ(sentOf(SUB_C_OUT_CARD), std::vector<Bytes>{{0x22}});
     EXPECT_EQ(shownOwn().size(), 10u);
-    ASSERT_TRUE(game(SUB_S_OUT_CARD, bytesOf(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x22})));
+    ASSERT_TRUE(
+        game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x22})));
     EXPECT_EQ(shownOwn(), (std::vector<std::uint8_t>{0x01, 0x02, 0x03, 0x04, 0x05, 0x05, 0x11, 0x12, 0x13, 0x19}));
 
     // A disabled tile takes no tap.
@@ -142,7 +142,7 @@ TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockS
 TEST_F(SparrowViewTest, TheExchangeTakesExactlyThreePicks) {
     CMD_S_GameStart start{.wBankerUser = 0};
     start.cbCardData = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0};
-    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(start)));
+    ASSERT_TRUE(game(SUB_S_GAME_START, test::recordBytes(start)));
     run(7.5f);
     ASSERT_TRUE(cards().exchanging()) << "the deal has ended";
     EXPECT_EQ(m_view->clockSeat(), kOwnSeat);
@@ -162,7 +162,7 @@ TEST_F(SparrowViewTest, TheExchangeTakesExactlyThreePicks) {
 TEST_F(SparrowViewTest, ARaisedPickTappedAgainDropsAndTheClockGivesPlacesTwelveElevenAndTen) {
     CMD_S_GameStart start{.wBankerUser = 0};
     start.cbCardData = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0};
-    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(start)));
+    ASSERT_TRUE(game(SUB_S_GAME_START, test::recordBytes(start)));
     run(7.5f);
     const engine::Vec2 first = slot(4);
     tap(first);
@@ -190,7 +190,7 @@ TEST_F(SparrowViewTest, ReadyAfterTheEndPanelClearsTheTableAndLeavingAsksByTheGa
     rejoin();
     CMD_S_GameEnd end;
     end.lGameScore = {-10, -10, 20, 0};
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(end)));
+    ASSERT_TRUE(game(SUB_S_GAME_END, test::recordBytes(end)));
     EXPECT_TRUE(m_view->state().gameEnded);
     m_view->onGameEndContinue();
     step();
@@ -203,7 +203,7 @@ TEST_F(SparrowViewTest, ReadyAfterTheEndPanelClearsTheTableAndLeavingAsksByTheGa
     m_view->onReady();
     CMD_S_GameStart start{.wBankerUser = 0};
     start.cbCardData = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0};
-    ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(start)));
+    ASSERT_TRUE(game(SUB_S_GAME_START, test::recordBytes(start)));
     EXPECT_TRUE(m_view->gameRunning()) << "leaving now warns of the penalty";
 }
 
@@ -289,6 +289,38 @@ TEST_F(SparrowWidgets, TheDiceReportTheirEndOnceAfterAboutThreeSeconds) {
     EXPECT_FALSE(dice->isVisible());
     run(3);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SparrowWidgets, TheStandaloneSceneBuildsItsControlsAndReportsTheOfferedOperations) {
+    MSceneManager scenes;
+    engine::Scene* scene = scenes.scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scenes.scene(), scene) << "made once";
+    MGameRender* render = scenes.getGameRender();
+    ASSERT_NE(render, nullptr);
+    MRuleAuxManager rules;
+    rules.initGame(render);
+    EXPECT_NE(render->getChildByName("btn_change_table.png"), nullptr);
+    const struct {
+        int mask;
+        int reported;
+    } masks[] = {{0x80, MRuleAuxManager::kWinBit},
+                 {0x10, MRuleAuxManager::kKongBit},
+                 {0x40, MRuleAuxManager::kKongBit},
+                 {0x08, MRuleAuxManager::kPengBit},
+                 {0x98, MRuleAuxManager::kWinBit | MRuleAuxManager::kKongBit | MRuleAuxManager::kPengBit},
+                 {0x00, 0}};
+    for (const auto& c : masks) {
+        rules.setOperateCtrl(c.mask);
+        EXPECT_EQ(rules.getOperateCtrl(), c.reported) << c.mask;
+        EXPECT_TRUE(rules.operateMenu()->isVisible());
+    }
+    rules.setOperatePass();
+    EXPECT_FALSE(rules.operateMenu()->isVisible());
+    rules.setChairID(2);
+    rules.changeTable();
+    EXPECT_EQ(rules.getChairID(), MRuleAuxManager::kNoChair);
+    EXPECT_FALSE(rules.getLackCardMode()) << "nothing sets the missing-suit mode";
 }
 
 } // namespace
