@@ -1,4 +1,5 @@
 #include "Classes/Kit/TableShell.h"
+#include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Director.h"
@@ -72,6 +73,18 @@ TEST_F(TableShellTest, APageTurnBringsTheTableInOverTheLobbyAndTheClosePopsToThe
     shell.close(m_view.get());
     step();
     EXPECT_EQ(engine::director().runningScene(), m_scene.get()) << "the lobby's scene was kept beneath";
+}
+
+TEST_F(TableShellTest, TheLobbysInputMaskGoesAsTheTurningPageBringsTheTableIn) {
+    // The lobby's actions run on under the transition: its mask would expire while the transition runs, and stay.
+    CGMaskHelper::getInstance()->show(0.2f);
+    ASSERT_NE(m_scene->getChildByTag(services::kMaskTag), nullptr);
+    TableShell shell({.pageTurnSeconds = 1.0f});
+    shell.enter(m_view.get());
+    step(int(1.2f / kFrame));
+    shell.close(m_view.get());
+    step(2);
+    EXPECT_EQ(m_scene->getChildByTag(services::kMaskTag), nullptr) << "the lobby takes touches again";
     EXPECT_EQ(engine::director().designSize().width, 1920);
 }
 

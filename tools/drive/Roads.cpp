@@ -3,6 +3,7 @@
 // it only looks at what the screen shows and at which game engine is current.
 
 #include "Classes/Scenes/GameLoadingScene.h"
+#include "Classes/Scenes/PlazaMainPanel.h"
 #include "Classes/Scenes/PlazaScene.h"
 #include "Classes/Services/GameCatalogue.h"
 #include "Classes/Services/Overlay.h"
@@ -240,6 +241,7 @@ Reply Driver::openUnlistedRoom(int kind, const std::string& name) {
     // that its way back from the room leads to the grid again.
     lobby->setCurrentGame(kind, name);
     engine::settings().set("enter_name", engine::Value(name));
+    lobby->mainPanel().switchPlazaLeftTopInfo(false);
     if (engine::Node* games = lobby->gamesPanel()) games->setVisible(false);
     lobby->roomLists().showRoomsLayoutByIndex(name);
     lobby->setCurrentRoom(rooms.front());
