@@ -4,13 +4,16 @@
 
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "Classes/Services/Toast.h"
+#include "engine/core/Singleton.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Transition.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Room/IClientKernel.h"
@@ -40,10 +43,17 @@ engine::Ref<engine::Scene> TableShell::enter(engine::Node* view) {
     auto scene = engine::Scene::create();
     if (m_options.designSize) engine::director().setDesignSize(*m_options.designSize, engine::FitPolicy::ExactFit);
     scene->addChild(view);
+    engine::Ref<engine::Scene> shown = scene;
+    if (m_options.pageTurnSeconds) {
+        // The lobby's actions run on under the turning page, so the input mask it showed would expire while the
+        // transition is the running scene, and be looked for there: it goes now, as the table comes in.
+        if (auto* mask = engine::existingSingleton<CGMaskHelper>()) mask->hide();
+        shown = engine::TransitionPageTurn::create(*m_options.pageTurnSeconds, scene);
+    }
     if (m_options.replaceScene)
-        engine::director().replaceScene(scene);
+        engine::director().replaceScene(shown);
     else
-        engine::director().pushScene(scene);
+        engine::director().pushScene(shown);
     if (m_options.messageBarDelay) {
         // The bar belongs on the table's scene, which is running only from the next frame on.
         const engine::Vec2 position = m_options.messageBarPosition;

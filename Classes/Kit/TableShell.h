@@ -21,6 +21,8 @@ struct TableShellOptions {
     std::optional<engine::Size> designSize;
     /// Replaces the lobby's scene instead of pushing on it; the close then still pops to the root.
     bool replaceScene = false;
+    /// The table's scene comes in under a page turned away from the lobby's, taking this long; at once when empty.
+    std::optional<float> pageTurnSeconds;
     /// The system-message bar comes this long after the table is built; none when empty.
     std::optional<float> messageBarDelay = 0.4f;
     engine::Vec2 messageBarPosition{};

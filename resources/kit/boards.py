@@ -1,4 +1,6 @@
 """Board-game pieces: mahjong tiles (characters, bamboos, dots and the back) and five-in-a-row stones and board."""
+import math
+
 from .art import Art
 from .canvas import radial, solid, vertical
 from .palette import INK, RED, darker, rgba
@@ -18,36 +20,65 @@ def _tile_body(p, w, h, depth):
     p.box(1, 1, w - 2, h - depth - 2, w * 0.12, vertical(0, h, "#fffdf3", "#ece3c8"), solid("#9a9078"), 1.2)
 
 
-def tile(suit, value, width=80, height=108):
-    """A mahjong tile face standing up: suit 'wan' (characters), 'tiao' (bamboos), 'tong' (dots), value 1-9."""
-    depth = height * 0.1
+def _tile_marks(p, suit, value, width, face_h):
+    """The marks of a tile's face (numeral, sticks or dots) in a box of `width` x `face_h` at the origin."""
+    if suit == "wan":
+        p.text(width / 2, face_h * 0.34, NUMERALS[value - 1], min(width * 0.46, face_h * 0.36), solid(INK))
+        p.text(width / 2, face_h * 0.72, "万", min(width * 0.5, face_h * 0.4), solid(RED))
+        return
+    cell_w, cell_h = width * 0.26, face_h * 0.26
+    x0, y0 = width / 2 - cell_w, face_h / 2 - cell_h
+    for col, row in PIPS[value]:
+        x, y = x0 + col * cell_w, y0 + row * cell_h
+        if suit == "tong":
+            r = min(cell_w, cell_h) * (0.9 if value == 1 else 0.42)
+            colour = RED if (value in (1, 5, 9) and (col, row) == (1, 1)) or value == 1 else "#2a5fd0"
+            p.disc(x, y, r, radial(x, y - r * 0.3, r, "#ffffff", colour), solid(darker(colour, 0.3)), 1.5)
+            p.disc(x, y, r * 0.35, solid(colour))
+        else:
+            colour = RED if value == 1 or (value in (5, 7, 9) and (col, row) == (1, 1)) else JADE_DARK
+            if value == 1:
+                p.emoji(width / 2, face_h / 2, "🦚", min(width, face_h) * 0.6)
+                return
+            p.box(x - cell_w * 0.2, y - cell_h * 0.44, cell_w * 0.4, cell_h * 0.88, cell_w * 0.14,
+                  vertical(y - cell_h / 2, cell_h, "#5fd08f", colour), solid(darker(colour, 0.4)), 1)
+            p.line([(x - cell_w * 0.2, y), (x + cell_w * 0.2, y)], solid(darker(colour, 0.4)), 1.5)
+
+
+def tile(suit, value, width=80, height=108, body=True):
+    """A mahjong tile face standing up: suit 'wan' (characters), 'tiao' (bamboos), 'tong' (dots), value 1-9.
+    Without `body` only the face's marks are drawn, on nothing, for a face laid over a tile body picture."""
+    depth = height * 0.1 if body else 0
 
     def draw(p):
-        _tile_body(p, width, height, depth)
-        face_h = height - depth
-        if suit == "wan":
-            p.text(width / 2, face_h * 0.34, NUMERALS[value - 1], width * 0.46, solid(INK))
-            p.text(width / 2, face_h * 0.72, "万", width * 0.5, solid(RED))
-            return
-        cell_w, cell_h = width * 0.26, face_h * 0.26
-        x0, y0 = width / 2 - cell_w, face_h / 2 - cell_h
-        for k, (col, row) in enumerate(PIPS[value]):
-            x, y = x0 + col * cell_w, y0 + row * cell_h
-            if suit == "tong":
-                r = cell_w * (0.9 if value == 1 else 0.42)
-                colour = RED if (value in (1, 5, 9) and (col, row) == (1, 1)) or value == 1 else "#2a5fd0"
-                p.disc(x, y, r, radial(x, y - r * 0.3, r, "#ffffff", colour), solid(darker(colour, 0.3)), 1.5)
-                p.disc(x, y, r * 0.35, solid(colour))
-            else:
-                colour = RED if value == 1 or (value in (5, 7, 9) and (col, row) == (1, 1)) else JADE_DARK
-                if value == 1:
-                    p.emoji(width / 2, face_h / 2, "🦚", width * 0.6)
-                    return
-                p.box(x - cell_w * 0.2, y - cell_h * 0.44, cell_w * 0.4, cell_h * 0.88, cell_w * 0.14,
-                      vertical(y - cell_h / 2, cell_h, "#5fd08f", colour), solid(darker(colour, 0.4)), 1)
-                p.line([(x - cell_w * 0.2, y), (x + cell_w * 0.2, y)], solid(darker(colour, 0.4)), 1.5)
+        if body:
+            _tile_body(p, width, height, depth)
+        _tile_marks(p, suit, value, width, height - depth)
 
-    return Art(width, height, draw)
+    return Art(width, height, draw, trim=body)
+
+
+SUITS = ("wan", "tiao", "tong")
+
+
+def face_sheet(cell_w, cell_h, turn=0):
+    """Every face's marks on one sheet: a row a suit (characters, bamboos, dots), a column a point 1-9, each cell
+    `cell_w` x `cell_h`; `turn` (90 or -90) lays the faces on their side for the seats at the left and right."""
+    def draw(p):
+        for row, suit in enumerate(SUITS):
+            for col in range(9):
+                p.c.save()
+                p.c.translate(col * cell_w, row * cell_h)
+                if turn:
+                    p.c.translate(cell_w / 2, cell_h / 2)
+                    p.c.rotate(math.radians(turn))
+                    p.c.translate(-cell_h / 2, -cell_w / 2)
+                    _tile_marks(p, suit, col + 1, cell_h, cell_w)
+                else:
+                    _tile_marks(p, suit, col + 1, cell_w, cell_h)
+                p.c.restore()
+
+    return Art(cell_w * 9, cell_h * 3, draw, trim=False)
 
 
 def tile_back(width=80, height=108, lying=False):

@@ -11,6 +11,7 @@
 #include "standin/games/PaiGow/PaiGowTable.h"
 #include "standin/games/PathFish/PathFishTable.h"
 #include "standin/games/SlotMachine/SlotMachineTable.h"
+#include "standin/games/Sparrow/SparrowTable.h"
 #include "standin/games/SuitTable/SuitTable.h"
 #include "standin/games/TraceFish/TraceFishTable.h"
 
@@ -30,6 +31,7 @@ void addTableGames() {
     baccarat::BaccaratTable::add();
     suit::SuitTable::add();
     forest::ForestTable::add();
+    sparrow::SparrowTable::add();
 }
 
 } // namespace standin

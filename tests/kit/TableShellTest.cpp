@@ -1,9 +1,11 @@
 #include "Classes/Kit/TableShell.h"
+#include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Overlay.h"
 #include "Classes/Services/SystemMessageroll.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Transition.h"
 #include "engine/ui/Button.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "tests/kit/KitFixture.h"
@@ -57,6 +59,33 @@ TEST_F(TableShellTest, ATableEntersOnItsOwnDesignAndClosesBackToTheLobby) {
     EXPECT_EQ(engine::director().designSize().width, 1920);
     EXPECT_EQ(m_view->getParent(), nullptr);
     EXPECT_TRUE(m_view->getChildren().empty());
+}
+
+TEST_F(TableShellTest, APageTurnBringsTheTableInOverTheLobbyAndTheClosePopsToTheRoot) {
+    TableShell shell({.designSize = engine::Size(800, 480), .pageTurnSeconds = 1.0f});
+    const auto scene = shell.enter(m_view.get());
+    step();
+    EXPECT_NE(dynamic_cast<engine::TransitionPageTurn*>(engine::director().runningScene()), nullptr);
+    EXPECT_EQ(engine::director().designSize().width, 800);
+    step(int(1.1f / kFrame));
+    EXPECT_EQ(engine::director().runningScene(), scene.get()) << "the turn is over after its second";
+
+    shell.close(m_view.get());
+    step();
+    EXPECT_EQ(engine::director().runningScene(), m_scene.get()) << "the lobby's scene was kept beneath";
+}
+
+TEST_F(TableShellTest, TheLobbysInputMaskGoesAsTheTurningPageBringsTheTableIn) {
+    // The lobby's actions run on under the transition: its mask would expire while the transition runs, and stay.
+    CGMaskHelper::getInstance()->show(0.2f);
+    ASSERT_NE(m_scene->getChildByTag(services::kMaskTag), nullptr);
+    TableShell shell({.pageTurnSeconds = 1.0f});
+    shell.enter(m_view.get());
+    step(int(1.2f / kFrame));
+    shell.close(m_view.get());
+    step(2);
+    EXPECT_EQ(m_scene->getChildByTag(services::kMaskTag), nullptr) << "the lobby takes touches again";
+    EXPECT_EQ(engine::director().designSize().width, 1920);
 }
 
 TEST_F(TableShellTest, TheMessageBarComesAfterItsDelayAndNotAfterAClose) {

@@ -77,6 +77,8 @@ private:
     Reply waitFor(std::string_view word, double seconds, bool appear = true);
     /// Opens the room list of the game whose grid tile is `name`, paging the grid to the tile first.
     Reply openRoomList(int kind, const std::string& name);
+    /// Opens the first room of a kind that the lobby does not show.
+    Reply openUnlistedRoom(int kind, const std::string& name);
     /// Turns the game grid by one page with a finger's swipe, towards the page that holds `tile`.
     bool swipeGridTowards(engine::Node& tile);
     /// Runs frames until no transition runs, and a little longer for what comes in with the scene.

@@ -3,18 +3,25 @@
 // it only looks at what the screen shows and at which game engine is current.
 
 #include "Classes/Scenes/GameLoadingScene.h"
+#include "Classes/Scenes/PlazaMainPanel.h"
 #include "Classes/Scenes/PlazaScene.h"
 #include "Classes/Services/GameCatalogue.h"
 #include "Classes/Services/Overlay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputMethod.h"
 #include "engine/ui/Text.h"
+#include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Room/IClientKernel.h"
+#include "libQuenmarix/Room/MServerCenter.h"
+#include "libQuenmarix/Storage/ServerListData.h"
+#include "libQuenmarix/Storage/UserRecords.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/DriverGames.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/TextInput.h"
 
@@ -77,6 +84,15 @@ bool gameShows(int kind, const engine::Scene* lobbyScene) {
     return std::ranges::none_of(running->getChildren(), [](const engine::Ref<engine::Node>& child) {
         return dynamic_cast<const CLoadingScene*>(child.get()) != nullptr;
     });
+}
+
+/// The player sits at a table of the current room, and no game engine runs: the launcher made none for the kind.
+bool seatedWithoutGame() {
+    const CGPlazaCenter* center = CGPlazaCenter::existing();
+    const CMServerCenter* room = center ? center->currentRoom() : nullptr;
+    const IClientUserItem* me = room ? room->GetMeUserItem() : nullptr;
+    return me && me->GetTableID() != kNoTable && me->GetUserStatus() >= US_SIT &&
+           CGameFrameEngine::m_pGameFrameEngine == nullptr;
 }
 
 /// The node's box in world units.
@@ -160,11 +176,17 @@ Reply Driver::enter(const ScriptLine& line) {
     if (name.empty()) return Reply::failure(fmt::format("enter: kind {} has no name in the lobby", kind));
     const engine::Scene* lobbyScene = engine::director().runningScene();
 
-    if (auto r = openRoomList(kind, name); !r.ok) return failedAt(kCommand, "the game grid", r);
-    const std::string enterButton = fmt::format("ListView_{}/btnEnter", name);
-    if (auto r = waitFor(enterButton, kRoadWait); !r.ok) return failedAt(kCommand, "the room list", r);
-    runUntil([] { return false; }, kSettle);
-    if (auto r = tapTarget(enterButton); !r.ok) return failedAt(kCommand, "the first room", r);
+    // A kind that the lobby offers no way to: its first room is opened as its row's button would open it.
+    const EngineFactory* unlisted = unlistedGame(kind);
+    if (unlisted) {
+        if (auto r = openUnlistedRoom(kind, name); !r.ok) return failedAt(kCommand, "the room", r);
+    } else {
+        if (auto r = openRoomList(kind, name); !r.ok) return failedAt(kCommand, "the game grid", r);
+        const std::string enterButton = fmt::format("ListView_{}/btnEnter", name);
+        if (auto r = waitFor(enterButton, kRoadWait); !r.ok) return failedAt(kCommand, "the room list", r);
+        runUntil([] { return false; }, kSettle);
+        if (auto r = tapTarget(enterButton); !r.ok) return failedAt(kCommand, "the first room", r);
+    }
 
     // A table room shows its carousel; a room of one hundred chairs or of one seats the player at once.
     std::optional<std::string> refused;
@@ -183,13 +205,47 @@ Reply Driver::enter(const ScriptLine& line) {
         const bool seated = runUntil(
             [&] {
                 refused = dialogText();
-                return refused || gameShows(kind, lobbyScene);
+                return refused || gameShows(kind, lobbyScene) || (unlisted && seatedWithoutGame());
             },
             kRoadWait);
         if (refused) return Reply::failure(fmt::format("enter: {}", *refused));
+        // Seated at a table whose game the launcher does not start: the driver starts it, as the launcher would.
+        if (seated && unlisted && seatedWithoutGame()) {
+            engine::log::info("starting the game of kind {} at the table", kind);
+            CGPlazaCenter::share()->startGameClient((*unlisted)());
+            if (!runUntil([&] { return gameShows(kind, lobbyScene); }, kRoadWait))
+                return Reply::failure(
+                    fmt::format("enter: the game of kind {} is not shown after {} s", kind, kRoadWait));
+        }
         if (!seated)
             return Reply::failure(fmt::format("enter: the game of kind {} is not shown after {} s", kind, kRoadWait));
     }
+    return Reply::success();
+}
+
+Reply Driver::openUnlistedRoom(int kind, const std::string& name) {
+    CPlazaScene* lobby = shownLobby();
+    if (!lobby) return Reply::failure("the lobby is not shown");
+    std::vector<CGameServerItem*> rooms;
+    CServerListData* list = CServerListData::shared();
+    for (auto position = list->ServerBegin();;) {
+        CGameServerItem* item = list->EmunGameServerItem(position);
+        if (!item) break;
+        if (item->m_GameServer.kindId == kind) rooms.push_back(item);
+    }
+    if (rooms.empty()) return Reply::failure(fmt::format("no room of kind {} is listed", kind));
+    std::ranges::stable_sort(rooms, {}, [](const CGameServerItem* room) { return room->m_GameServer.sortId; });
+    engine::log::info("opening room {} of kind {}, which the lobby does not show", rooms.front()->m_GameServer.serverId,
+                      kind);
+    // The lobby is left as a room list's button leaves it: its grid hidden and the kind's (empty) room list shown, so
+    // that its way back from the room leads to the grid again.
+    lobby->setCurrentGame(kind, name);
+    engine::settings().set("enter_name", engine::Value(name));
+    lobby->mainPanel().switchPlazaLeftTopInfo(false);
+    if (engine::Node* games = lobby->gamesPanel()) games->setVisible(false);
+    lobby->roomLists().showRoomsLayoutByIndex(name);
+    lobby->setCurrentRoom(rooms.front());
+    lobby->enterCurrentRoom();
     return Reply::success();
 }
 

@@ -19,13 +19,14 @@ GameProfile slotMachineProfile();
 GameProfile goBangProfile();
 GameProfile suitTableProfile();
 GameProfile forestProfile();
+GameProfile sparrowProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
         landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),  oxCompareAllProfile(),
         oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),  slotMachineProfile(),
         goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(), ravivuruProfile(),
-        zadaduziProfile(), forestProfile(),
+        zadaduziProfile(), forestProfile(),       sparrowProfile(),
     };
     return profiles;
 }
