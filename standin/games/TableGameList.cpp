@@ -1,5 +1,6 @@
 #include "standin/games/TableGameList.h"
 
+#include "standin/games/FowlsBeasts/FowlsBeastsTable.h"
 #include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
@@ -19,6 +20,7 @@ void addTableGames() {
     oxcompare::CompareAllTable::add();
     ox::OxTable::add();
     paigow::PaiGowTable::add();
+    fowlsbeasts::FowlsBeastsTable::add();
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
