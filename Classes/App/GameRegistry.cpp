@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/FowlsBeasts/AnimalBattleView.h"
+#include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
@@ -91,6 +93,9 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(DAVUDAVOREV::kKindID, [] {
         return std::make_unique<DAVUDAVOREV::CGameClientEngine>(DAVUDAVOREV::createGameClientView());
+    });
+    catalogue.setEngine(RAZADIDUDOVOZA::kKindID, [] {
+        return std::make_unique<RAZADIDUDOVOZA::CGameClientEngine>(RAZADIDUDOVOZA::createGameClientView());
     });
     catalogue.setEngine(GOBANG::kKindID,
                         [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });

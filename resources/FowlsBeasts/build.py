@@ -73,15 +73,15 @@ def track():
 
 
 def light_frames():
-    """Five frames of the lamp's light, side by side: a gold ring that flares and fades."""
+    """Five frames of the lamp's light, side by side: a bright gold frame over the lamp that flares and fades."""
     def draw(p):
         for i in range(5):
             cx, cy = i * LAMP_W + LAMP_W / 2, LAMP_H / 2
-            alpha = (1.0, 0.85, 0.65, 0.45, 0.25)[i]
-            spread = 4 + 3 * i
-            p.box(cx - 100 - spread / 2, cy - 70 - spread / 2, 200 + spread, 140 + spread, 22, None,
-                  solid("#fff3a0", alpha), 8)
-            p.box(cx - 96, cy - 66, 192, 132, 20, solid("#fff3a0", 0.16 * alpha), solid(GOLD, alpha), 4)
+            alpha = (1.0, 0.8, 0.6, 0.4, 0.2)[i]
+            for spread, glow in ((10, 0.25), (6, 0.45), (2, 0.8)):
+                p.box(cx - 101 - spread, cy - 71 - spread, 202 + 2 * spread, 142 + 2 * spread, 24 + spread, None,
+                      solid("#fff3a0", glow * alpha), 4)
+            p.box(cx - 99, cy - 69, 198, 138, 22, solid("#fff3a0", 0.28 * alpha), solid("#ffd54a", alpha), 8)
 
     return Art(LAMP_W * 5, LAMP_H, draw, trim=False)
 
@@ -125,7 +125,7 @@ def area_button(key, words, multiple, width, height, disabled=False):
             p.emoji(width / 2, height / 2 - 4, OUTCOMES[key][1], min(width, height) * 0.36, grey=disabled)
         else:
             p.text(width / 2, height / 2 - 4, words, min(height * 0.34, 56), solid(IVORY), outline=NIGHT)
-        p.text(width * 0.80, height - 24, f"×{multiple}", 28, solid(PALE_GOLD), outline=NIGHT)
+        p.text(width - 30, height / 2 - 4, f"×{multiple}", 26, solid(PALE_GOLD), outline=NIGHT)
 
     return Art(width, height, draw)
 
@@ -146,7 +146,14 @@ pack.picture("ANIMAL_panel.png", Art(1920, 640, lambda p: (
     p.box(20, 20, 1880, 600, 28, None, solid(PALE_GOLD, 0.3), 2))))
 pack.picture("ANIMAL_flashLightRed.png", Art(40, 40, lambda p: p.disc(20, 20, 16, radial(20, 20, 16, "#ffd0c0", "#ff3b30"), solid("#7a0d08"), 2)))
 pack.picture("ANIMAL_flashLightWhite.png", Art(40, 40, lambda p: p.disc(20, 20, 16, radial(20, 20, 16, "#ffffff", "#d7dce6"), solid("#7f8696"), 2)))
-pack.picture("ANIMAL_chipMarker.png", sparkle(170))
+def chip_ring():
+    def draw(p):
+        for spread, alpha in ((12, 0.2), (8, 0.4), (4, 0.8)):
+            p.disc(75, 75, 58 + spread / 2, None, solid("#fff3a0", alpha), spread)
+    return Art(150, 150, draw)
+
+
+pack.picture("ANIMAL_chipMarker.png", chip_ring())
 pack.picture("ANIMAL_strip.png", pill(1290, 130))
 pack.picture("ANIMAL_digits.png", digit_strip("0123456789", 72, "gold"))
 # The waiting animation: a ring of dots running round, with its words.

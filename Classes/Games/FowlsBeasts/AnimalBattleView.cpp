@@ -166,6 +166,7 @@ void AnimalBattleView::loadGameView() {
     m_circle = root->getChildByName("AnimalCircle");
     m_panel = root->getChildByName("JettonPlaceScene");
     m_greyBg = root->getChildByName("GreyBg");
+    if (m_greyBg) m_greyBg->setVisible(false);
     m_rules = root->getChildByName("Panel_Rule");
     if (m_panel) m_panelRest = m_panel->getPosition();
     const auto text = [&root](std::string_view name) { return root->getChildByName<engine::ui::Text>(name); };
@@ -208,7 +209,7 @@ void AnimalBattleView::loadGameView() {
         if (marker) {
             marker->setVisible(false);
             m_chipMarker = marker.get();
-            m_panel->addChild(marker, -1);
+            m_panel->addChild(marker, 1);
         }
     }
     m_track.attach(m_circle);
@@ -399,7 +400,10 @@ void AnimalBattleView::setGameStatus(std::uint8_t status, std::uint32_t seconds)
                                          })));
         }
         JettonPlaceBgButtonAction(kBettingSideDelay, true);
-        if (m_greyBg) m_greyBg->setPosition(centre);
+        if (m_greyBg) {
+            m_greyBg->setPosition(centre);
+            m_greyBg->setVisible(true);
+        }
         return;
     }
     if (m_whatTheTime) m_whatTheTime->setTexture("ANIMAL_kaijingTime.png");
@@ -409,7 +413,11 @@ void AnimalBattleView::setGameStatus(std::uint8_t status, std::uint32_t seconds)
         m_panel->runAction(engine::MoveTo::create(kPanelSlide, m_panelRest));
     }
     JettonPlaceBgButtonAction(0, false);
-    if (m_greyBg) m_greyBg->setPosition(m_panelRest);
+    // At rest the backdrop would reach up over the track from below.
+    if (m_greyBg) {
+        m_greyBg->setPosition(m_panelRest);
+        m_greyBg->setVisible(false);
+    }
 }
 
 void AnimalBattleView::ChangeTime() {

@@ -14,12 +14,13 @@ GameProfile derovezoProfile();
 GameProfile duzorediProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
+GameProfile fowlsBeastsProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(),     goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),
-        oxCompareAllProfile(), oxTableProfile(),      veverediProfile(),  derovezoProfile(),
-        duzorediProfile(),     slotMachineProfile(),  goBangProfile(),    paiGowProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(),   oxNewTwoProfile(), oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),    duzorediProfile(), slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       fowlsBeastsProfile(),
     };
     return profiles;
 }
