@@ -1,4 +1,6 @@
 #include "Classes/App/Registration.h"
+#include "Classes/Games/BumperCar/GameClientEngine.h"
+#include "Classes/Games/BumperCar/GameClientView.h"
 #include "Classes/Games/FowlsBeasts/AnimalBattleView.h"
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
@@ -96,6 +98,9 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(RAZADIDUDOVOZA::kKindID, [] {
         return std::make_unique<RAZADIDUDOVOZA::CGameClientEngine>(RAZADIDUDOVOZA::createGameClientView());
+    });
+    catalogue.setEngine(PENGPENGCAR::kKindID, [] {
+        return std::make_unique<PENGPENGCAR::CGameClientEngine>(PENGPENGCAR::createGameClientView());
     });
     catalogue.setEngine(GOBANG::kKindID,
                         [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });

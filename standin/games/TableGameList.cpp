@@ -1,5 +1,6 @@
 #include "standin/games/TableGameList.h"
 
+#include "standin/games/BumperCar/BumperCarTable.h"
 #include "standin/games/FowlsBeasts/FowlsBeastsTable.h"
 #include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
@@ -21,6 +22,7 @@ void addTableGames() {
     ox::OxTable::add();
     paigow::PaiGowTable::add();
     fowlsbeasts::FowlsBeastsTable::add();
+    bumpercar::BumperCarTable::add();
     pathfish::PathFishTable::add();
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();

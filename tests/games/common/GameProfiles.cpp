@@ -15,12 +15,13 @@ GameProfile duzorediProfile();
 GameProfile slotMachineProfile();
 GameProfile goBangProfile();
 GameProfile fowlsBeastsProfile();
+GameProfile bumperCarProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(),   oxNewTwoProfile(), oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),    duzorediProfile(), slotMachineProfile(),
-        goBangProfile(),   paiGowProfile(),       fowlsBeastsProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(),   oxNewTwoProfile(),  oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),    duzorediProfile(),  slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       fowlsBeastsProfile(), bumperCarProfile(),
     };
     return profiles;
 }
