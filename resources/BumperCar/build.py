@@ -71,9 +71,12 @@ def glow(width, height, colour="#fff3a0"):
 
 
 pack.picture("BCar_bg.jpg", felt_table(1920, 1080, bar=0, felt="green"))
+# The cars, the areas and the chips that lie on them share one texture, so that thousands of chips draw in a few
+# calls.
+table_frames = {}
 for area in range(1, 9):
-    pack.picture(f"BCar_car_{area}.png", car_tile(area))
-    pack.picture(f"BCar_area_{area}.png", area_art(area))
+    table_frames[f"BCar_car_{area}.png"] = car_tile(area)
+    table_frames[f"BCar_area_{area}.png"] = area_art(area)
 pack.picture("BCar_JettonArea_TouchBg.png", glow(CAR_W + 24, CAR_H + 24))
 # Stretched 2.2 x 1.9 over its area.
 pack.picture("BCar_JArea_TouchBg.png", glow(AREA_W / 2.2 + 8, AREA_H / 1.9 + 8), density=2.2)
@@ -82,9 +85,10 @@ pack.picture("BCar_JettonNode_Bg.png", Art(1250, 430, lambda p: p.box(4, 4, 1242
 CHIPS = (("100", 100, "100"), ("1千", 1000, "1k"), ("1万", 10000, "1w"), ("10万", 100000, "10w"),
          ("100万", 1000000, "100w"), ("500万", 5000000, "500w"))
 for words, value, key in CHIPS:
-    pack.picture(f"Btn_BCar_Jetton{key}_1.png", chip(words, 50))
+    table_frames[f"Btn_BCar_Jetton{key}_1.png"] = chip(words, 50)
     pack.picture(f"BCar_chip_{key}.png", chip(words, 54))
     pack.picture(f"BCar_chip_{key}_off.png", chip(words, 54, disabled=True))
+pack.atlas("bumpercar_table", table_frames)
 pack.picture("BCar_chip_marker.png", Art(140, 140, lambda p: [p.disc(70, 70, 58 + s / 2, None, solid("#fff3a0", a), s)
                                                                for s, a in ((12, 0.2), (8, 0.4), (4, 0.85))]))
 pack.picture("BCar_bottom.png", bottom_bar(1920, 130))

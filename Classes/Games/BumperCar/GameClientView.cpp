@@ -3,6 +3,7 @@
 #include "Classes/Games/BankerTable/ChipPlace.h"
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Kit/MBitmapFont.h"
+#include "Classes/Kit/UiFactory.h"
 #include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/NodeActions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
@@ -29,6 +31,8 @@ namespace PENGPENGCAR {
 namespace {
 
 const char* const kNoGold = "请充值";
+/// The cars, the areas and the chips on them, in one texture.
+const char* const kTableAtlas = "bumpercar_table.plist";
 const char* const kOverCap = "超出最大下注额";
 constexpr std::uint32_t kLastBetSeconds = 2;
 constexpr int kChipZ = 5;
@@ -111,12 +115,14 @@ engine::Ref<CGameClientView> CGameClientView::create() {
 CGameClientView::CGameClientView()
     : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
                .exitQuestion = "确定退出房间?",
-               .notices = TableShellOptions::Notices::ByBits}) {}
+               .notices = TableShellOptions::Notices::ByBits,
+               .atlases = {kTableAtlas}}) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
     setContentSize(kDesign);
+    engine::spriteFrameCache().addSpriteFramesWithFile(kTableAtlas);
     loadGameView();
     schedule("car.second", engine::Timing::every(1), [this](float) { everySecond(); });
     schedule("car.flash", engine::Timing::every(CarWheel::kFlashSeconds), [this](float) {
@@ -443,7 +449,7 @@ std::uint8_t CGameClientView::areaAt(engine::Vec2 world) const {
 void CGameClientView::DrawJecttonView(std::uint8_t area, Score amount) {
     engine::Node* target = inRange(area, kFirstArea, kLastArea) ? m_areas[area - kFirstArea] : nullptr;
     if (target == nullptr) return;
-    auto chip = engine::Sprite::create(kChipPictures[chipFor(amount)]);
+    auto chip = createSprite(kChipPictures[chipFor(amount)]);
     if (!chip) return;
     chip->setScale(kChipScale);
     const engine::Size box = target->getContentSize();
