@@ -220,21 +220,26 @@ bool CGameClientEngine::OnSubGameRecord(Bytes data) {
     return true;
 }
 
+template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
+    m_banker = {.chair = scene.wBankerUser,
+                .score = scene.lBankerScore,
+                .winnings = scene.lBankerWinScore,
+                .system = scene.bEnableSysBanker != 0};
+    m_flags.banker = isOwnChair(m_banker.chair);
+    // A banker counts as applied, so the button offers stepping down rather than applying.
+    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
+    m_bets.clear();
+    m_bets.setOwnMaximum(scene.lUserMaxScore);
+    m_applyCondition = scene.lApplyBankerCondition;
+    m_areaLimit = scene.lAreaLimitScore;
+}
+
 bool CGameClientEngine::OnSceneFree(Bytes data) {
     const auto message = decodeAsserted<CMD_S_StatusFree>(data, "wDataSize == sizeof(CMD_S_StatusFree)");
     if (!message) return false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     m_view->setGameStatus(GS_FREE);
-    m_banker = {.chair = message->wBankerUser,
-                .score = message->lBankerScore,
-                .winnings = message->lBankerWinScore,
-                .system = message->bEnableSysBanker != 0};
-    m_flags.banker = isOwnChair(m_banker.chair);
-    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
-    m_bets.clear();
-    m_bets.setOwnMaximum(message->lUserMaxScore);
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
+    takeScene(*message);
     updateGold();
     m_view->refreshBanker();
     UpdateButtonContron();
@@ -249,16 +254,7 @@ bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
     // The clock's id is the status byte itself.
     enterPhase(status, status, message->cbTimeLeave);
     m_view->setGameStatus(status);
-    m_banker = {.chair = message->wBankerUser,
-                .score = message->lBankerScore,
-                .winnings = message->lBankerWinScore,
-                .system = message->bEnableSysBanker != 0};
-    m_flags.banker = isOwnChair(m_banker.chair);
-    if (playing()) m_flags.applied = m_flags.banker || m_queue.contains(GetMeChairID());
-    m_bets.clear();
-    m_bets.setOwnMaximum(message->lUserMaxScore);
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
+    takeScene(*message);
     for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
         m_bets.setAll(slotOf(area), message->lAllJettonScore[area - kFirstArea]);
         m_bets.setOwn(slotOf(area), message->lUserJettonScore[area - kFirstArea]);

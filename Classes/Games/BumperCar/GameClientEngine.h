@@ -95,6 +95,8 @@ private:
     bool OnSubGameRecord(Bytes data);
     bool OnSceneFree(Bytes data);
     bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
+    /// What both entry scenes carry: the banker seat, the own maximum and the table's limits.
+    template <class Scene> void takeScene(const Scene& scene);
     void UpdateButtonContron();
     void addHistory(const WinFlags& flags);
     /// The shown gold: the own user's score, or the signed-in gold without one.
