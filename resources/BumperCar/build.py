@@ -104,6 +104,7 @@ pack.picture("btn_cancelbanker.png", button("取消申请", "blue", "normal", 23
 pack.picture("btn_cancelbanker_off.png", button("取消申请", "off", "normal", 230, 80))
 pack.picture("btn_downBanker.png", button("我要下庄", "red", "normal", 230, 80))
 pack.picture("btn_downBanker1.png", button("我要下庄", "red", "pressed", 230, 80))
+pack.picture("btn_downBanker_off.png", button("我要下庄", "off", "normal", 230, 80))
 pack.picture("BCar_exit.png", icon_button("back", "blue", 40))
 pack.picture("ppc_set.png", icon_button("settings", "blue", 44))
 pack.picture("game_scene_Intime.png", word("下注时间", 40, PALE_GOLD, outline=NIGHT))

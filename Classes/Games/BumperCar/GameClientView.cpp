@@ -384,6 +384,7 @@ void CGameClientView::refreshButtons() {
         const char* picture = state.stepDown ? "btn_downBanker.png" : "btn_cancelbanker.png";
         m_cancel->loadTextureNormal(picture);
         m_cancel->loadTexturePressed(state.stepDown ? "btn_downBanker1.png" : picture);
+        m_cancel->loadTextureDisabled(state.stepDown ? "btn_downBanker_off.png" : "btn_cancelbanker_off.png");
         m_cancel->setVisible(state.cancelShown);
         enable(m_cancel, state.cancelEnabled);
     }
@@ -538,6 +539,12 @@ void CGameClientView::setGameStatus(std::uint8_t status) {
                             : status == GS_GAME_END   ? "game_scene_end.png"
                                                       : "game_scene_free.png");
     if (status == GS_FREE) m_wheel.hide();
+    // The last round's blinking area rests.
+    for (auto* area : m_areas)
+        if (auto* glow = area ? area->getChildByName("BCar_JArea_TouchBg") : nullptr) {
+            glow->stopAllActions();
+            glow->setVisible(false);
+        }
     if (status != GS_GAME_END && m_result) m_result->setVisible(false);
     // A banker or a looker-on bets nothing, so no chip is chosen for them.
     if (status == GS_PLACE_JETTON && m_engine && m_engine->playerBets()) selectChip(g_lJettons[0]);

@@ -72,7 +72,7 @@ GameProfile bumperCarProfile() {
         {false, SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = 5})},
     };
     // The 1,000 chip, then a big car and a small one.
-    profile.turnScript = {"step 1", "tap 1010 65", "step 0.3", "tap 430 665", "step 0.3", "tap 1030 460", "step 1"};
+    profile.turnScript = {"step 1", "tap 885 65", "step 0.3", "tap 430 665", "step 0.3", "tap 1030 460", "step 1"};
     // The rounds run on without the player: each one must have echoed a bet of the player's.
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
