@@ -97,6 +97,7 @@ void CGameClientEngine::updateGold() {
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
     const auto message = decodeAsserted<CMD_S_GameFree>(data, "wDataSize == sizeof(CMD_S_GameFree)");
     if (!message) return false;
+    m_roundFromItsStart = false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     m_clockClosed = false;
     m_roundShown = false;
@@ -111,6 +112,7 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto message = decodeAsserted<CMD_S_GameStart>(data, "wDataSize == sizeof(CMD_S_GameStart)");
     if (!message) return false;
+    m_roundFromItsStart = true;
     enterPhase(GS_PLACE_JETTON, IDI_PLACE_JETTON, message->cbTimeLeave);
     m_clockClosed = false;
     m_banker.chair = message->wBankerUser;
@@ -249,6 +251,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
     const auto message = decodeAsserted<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
     if (!message) return false;
+    m_roundFromItsStart = false;
     const std::uint8_t byte = message->cbGameStatus;
     const std::uint8_t status = byte == GS_PLACE_JETTON || byte == GS_GAME_END ? byte : frameStatus;
     // The clock's id is the status byte itself.

@@ -73,6 +73,8 @@ public:
     bool playerBets() const { return playing() && !m_flags.banker; }
 
     IGameClientView& view() { return *m_view; }
+    /// This round's betting was announced to the player (rather than joined under way).
+    bool roundFromItsStart() const { return m_roundFromItsStart; }
     std::uint8_t slot() const { return m_slot; }
     Score endOwnScore() const { return m_endOwnScore; }
     const History& history() const { return m_history; }
@@ -103,6 +105,7 @@ private:
     void updateGold();
 
     std::unique_ptr<IGameClientView> m_view;
+    bool m_roundFromItsStart = false;
     std::uint8_t m_slot = 1;
     Score m_endOwnScore = 0;
     bool m_roundShown = false;

@@ -148,6 +148,7 @@ bool CGameClientEngine::hiddenRobot(ChairId chair, std::uint8_t robot) const {
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
     const auto message = decodeAsserted<CMD_S_GameFree>(data, "wDataSize == sizeof(CMD_S_GameFree)");
     if (!message) return false;
+    m_roundFromItsStart = false;
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     setGameStatus(GS_FREE, message->cbTimeLeave);
     UpdateButtonContron(false);
@@ -157,6 +158,7 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto message = decodeAsserted<CMD_S_GameStart>(data, "wDataSize == sizeof(CMD_S_GameStart)");
     if (!message) return false;
+    m_roundFromItsStart = true;
     m_bets.setOwnMaximum(message->lUserMaxScore);
     enterPhase(GS_PLACE_JETTON, IDI_PLACE_JETTON, message->cbTimeLeave);
     setGameStatus(GS_PLACE_JETTON, message->cbTimeLeave);
@@ -264,6 +266,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 bool CGameClientEngine::OnScenePlay(std::uint8_t frameStatus, Bytes data) {
     const auto message = decodeAsserted<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
     if (!message) return false;
+    m_roundFromItsStart = false;
     const std::uint8_t byte = message->cbGameStatus;
     const std::uint8_t status = byte == GS_PLACE_JETTON || byte == GS_GAME_END ? byte : frameStatus;
     // The clock's id is the status byte itself.

@@ -62,6 +62,8 @@ public:
     ResultType onLightStopped(int lamp, bool bonus);
 
     IGameClientView& view() { return *m_view; }
+    /// This round's betting was announced to the player (rather than joined under way).
+    bool roundFromItsStart() const { return m_roundFromItsStart; }
     int timeMode() const { return m_timeMode; }
     Score selectedChip() const { return m_selected; }
     Score thisRangeCash() const { return m_thisRangeCash; }
@@ -101,6 +103,7 @@ private:
     bool allowsBetting() const;
 
     std::unique_ptr<IGameClientView> m_view;
+    bool m_roundFromItsStart = false;
     int m_timeMode = kModeFree;
     Score m_selected = GoldArray.front();
     /// What the echoes booked of the player's bets this round, and what the last round's came to.

@@ -74,6 +74,10 @@ GameProfile bumperCarProfile() {
     // The 1,000 chip, then a big car and a small one.
     profile.turnScript = {"step 1", "tap 885 65", "step 0.3", "tap 430 665", "step 0.3", "tap 1030 460", "step 1"};
     // The rounds run on without the player: each one must have echoed a bet of the player's.
+    // A round joined under way is not the player's: it counts from the betting the player was told of.
+    profile.roundUnderWay = [](CGameFrameEngine& engine) {
+        return engine.GetGameStatus() != GS_FREE && static_cast<CGameClientEngine&>(engine).roundFromItsStart();
+    };
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
     };

@@ -69,6 +69,10 @@ GameProfile fowlsBeastsProfile() {
     // The betting panel slides up in a second: the 1,000 chip, then the lion and the beasts.
     profile.turnScript = {"step 1.2", "tap 340 72", "step 0.3", "tap 930 255", "step 0.3", "tap 1340 450", "step 1"};
     // The rounds run on without the player: each one must have echoed a bet of the player's.
+    // A round joined under way is not the player's: it counts from the betting the player was told of.
+    profile.roundUnderWay = [](CGameFrameEngine& engine) {
+        return engine.GetGameStatus() != GS_FREE && static_cast<CGameClientEngine&>(engine).roundFromItsStart();
+    };
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
     };
