@@ -1,8 +1,12 @@
 #include "Classes/App/Registration.h"
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/GameClientView.h"
+#include "Classes/Games/BumperCar/GameClientEngine.h"
+#include "Classes/Games/BumperCar/GameClientView.h"
 #include "Classes/Games/ForestKingdom/GameClientEngine.h"
 #include "Classes/Games/ForestKingdom/GameClientView.h"
+#include "Classes/Games/FowlsBeasts/AnimalBattleView.h"
+#include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientEngine.h"
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "Classes/Games/GoldenFlower/GameClientEngine.h"
@@ -109,6 +113,12 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(BACCARATNEW::kKindID, [] {
         return std::make_unique<BACCARATNEW::CGameClientEngine>(BACCARATNEW::createGameClientView());
+    });
+    catalogue.setEngine(RAZADIDUDOVOZA::kKindID, [] {
+        return std::make_unique<RAZADIDUDOVOZA::CGameClientEngine>(RAZADIDUDOVOZA::createGameClientView());
+    });
+    catalogue.setEngine(PENGPENGCAR::kKindID, [] {
+        return std::make_unique<PENGPENGCAR::CGameClientEngine>(PENGPENGCAR::createGameClientView());
     });
     catalogue.setEngine(GOBANG::kKindID,
                         [] { return std::make_unique<GOBANG::CGameClientEngine>(GOBANG::createGameClientView()); });

@@ -1,5 +1,6 @@
 // A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table, of the pai gow table and
-// of the baccarat table (whose frame with its 20,000-particle fireworks is printed beside), and a frame must cost at
+// of the baccarat table (whose frame with its 20,000-particle fireworks is printed beside) and of the bumper-car table
+// (there with the wheel running onto its slot), and a frame must cost at
 // most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that does part of its work on
 // the calling thread, so each frame is taken apart: the update and the visit that builds and batches the vertices, the
 // GL calls by kind, and of those the driver's rasterising, found by drawing the frame's recorded quads again with bare
@@ -7,6 +8,8 @@
 
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/GameClientView.h"
+#include "Classes/Games/BumperCar/GameClientEngine.h"
+#include "Classes/Games/BumperCar/GameClientView.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "Classes/Games/PaiGow/GameClientEngine.h"
@@ -58,6 +61,7 @@ TableFrames g_baccarat{"A hundred players betting, 3,000 chips on the baccarat t
 /// Printed beside the tables, not held to the limit: the result's fireworks over the chips.
 TableFrames g_fireworks{"The baccarat table's result with its 20,000-particle fireworks over 3,000 chips"};
 constexpr int kFireworkFrames = 40;
+TableFrames g_car{"A hundred players betting, 3,000 chips on the bumper-car table, the wheel running"};
 
 template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub, const R& record) {
     const auto bytes = encodeRecord(record);
@@ -77,13 +81,15 @@ auto randomBettor(Engine& engine, std::mt19937& random, std::uint8_t firstArea, 
 
 /// Fills the table with single chips of the values to a little below the count, so that the frames' own bets bring
 /// it to the count half-way, then measures the frames while the players go on betting.
-template <class Count, class Bet>
-void measureTable(benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet,
-                  std::span<const Score> values, std::mt19937& random) {
+template <class Count, class Bet, class Prepare = void (*)()>
+void measureTable(
+    benchmark::State& state, TableFrames& table, Count chipsOnTable, Bet bet, std::span<const Score> values,
+    std::mt19937& random, Prepare prepare = [] {}) {
     while (chipsOnTable() < kChips - kBetsPerFrame * kFramesEach * kFrames / 2) {
         bet(values[random() % values.size()]);
         if (random() % 50 == 0) engine::director().frame(1.0f / 60, false);
     }
+    prepare();
     const auto betting = [&] {
         for (int i = 0; i < kBetsPerFrame; ++i)
             bet(100);
@@ -225,6 +231,37 @@ void BM_BaccaratFireworksFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BaccaratFireworksFrame)->UseManualTime()->Iterations(kFireworkFrames)->Unit(benchmark::kMillisecond);
 
+void BM_BusyBumperCarFrame(benchmark::State& state) {
+    using namespace PENGPENGCAR;
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    CGameClientView* view = viewOf(engine->view());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(CMD_S_StatusFree{
+        .cbTimeLeave = 5, .wBankerUser = kNoChair, .bEnableSysBanker = 1, .lAreaLimitScore = 1'000'000'000});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START,
+            CMD_S_GameStart{.wBankerUser = kNoChair, .lBankerScore = 1'000'000'000, .cbTimeLeave = 30});
+    std::mt19937 random(108);
+    const auto bettor = randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount);
+    // Others' bets wait in the queue, a frame apart at most; here each is drawn as it comes, so that the table
+    // fills and every frame draws its bets.
+    const auto bet = [&](Score score) {
+        bettor(score);
+        view->drainBets();
+    };
+    // The result: the highlight runs round the wheel over the measured frames, which stay within its 16 s.
+    const auto result = [&] { deliver(*engine, SUB_S_GAME_END, CMD_S_GameEnd{.cbTimeLeave = 30, .cbCarSlot = 5}); };
+    measureTable(
+        state, g_car, [&] { return view->chipCount(); }, bet, std::span<const Score>(g_lJettons.data(), 6), random,
+        result);
+    state.counters["wheel_steps"] = view->wheel().wheelRun().steps();
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BusyBumperCarFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -251,7 +288,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool ok = true;
-    for (TableFrames* table : {&g_ox, &g_paigow, &g_baccarat}) {
+    for (TableFrames* table : {&g_ox, &g_paigow, &g_baccarat, &g_car}) {
         table->frames.print(table->title);
         std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
                     table->replayDifference * 100);

@@ -1,7 +1,9 @@
 #include "standin/games/TableGameList.h"
 
 #include "standin/games/Baccarat/BaccaratTable.h"
+#include "standin/games/BumperCar/BumperCarTable.h"
 #include "standin/games/ForestKingdom/ForestTable.h"
+#include "standin/games/FowlsBeasts/FowlsBeastsTable.h"
 #include "standin/games/GoBang/GoBangTable.h"
 #include "standin/games/GoldenFlower/GoldenFlowerTable.h"
 #include "standin/games/Landlord/LandlordTable.h"
@@ -24,6 +26,8 @@ void addTableGames() {
     oxcompare::CompareAllTable::add();
     ox::OxTable::add();
     paigow::PaiGowTable::add();
+    fowlsbeasts::FowlsBeastsTable::add();
+    bumpercar::BumperCarTable::add();
     pathfish::PathFishTable::add();
     tracefish::TraceFishTable::add();
     slotmachine::SlotMachineTable::add();

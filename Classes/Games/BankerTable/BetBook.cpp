@@ -25,6 +25,10 @@ void BetBook::setAll(std::size_t area, Score score) {
     if (area < m_all.size()) m_all[area] = score;
 }
 
+void BetBook::setOwn(std::size_t area, Score score) {
+    if (area < m_own.size()) m_own[area] = score;
+}
+
 Score BetBook::allSum() const {
     Score sum = 0;
     for (const Score score : m_all)

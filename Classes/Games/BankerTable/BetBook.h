@@ -19,6 +19,8 @@ public:
     void addOther(std::size_t area, Score score);
     void addOwn(std::size_t area, Score score);
     void setAll(std::size_t area, Score score);
+    /// The player's own total alone, as a table that takes back or restakes bets tells it.
+    void setOwn(std::size_t area, Score score);
 
     Score all(std::size_t area) const { return area < m_all.size() ? m_all[area] : 0; }
     Score own(std::size_t area) const { return area < m_own.size() ? m_own[area] : 0; }

@@ -1,5 +1,6 @@
 #include "Classes/Games/OxTable/JettonArea.h"
 
+#include "Classes/Games/BankerTable/ChipPlace.h"
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/Messages.h"
 #include "Classes/Games/OxTable/TableLayout.h"
@@ -143,10 +144,10 @@ void CLayerJettonArea::addJetton(Score score) {
             m_chipRoom = sample->getContentSize() * layout::kChipRoomScale;
     }
     std::uniform_real_distribution<float> unit(0, 1);
-    const float width = std::max(m_rect.width - 0.8f * m_chipRoom.width - 10, 0.0f);
-    const float height = std::max(m_rect.height - 0.8f * m_chipRoom.height - 10, 0.0f);
-    const engine::Vec2 at{m_rect.x + m_chipRoom.width / 2 + unit(m_random) * width,
-                          m_rect.y + m_chipRoom.height / 2 + unit(m_random) * height};
+    const float across = unit(m_random);
+    const float up = unit(m_random);
+    const engine::Vec2 at{BANKER::placeAlong(m_rect.x, m_rect.width, m_chipRoom.width, across),
+                          BANKER::placeAlong(m_rect.y, m_rect.height, m_chipRoom.height, up)};
     chipSprite(score, at, false);
 }
 

@@ -31,6 +31,9 @@ public:
         return user;
     }
 
+    /// The player's right word, as the room sent it.
+    void setUserRight(std::uint32_t right) { m_user.dwUserRight = right; }
+
     std::vector<Sent> sent;
     bool lookon = false;
     std::uint8_t status = 0;

@@ -20,13 +20,15 @@ GameProfile goBangProfile();
 GameProfile suitTableProfile();
 GameProfile forestProfile();
 GameProfile sparrowProfile();
+GameProfile fowlsBeastsProfile();
+GameProfile bumperCarProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),  oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),  slotMachineProfile(),
-        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(), ravivuruProfile(),
-        zadaduziProfile(), forestProfile(),       sparrowProfile(),
+        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),    oxCompareAllProfile(),
+        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),    slotMachineProfile(),
+        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(),   ravivuruProfile(),
+        zadaduziProfile(), forestProfile(),       sparrowProfile(),   fowlsBeastsProfile(), bumperCarProfile(),
     };
     return profiles;
 }
