@@ -3,11 +3,16 @@
 namespace BANKER {
 
 /// Where on one axis of an area (from `origin`, `span` long) the centre of an others' chip `chip` long lands, for a
-/// uniform draw `unit` in [0, 1): anywhere that keeps the whole chip inside, or the area's middle when the area is
-/// no longer than the chip (a replaced layout may make it so).
+/// uniform draw `unit` in [0, 1): from half a chip past the origin over `room`, or the area's middle when there is no
+/// room (a replaced layout may leave none).
+constexpr float placeAlong(float origin, float span, float chip, float unit, float room) {
+    if (room <= 0) return origin + span / 2;
+    return origin + chip / 2 + unit * room;
+}
+
+/// Anywhere that keeps the whole chip inside the area.
 constexpr float placeAlong(float origin, float span, float chip, float unit) {
-    if (span <= chip) return origin + span / 2;
-    return origin + chip / 2 + unit * (span - chip);
+    return placeAlong(origin, span, chip, unit, span - chip);
 }
 
 } // namespace BANKER

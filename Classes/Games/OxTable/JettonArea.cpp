@@ -138,7 +138,6 @@ engine::Sprite* CLayerJettonArea::chipSprite(Score score, engine::Vec2 at, bool 
 }
 
 void CLayerJettonArea::addJetton(Score score) {
-    // Anywhere a chip lies wholly inside the area.
     if (m_chipRoom.width == 0) {
         if (const auto sample = createSprite("dazezireRes/money_1.png"))
             m_chipRoom = sample->getContentSize() * layout::kChipRoomScale;
@@ -146,8 +145,11 @@ void CLayerJettonArea::addJetton(Score score) {
     std::uniform_real_distribution<float> unit(0, 1);
     const float across = unit(m_random);
     const float up = unit(m_random);
-    const engine::Vec2 at{BANKER::placeAlong(m_rect.x, m_rect.width, m_chipRoom.width, across),
-                          BANKER::placeAlong(m_rect.y, m_rect.height, m_chipRoom.height, up)};
+    // The ox table's room: the area less 0.8 of a chip and 10 units.
+    const engine::Vec2 at{BANKER::placeAlong(m_rect.x, m_rect.width, m_chipRoom.width, across,
+                                             m_rect.width - 0.8f * m_chipRoom.width - 10),
+                          BANKER::placeAlong(m_rect.y, m_rect.height, m_chipRoom.height, up,
+                                             m_rect.height - 0.8f * m_chipRoom.height - 10)};
     chipSprite(score, at, false);
 }
 

@@ -53,6 +53,9 @@ TEST(BankerTableStrips, AChipLandsInsideItsAreaOrAtItsMiddle) {
                           Case{100, 40, 60, 0.2f, 120}, Case{-50, 0, 60, 0.5f, -50}})
         EXPECT_NEAR(placeAlong(c.origin, c.span, c.chip, c.unit), c.centre, 0.01f)
             << c.span << " long, chip " << c.chip << ", draw " << c.unit;
+    // The ox table's narrower room: 300 less 0.8 x 60 and 10 leaves 242.
+    EXPECT_NEAR(placeAlong(100, 300, 60, 0.5f, 300 - 0.8f * 60 - 10), 100 + 30 + 121, 0.01f);
+    EXPECT_NEAR(placeAlong(100, 50, 60, 0.5f, 50 - 0.8f * 60 - 10), 125, 0.01f) << "no room: the middle";
 }
 
 TEST(BankerTableStrips, WaitingBetsComeOneACallInArrivalOrder) {
