@@ -82,7 +82,9 @@ int Audio::playMusic(std::string_view name, bool loop, float volume) {
         return kInvalidId;
     }
     if (m_device) {
-        m_out->music = Mix_LoadMUS(path->c_str());
+        // The decoder is chosen by the file's content, not its name: a track whose suffix names another format
+        // (an Ogg stream called ".mid") would otherwise go to a decoder that fails on every buffer, for ever.
+        m_out->music = Mix_LoadMUS_RW(SDL_RWFromFile(path->c_str(), "rb"), 1);
         if (!m_out->music) {
             files().reportMissing(name, Mix_GetError());
             return kInvalidId;

@@ -44,6 +44,8 @@ protected:
         pack.write("sound/chip.wav", toneWav(100));
         pack.write("music/lobby.wav", toneWav(300));
         pack.write("sound/broken.mp3", "this is no sound at all");
+        pack.write("music/wave.mid", toneWav(300));
+        pack.write("music/noise.mid", "this is no tune at all either");
         engine::files().setRoots(pack.path(), {});
     }
     ~AudioTest() override { engine::destroySingleton<engine::Files>(); }
@@ -70,6 +72,16 @@ TEST_P(AudioTest, MissingAndDamagedSoundsAreReportedOnceAndNeverPlay) {
         EXPECT_EQ(audio.playMusic("sound/broken.mp3"), Audio::kInvalidId);
         EXPECT_TRUE(missing.contains("sound/broken.mp3"));
         EXPECT_EQ(missing.size(), 3u);
+    }
+}
+
+TEST_P(AudioTest, MusicIsDecodedByWhatItHoldsNotByItsSuffix) {
+    const int wave = audio.playMusic("music/wave.mid", true);
+    EXPECT_NE(wave, Audio::kInvalidId) << "a wave under a tune's suffix plays as a wave";
+    EXPECT_EQ(audio.state(wave), State::Playing);
+    if (!silent()) {
+        EXPECT_EQ(audio.playMusic("music/noise.mid"), Audio::kInvalidId) << "no decoder takes what is no tune";
+        EXPECT_TRUE(engine::files().missing().contains("music/noise.mid"));
     }
 }
 
