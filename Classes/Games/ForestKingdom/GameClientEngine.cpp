@@ -57,6 +57,7 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto start = decodeRecord<CMD_S_GameStart>(data);
     if (!start) return false;
     m_clock.change(kPhaseBetting, start->cbTimeLeave);
+    m_roundFromItsStart = true;
     const bool recorded = m_last.mode >= 0;
     if (recorded) {
         const tagResult& result = m_last.result;
@@ -147,6 +148,7 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     if (!scene) return false;
     const bool betting = scene->cbGameStatus == GS_PLACE_JETTON;
     m_clock.change(betting ? kPhaseBetting : kPhaseResult, scene->cbTimeLeave);
+    m_roundFromItsStart = false;
     m_bets.startRound(scene->animals, scene->sides, false);
     takeResult(scene->result, scene->side);
     if (betting) m_last.mode = -1;

@@ -55,6 +55,8 @@ public:
     /// The kept score less the own stakes of the round.
     std::int64_t shownScore() const { return m_shownScore; }
     bool resultSeen() const { return m_resultSeen; }
+    /// This round's betting was announced to the player (rather than joined under way).
+    bool roundFromItsStart() const { return m_roundFromItsStart; }
     IGameClientView& view() { return *m_view; }
 
 private:
@@ -81,6 +83,7 @@ private:
     std::int64_t m_keptScore = 0;
     std::int64_t m_shownScore = 0;
     bool m_resultSeen = false;
+    bool m_roundFromItsStart = false;
 };
 
 } // namespace FORESETKINGDOM

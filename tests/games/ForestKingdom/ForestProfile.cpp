@@ -74,10 +74,12 @@ GameProfile forestProfile() {
     };
     // On the 1280 x 720 design: the bet panel opened, then a chip on the yellow lion and one on the banker.
     profile.turnScript = {"step 1", "tap 1180 60", "step 0.3", "tap 485 490", "step 0.3", "tap 950 254", "step 1"};
-    // No game status marks the rounds: betting and the result are the round under way.
+    // No game status marks the rounds: betting and the result are the round under way, counted from a start the
+    // player saw (one joined under way takes bets from the next round).
     profile.roundUnderWay = [](CGameFrameEngine& engine) {
-        const auto phase = static_cast<CGameClientEngine&>(engine).clock().phase();
-        return phase == kPhaseBetting || phase == kPhaseResult;
+        const auto& game = static_cast<CGameClientEngine&>(engine);
+        const auto phase = game.clock().phase();
+        return (phase == kPhaseBetting || phase == kPhaseResult) && game.roundFromItsStart();
     };
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
