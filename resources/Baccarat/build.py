@@ -83,8 +83,8 @@ pack.picture("jj30_zhuangying.png", stamp("庄赢", "#c92a2a", 50))
 pack.picture("jj30_xianying.png", stamp("闲赢", "#1c7ed6", 50))
 pack.picture("jj30_ping.png", stamp("平", "#2f9e44", 50))
 for points in (8, 9):
-    pack.picture(f"jj30_tianwang{points}.png", word(f"天王{points}点", 56, GOLD, outline=NIGHT))
-pack.picture("jj30_dishu.png", digit_strip("012345678", 60, "gold"))
+    pack.picture(f"jj30_tianwang{points}.png", word(f"天王{points}点", 44, GOLD, outline=NIGHT))
+pack.picture("jj30_dishu.png", digit_strip("012345678", 48, "gold"))
 pack.picture("jj30_calculatepoint.png", digit_strip("0123456789", 40, "gold"))
 pack.picture("jj30_chip_num.png", digit_strip("0123456789.", 30, "gold"))
 pack.picture("jj30_chip_Luse.png", digit_strip("0123456789.", 30, "win"))
@@ -106,10 +106,10 @@ pack.picture("jj30_box.png", pill(440, 190))
 pack.picture("jj30_history.png", pill(430, 200))
 pack.picture("jj30_cap.png", pill(300, 140))
 pack.picture("jj30_menu_bg.png", frame(200, 270))
-pack.picture("jj30_list_bg.png", frame(380, 300, title="上庄列表", title_size=34))
+pack.picture("jj30_list_bg.png", frame(380, 260, title="上庄列表", title_size=30))
 pack.picture("jj30_rule_bg.png", frame(1100, 700, title="游戏规则", title_size=48))
-pack.picture("jj30_result_bg.png", frame(900, 260))
-pack.picture("jj30_points_bg.png", pill(560, 110))
+pack.picture("jj30_result_bg.png", frame(1200, 360))
+pack.picture("jj30_points_bg.png", pill(1500, 110))
 pack.picture("jj30_clock.png", clock_face(50))
 
 pack.sound("jj30_BACK_GROUND.mp3", lambda: music_loop("D4", 88, ("I", "IV", "vi", "V")))
@@ -199,10 +199,10 @@ pack.layout("Baccart_MainScene.csb", Layer(
                             position=(40, 25)),
                      image="jj30_history.png", position=(1700, 105)),
               size=(1920, 200), anchor=(0, 0)),
-        # The queue rests above the top edge with its tab showing, and slides down to 62 % of the height.
+        # The queue rests above the top edge with only its tab showing, and slides down to 62 % of the height.
         Panel("Panel_Applice",
-              Image("Bank_Applice", image="jj30_list_bg.png", position=(190, 260)),
-              ListView("ListView_bank", size=(340, 180), position=(190, 212), gap=4),
+              Image("Bank_Applice", image="jj30_list_bg.png", position=(190, 281)),
+              ListView("ListView_bank", size=(340, 150), position=(190, 233), gap=4),
               Button("Bank_button", tag=131, normal="jj30_btn_list_tab.png", position=(190, 80)),
               size=(380, 410), position=(1320, 929), anchor=(0, 0)),
         Panel("Panel_exit_sound",
@@ -210,7 +210,7 @@ pack.layout("Baccart_MainScene.csb", Layer(
                     Button("Button_17", tag=542, normal="jj30_btn_menu.png", position=(100, 40)),
                     Button("Button_18", tag=543, normal="jj30_btn_setting.png", position=(100, 200)),
                     Button("Button_19", tag=544, normal="jj30_btn_exit.png", position=(100, 120)),
-                    image="jj30_menu_bg.png", position=(1812, 1069), anchor=(0.5, 0.15)),
+                    image="jj30_menu_bg.png", position=(1812, 1069), anchor=(0.5, 0.25)),
               size=(1920, 1080), anchor=(0, 0)),
         Panel("Panel_rule",
               Image("ruleBg", image="jj30_rule_bg.png", position=(960, 540)),
