@@ -265,6 +265,7 @@ void CGameClientView::loadGameView() {
     for (std::size_t hand = 0; hand < 2; ++hand) {
         auto tip = makeText("", 30, kTipColour);
         tip->setPosition({kHandCentres[hand], kTipY});
+        tip->setName(fmt::format("Text_tip_{}", hand));
         m_tips[hand] = tip.get();
         m_cardLayer->addChild(tip, kCardZ + 1);
     }
@@ -287,6 +288,7 @@ void CGameClientView::loadGameView() {
         points->setAlignment(BitmapFontAlignment::Centre);
         points->setPosition({kHandCentres[hand], kPointsY});
         points->setVisible(false);
+        points->setName(fmt::format("Font_points_{}", hand));
         m_points[hand] = points.get();
         m_resultLayer->addChild(points, 1);
     }
@@ -296,6 +298,7 @@ void CGameClientView::loadGameView() {
         if (!mark) continue;
         mark->setPosition(kResultCentre);
         mark->setVisible(false);
+        mark->setName(fmt::format("Sprite_winner_{}", index));
         m_winnerMarks[index] = mark.get();
         m_resultLayer->addChild(mark, 2);
     }
@@ -311,27 +314,30 @@ void CGameClientView::loadGameView() {
         back->setPosition({kDesign.width / 2, kStripY});
         m_pointsPanel->addChild(back);
     }
-    const auto cell = [this](float x, const char* caption, float size) {
+    const auto cell = [this](float x, const char* caption, float size, std::string name) {
         auto label = makeText(caption, 20, kTipColour);
         label->setPosition({x, kStripY + 24});
         m_pointsPanel->addChild(label, 1);
         auto value = makeText("", size, {255, 255, 255});
         value->setPosition({x, kStripY - 18});
+        value->setName(std::move(name));
         m_pointsPanel->addChild(value, 1);
         return value.get();
     };
     for (std::size_t hand = 0; hand < 2; ++hand) {
         const float x = 300 + 100 * static_cast<float>(hand);
-        cell(x, captions[hand], 24);
+        cell(x, captions[hand], 24, "");
         auto digits = MBitmapFont::create("jj30_calculatepoint.png", "0123456789");
         digits->setAlignment(BitmapFontAlignment::Centre);
         digits->setPosition({x, kStripY - 18});
+        digits->setName(fmt::format("Font_panel_points_{}", hand));
         m_panelPoints[hand] = digits.get();
         m_pointsPanel->addChild(digits, 1);
     }
     for (std::size_t area = 0; area < kAreaCount; ++area)
-        m_areaResults[area] = cell(520 + 120 * static_cast<float>(area), kAreaNames[area], 24);
-    m_ownResult = cell(1540, "本局", 30);
+        m_areaResults[area] =
+            cell(520 + 120 * static_cast<float>(area), kAreaNames[area], 24, fmt::format("Text_result_{}", area));
+    m_ownResult = cell(1540, "本局", 30, "Text_result_total");
 
     auto touches = engine::TouchListener::create();
     touches->onTouchBegan = [this](const engine::Touch& touch) {
@@ -781,17 +787,27 @@ void CGameClientView::showCardsOpen() {
 
 void CGameClientView::stopShow() {
     if (m_timeline) m_timeline->stopAllActions();
-    for (const auto& hand : m_handCards)
-        for (CPKCard* card : hand)
-            card->stopAllActions();
     for (engine::Node* highlight : m_highlights)
         if (highlight) {
             highlight->stopAllActions();
             highlight->setVisible(false);
         }
-    if (m_cardLayer)
-        while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
-            fire->removeFromParent();
+    if (m_cardLayer == nullptr) return;
+    while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
+        fire->removeFromParent();
+    // Every card goes, those still flying to their place as well, and the result panel back above the screen.
+    std::vector<engine::Node*> cards;
+    for (const auto& child : m_cardLayer->getChildren())
+        if (dynamic_cast<CPKCard*>(child.get())) cards.push_back(child.get());
+    for (engine::Node* card : cards)
+        card->removeFromParent();
+    m_handCards = {};
+    for (auto* tip : m_tips)
+        if (tip) tip->setString("");
+    if (m_resultLayer) {
+        m_resultLayer->stopAllActions();
+        m_resultLayer->setPosition({0, kDesign.height});
+    }
 }
 
 void CGameClientView::readyResultPanel() {
