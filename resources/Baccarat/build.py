@@ -95,8 +95,8 @@ pack.picture("jj30_btn_applybanker.png", button("申请上庄", "gold", "normal"
 pack.picture("jj30_btn_cancelbanke.png", button("取消申请", "red", "normal", 260, 84))
 pack.picture("jj30_btn_rule.png", button("规则", "blue", "normal", 140, 70))
 pack.picture("jj30_btn_menu.png", icon_button("menu", "blue", 40))
-pack.picture("jj30_btn_setting.png", button("设置", "blue", "normal", 170, 66))
-pack.picture("jj30_btn_exit.png", button("退出", "red", "normal", 170, 66))
+pack.picture("jj30_btn_setting.png", button("设置", "blue", "normal", 150, 60))
+pack.picture("jj30_btn_exit.png", button("退出", "red", "normal", 150, 60))
 pack.picture("jj30_btn_list_tab.png", button("上庄列表", "green", "normal", 200, 56, size=26))
 pack.picture("jj30_left.png", icon_button("back", "green", 26))
 pack.picture("jj30_right.png", icon_button("forward", "green", 26))
@@ -134,7 +134,8 @@ def left_label(name, text, size, position, colour=IVORY, width=300):
     return label(name, text, size, position, colour, width, "left", anchor=(0, 0.5))
 
 
-RULES = ("每局闲、庄各发两张牌，按规则补第三张牌，点数以个位计，10、J、Q、K 为 0 点。",
+RULES = ("每局闲、庄各发两张牌，按规则补第三张牌。",
+         "点数以个位计，10、J、Q、K 为 0 点。",
          "闲、庄：点数大者胜，赔 1:1；平：点数相同，赔 1:8。",
          "闲天王、庄天王：以 8 或 9 点胜出，赔 1:2。",
          "同点平：两家牌数相同且逐张同点，赔 1:32。",
@@ -190,9 +191,9 @@ pack.layout("Baccart_MainScene.csb", Layer(
                      label("rowPlayer", "闲", 22, (30, 160), PALE_GOLD, 40),
                      label("rowBanker", "庄", 22, (30, 115), PALE_GOLD, 40),
                      label("rowTie", "平", 22, (30, 70), PALE_GOLD, 40),
-                     label("Text_player_count", "0", 20, (340, 160), IVORY, 120),
-                     label("Text_banker_count", "0", 20, (340, 115), IVORY, 120),
-                     label("Text_tie_count", "0", 20, (340, 70), IVORY, 120),
+                     label("Text_player_count", "0", 20, (378, 160), IVORY, 90),
+                     label("Text_banker_count", "0", 20, (378, 115), IVORY, 90),
+                     label("Text_tie_count", "0", 20, (378, 70), IVORY, 90),
                      Button("Button_1", tag=511, normal="jj30_right.png", disabled="jj30_right_off.png",
                             position=(390, 25)),
                      Button("Button_2", tag=512, normal="jj30_left.png", disabled="jj30_left_off.png",
@@ -214,7 +215,7 @@ pack.layout("Baccart_MainScene.csb", Layer(
               size=(1920, 1080), anchor=(0, 0)),
         Panel("Panel_rule",
               Image("ruleBg", image="jj30_rule_bg.png", position=(960, 540)),
-              *(left_label(f"rule_{index}", line, 28, (470, 700 - index * 80), IVORY, 980)
+              *(left_label(f"rule_{index}", line, 28, (470, 710 - index * 70), IVORY, 980)
                 for index, line in enumerate(RULES)),
               Button("btnCloseRule", tag=63, normal="jj30_btn_exit.png", position=(960, 260)),
               size=(1920, 1080), anchor=(0, 0), visible=False),

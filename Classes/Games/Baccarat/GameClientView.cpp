@@ -47,11 +47,12 @@ constexpr int kFireTag = 3333;
 constexpr engine::Color kTipColour{205, 173, 80};
 constexpr engine::Color kQueueColour{154, 205, 50};
 /// The result panel between the top bar and the lower row of areas, which stay in sight: the player's hand on its
-/// left half, the banker's on its right, each under its caption and tip and over its points.
+/// left half, the banker's on its right, each under its tip and over its caption and points.
 constexpr engine::Vec2 kResultCentre{960, 712};
 constexpr std::array<float, 2> kHandCentres{660, 1260};
-constexpr float kCaptionY = 862;
-constexpr float kTipY = 824;
+constexpr float kTipY = 850;
+/// A hand's caption stands left of its points.
+constexpr float kCaptionShift = 160;
 constexpr float kPointsY = 582;
 /// A hand's first card, whose left edge runs from here 50 left as the second lands; the third lies 45 right of
 /// the second: three cards centre on the hand's half.
@@ -60,6 +61,8 @@ constexpr engine::Vec2 kDealer{960, 1000};
 constexpr float kCardGap = 50;
 /// The cards over the result panel, the tips over the cards.
 constexpr int kCardZ = 12;
+/// The menu, the queue and the rules over the card layer.
+constexpr int kOverlayZ = 30;
 /// The points panel along the felt's lower edge, between the areas and the chips; out, it lies past the left edge.
 constexpr float kStripY = 268;
 constexpr engine::Vec2 kPointsOut{-CGameClientView::kDesign.width, 0};
@@ -281,7 +284,7 @@ void CGameClientView::loadGameView() {
     const char* captions[] = {"闲", "庄"};
     for (std::size_t hand = 0; hand < 2; ++hand) {
         auto caption = makeText(captions[hand], 44, kTipColour);
-        caption->setPosition({kHandCentres[hand], kCaptionY});
+        caption->setPosition({kHandCentres[hand] - kCaptionShift, kPointsY});
         m_handCaptions[hand] = caption.get();
         m_resultLayer->addChild(caption, 1);
         auto points = MBitmapFont::create("jj30_dishu.png", "012345678");
@@ -338,6 +341,14 @@ void CGameClientView::loadGameView() {
         m_areaResults[area] =
             cell(520 + 120 * static_cast<float>(area), kAreaNames[area], 24, fmt::format("Text_result_{}", area));
     m_ownResult = cell(1540, "本局", 30, "Text_result_total");
+
+    // The menu, the queue and the rules lie over the cards, the result and the points panel.
+    for (engine::Node* overlay : {find("Panel_exit_sound"), m_queuePanel, m_rules}) {
+        if (overlay == nullptr) continue;
+        const engine::Ref<engine::Node> kept(overlay);
+        overlay->removeFromParent(false);
+        addChild(kept, kOverlayZ);
+    }
 
     auto touches = engine::TouchListener::create();
     touches->onTouchBegan = [this](const engine::Touch& touch) {
