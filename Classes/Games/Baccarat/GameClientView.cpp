@@ -788,7 +788,9 @@ void CGameClientView::showCardsOpen() {
             auto card = CPKCard::createCard(m_engine->cards()[hand][index], 0, kCardScale);
             if (!card) continue;
             card->setAnchorPoint({0, 0});
-            card->setPosition(cardPlace(hand, index));
+            // Where the deal leaves them: the first card slid left as the second landed.
+            const engine::Vec2 place = cardPlace(hand, index);
+            card->setPosition({index == 0 ? place.x - kCardGap : place.x, place.y});
             m_handCards[hand].push_back(card.get());
             m_cardLayer->addChild(card, kCardZ);
         }

@@ -7,9 +7,8 @@
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/PKCard.h"
 #include "engine/ui/Text.h"
-#include "tests/games/common/FakeKernel.h"
+#include "tests/games/BankerTable/TableScreenKit.h"
 #include "tests/games/common/RecordBytes.h"
-#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +27,12 @@ constexpr Score kStake = 1'000;
 constexpr HandCounts kCounts{3, 3};
 constexpr TableCards kCards{{{0x02, 0x13, 0x04}, {0x0D, 0x33, 0x22}}};
 
-class BaccaratView : public KitTest {
+class BaccaratView : public tables::TableScreen<CGameClientEngine, CGameClientView, &createGameClientView, &viewOf> {
 protected:
     void SetUp() override {
-        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
-        m_view = viewOf(m_engine->view());
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        TableScreen::SetUp();
         m_kernel.seat(kOwn, 10, 1, kGold);
         m_scene->addChild(m_view);
-    }
-    void TearDown() override {
-        m_scene->removeAllChildren();
-        m_engine.reset();
-        step();
-    }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
     }
     /// Free, then betting with the system banking, and the player's chip on the player's area.
     void betOnThePlayer() {
@@ -90,10 +75,6 @@ protected:
         return count;
     }
     const engine::Node* natural(int tag) const { return m_view->resultLayer()->getChildByTag(tag); }
-
-    FakeKernel m_kernel;
-    std::unique_ptr<CGameClientEngine> m_engine;
-    CGameClientView* m_view = nullptr;
 };
 
 TEST_F(BaccaratView, AWholeRoundDealsThirdCardsAfterTheirTipsAndShowsTheResultOnce) {
