@@ -83,8 +83,8 @@ pack.picture("jj30_zhuangying.png", stamp("庄赢", "#c92a2a", 50))
 pack.picture("jj30_xianying.png", stamp("闲赢", "#1c7ed6", 50))
 pack.picture("jj30_ping.png", stamp("平", "#2f9e44", 50))
 for points in (8, 9):
-    pack.picture(f"jj30_tianwang{points}.png", word(f"天王{points}点", 56, GOLD, outline=NIGHT))
-pack.picture("jj30_dishu.png", digit_strip("012345678", 60, "gold"))
+    pack.picture(f"jj30_tianwang{points}.png", word(f"天王{points}点", 44, GOLD, outline=NIGHT))
+pack.picture("jj30_dishu.png", digit_strip("012345678", 48, "gold"))
 pack.picture("jj30_calculatepoint.png", digit_strip("0123456789", 40, "gold"))
 pack.picture("jj30_chip_num.png", digit_strip("0123456789.", 30, "gold"))
 pack.picture("jj30_chip_Luse.png", digit_strip("0123456789.", 30, "win"))
@@ -95,8 +95,8 @@ pack.picture("jj30_btn_applybanker.png", button("申请上庄", "gold", "normal"
 pack.picture("jj30_btn_cancelbanke.png", button("取消申请", "red", "normal", 260, 84))
 pack.picture("jj30_btn_rule.png", button("规则", "blue", "normal", 140, 70))
 pack.picture("jj30_btn_menu.png", icon_button("menu", "blue", 40))
-pack.picture("jj30_btn_setting.png", button("设置", "blue", "normal", 170, 66))
-pack.picture("jj30_btn_exit.png", button("退出", "red", "normal", 170, 66))
+pack.picture("jj30_btn_setting.png", button("设置", "blue", "normal", 150, 60))
+pack.picture("jj30_btn_exit.png", button("退出", "red", "normal", 150, 60))
 pack.picture("jj30_btn_list_tab.png", button("上庄列表", "green", "normal", 200, 56, size=26))
 pack.picture("jj30_left.png", icon_button("back", "green", 26))
 pack.picture("jj30_right.png", icon_button("forward", "green", 26))
@@ -106,10 +106,10 @@ pack.picture("jj30_box.png", pill(440, 190))
 pack.picture("jj30_history.png", pill(430, 200))
 pack.picture("jj30_cap.png", pill(300, 140))
 pack.picture("jj30_menu_bg.png", frame(200, 270))
-pack.picture("jj30_list_bg.png", frame(380, 300, title="上庄列表", title_size=34))
+pack.picture("jj30_list_bg.png", frame(380, 260, title="上庄列表", title_size=30))
 pack.picture("jj30_rule_bg.png", frame(1100, 700, title="游戏规则", title_size=48))
-pack.picture("jj30_result_bg.png", frame(900, 260))
-pack.picture("jj30_points_bg.png", pill(560, 110))
+pack.picture("jj30_result_bg.png", frame(1200, 360))
+pack.picture("jj30_points_bg.png", pill(1500, 110))
 pack.picture("jj30_clock.png", clock_face(50))
 
 pack.sound("jj30_BACK_GROUND.mp3", lambda: music_loop("D4", 88, ("I", "IV", "vi", "V")))
@@ -134,7 +134,8 @@ def left_label(name, text, size, position, colour=IVORY, width=300):
     return label(name, text, size, position, colour, width, "left", anchor=(0, 0.5))
 
 
-RULES = ("每局闲、庄各发两张牌，按规则补第三张牌，点数以个位计，10、J、Q、K 为 0 点。",
+RULES = ("每局闲、庄各发两张牌，按规则补第三张牌。",
+         "点数以个位计，10、J、Q、K 为 0 点。",
          "闲、庄：点数大者胜，赔 1:1；平：点数相同，赔 1:8。",
          "闲天王、庄天王：以 8 或 9 点胜出，赔 1:2。",
          "同点平：两家牌数相同且逐张同点，赔 1:32。",
@@ -190,19 +191,19 @@ pack.layout("Baccart_MainScene.csb", Layer(
                      label("rowPlayer", "闲", 22, (30, 160), PALE_GOLD, 40),
                      label("rowBanker", "庄", 22, (30, 115), PALE_GOLD, 40),
                      label("rowTie", "平", 22, (30, 70), PALE_GOLD, 40),
-                     label("Text_player_count", "0", 20, (340, 160), IVORY, 120),
-                     label("Text_banker_count", "0", 20, (340, 115), IVORY, 120),
-                     label("Text_tie_count", "0", 20, (340, 70), IVORY, 120),
+                     label("Text_player_count", "0", 20, (378, 160), IVORY, 90),
+                     label("Text_banker_count", "0", 20, (378, 115), IVORY, 90),
+                     label("Text_tie_count", "0", 20, (378, 70), IVORY, 90),
                      Button("Button_1", tag=511, normal="jj30_right.png", disabled="jj30_right_off.png",
                             position=(390, 25)),
                      Button("Button_2", tag=512, normal="jj30_left.png", disabled="jj30_left_off.png",
                             position=(40, 25)),
                      image="jj30_history.png", position=(1700, 105)),
               size=(1920, 200), anchor=(0, 0)),
-        # The queue rests above the top edge with its tab showing, and slides down to 62 % of the height.
+        # The queue rests above the top edge with only its tab showing, and slides down to 62 % of the height.
         Panel("Panel_Applice",
-              Image("Bank_Applice", image="jj30_list_bg.png", position=(190, 260)),
-              ListView("ListView_bank", size=(340, 180), position=(190, 212), gap=4),
+              Image("Bank_Applice", image="jj30_list_bg.png", position=(190, 281)),
+              ListView("ListView_bank", size=(340, 150), position=(190, 233), gap=4),
               Button("Bank_button", tag=131, normal="jj30_btn_list_tab.png", position=(190, 80)),
               size=(380, 410), position=(1320, 929), anchor=(0, 0)),
         Panel("Panel_exit_sound",
@@ -210,11 +211,11 @@ pack.layout("Baccart_MainScene.csb", Layer(
                     Button("Button_17", tag=542, normal="jj30_btn_menu.png", position=(100, 40)),
                     Button("Button_18", tag=543, normal="jj30_btn_setting.png", position=(100, 200)),
                     Button("Button_19", tag=544, normal="jj30_btn_exit.png", position=(100, 120)),
-                    image="jj30_menu_bg.png", position=(1812, 1069), anchor=(0.5, 0.15)),
+                    image="jj30_menu_bg.png", position=(1812, 1069), anchor=(0.5, 0.25)),
               size=(1920, 1080), anchor=(0, 0)),
         Panel("Panel_rule",
               Image("ruleBg", image="jj30_rule_bg.png", position=(960, 540)),
-              *(left_label(f"rule_{index}", line, 28, (470, 700 - index * 80), IVORY, 980)
+              *(left_label(f"rule_{index}", line, 28, (470, 710 - index * 70), IVORY, 980)
                 for index, line in enumerate(RULES)),
               Button("btnCloseRule", tag=63, normal="jj30_btn_exit.png", position=(960, 260)),
               size=(1920, 1080), anchor=(0, 0), visible=False),

@@ -46,10 +46,32 @@ constexpr int kFireTag = 3333;
 
 constexpr engine::Color kTipColour{205, 173, 80};
 constexpr engine::Color kQueueColour{154, 205, 50};
-/// The player's hand on the left, the banker's on the right, above the areas.
-constexpr std::array<engine::Vec2, 2> kHandPlaces{engine::Vec2{600, 760}, engine::Vec2{1180, 760}};
+/// The result panel between the top bar and the lower row of areas, which stay in sight: the player's hand on its
+/// left half, the banker's on its right, each under its tip and over its caption and points.
+constexpr engine::Vec2 kResultCentre{960, 712};
+constexpr std::array<float, 2> kHandCentres{660, 1260};
+constexpr float kTipY = 850;
+/// A hand's caption stands left of its points.
+constexpr float kCaptionShift = 160;
+constexpr float kPointsY = 582;
+/// A hand's first card, whose left edge runs from here 50 left as the second lands; the third lies 45 right of
+/// the second: three cards centre on the hand's half.
+constexpr std::array<engine::Vec2, 2> kHandPlaces{engine::Vec2{595, 612}, engine::Vec2{1195, 612}};
 constexpr engine::Vec2 kDealer{960, 1000};
 constexpr float kCardGap = 50;
+/// The cards over the result panel, the tips over the cards.
+constexpr int kCardZ = 12;
+/// The menu, the queue and the rules over the card layer.
+constexpr int kOverlayZ = 30;
+/// The points panel along the felt's lower edge, between the areas and the chips; out, it lies past the left edge.
+constexpr float kStripY = 268;
+constexpr engine::Vec2 kPointsOut{-CGameClientView::kDesign.width, 0};
+/// The natural pictures' tags on the result layer.
+constexpr int kTagBankerNatural = 1111;
+constexpr int kTagPlayerNatural = 2222;
+/// The areas' short names, 0-7.
+constexpr std::array<const char*, kAreaCount> kAreaNames{"闲",     "平",     "庄",     "闲天王",
+                                                         "庄天王", "同点平", "闲对子", "庄对子"};
 
 std::string chipPicture(std::size_t chip) {
     return fmt::format("jj30_chouma{}.png", kChipPictures[chip]);
@@ -239,38 +261,93 @@ void CGameClientView::loadGameView() {
         button->addTouchEventListener(
             onTouchEnd([this](engine::ui::Widget* widget) { systemButton(widget->getTag()); }));
 
-    // The card layer over the table: the hands, the tips and the result.
+    // The card layer over the table: the result panel with the hands and their tips, and the points panel.
     auto cards = engine::Node::create();
     m_cardLayer = cards.get();
     addChild(cards, 20);
     for (std::size_t hand = 0; hand < 2; ++hand) {
         auto tip = makeText("", 30, kTipColour);
-        tip->setPosition({kHandPlaces[hand].x + 90, kHandPlaces[hand].y + 190});
+        tip->setPosition({kHandCentres[hand], kTipY});
+        tip->setName(fmt::format("Text_tip_{}", hand));
         m_tips[hand] = tip.get();
-        m_cardLayer->addChild(tip, 5);
+        m_cardLayer->addChild(tip, kCardZ + 1);
     }
     auto result = engine::Node::create();
+    result->setName("Node_result");
     m_resultLayer = result.get();
     m_resultLayer->setPosition({0, kDesign.height});
-    m_cardLayer->addChild(result, 10);
-    for (std::size_t hand = 0; hand < 2; ++hand) {
-        auto points = makeText("", 56, {255, 224, 102});
-        points->setPosition({hand == 0 ? 420.0f : 1520.0f, 800});
-        m_points[hand] = points.get();
-        m_resultLayer->addChild(points);
+    m_cardLayer->addChild(result, kCardZ - 1);
+    if (auto panel = engine::Sprite::create("jj30_result_bg.png")) {
+        panel->setPosition(kResultCentre);
+        m_resultLayer->addChild(panel);
     }
-    auto own = makeText("", 40, {255, 255, 255});
-    own->setPosition({960, 748});
-    m_ownResult = own.get();
-    m_resultLayer->addChild(own);
+    const char* captions[] = {"闲", "庄"};
+    for (std::size_t hand = 0; hand < 2; ++hand) {
+        auto caption = makeText(captions[hand], 44, kTipColour);
+        caption->setPosition({kHandCentres[hand] - kCaptionShift, kPointsY});
+        m_handCaptions[hand] = caption.get();
+        m_resultLayer->addChild(caption, 1);
+        auto points = MBitmapFont::create("jj30_dishu.png", "012345678");
+        points->setAlignment(BitmapFontAlignment::Centre);
+        points->setPosition({kHandCentres[hand], kPointsY});
+        points->setVisible(false);
+        points->setName(fmt::format("Font_points_{}", hand));
+        m_points[hand] = points.get();
+        m_resultLayer->addChild(points, 1);
+    }
     const char* marks[] = {"jj30_xianying.png", "jj30_zhuangying.png", "jj30_ping.png"};
     for (std::size_t index = 0; index < m_winnerMarks.size(); ++index) {
         auto mark = engine::Sprite::create(marks[index]);
         if (!mark) continue;
-        mark->setPosition({960, 835});
+        mark->setPosition(kResultCentre);
         mark->setVisible(false);
+        mark->setName(fmt::format("Sprite_winner_{}", index));
         m_winnerMarks[index] = mark.get();
-        m_resultLayer->addChild(mark);
+        m_resultLayer->addChild(mark, 2);
+    }
+
+    // The points panel: the last round's points, the player's result on each area and in all. It rests off the
+    // felt's left edge and slides in with the free phase.
+    auto strip = engine::Node::create();
+    strip->setName("Node_points");
+    m_pointsPanel = strip.get();
+    m_pointsPanel->setPosition(kPointsOut);
+    m_cardLayer->addChild(strip, 4);
+    if (auto back = engine::Sprite::create("jj30_points_bg.png")) {
+        back->setPosition({kDesign.width / 2, kStripY});
+        m_pointsPanel->addChild(back);
+    }
+    const auto cell = [this](float x, const char* caption, float size, std::string name) {
+        auto label = makeText(caption, 20, kTipColour);
+        label->setPosition({x, kStripY + 24});
+        m_pointsPanel->addChild(label, 1);
+        auto value = makeText("", size, {255, 255, 255});
+        value->setPosition({x, kStripY - 18});
+        value->setName(std::move(name));
+        m_pointsPanel->addChild(value, 1);
+        return value.get();
+    };
+    for (std::size_t hand = 0; hand < 2; ++hand) {
+        const float x = 300 + 100 * static_cast<float>(hand);
+        cell(x, captions[hand], 24, "");
+        auto digits = MBitmapFont::create("jj30_calculatepoint.png", "0123456789");
+        digits->setAlignment(BitmapFontAlignment::Centre);
+        digits->setPosition({x, kStripY - 18});
+        digits->setName(fmt::format("Font_panel_points_{}", hand));
+        m_panelPoints[hand] = digits.get();
+        m_pointsPanel->addChild(digits, 1);
+    }
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        m_areaResults[area] =
+            cell(520 + 120 * static_cast<float>(area), kAreaNames[area], 24, fmt::format("Text_result_{}", area));
+    m_ownResult = cell(1540, "本局", 30, "Text_result_total");
+
+    // The menu, the queue and the rules lie over the cards, the result and the points panel.
+    for (engine::Node* overlay : {find("Panel_exit_sound"), m_queuePanel, m_rules}) {
+        if (overlay == nullptr) continue;
+        const engine::Ref<engine::Node> kept(overlay);
+        overlay->removeFromParent(false);
+        addChild(kept, kOverlayZ);
     }
 
     auto touches = engine::TouchListener::create();
@@ -469,13 +546,8 @@ void CGameClientView::setGameStatus(std::uint8_t status) {
             m_cardLayer->addChild(tip, 30);
         }
     }
-    if (status == GS_GAME_END) {
-        for (auto* label : m_points)
-            if (label) label->setString("");
-        for (auto* mark : m_winnerMarks)
-            if (mark) mark->setVisible(false);
-        if (m_ownResult) m_ownResult->setString("");
-    }
+    if (status == GS_GAME_END) readyResultPanel();
+    if (status == GS_FREE) movePointsPanel(true);
     refreshHistory();
 }
 
@@ -636,6 +708,7 @@ void CGameClientView::perSecond() {
     if (m_engine->status() == GS_GAME_END && (seconds == 6 || seconds == 2)) {
         m_resultLayer->runAction(engine::MoveTo::create(1, {0, kDesign.height}));
         clearCards();
+        movePointsPanel(false);
     }
     drawUserInfo();
 }
@@ -685,7 +758,7 @@ void CGameClientView::sendCard() {
     if (card) {
         card->setAnchorPoint({0, 0});
         card->setPosition(kDealer);
-        m_cardLayer->addChild(card, 2);
+        m_cardLayer->addChild(card, kCardZ);
         card->runAction(
             engine::Sequence::create(engine::MoveTo::create(0.2f, {kDesign.width / 2, 820}),
                                      engine::MoveTo::create(0.3f, cardPlace(hand, index)),
@@ -695,6 +768,9 @@ void CGameClientView::sendCard() {
                                              for (CPKCard* earlier : m_handCards[hand])
                                                  earlier->runAction(engine::MoveBy::create(0.5f, {-kCardGap, 0}));
                                          m_handCards[hand].push_back(raw);
+                                         // A finished hand sounds once more.
+                                         if (m_engine && m_handCards[hand].size() == m_engine->cardCounts()[hand])
+                                             playSound("jj30_DISPATCH_CARD_BACCART.mp3");
                                      })));
     }
     m_turn = 1 - hand;
@@ -712,9 +788,11 @@ void CGameClientView::showCardsOpen() {
             auto card = CPKCard::createCard(m_engine->cards()[hand][index], 0, kCardScale);
             if (!card) continue;
             card->setAnchorPoint({0, 0});
-            card->setPosition(cardPlace(hand, index));
+            // Where the deal leaves them: the first card slid left as the second landed.
+            const engine::Vec2 place = cardPlace(hand, index);
+            card->setPosition({index == 0 ? place.x - kCardGap : place.x, place.y});
             m_handCards[hand].push_back(card.get());
-            m_cardLayer->addChild(card, 2);
+            m_cardLayer->addChild(card, kCardZ);
         }
     m_next = {counts[0], counts[1]};
     m_resultLayer->setPosition({0, 0});
@@ -722,26 +800,72 @@ void CGameClientView::showCardsOpen() {
 
 void CGameClientView::stopShow() {
     if (m_timeline) m_timeline->stopAllActions();
-    for (const auto& hand : m_handCards)
-        for (CPKCard* card : hand)
-            card->stopAllActions();
     for (engine::Node* highlight : m_highlights)
         if (highlight) {
             highlight->stopAllActions();
             highlight->setVisible(false);
         }
-    if (m_cardLayer)
-        while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
-            fire->removeFromParent();
+    if (m_cardLayer == nullptr) return;
+    while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
+        fire->removeFromParent();
+    // Every card goes, those still flying to their place as well, and the result panel back above the screen.
+    std::vector<engine::Node*> cards;
+    for (const auto& child : m_cardLayer->getChildren())
+        if (dynamic_cast<CPKCard*>(child.get())) cards.push_back(child.get());
+    for (engine::Node* card : cards)
+        card->removeFromParent();
+    m_handCards = {};
+    for (auto* tip : m_tips)
+        if (tip) tip->setString("");
+    if (m_resultLayer) {
+        m_resultLayer->stopAllActions();
+        m_resultLayer->setPosition({0, kDesign.height});
+    }
+}
+
+void CGameClientView::readyResultPanel() {
+    if (m_resultLayer == nullptr) return;
+    for (auto* points : m_points)
+        if (points) points->setVisible(false);
+    for (auto* mark : m_winnerMarks)
+        if (mark) mark->setVisible(false);
+    for (auto* caption : m_handCaptions)
+        if (caption) caption->setVisible(true);
+    for (const int tag : {kTagBankerNatural, kTagPlayerNatural})
+        while (engine::Node* natural = m_resultLayer->getChildByTag(tag))
+            natural->removeFromParent();
+}
+
+void CGameClientView::movePointsPanel(bool in) {
+    if (m_pointsPanel == nullptr) return;
+    m_pointsPanel->stopAllActions();
+    m_pointsPanel->runAction(engine::MoveTo::create(1, in ? engine::Vec2{0, 0} : kPointsOut));
 }
 
 void CGameClientView::drawPoints() {
     if (m_engine == nullptr) return;
-    for (std::size_t hand = 0; hand < 2; ++hand)
-        if (m_points[hand]) {
-            const int points = CGameLogic::HandPoints(m_engine->cardCounts(), m_engine->cards(), hand);
-            m_points[hand]->setString(points >= 8 ? fmt::format("天王{}点", points) : fmt::format("{}点", points));
+    readyResultPanel();
+    const RoundResult& result = m_engine->result();
+    for (std::size_t hand = 0; hand < 2; ++hand) {
+        const int points = CGameLogic::HandPoints(m_engine->cardCounts(), m_engine->cards(), hand);
+        if (m_panelPoints[hand]) m_panelPoints[hand]->setString(fmt::format("{}", points));
+        if (points < 8) {
+            if (m_points[hand]) {
+                m_points[hand]->setString(fmt::format("{}", points));
+                m_points[hand]->setVisible(true);
+            }
+            continue;
         }
+        // Eight and nine are naturals, drawn as their pictures.
+        auto natural = engine::Sprite::create(fmt::format("jj30_tianwang{}.png", points));
+        if (!natural) continue;
+        natural->setPosition({kHandCentres[hand], kPointsY});
+        natural->setTag(hand == kBankerHand ? kTagBankerNatural : kTagPlayerNatural);
+        m_resultLayer->addChild(natural, 1);
+    }
+    for (std::size_t area = 0; area < kAreaCount; ++area)
+        if (m_areaResults[area]) m_areaResults[area]->setString(fmt::format("{}", result.areas[area]));
+    if (m_ownResult) m_ownResult->setString(fmt::format("{}", result.total));
 }
 
 void CGameClientView::showGameResult() {
@@ -750,7 +874,6 @@ void CGameClientView::showGameResult() {
     m_resultLayer->stopAllActions();
     m_resultLayer->setPosition({0, 0});
     const RoundResult& result = m_engine->result();
-    if (m_ownResult) m_ownResult->setString(fmt::format("{}", result.total));
     if (result.total == 0) playSound("jj30_END_DRAW_BACCART.mp3");
     if (result.total < 0) playSound("jj30_END_LOST.mp3");
     if (result.total > 0) {
@@ -761,10 +884,10 @@ void CGameClientView::showGameResult() {
     const std::size_t mark = flags[5] ? 2 : flags[4] ? 1 : 0;
     for (std::size_t index = 0; index < m_winnerMarks.size(); ++index)
         if (m_winnerMarks[index]) m_winnerMarks[index]->setVisible(index == mark);
-    // A tie hides both hands' labels.
+    // A tie hides both hands' captions.
     if (mark == 2)
-        for (auto* points : m_points)
-            if (points) points->setString("");
+        for (auto* caption : m_handCaptions)
+            if (caption) caption->setVisible(false);
     playSound(mark == 2 ? "jj30_Data_ping.mp3" : mark == 1 ? "jj30_Data_zw.mp3" : "jj30_Data_xw.mp3");
     for (std::uint8_t area = 0; area < kAreaCount; ++area) {
         if (!CGameLogic::AreaWins(flags, area) || m_highlights[area] == nullptr) continue;

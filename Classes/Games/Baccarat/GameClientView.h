@@ -2,6 +2,7 @@
 
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/IGameClientView.h"
+#include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/PKCard.h"
 #include "Classes/Kit/TableShell.h"
 #include "engine/core/Ref.h"
@@ -76,6 +77,9 @@ public:
     std::size_t chipsOn(std::uint8_t area) const;
     std::size_t cardsShown() const { return m_handCards[0].size() + m_handCards[1].size(); }
     std::size_t fireworks() const;
+    /// The result layer over the table, and the points panel along the bottom of the felt.
+    const engine::Node* resultLayer() const { return m_resultLayer; }
+    const engine::Node* pointsPanel() const { return m_pointsPanel; }
 
 private:
     struct TableChip {
@@ -95,6 +99,10 @@ private:
     engine::Vec2 cardPlace(std::size_t hand, std::size_t index) const;
     void clearCards();
     void drawPoints();
+    /// The result panel as the deal begins: no points, no winner, both hands' captions.
+    void readyResultPanel();
+    /// The points panel slides onto the felt, or off to the left.
+    void movePointsPanel(bool in);
     void setWinFire();
 
     TableShell m_shell;
@@ -129,7 +137,12 @@ private:
     std::array<std::string, 2> m_tipTexts{};
     /// Where others' chips land inside an area.
     std::mt19937 m_chipRandom{0x5EED};
-    std::array<engine::ui::Text*, 2> m_points{};
+    /// The result panel's hand captions and their points (digits 0-7; 8 and 9 are pictures).
+    std::array<engine::ui::Text*, 2> m_handCaptions{};
+    std::array<MBitmapFont*, 2> m_points{};
+    engine::Node* m_pointsPanel = nullptr;
+    std::array<MBitmapFont*, 2> m_panelPoints{};
+    std::array<engine::ui::Text*, kAreaCount> m_areaResults{};
     engine::ui::Text* m_ownResult = nullptr;
     std::array<engine::Sprite*, 3> m_winnerMarks{};
     std::vector<TableChip> m_tableChips;

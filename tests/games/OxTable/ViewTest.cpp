@@ -6,9 +6,9 @@
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/games/BankerTable/TableScreenKit.h"
 #include "tests/games/common/Dialogs.h"
 #include "tests/games/common/FakeKernel.h"
-#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +30,10 @@ constexpr ChairId kOwn = 3;
 constexpr TableCards kCards{0x01, 0x02, 0x04, 0x08, 0x19, 0x03, 0x17, 0x2D, 0x34, 0x06, 0x11, 0x12, 0x14,
                             0x18, 0x09, 0x0A, 0x1B, 0x2C, 0x3D, 0x05, 0x21, 0x13, 0x24, 0x28, 0x3C};
 
-class OxView : public KitTest {
+class OxView : public tables::TableScreen<CGameClientEngine, CGameClientView, &createGameClientView, &viewOf> {
 protected:
     void SetUp() override {
-        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
-        m_view = viewOf(m_engine->view());
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        TableScreen::SetUp();
         m_kernel.seat(kOwn, 10, 1, 5'000'000);
         m_kernel.seat(8, 20);
         m_scene->addChild(m_view);
@@ -47,14 +44,6 @@ protected:
                                                     .lAreaLimitScore = 10'000'000});
         ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size()));
         run(0.2f);
-    }
-    void TearDown() override {
-        m_scene->removeAllChildren();
-        m_engine.reset();
-        step();
-    }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
     }
     void startBetting() {
         ASSERT_TRUE(
@@ -83,10 +72,6 @@ protected:
         return static_cast<std::size_t>(std::ranges::count_if(
             m_kernel.sent, [](const FakeKernel::Sent& sent) { return sent.sub == SUB_C_PLACE_JETTON; }));
     }
-
-    FakeKernel m_kernel;
-    std::unique_ptr<CGameClientEngine> m_engine;
-    CGameClientView* m_view = nullptr;
 };
 
 TEST_F(OxView, TouchingAnAreaBetsTheSelectedChipAndARefusalTakesItBack) {

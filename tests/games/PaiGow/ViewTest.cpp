@@ -5,9 +5,8 @@
 #include "Classes/Games/PaiGow/GameClientView.h"
 #include "Classes/Kit/PKCard.h"
 #include "engine/ui/ListView.h"
-#include "tests/games/common/FakeKernel.h"
+#include "tests/games/BankerTable/TableScreenKit.h"
 #include "tests/games/common/RecordBytes.h"
-#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,10 @@ constexpr float kSubPixel = 1;
 /// Banker 2♦ 8♣ (type 4); the first door's Q♦ 8♥ and the second's 5♦ 5♥ beat it, the third's J♦ 9♥ loses.
 constexpr TableCards kCards{0x02, 0x18, 0x0C, 0x28, 0x05, 0x25, 0x0B, 0x29};
 
-class PaiGowView : public KitTest {
+class PaiGowView : public tables::TableScreen<CGameClientEngine, CGameClientView, &createGameClientView, &viewOf> {
 protected:
     void SetUp() override {
-        m_engine = std::make_unique<CGameClientEngine>(createGameClientView());
-        m_view = viewOf(m_engine->view());
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        TableScreen::SetUp();
         m_kernel.seat(kOwn, 10, 1, 1'000'000);
         m_scene->addChild(m_view);
         ASSERT_TRUE(scene(GS_FREE, recordBytes(CMD_S_StatusFree{.cbTimeLeave = 5,
@@ -42,17 +38,6 @@ protected:
                  recordBytes(CMD_S_GameStart{.wBankerUser = kNoChair, .lUserMaxScore = 1'000'000, .cbTimeLeave = 10})));
         ASSERT_EQ(m_engine->placeBet(kFirstDoor, 1'000), BetResult::Sent);
         run(0.2f);
-    }
-    void TearDown() override {
-        m_scene->removeAllChildren();
-        m_engine.reset();
-        step();
-    }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
     }
     void endRound() {
         ASSERT_TRUE(
@@ -69,10 +54,6 @@ protected:
         return m_view->card(hand, 1)->getPosition().x - m_view->card(hand, 0)->getPosition().x;
     }
     static float drawnWidth(const CPKCard* card) { return card->getContentSize().width * card->getScale(); }
-
-    FakeKernel m_kernel;
-    std::unique_ptr<CGameClientEngine> m_engine;
-    CGameClientView* m_view = nullptr;
 };
 
 TEST_F(PaiGowView, AWholeShowOpensEveryHandWithItsTypeAndTheResult) {
