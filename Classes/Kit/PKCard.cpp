@@ -1,7 +1,6 @@
 #include "Classes/Kit/PKCard.h"
 
 #include "Classes/Kit/UiFactory.h"
-#include "engine/scene/NodeActions.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <fmt/format.h>
@@ -12,7 +11,6 @@ constexpr const char* kAtlas = "card.plist";
 constexpr const char* kFront = "card_backgroud.png";
 constexpr const char* kBack = "card_back_normal.png";
 constexpr const char* kMaskPicture = "card_mask_show_background.png";
-constexpr float kSelectTime = 0.15f;
 
 } // namespace
 
@@ -114,49 +112,33 @@ void CPKCard::resetCardTextrue() {
 }
 
 void CPKCard::setAbsolutePoint(engine::Vec2 point) {
-    stopAllActions();
-    m_absolutePoint = point;
-    setPosition(point);
+    m_pose.setAbsolutePoint(*this, point);
 }
 
 void CPKCard::animMove(engine::Vec2 point, float duration) {
-    m_absolutePoint = point;
-    runAction(engine::MoveTo::create(duration, point));
+    m_pose.animMove(*this, point, duration);
 }
 
 void CPKCard::selectCard() {
-    if (m_selected) {
-        unselectCard();
-    } else {
-        stopAllActions();
-        runAction(engine::MoveTo::create(kSelectTime, m_absolutePoint + engine::Vec2{0, kRaise}));
-        m_selected = true;
-    }
-    clearCardMask();
+    m_pose.select(*this, kMaskTag);
 }
 
 void CPKCard::unselectCard() {
-    if (!m_selected) return;
-    stopAllActions();
-    runAction(engine::MoveTo::create(kSelectTime, m_absolutePoint));
-    m_selected = false;
+    m_pose.unselect(*this);
 }
 
 void CPKCard::setCardMask() {
-    if (Node* mask = getChildByTag(kMaskTag)) mask->setVisible(true);
+    showCardMask(*this, kMaskTag, true);
 }
 
 void CPKCard::clearCardMask() {
-    if (Node* mask = getChildByTag(kMaskTag)) mask->setVisible(false);
+    showCardMask(*this, kMaskTag, false);
 }
 
 bool CPKCard::getIsMasked() const {
-    const Node* mask = getChildByTag(kMaskTag);
-    return !mask || mask->isVisible();
+    return cardMasked(*this, kMaskTag);
 }
 
 void CPKCard::setFlipX(bool flipped) {
-    Sprite::setFlipX(flipped);
-    for (const auto& child : getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) sprite->setFlipX(flipped);
+    flipCardX(*this, flipped);
 }

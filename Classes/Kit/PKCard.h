@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Kit/CardByte.h"
+#include "Classes/Kit/CardPose.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
@@ -13,7 +14,7 @@ public:
     /// Tag of the grey mask among the card's children.
     static constexpr int kMaskTag = 30;
     /// How far a selected card stands above its rest point.
-    static constexpr float kRaise = 15;
+    static constexpr float kRaise = CardPose::kRaise;
     /// The back picture is drawn smaller and shown at this scale.
     static constexpr float kBackScale = 1.5384616f;
 
@@ -36,17 +37,17 @@ public:
     /// The card's current position, like `getPosition`.
     engine::Vec2 getAbsolutePoint() const { return getPosition(); }
     /// Where the card rests when it is not raised.
-    engine::Vec2 getRestPoint() const { return m_absolutePoint; }
+    engine::Vec2 getRestPoint() const { return m_pose.restPoint; }
     /// Changes the rest point alone, for a move that the caller runs itself.
-    void setRestPoint(engine::Vec2 point) { m_absolutePoint = point; }
+    void setRestPoint(engine::Vec2 point) { m_pose.restPoint = point; }
     /// Makes the point the rest point and moves there; running actions go on.
     void animMove(engine::Vec2 point, float duration);
 
     /// Raises an unselected card, or lowers a selected one; either way the mask goes.
     void selectCard();
     void unselectCard();
-    void setIsSelected(bool selected) { m_selected = selected; }
-    bool getIsSelected() const { return m_selected; }
+    void setIsSelected(bool selected) { m_pose.selected = selected; }
+    bool getIsSelected() const { return m_pose.selected; }
 
     void setCardMask();
     void clearCardMask();
@@ -76,6 +77,5 @@ private:
     CardByte m_realCard = 0;
     CardByte m_wild = 0;
     float m_cardScale = 1;
-    engine::Vec2 m_absolutePoint;
-    bool m_selected = false;
+    CardPose m_pose;
 };

@@ -104,12 +104,7 @@ DispatchTips CGameLogic::DispatchCardTips(const HandCounts& counts, const TableC
 }
 
 std::array<std::uint8_t, 416> CGameLogic::ShuffledShoe(std::mt19937_64& random) {
-    std::array<std::uint8_t, 416> shoe{};
-    std::size_t next = 0;
-    for (int deck = 0; deck < 8; ++deck)
-        for (std::uint8_t suit = 0; suit < 4; ++suit)
-            for (std::uint8_t value = 1; value <= 13; ++value)
-                shoe[next++] = static_cast<std::uint8_t>(suit << 4 | value);
+    auto shoe = m_cbCardListData;
     std::shuffle(shoe.begin(), shoe.end(), random);
     return shoe;
 }

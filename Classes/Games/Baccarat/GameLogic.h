@@ -46,6 +46,17 @@ struct DispatchTips {
 
 class CGameLogic {
 public:
+    /// Eight decks of the 52 cards 0x01-0x0D, 0x11-0x1D, 0x21-0x2D, 0x31-0x3D, one deck after another.
+    static constexpr std::array<std::uint8_t, 416> m_cbCardListData = [] {
+        std::array<std::uint8_t, 416> cards{};
+        std::size_t next = 0;
+        for (int deck = 0; deck < 8; ++deck)
+            for (int suit = 0; suit < 4; ++suit)
+                for (int value = 1; value <= 13; ++value)
+                    cards[next++] = static_cast<std::uint8_t>(suit << 4 | value);
+        return cards;
+    }();
+
     static std::uint8_t GetCardValue(std::uint8_t card) { return card & 0x0F; }
     /// The card's value, 10 and above counting 0.
     static std::uint8_t GetCardPip(std::uint8_t card);

@@ -86,7 +86,9 @@ void FiveStarsPKCard::resetCardTextrue() {
     if (suit == 0x40) {
         if (m_card != 0x4E && m_card != 0x4F) return;
         const char* kind = m_card == 0x4F ? "big" : "small";
-        place(kValue, fmt::format("FiveStars_card_{}_ghost_font.png", kind), {15, size.height - 50});
+        const std::string font = fmt::format("FiveStars_card_{}_ghost_font.png", kind);
+        place(kValue, font, {15, size.height - 50});
+        place(kValueDown, font, {size.width - 15, 50});
         place(kLargeSuit, fmt::format("FiveStars_card_{}_ghost_logo.png", kind),
               {size.width / 2 + 8, size.height / 2 - 8});
         return;
@@ -101,19 +103,6 @@ void FiveStarsPKCard::resetCardTextrue() {
     place(kLargeSuit, suitFrame, {size.width / 2, size.height / 2});
     place(kValueDown, valueFrame, {size.width - 17, 21});
     place(kSmallSuitDown, suitFrame, {size.width - 17, 46});
-}
-
-void FiveStarsPKCard::setCardMask() {
-    if (auto* mask = getChildByTag(kMaskTag)) mask->setVisible(true);
-}
-
-void FiveStarsPKCard::clearCardMask() {
-    if (auto* mask = getChildByTag(kMaskTag)) mask->setVisible(false);
-}
-
-bool FiveStarsPKCard::getIsMasked() const {
-    const auto* mask = getChildByTag(kMaskTag);
-    return mask == nullptr || mask->isVisible();
 }
 
 } // namespace FIVESTARS

@@ -13,16 +13,4 @@ std::array<std::uint8_t, CGameLogic::kDeckCards> CGameLogic::deck() {
     return cards;
 }
 
-std::uint8_t CGameLogic::GetCardPip(std::uint8_t card) {
-    const std::uint8_t value = cardValue(card);
-    return value >= 10 ? 0 : value;
-}
-
-std::uint8_t CGameLogic::GetCardListPip(std::span<const std::uint8_t> cards) {
-    unsigned pips = 0;
-    for (const std::uint8_t card : cards)
-        pips += GetCardPip(card);
-    return static_cast<std::uint8_t>(pips % 10);
-}
-
 } // namespace FIVESTARS

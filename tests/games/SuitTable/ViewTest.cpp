@@ -140,7 +140,8 @@ TEST_F(SuitView, TheCardTakesThePicturesOfItsSuitJokerOrWildValue) {
     auto card = FiveStarsPKCard::createCard(0x4E, 0, 1);
     ASSERT_TRUE(card);
     EXPECT_EQ(shown(*card),
-              (std::vector<std::string>{"FiveStars_card_small_ghost_font.png", "FiveStars_card_small_ghost_logo.png"}));
+              (std::vector<std::string>{"FiveStars_card_small_ghost_font.png", "FiveStars_card_small_ghost_logo.png",
+                                        "FiveStars_card_small_ghost_font.png"}));
     card->setCardData(0x4D, 0);
     EXPECT_TRUE(shown(*card).empty()) << "a joker of no value shows the front alone";
     card->setCardData(0x12, 0);
@@ -148,6 +149,40 @@ TEST_F(SuitView, TheCardTakesThePicturesOfItsSuitJokerOrWildValue) {
     card->setCardData(0x21, 0x01);
     EXPECT_EQ(shown(*card).front(), "FiveStars_card_num_lz1.png");
     EXPECT_EQ(shown(*card).at(1), "FiveStars_card_type_lz.png");
+}
+
+TEST_F(SuitView, TheCardRisesFromItsHomePointAndASecondSelectPutsItBackUnmasked) {
+    auto card = FiveStarsPKCard::createCard(0x11, 0, 1);
+    ASSERT_TRUE(card);
+    m_scene->addChild(card);
+    card->setPosition({0, 0});
+    card->setAbsolutePoint({100, 200});
+    EXPECT_EQ(card->getPosition(), (engine::Vec2{100, 200}));
+    card->setCardMask();
+    ASSERT_TRUE(card->getIsMasked());
+    card->selectCard();
+    EXPECT_FALSE(card->getIsMasked());
+    run(0.3f);
+    EXPECT_TRUE(card->getIsSelected());
+    EXPECT_EQ(card->getPosition(), (engine::Vec2{100, 215}));
+    // Selected again, the card goes home, with the mask shown in between cleared too.
+    card->setCardMask();
+    card->selectCard();
+    run(0.3f);
+    EXPECT_FALSE(card->getIsSelected());
+    EXPECT_FALSE(card->getIsMasked());
+    EXPECT_EQ(card->getPosition(), (engine::Vec2{100, 200}));
+    EXPECT_EQ(card->getAbsolutePoint(), (engine::Vec2{100, 200}));
+    // A move makes its end the home point, and flipping mirrors every part of the face.
+    card->animMove({300, 200}, 0.2f);
+    EXPECT_EQ(card->getAbsolutePoint(), (engine::Vec2{300, 200}));
+    run(0.3f);
+    EXPECT_EQ(card->getPosition(), (engine::Vec2{300, 200}));
+    card->setFlipX(true);
+    EXPECT_TRUE(card->isFlippedX());
+    for (const auto& child : card->getChildren())
+        EXPECT_TRUE(dynamic_cast<const engine::Sprite&>(*child).isFlippedX());
+    card->removeFromParent();
 }
 
 } // namespace
