@@ -9,7 +9,7 @@
 // - a bomb that takes 300 fish costs no frame more than 8 ms of that time;
 // - 30 minutes of play on the stepped clock leave the stores and the memory where they were (the `memory` mode, on
 //   the engine with a screen that draws nothing, since GL's own allocations would hide the game's);
-// - `trace`: the trace games' formation number 2 (242 fish) with eight guns firing at the game's pace, held to the
+// - `trace`: the trace games' formation number 2 (242 fish) with eight guns refilled to twelve bullets, held to the
 //   formation's limits, and the frame that builds it to the bomb's; `worker`: their path worker for a minute at twice
 //   the stand-in's busiest rate, whose queue must not grow and whose lists must come within a second.
 // Each frame is taken apart as the busy-table bench does: the update, the visit that builds and batches vertices,

@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -78,26 +77,11 @@ void seatEightGuns(TraceFishEngine& engine) {
     }
 }
 
-/// Eight held triggers, pulled at different moments: a gun fires when its 0.34 s are up, never past twelve bullets.
-struct EightGuns {
-    std::array<float, kChairCount> held{};
-    std::int64_t shots = 0;
-
-    EightGuns() {
-        for (std::size_t gun = 0; gun < held.size(); ++gun)
-            held[gun] = fish::kAutoFireInterval * float(gun) / float(held.size());
-    }
-    void fire(TraceFishEngine& engine) {
-        for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
-            held[seat] += kTraceFrame;
-            if (held[seat] < fish::kAutoFireInterval) continue;
-            held[seat] = 0;
-            if (std::size_t(gameData().m_nLiveBullets[seat]) >= kGunBullets) continue;
+void refillGuns(TraceFishEngine& engine, std::int64_t& shots) {
+    for (std::uint16_t seat = 0; seat < kChairCount; ++seat)
+        for (; std::size_t(gameData().m_nLiveBullets[seat]) < kGunBullets; ++shots)
             engine.UserShoot(seat, kNoHandler, 1, false, false);
-            ++shots;
-        }
-    }
-};
+}
 
 const char* verdict(bool ok) {
     return ok ? "ok" : "FAILS";
@@ -142,9 +126,9 @@ bool traceFormation() {
     data.m_bSceneSwitch = data.m_bSceneChanging = false;
     engine->waterWaveActionCallback();
 
-    EightGuns guns;
+    std::int64_t shots = 0;
     const auto play = [&] {
-        guns.fire(*engine);
+        refillGuns(*engine, shots);
         step();
     };
     for (int i = 0; i < 90; ++i)
@@ -167,9 +151,9 @@ bool traceFormation() {
     engine.reset();
     fish::C3DGameDataHelper::destroyInstance();
 
-    frames.print("Formation 2 (242 fish) with eight guns firing as fast as the game lets them");
-    std::printf("  bullets in flight as drawn %.0f (median, most %.0f); %.2f shots a frame; %zu fish at the end\n",
-                bullets.median(), bullets.worst(), double(guns.shots) / (2.0 * kMeasured + 90), fishLeft);
+    frames.print("Formation 2 (242 fish) with eight guns refilled to twelve bullets each frame");
+    std::printf("  bullets in flight as drawn %.0f (median, most %.0f); %zu fish at the end\n", bullets.median(),
+                bullets.worst(), fishLeft);
     const bench::Series apart = frames.apart();
     const double ratio = frames.wallRatio();
     const bool fits = !apart.values.empty() && apart.median() <= kFrameLimitMs;

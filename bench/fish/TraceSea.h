@@ -4,10 +4,9 @@
 
 namespace fishbench {
 
-/// Formation number 2 built in one frame, then eight guns firing over it as fast as the game lets them (twelve
-/// bullets a gun at most, 96 in all): the build at most 8 ms apart from rasterising, the median frame at most 2 ms
-/// apart from it and the whole frame within 1.25 times the bare GL frame. Needs the window's context; true when
-/// within its limits.
+/// Formation number 2 built in one frame, then eight guns refilled to twelve bullets each frame over it: the build at
+/// most 8 ms apart from rasterising, the median frame at most 2 ms apart from it and the whole frame within 1.25
+/// times the bare GL frame. Needs the window's context; true when within its limits.
 bool traceFormation();
 
 /// The path worker for a minute at twice the stand-in's busiest rate of five-point curves: its queue does not grow
