@@ -171,28 +171,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std
 }
 
 void CGameClientEngine::UpdateButtonContron() {
-    const IClientUserItem* own = GetMeUserItem();
-    m_buttons = BANKER::tableButtons({.status = status(),
-                                      .systemBanker = m_systemBanker,
-                                      .bankerSeated = m_banker.chair != kNoChair,
-                                      .ownBanker = m_flags.banker,
-                                      .lookingOn = !playing(),
-                                      .applied = m_flags.applied,
-                                      .gold = m_ownGold,
-                                      .ceiling = m_bets.ownMaximum(),
-                                      .userScore = own ? own->GetUserScore() : m_ownGold,
-                                      .applyCondition = m_applyCondition},
-                                     JecttonValue);
-    // Looking on, both banker buttons stay off, apply shown.
-    if (!playing()) {
-        m_buttons.applyShown = true;
-        m_buttons.cancelShown = false;
-    }
-    // The betting clock that ran out keeps every button off until the phase changes.
-    if (status() == GS_PLACE_JETTON && !bettingOpen()) {
-        m_buttons.chips.assign(m_buttons.chips.size(), false);
-        m_buttons.applyEnabled = m_buttons.cancelEnabled = false;
-    }
+    m_buttons = buttonsNow(JecttonValue, m_systemBanker, m_bets.ownMaximum());
     m_view->refreshButtons();
 }
 
@@ -392,25 +371,29 @@ bool CGameClientEngine::OnSubUserCancelBanker(Bytes data) {
     return true;
 }
 
+template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
+    m_heldGold.reset();
+    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
+    m_bets.setOwnMaximum(scene.lUserMaxScore);
+    m_banker.chair = scene.wBankerUser;
+    m_banker.score = scene.lBankerScore;
+    m_banker.winnings = scene.lBankerWinScore;
+    m_systemBanker = scene.bEnableSysBanker;
+    m_banker.system = m_systemBanker;
+    m_applyCondition = scene.lApplyBankerCondition;
+    m_areaLimit = scene.lAreaLimitScore;
+    m_flags.banker = isOwnChair(m_banker.chair) && playing();
+    if (playing()) m_flags.applied = m_flags.banker || ownInQueue();
+}
+
 bool CGameClientEngine::OnSceneFree(Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusFree>(data);
     if (!message) return false;
-    m_holdingGold = false;
-    m_heldGold.reset();
-    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
     enterPhase(GS_FREE, IDI_FREE, message->cbTimeLeave);
     clearRound();
-    m_bets.setOwnMaximum(message->lUserMaxScore);
+    takeScene(*message);
+    m_holdingGold = false;
     m_shownMaximum = 0;
-    m_banker.chair = message->wBankerUser;
-    m_banker.score = message->lBankerScore;
-    m_banker.winnings = message->lBankerWinScore;
-    m_systemBanker = message->bEnableSysBanker;
-    m_banker.system = m_systemBanker;
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
-    m_flags.banker = isOwnChair(m_banker.chair) && playing();
-    if (playing()) m_flags.applied = m_flags.banker || ownInQueue();
     m_view->setGameStatus(GS_FREE);
     m_view->refreshBanker();
     UpdateButtonContron();
@@ -420,27 +403,16 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 bool CGameClientEngine::OnScenePlay(Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusPlay>(data);
     if (!message) return false;
-    if (const IClientUserItem* own = GetMeUserItem()) m_ownGold = own->GetUserScore();
     const std::uint8_t status = message->cbGameStatus;
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
     // The round's tiles are not shown to a newcomer, and a round joined during its result is not settled here.
     clearRound();
-    m_heldGold.reset();
+    takeScene(*message);
     m_holdingGold = status == GS_PLACE_JETTON;
+    m_shownMaximum = message->lUserMaxScore;
     if (playing())
         for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area)
             m_bets.addOwn(slot(area), message->lUserJettonScore[area]);
-    m_bets.setOwnMaximum(message->lUserMaxScore);
-    m_shownMaximum = message->lUserMaxScore;
-    m_banker.chair = message->wBankerUser;
-    m_banker.score = message->lBankerScore;
-    m_banker.winnings = message->lBankerWinScore;
-    m_systemBanker = message->bEnableSysBanker;
-    m_banker.system = m_systemBanker;
-    m_applyCondition = message->lApplyBankerCondition;
-    m_areaLimit = message->lAreaLimitScore;
-    m_flags.banker = isOwnChair(m_banker.chair) && playing();
-    if (playing()) m_flags.applied = m_flags.banker || ownInQueue();
     m_view->setGameStatus(status);
     m_view->refreshBanker();
     UpdateButtonContron();

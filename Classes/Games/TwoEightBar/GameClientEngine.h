@@ -110,6 +110,8 @@ private:
     bool OnScenePlay(Bytes data);
     void onBettingClosed() override;
 
+    /// What both entry snapshots carry: the own gold and maximum, the banker seat and the table's limits.
+    template <class Scene> void takeScene(const Scene& scene);
     void UpdateButtonContron();
     void takeOwnScore(IClientUserItem* user);
     /// The engine's applied flag and the request sent with it, cleared together.
