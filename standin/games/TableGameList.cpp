@@ -13,7 +13,6 @@
 #include "standin/games/SlotMachine/SlotMachineTable.h"
 #include "standin/games/SuitTable/SuitTable.h"
 #include "standin/games/TraceFish/TraceFishTable.h"
-#include "standin/games/TwoEightBar/TwoEightBarTable.h"
 
 namespace standin {
 
@@ -31,7 +30,6 @@ void addTableGames() {
     baccarat::BaccaratTable::add();
     suit::SuitTable::add();
     forest::ForestTable::add();
-    twoeightbar::TwoEightBarTable::add();
 }
 
 } // namespace standin
