@@ -74,6 +74,7 @@ public:
     std::string nickName(ChairId chair) const override {
         return occupied(chair) ? m_table.chairs[chair]->nickName : std::string();
     }
+    std::uint32_t userId(ChairId chair) const override { return occupied(chair) ? m_table.chairs[chair]->userId : 0; }
     void send(ChairId chair, std::uint16_t sub, std::span<const std::uint8_t> payload) override {
         if (!occupied(chair)) return;
         const User& user = *m_table.chairs[chair];

@@ -28,6 +28,8 @@ public:
     virtual Score score(ChairId) const { return 0; }
     /// The nickname of the user on the chair, empty for an empty chair.
     virtual std::string nickName(ChairId) const { return {}; }
+    /// The user ID of the user on the chair, 0 for an empty chair.
+    virtual std::uint32_t userId(ChairId) const { return 0; }
     /// Ends the round: each chair's score changes by its entry (books them in the ledger) and the players are seated
     /// again, ready for the next round.
     virtual void conclude(std::span<const Score> changes) = 0;

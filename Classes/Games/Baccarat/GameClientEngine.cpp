@@ -101,23 +101,7 @@ bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std
 }
 
 void CGameClientEngine::UpdateButtonContron() {
-    const IClientUserItem* own = GetMeUserItem();
-    m_buttons = BANKER::tableButtons({.status = status(),
-                                      .systemBanker = m_systemBanker,
-                                      .bankerSeated = m_banker.chair != kNoChair,
-                                      .ownBanker = m_flags.banker,
-                                      .lookingOn = !playing(),
-                                      .applied = m_flags.applied,
-                                      .gold = m_ownGold,
-                                      .ceiling = m_ceiling,
-                                      .userScore = own ? own->GetUserScore() : m_ownGold,
-                                      .applyCondition = m_applyCondition},
-                                     kChipValues);
-    // The betting clock that ran out keeps every button off until the phase changes.
-    if (status() == GS_PLACE_JETTON && !bettingOpen()) {
-        m_buttons.chips.assign(m_buttons.chips.size(), false);
-        m_buttons.applyEnabled = m_buttons.cancelEnabled = false;
-    }
+    m_buttons = buttonsNow(kChipValues, m_systemBanker, m_ceiling);
     m_view->refreshButtons();
 }
 

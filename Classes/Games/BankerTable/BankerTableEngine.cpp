@@ -1,5 +1,7 @@
 #include "Classes/Games/BankerTable/BankerTableEngine.h"
 
+#include "libQuenmarix/Room/IClientKernel.h"
+
 namespace BANKER {
 
 bool CBankerTableEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockId) {
@@ -12,6 +14,26 @@ void CBankerTableEngine::enterPhase(std::uint8_t status, std::uint16_t clockId, 
     m_phase.enter(status);
     SetGameStatus(status);
     SetGameClock(GetMeChairID(), clockId, seconds);
+}
+
+TableButtonsState CBankerTableEngine::buttonsNow(std::span<const Score> chips, bool systemBanker, Score ceiling) const {
+    const IClientUserItem* own = GetMeUserItem();
+    TableButtonsState state = tableButtons({.status = status(),
+                                            .systemBanker = systemBanker,
+                                            .bankerSeated = m_banker.chair != kNoChair,
+                                            .ownBanker = m_flags.banker,
+                                            .lookingOn = !playing(),
+                                            .applied = m_flags.applied,
+                                            .gold = m_ownGold,
+                                            .ceiling = ceiling,
+                                            .userScore = own ? own->GetUserScore() : m_ownGold,
+                                            .applyCondition = m_applyCondition},
+                                           chips);
+    if (status() == GS_PLACE_JETTON && !bettingOpen()) {
+        state.chips.assign(state.chips.size(), false);
+        state.applyEnabled = state.cancelEnabled = false;
+    }
+    return state;
 }
 
 bool CBankerTableEngine::onApplyBanker(std::span<const std::uint8_t> data) {

@@ -4,6 +4,7 @@
 #include "Classes/Games/BankerTable/BetBook.h"
 #include "Classes/Games/BankerTable/PhaseClock.h"
 #include "Classes/Games/BankerTable/Protocol.h"
+#include "Classes/Games/BankerTable/TableButtons.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 
@@ -73,6 +74,10 @@ protected:
     void enterPhase(std::uint8_t status, std::uint16_t clockId, std::uint32_t seconds);
     /// The betting clock ran out: the table closes the player's betting.
     virtual void onBettingClosed() {}
+
+    /// The chip and banker buttons by the rule of the tables whose chips follow the gold (`chips`, smallest first),
+    /// against the player's `ceiling`; every one is off once the betting clock ran out, until the phase changes.
+    TableButtonsState buttonsNow(std::span<const Score> chips, bool systemBanker, Score ceiling) const;
 
     /// Sub 103, and sub 108 once the table has decoded whom its record names: the queue is kept by server chair, so
     /// no other chair can be taken for the player's.

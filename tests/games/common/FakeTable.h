@@ -90,6 +90,8 @@ public:
     }
     /// "p" and the chair's number.
     std::string nickName(ChairId chair) const override { return occupied(chair) ? "p" + std::to_string(chair) : ""; }
+    /// 70,000 and the chair's number: above 16 bits.
+    std::uint32_t userId(ChairId chair) const override { return occupied(chair) ? 70'000u + chair : 0; }
     void settle(ChairId chair, Score change) override { settled.emplace_back(chair, change); }
     void conclude(std::span<const Score> scores) override {
         for (std::size_t chair = 0; chair < scores.size() && chair < golds.size(); ++chair)

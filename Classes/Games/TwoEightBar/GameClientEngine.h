@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Classes/Games/BankerTable/BankerTableEngine.h"
+#include "Classes/Games/BankerTable/RobotBetQueue.h"
+#include "Classes/Games/BankerTable/TableButtons.h"
+#include "Classes/Games/TwoEightBar/GameLogic.h"
+#include "Classes/Games/TwoEightBar/IGameClientView.h"
+#include "Classes/Games/TwoEightBar/Messages.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace GANGBATTLE28 {
+
+enum class BetResult {
+    Sent,
+    /// Not now: no betting phase, the player is the banker or only watches, or the clock is nearly out.
+    Closed,
+    /// The gold does not hold the chip.
+    TooPoor,
+};
+
+/// An applicant for the banker seat, as the queue list shows it.
+struct Applicant {
+    std::uint32_t userId = 0;
+    ChairId chair = kNoChair;
+};
+
+/// One column of the history: per door (lower, upper, heaven), 3 won with an own bet, 1 won without, 2 lost with an
+/// own bet, 0 lost without, -1 empty.
+using HistoryColumn = std::array<std::int32_t, kDoorCount>;
+
+/// The result panel's figures of the last round.
+struct EndScores {
+    Score banker = 0;
+    Score own = 0;
+    Score returned = 0;
+};
+
+/// The betting clock's seconds below which a touch sends no bet.
+inline constexpr std::uint32_t kLastBetSeconds = 2;
+
+/// The two-eight bar table: the betting tables' messages, the six door areas, the banker queue by user ID, the four
+/// hands and the dice, the settling and the history.
+class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
+public:
+    explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
+    ~CGameClientEngine() override;
+
+    bool OnResetGameEngine() override;
+    bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
+    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
+    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
+    void OnEventUserEnter(IClientUserItem* user, bool lookon) override;
+    void OnEventUserScore(IClientUserItem* user, bool lookon) override;
+
+    // What the screen asks.
+    /// A chip on an area (1-6), sent with the seconds the own clock shows; drawn only when the server echoes it.
+    BetResult placeBet(std::uint8_t area, Score chip, std::uint32_t clockSeconds);
+    /// The apply button: sub 2 once, while the gold meets the condition; false when it does not.
+    bool requestApply();
+    /// The cancel button: sub 3.
+    void requestCancel();
+    /// The robots' waiting bets, drawn now.
+    void drawRobotBets();
+
+    const BANKER::TableButtonsState& buttons() const { return m_buttons; }
+    const std::vector<Applicant>& applicants() const { return m_applicants; }
+    /// The player's own confirmed total on the area (1-6).
+    Score ownTotal(std::uint8_t area) const;
+    Score ownTotals() const { return m_bets.ownSum(); }
+    Score shownMaximum() const { return m_shownMaximum; }
+    bool systemBanker() const { return m_systemBanker; }
+    /// Sub 2 went and no cancel, step-down or queue change has cleared it since.
+    bool applySent() const { return m_applySent; }
+    const TableTiles& tiles() const { return m_tiles; }
+    const std::array<std::uint8_t, 2>& dice() const { return m_dice; }
+    /// The tile slot dealt first, 0, 2, 4 or 6, by the dice of the round.
+    std::uint8_t startSlot() const { return m_startSlot; }
+    const EndScores& endScores() const { return m_end; }
+    /// Per door, whether it beat the banker; a tie goes to the banker.
+    DoorWins doorWins() const;
+    const AreaWins& winningAreas() const { return m_areaWins; }
+    bool settled() const { return m_settled; }
+    bool endPanelOpen() const { return m_panelOpen; }
+    const std::vector<HistoryColumn>& history() const { return m_history; }
+    std::uint32_t gameCount() const { return m_gameCount; }
+    std::uint32_t bankerCount() const { return m_bankerCount; }
+    std::size_t robotBetsWaiting() const { return m_robots.size(); }
+
+    /// The first tile slot for a dice sum; another sum keeps `previous`.
+    static std::uint8_t startSlotFor(int sum, std::uint8_t previous);
+
+private:
+    using Bytes = std::span<const std::uint8_t>;
+
+    bool OnSubGameFree(Bytes data);
+    bool OnSubGameStart(Bytes data);
+    bool OnSubPlaceBet(Bytes data);
+    bool OnSubGameEnd(Bytes data);
+    bool OnSubUserApplyBanker(Bytes data);
+    bool OnSubChangeBanker(Bytes data);
+    bool OnSubGameRecord(Bytes data);
+    bool OnSubPlaceBetFail(Bytes data);
+    bool OnSubUserCancelBanker(Bytes data);
+    bool OnSceneFree(Bytes data);
+    bool OnScenePlay(Bytes data);
+    void onBettingClosed() override;
+
+    /// What both entry snapshots carry: the own gold and maximum, the banker seat and the table's limits.
+    template <class Scene> void takeScene(const Scene& scene);
+    void UpdateButtonContron();
+    void takeOwnScore(IClientUserItem* user);
+    /// The engine's applied flag and the request sent with it, cleared together.
+    void clearApplied();
+    /// The gold the server sent while the round was open becomes the gold shown.
+    void releaseGold();
+    bool ownInQueue() const;
+    std::uint32_t ownUserId() const;
+    /// A shown second of the result phase: the settling at half the round's longest, the end panel at a third.
+    void onResultSecond(std::uint32_t shown);
+    void settle();
+    void appendHistory(const HistoryColumn& column);
+    void clearRound();
+
+    Score m_shownMaximum = 0;
+    bool m_systemBanker = false;
+    bool m_applySent = false;
+    bool m_holdingGold = false;
+    std::optional<Score> m_heldGold;
+    std::vector<Applicant> m_applicants;
+    TableTiles m_tiles{};
+    std::array<std::uint8_t, 2> m_dice{};
+    std::uint8_t m_startSlot = 0;
+    EndScores m_end;
+    AreaWins m_areaWins{};
+    /// A round's result arrived (sub 102) and is not settled yet.
+    bool m_roundArrived = false;
+    bool m_settled = false;
+    bool m_panelOpen = false;
+    std::uint32_t m_resultMaximum = 0;
+    std::vector<HistoryColumn> m_history;
+    std::uint32_t m_gameCount = 0;
+    std::uint32_t m_bankerCount = 0;
+    BANKER::RobotBetQueue m_robots;
+    BANKER::TableButtonsState m_buttons;
+};
+
+} // namespace GANGBATTLE28
