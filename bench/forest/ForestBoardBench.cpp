@@ -95,11 +95,12 @@ int main(int argc, char** argv) {
         director().runWithScene(board.scene);
         bench::gl::BareMeshes meshes;
         bench::gl::BareReplay quads;
-        Camera3D* camera = cameraFor(2);
-        if (camera == nullptr) return 1;
+        // The scene runs, and its camera with it, from the first frame on.
+        Camera3D* camera = nullptr;
         // The interface's quads as the frame handed them over, then the board's meshes under them.
         const auto figures = bench::gl::measureBoard(kRounds, true, [&](const bench::gl::Frame& recorded) {
-            meshes.capture(*board.scene, *camera);
+            if (camera == nullptr) camera = cameraFor(2);
+            if (camera) meshes.capture(*board.scene, *camera);
             quads.draw(recorded, bench::gl::BareReplay::Mode::AsRecorded);
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);

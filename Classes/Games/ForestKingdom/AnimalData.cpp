@@ -46,6 +46,9 @@ void countSteps(lua_State* state, lua_Debug*) {
     std::uint64_t& left = *stepsLeft(state);
     if (left <= kHookEvery) {
         left = 0;
+        // From now on every instruction fails, so that a script that catches the error cannot run on: the next
+        // instruction after its pcall fails again, up to the outermost call.
+        lua_sethook(state, countSteps, LUA_MASKCOUNT, 1);
         luaL_error(state, "the script ran too long");
         return;
     }

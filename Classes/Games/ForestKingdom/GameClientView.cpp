@@ -82,6 +82,17 @@ bool CGameClientView::CreateGameViewWnd() {
 
 void CGameClientView::onEnter() {
     Layer::onEnter();
+    // While the table is up it takes every touch that no button above took, and does nothing with it.
+    m_touches = engine::TouchListener::create();
+    m_touches->setSwallowTouches(true);
+    m_touches->onTouchBegan = [](const engine::Touch&) { return true; };
+    engine::eventDispatcher().addListener(m_touches, this);
+}
+
+void CGameClientView::onExit() {
+    if (m_touches) engine::eventDispatcher().removeListener(m_touches.get());
+    m_touches = nullptr;
+    Layer::onExit();
 }
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {

@@ -6,6 +6,7 @@
 #include "Classes/Games/ForestKingdom/IGameClientView.h"
 #include "Classes/Games/ForestKingdom/UIManager.h"
 #include "Classes/Kit/TableShell.h"
+#include "engine/scene/Events.h"
 #include "engine/scene/Layer.h"
 #include "libQuenmarix/Frame/GameFrameView.h"
 
@@ -26,6 +27,9 @@ public:
     bool CreateGameViewWnd() override;
     void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
     void onEnter() override;
+    void onExit() override;
+    /// The listener that takes the touches left over while the view is on the stage; null off it.
+    engine::TouchListener* touches() const { return m_touches.get(); }
 
     void bind(CGameClientEngine& engine) override;
     bool isClosing() const override { return m_shell.closing(); }
@@ -46,6 +50,7 @@ public:
 
 private:
     TableShell m_shell;
+    engine::Ref<engine::TouchListener> m_touches;
     CGameClientEngine* m_engine = nullptr;
     ForestGameSound m_sound;
     AnimalTable m_animals;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene3d/Model.h"
@@ -72,6 +74,27 @@ void C3DAnimal::setState(enC3DAnimalStatus state) {
     if (state >= kStandby && state <= kDance) m_body->runAction(m_loops[state]->clone());
 }
 
+engine::Ref<C3DColorBase> C3DColorBase::create() {
+    auto base = engine::make<C3DColorBase>();
+    auto body = FORESETKINGDOM::model("color_base.c3b", "color_base_g.jpg");
+    base->m_model = body.get();
+    base->addChild(body);
+    auto label = engine::Label::createWithSystemFont("", "", 50);
+    label->setVisible(false);
+    base->m_label = label.get();
+    base->addChild(label);
+    return base;
+}
+
+void C3DColorBase::setKind(std::int32_t colour) {
+    if (colour >= 0 && colour < kColorCount) m_model->setTexture(kBaseTextures[static_cast<std::size_t>(colour)]);
+}
+
+void C3DColorBase::showIndex(int n) {
+    m_label->setString(fmt::format("{}", n));
+    m_label->setVisible(n >= 0);
+}
+
 engine::Ref<CGameManager> CGameManager::create(const AnimalTable& animals, ForestGameSound& sound, RoundClock& clock) {
     auto manager = engine::make<CGameManager>(sound, clock);
     manager->build(animals);
@@ -120,6 +143,10 @@ void CGameManager::build(const AnimalTable& animals) {
     SetQiangbiAnimation(true, 0);
     // Whoever joins in a free phase sees the board from its camera at once.
     UpdataCamera();
+    // The board takes the touches that reach it and does nothing with them.
+    auto touches = engine::TouchListener::create();
+    touches->onTouchBegan = [](const engine::Touch&) { return true; };
+    engine::eventDispatcher().addListener(touches, this);
 }
 
 void CGameManager::loadBoard() {
@@ -141,7 +168,8 @@ void CGameManager::loadBoard() {
     m_board->addChild(m_pointer);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const float a = 2 * kPi * float(i) / float(kSlotCount);
-        auto base = model("color_base.c3b", "color_base_g.jpg", {438 * std::sin(a), 60, 438 * std::cos(a)});
+        auto base = C3DColorBase::create();
+        base->setPosition3D({438 * std::sin(a), 60, 438 * std::cos(a)});
         base->setRotationY(float(i * 360 / kSlotCount));
         m_bases[i] = base;
         m_board->addChild(base);
@@ -224,7 +252,7 @@ void CGameManager::loadModes(const AnimalTable& animals) {
 }
 
 void CGameManager::setBaseColour(std::size_t slot, std::int32_t colour) {
-    if (slot < kSlotCount && colour >= 0 && colour < kColorCount) m_bases[slot]->setTexture(kBaseTextures[colour]);
+    if (slot < kSlotCount) m_bases[slot]->setKind(colour);
 }
 
 void CGameManager::UpdataCamera() {

@@ -13,8 +13,9 @@
 #include <random>
 
 namespace engine {
+class Label;
 class Sprite;
-}
+} // namespace engine
 
 namespace FORESETKINGDOM {
 
@@ -34,6 +35,24 @@ private:
     std::array<engine::Ref<engine::Action>, 3> m_loops;
     enC3DAnimalStatus m_state = kStandby;
     std::int32_t m_kind = 0;
+};
+
+/// One of the 24 bases about the pointer: its model in one of the three colours, with a number label over it that
+/// stays hidden until a number is shown.
+class C3DColorBase : public engine::Node3D {
+public:
+    static engine::Ref<C3DColorBase> create();
+
+    /// 0 red, 1 green, 2 yellow; any other value changes nothing.
+    void setKind(std::int32_t colour);
+    /// Shows n on the label; a negative n hides it.
+    void showIndex(int n);
+    engine::Sprite3D* model() const { return m_model; }
+    engine::Label* label() const { return m_label; }
+
+private:
+    engine::Sprite3D* m_model = nullptr;
+    engine::Label* m_label = nullptr;
 };
 
 /// The 3D half of the table: the forest stage with its camera and lights, the 24 coloured bases about the pointer
@@ -60,7 +79,7 @@ public:
     const SlotColours& slotColours() const { return m_slotColours; }
     std::optional<std::size_t> winnerSlot() const { return m_winner; }
     C3DAnimal* animal(std::size_t slot) const { return m_animals[slot].get(); }
-    engine::Sprite3D* base(std::size_t slot) const { return m_bases[slot].get(); }
+    C3DColorBase* base(std::size_t slot) const { return m_bases[slot].get(); }
     const BoardSpins& spins() const { return m_spins; }
     engine::Node3D* modeNode(int mode) const { return m_modes[mode].get(); }
 
@@ -96,7 +115,7 @@ private:
     engine::Ref<engine::Node3D> m_root, m_board, m_ring, m_pointer;
     engine::Ref<engine::Sprite3D> m_flash, m_gem;
     engine::Ref<engine::Camera3D> m_camera;
-    std::array<engine::Ref<engine::Sprite3D>, kSlotCount> m_bases;
+    std::array<engine::Ref<C3DColorBase>, kSlotCount> m_bases;
     std::array<engine::Ref<C3DAnimal>, kSlotCount> m_animals;
     SlotColours m_slotColours{};
 

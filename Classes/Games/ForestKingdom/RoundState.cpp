@@ -65,7 +65,7 @@ BoardSpins::Frame BoardSpins::step(std::int64_t delta) {
         const auto angle = m_ring.step(delta, Spin::Ease::Square);
         if (angle && m_ring.end != m_ring.start) frame.ring = *angle;
         // The result is announced a little before the ring stops, and at the latest as it stops.
-        if (m_armed && (m_ring.elapsed >= m_ring.duration - 199)) {
+        if (m_armed && m_ring.elapsed > 0 && m_ring.elapsed >= m_ring.duration - 199) {
             m_signal = true;
             m_armed = false;
         }

@@ -4,6 +4,7 @@
 #include "Classes/Services/AudioHelper.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NodeActions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
@@ -355,7 +356,8 @@ void CUIManager::setRecordData(std::size_t row) {
 
 void CUIManager::SetRecords() {
     if (m_resultPanel == nullptr) return;
-    const float width = getContentSize().width;
+    // Placed across the screen the table shows, whatever size the layer was made at.
+    const float width = engine::director().visibleSize().width;
     std::array<engine::Node*, 11> entries{};
     for (std::size_t k = 0; k < entries.size(); ++k) {
         entries[k] = m_resultPanel->getChildByName(fmt::format("record_{}", k));

@@ -78,6 +78,7 @@ TEST(ForestAnimalData, EveryWayOutOfTheSandboxFails) {
         {"a function's bytes through a string", "local f = ('').dump(print)"},
         {"the debug library", "debug.getregistry()"},
         {"an endless loop", "while true do end"},
+        {"an endless loop that catches its stop", "while true do pcall(function() while true do end end) end"},
         {"an endless loop of library calls", "local s = 'ab' while true do s = s:rep(1):upper():lower() end"},
         {"a memory bomb", "local t = {} for i = 1, 1e9 do t[i] = i end"},
         {"a string bomb", "local s = string.rep('x', 1 << 30)"},

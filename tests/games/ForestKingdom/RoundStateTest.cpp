@@ -71,6 +71,12 @@ TEST(ForestSpins, TheSignalRisesNearTheEndAndOnceAsTheRingStops) {
     EXPECT_FALSE(spins.signal());
     spins.step(500);
     EXPECT_TRUE(spins.signal());
+    // A short spin does not signal before any time has run.
+    spins.setRing(0, 300, 150);
+    spins.step(0);
+    EXPECT_FALSE(spins.signal());
+    spins.step(16);
+    EXPECT_TRUE(spins.signal());
     // With no time the ring neither turns nor signals.
     spins.setRing(0, 300, 0);
     spins.step(1000);

@@ -7,6 +7,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Label.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
@@ -76,6 +78,79 @@ protected:
     std::unique_ptr<CGameClientEngine> m_engine;
     CGameClientView* m_view = nullptr;
 };
+
+TEST_F(ForestShot, TheViewTakesTheTouchesLeftOverAndTheButtonsStillWork) {
+    startBetting();
+    step(60);
+    engine::Node* redLion = m_view->ui()->root()->getChildByName("Panel_main")->getChildByName("Panel_bet");
+    for (const char* name : {"Panel", "bet_2_1", "Button"})
+        redLion = redLion->getChildByName(name);
+    // The window shows the design one to one, with y down.
+    const auto press = [](int id, engine::TouchPhase phase, engine::Vec2 at) {
+        engine::director().touch(id, phase, {at.x, CGameClientView::kDesign.height - at.y});
+    };
+    const engine::Size size = redLion->getContentSize();
+    const engine::Vec2 centre = redLion->convertToWorldSpace({size.width / 2, size.height / 2});
+    press(0, engine::TouchPhase::Began, centre);
+    press(0, engine::TouchPhase::Ended, centre);
+    ASSERT_EQ(m_kernel.sent.size(), 1u);
+    const auto bet = decodeRecord<CMD_C_PlaceJetton>(m_kernel.sent[0].data);
+    ASSERT_TRUE(bet);
+    EXPECT_EQ(bet->kind, kAnimalBet);
+    EXPECT_EQ(bet->animal, kLion);
+    EXPECT_EQ(bet->colour, kRed);
+
+    // With the panel closed, a touch on the board is the board's and then the view's, which keeps it.
+    m_view->ui()->touchEvent(1011);
+    press(1, engine::TouchPhase::Began, {640, 200});
+    std::vector<const engine::Node*> takers;
+    for (const engine::TouchTaker& taker : engine::eventDispatcher().takersOf(1))
+        takers.push_back(taker.node);
+    press(1, engine::TouchPhase::Ended, {640, 200});
+    EXPECT_EQ(takers, (std::vector<const engine::Node*>{m_view->board(), m_view}));
+    EXPECT_TRUE(m_view->touches()->isSwallowTouches());
+    EXPECT_EQ(m_kernel.sent.size(), 1u) << "and nothing comes of it";
+
+    m_view->removeFromParent(false);
+    EXPECT_EQ(m_view->touches(), nullptr) << "the listener goes as the view leaves the stage";
+    m_scene->addChild(m_view);
+}
+
+TEST_F(ForestShot, ABaseTakesItsColourAndShowsANumberOnlyWhenAsked) {
+    C3DColorBase* base = m_view->board()->base(3);
+    base->setKind(kYellow);
+    EXPECT_EQ(base->model()->getTextureFile(), "color_base_y.jpg");
+    base->setKind(3);
+    EXPECT_EQ(base->model()->getTextureFile(), "color_base_y.jpg") << "no fourth colour";
+    EXPECT_FALSE(base->label()->isVisible());
+    EXPECT_EQ(base->label()->getString(), "");
+    base->showIndex(12);
+    EXPECT_TRUE(base->label()->isVisible());
+    EXPECT_EQ(base->label()->getString(), "12");
+    base->showIndex(-1);
+    EXPECT_FALSE(base->label()->isVisible());
+}
+
+TEST_F(ForestShot, TheResultPanelIsLaidOutAcrossTheTablesScreen) {
+    // The table is built while the lobby's larger design is still set, and shown on its own.
+    engine::director().setDesignSize({1920, 1080});
+    CGameClientEngine engine(createGameClientView());
+    engine.CreateGameFrameEngine(&m_kernel);
+    engine::director().setDesignSize(CGameClientView::kDesign);
+    engine::Node* panel = viewOf(engine.view())->ui()->root()->getChildByName("Panel_result");
+    const auto xOf = [&](int k) { return panel->getChildByName(fmt::format("record_{}", k))->getPositionX(); };
+    const auto end = [&](const tagResult& result) {
+        const auto bytes = recordBytes(CMD_S_GameEnd{.cbTimeLeave = 15, .result = result});
+        ASSERT_TRUE(engine.OnEventGameMessage(SUB_S_GAME_END, bytes.data(), bytes.size()));
+    };
+    end({.animal = 0, .colour = 0, .mode = kModeSingle});
+    EXPECT_FLOAT_EQ(xOf(0), 640);
+    tagResult lights{.animal = 1, .colour = 2, .mode = kModeLights, .parameter = 2};
+    end(lights);
+    EXPECT_FLOAT_EQ(xOf(0), 320);
+    EXPECT_FLOAT_EQ(xOf(1), 480);
+    EXPECT_FLOAT_EQ(xOf(2), 640);
+}
 
 TEST_F(ForestShot, EachPrizeModeStopsTheResultAnimalBeforeABaseOfItsColour) {
     ASSERT_TRUE(m_engine->OnEventSceneMessage(
