@@ -5,7 +5,6 @@
 #include "Classes/Games/Sparrow/GameClientEngine.h"
 #include "Classes/Games/Sparrow/GameClientView.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/WholeClient.h"
 
 #include <gtest/gtest.h>
@@ -25,26 +24,8 @@ struct Shown {
     std::vector<std::uint8_t> own;
 };
 
-class SparrowRejoin : public testing::Test {
+class SparrowRejoin : public test::WholeClientTest {
 protected:
-    void SetUp() override {
-        auto opened = test::openWholeClient(m_home.path(), QUENMARIX_PACK_DIR, m_platform);
-        if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
-        m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
-    }
-    void TearDown() override {
-        m_client.reset();
-        m_platform.reset();
-    }
-
-    std::string run(std::string_view line) {
-        const auto reply = m_client->driver().execute(line);
-        return reply ? reply->line() : std::string();
-    }
-    void runAll(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines)
-            ASSERT_EQ(run(line), "ok") << line;
-    }
     static CGameClientEngine* game() { return dynamic_cast<CGameClientEngine*>(CGameFrameEngine::m_pGameFrameEngine); }
     static CGameClientView* view() { return game() ? viewOf(game()->view()) : nullptr; }
     static Shown shown() {
@@ -58,10 +39,6 @@ protected:
         s.own = cards.ownTiles();
         return s;
     }
-
-    test::TempDir m_home;
-    std::shared_ptr<void> m_platform;
-    std::unique_ptr<drive::HeadlessClient> m_client;
 };
 
 TEST_F(SparrowRejoin, APlayerWhoseConnectionDropsComesBackToTheSameGameWithEveryTileWhereItStands) {
@@ -90,11 +67,12 @@ TEST_F(SparrowRejoin, APlayerWhoseConnectionDropsComesBackToTheSameGameWithEvery
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_GE(after.melds[seat], before.melds[seat]) << "seat " << seat;
         // The discards seen before are still there, but for a last one that was claimed since.
-        const std::size_t kept = std::min(after.discards[seat].size(), before.discards[seat].size());
-        EXPECT_GE(kept + 1, before.discards[seat].size()) << "seat " << seat;
-        EXPECT_TRUE(std::equal(after.discards[seat].begin(), after.discards[seat].begin() + std::ptrdiff_t(kept),
-                               before.discards[seat].begin()))
-            << "seat " << seat;
+        const auto& was = before.discards[seat];
+        const auto& is = after.discards[seat];
+        const auto startsWith = [&](std::size_t n) {
+            return is.size() >= n && std::equal(was.begin(), was.begin() + std::ptrdiff_t(n), is.begin());
+        };
+        EXPECT_TRUE(startsWith(was.size()) || (!was.empty() && startsWith(was.size() - 1))) << "seat " << seat;
     }
 
     // The game goes on with the player: the clock discards on the player's turn again.
