@@ -61,6 +61,9 @@ struct RoomServer::Table {
     /// The accounts of players who left the round in play, by chair: the round's result is theirs, not that of
     /// whoever sat down on the chair since to watch it out.
     std::vector<Account*> leftRound;
+    /// The users whose seat waits for them through the round, by chair (0 for none): players who left a round of a
+    /// game that keeps the seat of one who leaves.
+    std::vector<std::uint32_t> heldFor;
 };
 
 class RoomServer::Context final : public TableContext {
@@ -362,6 +365,7 @@ void RoomServer::onUser(User& user, std::uint16_t sub, Payload payload) {
 }
 
 void RoomServer::seatAnywhere(User& user) {
+    if (returnToHeldSeat(user)) return;
     // The tables in order, and the robots sit on the first ones, so that a round starts.
     for (const auto& table : m_tables) {
         if ((table->playing && !joinsInPlay(*table)) || table->index == user.table) continue;
@@ -418,8 +422,10 @@ void RoomServer::requestFailure(User& user, std::string_view text) {
 void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
     if (tableId >= m_tables.size() || chair >= m_options.chairCount || chairClosed(chair))
         return requestFailure(user, "请求无效");
+    if (returnToHeldSeat(user)) return;
     Table& table = *m_tables[tableId];
-    if (table.chairs[chair] != nullptr) return requestFailure(user, "此座位已有玩家，请换一个座位！");
+    const bool held = chair < table.heldFor.size() && table.heldFor[chair] != 0;
+    if (table.chairs[chair] != nullptr || held) return requestFailure(user, "此座位已有玩家，请换一个座位！");
     if (table.playing && !joinsInPlay(table)) return requestFailure(user, "游戏已经开始了，暂时不能进入！");
     if (user.status >= kPlaying) return requestFailure(user, "您正在游戏中，暂时不能离开，请先结束当前游戏！");
     if (user.score() < m_room.enterScore) return requestFailure(user, "您的游戏币不足，不能进入此房间！");
@@ -428,6 +434,25 @@ void RoomServer::sitDown(User& user, TableId tableId, ChairId chair) {
     user.frameReady = false;
     setStatus(user, tableId, chair, 2);
     if (table.game->continuous()) joinContinuous(table, user);
+}
+
+bool RoomServer::returnToHeldSeat(User& user) {
+    if (user.table != kNoTable) return false;
+    for (auto& held : m_tables) {
+        Table& table = *held;
+        const auto place = std::ranges::find(table.heldFor, user.userId);
+        if (!table.playing || place == table.heldFor.end()) continue;
+        const auto chair = static_cast<ChairId>(place - table.heldFor.begin());
+        *place = 0;
+        // Back in the round: its result is the seated player's again.
+        if (chair < table.leftRound.size()) table.leftRound[chair] = nullptr;
+        table.chairs[chair] = &user;
+        user.frameReady = false;
+        setStatus(user, table.index, chair, kPlaying);
+        table.game->onReturn(*table.context, chair);
+        return true;
+    }
+    return false;
 }
 
 bool RoomServer::joinsInPlay(const Table& table) const {
@@ -451,6 +476,10 @@ void RoomServer::standUp(User& user) {
         if (user.account && !table.game->continuous()) {
             table.leftRound.resize(table.chairs.size());
             table.leftRound[chair] = user.account;
+            if (table.game->keepsSeatOnLeave()) {
+                table.heldFor.resize(table.chairs.size());
+                table.heldFor[chair] = user.userId;
+            }
         }
         table.game->onLeave(*table.context, chair);
     }
@@ -510,6 +539,7 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
     ++table.round;
     std::vector<Account*> left;
     left.swap(table.leftRound);
+    table.heldFor.clear();
     // Players whose seat was kept for their return: the round is over without them, and so is their stay.
     std::vector<User*> away;
     for (ChairId chair = 0; chair < table.chairs.size(); ++chair) {

@@ -82,6 +82,9 @@ private:
     void onUser(User& user, std::uint16_t sub, Payload payload);
     void onFrameMessage(User& user, std::uint16_t sub, Payload payload);
     void sitDown(User& user, TableId table, ChairId chair);
+    /// A player who left a round of a game that keeps the seat sits down again while the round lasts: back to that
+    /// seat, whichever chair was asked for. False when no seat waits for the user.
+    bool returnToHeldSeat(User& user);
     bool chairClosed(ChairId chair) const { return chair < 32 && (m_options.disabledChairs & (1u << chair)) != 0; }
     void seatAnywhere(User& user);
     void standUp(User& user);

@@ -76,6 +76,10 @@ public:
     virtual void onOffline(TableContext&, ChairId, std::uint8_t /*seconds*/) {}
     /// The player came back to the kept seat; the client asks for the scene next.
     virtual void onReturn(TableContext&, ChairId) {}
+    /// Whether a player who leaves the table during a round keeps the seat to the round's end: the room calls
+    /// `onLeave` as for any leave, and the player's next sit-down in the room while the round lasts, at any chair,
+    /// is a return to the seat (`onReturn`).
+    virtual bool keepsSeatOnLeave() const { return false; }
 };
 
 /// Makes the rules of one table.

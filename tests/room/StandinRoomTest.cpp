@@ -45,10 +45,13 @@ private:
 struct SeatKeeping {
     std::uint8_t seconds = 2;
     std::vector<std::string> events;
+    /// The table keeps the seat of a player who leaves too, and plays on without the player.
+    bool keepOnLeave = false;
 };
 
-/// A round of four seconds in which the first chair wins ten from each of the others, ended early by a leave, at a
-/// table that keeps a dropped player's seat. A player who takes the scene in play gets sub 109 after it.
+/// A round of four seconds in which the first chair wins ten from each of the others, ended early by a leave (unless
+/// it keeps the seat of one who leaves), at a table that keeps a dropped player's seat. A player who takes the scene in
+/// play gets sub 109 after it.
 class SeatKeepingGame final : public standin::TableGame {
 public:
     explicit SeatKeepingGame(std::shared_ptr<SeatKeeping> keeping) : m_keeping(std::move(keeping)) {}
@@ -66,8 +69,9 @@ public:
     }
     void onLeave(standin::TableContext& table, ChairId chair) override {
         m_keeping->events.push_back(fmt::format("leave {}", chair));
-        end(table);
+        if (!m_keeping->keepOnLeave) end(table);
     }
+    bool keepsSeatOnLeave() const override { return m_keeping->keepOnLeave; }
     void onSceneTaken(standin::TableContext& table, ChairId chair) override { table.send(chair, 109); }
     std::uint8_t offlineSeconds() const override { return m_keeping->seconds; }
     void onOffline(standin::TableContext&, ChairId chair, std::uint8_t seconds) override {
@@ -381,6 +385,38 @@ TEST_F(StandinRoomKeepingSeats, APlayerWhoseConnectionDropsLogsOnAgainToTheSeatA
     ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 2));
     EXPECT_EQ(m_account->gold, 5000 - 10);
     EXPECT_EQ(m_keeping->events.size(), 2u);
+}
+
+TEST_F(StandinRoomKeepingSeats, APlayerWhoLeavesARoundThatKeepsTheSeatSitsBackOnItAtAnyChair) {
+    m_keeping->keepOnLeave = true;
+    playARound();
+    game()->CloseGame();
+    ASSERT_TRUE(run([&] { return me()->GetTableID() == kNoTable; }));
+    center().closeGameClient();
+    EXPECT_EQ(m_keeping->events, (std::vector<std::string>{"leave 3"}));
+
+    // The chair waits for its player: a sit-down on another table's chair is a return to it, in play.
+    ASSERT_TRUE(room().PerformSitDownAction(1, 0, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->messages.empty(); }));
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    EXPECT_EQ(m_rooms.seatOf(self())->chair, 3);
+    EXPECT_EQ(me()->GetUserStatus(), US_PLAYING);
+    EXPECT_EQ(game()->scenes.at(0).data, (Bytes{3, 100})) << "the scene in play";
+    EXPECT_EQ(m_keeping->events, (std::vector<std::string>{"leave 3", "return 3"}));
+    // The round's result is booked once, to the seated player.
+    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 4));
+    EXPECT_EQ(m_account->gold, 5000 - 10);
+
+    // Once the round is over no seat waits: the next round's leave is followed by an ordinary sit-down.
+    ASSERT_TRUE(game()->SendUserReady(nullptr, 0));
+    ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
+    game()->CloseGame();
+    ASSERT_TRUE(run([&] { return me()->GetTableID() == kNoTable; }));
+    center().closeGameClient();
+    run([] { return false; }, 5);
+    ASSERT_TRUE(room().PerformSitDownAction(1, 0, false));
+    ASSERT_TRUE(run([&] { return m_rooms.seatOf(self())->table == 1; }));
+    EXPECT_EQ(m_account->gold, 5000 - 20);
 }
 
 TEST_F(StandinRoomKeepingSeats, ASeatNobodyComesBackToIsGivenUpAndItsResultBooked) {

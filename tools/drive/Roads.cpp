@@ -194,14 +194,17 @@ Reply Driver::enter(const ScriptLine& line) {
     const auto tables = Target::parse("Panel_tables", error);
     const auto settled = [&] {
         refused = dialogText();
-        return refused || gameShows(kind, lobbyScene) || tables->findShown();
+        return refused || gameShows(kind, lobbyScene) || tables->findShown() || (unlisted && seatedWithoutGame());
     };
     if (!runUntil(settled, kRoadWait))
         return Reply::failure(fmt::format("enter: no table and no game after {} s", kRoadWait));
     if (refused) return Reply::failure(fmt::format("enter: {}", *refused));
     if (!gameShows(kind, lobbyScene)) {
         runUntil([] { return false; }, kSettle);
-        if (auto r = tapFreeChair(); !r.ok) return failedAt(kCommand, "the table carousel", r);
+        // A seat kept through a dropped connection needs no chair; any other entry takes a free one.
+        const bool kept = unlisted && seatedWithoutGame();
+        if (!kept)
+            if (auto r = tapFreeChair(); !r.ok) return failedAt(kCommand, "the table carousel", r);
         const bool seated = runUntil(
             [&] {
                 refused = dialogText();

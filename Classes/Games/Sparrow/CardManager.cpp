@@ -221,6 +221,14 @@ void MCardManager::PlayerSetLostCard(std::uint8_t tile) {
     highlightCardFromOutCard(0, false);
 }
 
+void MCardManager::outOwnCard(std::uint8_t tile) {
+    MCardNode* newest = m_hands[kOwn][kSlots - 1];
+    m_touched = newest && newest->isVisible() && newest->getNumber() == tile ? newest : nullptr;
+    m_clockEmptied = false;
+    PlayerSetLostCard(tile);
+    hideNewest(kOwn);
+}
+
 std::uint8_t MCardManager::takeNewestForClock() {
     MCardNode* newest = m_hands[kOwn][kSlots - 1];
     if (!newest || !newest->isVisible() || !isDeckTile(newest->getNumber())) {

@@ -57,6 +57,9 @@ public:
 
     /// The server confirmed the own discard of `tile`.
     void PlayerSetLostCard(std::uint8_t tile);
+    /// A discard of the own hand with no server to confirm it: from the newest place when that holds the tile, else
+    /// from the first place that does; the hand sorted again and the newest place left empty.
+    void outOwnCard(std::uint8_t tile);
     /// The clock's discard: the newest tile, its place emptied at once; 0 when the hand has none.
     std::uint8_t takeNewestForClock();
     void addOutCard(std::uint16_t seat, std::uint8_t tile);

@@ -1,6 +1,7 @@
 #include "Classes/Games/Sparrow/GameClientEngine.h"
 
 #include "Classes/Games/Sparrow/RuleState.h"
+#include "Classes/Games/Sparrow/SparrowAudio.h"
 #include "Classes/Games/Sparrow/TextCut.h"
 #include "engine/core/Log.h"
 #include "libQuenmarix/Room/IClientKernel.h"
@@ -244,6 +245,7 @@ bool CGameClientEngine::OnSubOutCard(Bytes data) {
     if (!isTableChair(out->wOutCardUser)) return true;
     const std::uint16_t seat = seatOf(out->wOutCardUser);
     m_view->showTime(seat, 0);
+    speak(out->wOutCardUser, MAudioManager::tileLine(out->cbOutCardData));
     if (out->wOutCardUser == GetMeChairID() && !m_view->state().hasWon) {
         m_view->PlayerSetLostCard(out->cbOutCardData);
         return true;
@@ -282,12 +284,17 @@ bool CGameClientEngine::OnSubOperateResult(Bytes data) {
     case WIK_CENTER:
     case WIK_RIGHT: m_view->onOperateCHi(seat, tile, provider); break;
     case WIK_PENG:
+        speak(result->wOperateUser, "peng.mp3");
         m_view->onOperatePeng(seat, tile, provider);
         state.setPurpose(result->wOperateUser, ClockPurpose::Discard);
         m_view->showTime(seat, kDrawSeconds);
         break;
-    case WIK_FILL: m_view->onOperateWanGang(seat, tile); break;
+    case WIK_FILL:
+        speak(result->wOperateUser, "gang.mp3");
+        m_view->onOperateWanGang(seat, tile);
+        break;
     case WIK_GANG:
+        speak(result->wOperateUser, "gang.mp3");
         if (result->wProvideUser == result->wOperateUser)
             m_view->onOperateAnGang(seat, tile);
         else
@@ -295,11 +302,18 @@ bool CGameClientEngine::OnSubOperateResult(Bytes data) {
         m_view->showTime(seat, kOperateSeconds);
         break;
     case WIK_CHI_HU:
+        speak(result->wOperateUser, result->wProvideUser == result->wOperateUser ? "zimo.mp3" : "hu.mp3");
         if (result->wOperateUser == GetMeChairID()) state.wonFrom[result->wProvideUser] = 1;
         break;
     default: break;
     }
     return true;
+}
+
+void CGameClientEngine::speak(ChairId chair, std::string_view line) {
+    if (line.empty()) return;
+    const IClientUserItem* user = GetTableUserItem(chair);
+    m_view->speak(line, MAudioManager::voiceOf(user ? user->GetGender() : 0));
 }
 
 bool CGameClientEngine::OnSubGameEnd(Bytes data) {

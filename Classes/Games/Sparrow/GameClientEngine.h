@@ -44,6 +44,8 @@ private:
     bool OnSubChangeCardResult(Bytes data);
     bool OnSubSendCard(Bytes data);
     void onDrawn(std::uint8_t tile, std::uint8_t mask, ChairId drawer);
+    /// A voice line in the voice of the chair's player.
+    void speak(ChairId chair, std::string_view line);
     bool OnSubOutCard(Bytes data);
     bool OnSubOperateNotify(Bytes data);
     bool OnSubOperateResult(Bytes data);

@@ -93,6 +93,7 @@ public:
     void onOperateCHi(std::uint16_t seat, std::uint8_t tile, std::uint16_t provider) override {
         m_view->onOperateCHi(seat, tile, provider);
     }
+    void speak(std::string_view line, int voice) override { m_view->speak(line, voice); }
     void showGameEnd(const std::array<EndRow, XZDDSPARROW::kSeatCount>& rows) override { m_view->showGameEnd(rows); }
 
 private:

@@ -77,6 +77,7 @@ public:
     void onOperateAnGang(std::uint16_t seat, std::uint8_t tile) override;
     void onOperateWanGang(std::uint16_t seat, std::uint8_t tile) override;
     void onOperateCHi(std::uint16_t seat, std::uint8_t tile, std::uint16_t provider) override;
+    void speak(std::string_view line, int voice) override { m_audio.playEffect(line, voice); }
     void showGameEnd(const std::array<EndRow, XZDDSPARROW::kSeatCount>& rows) override;
 
     void ClockEnd() override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 class IClientUserItem;
 
@@ -76,6 +77,9 @@ public:
     virtual void onOperateWanGang(std::uint16_t seat, std::uint8_t tile) = 0;
     /// A chow, shown as a peng.
     virtual void onOperateCHi(std::uint16_t seat, std::uint8_t tile, std::uint16_t provider) = 0;
+
+    /// One of a voice's lines (a tile's name, peng, kong, win), in the voice of the player who plays the step.
+    virtual void speak(std::string_view line, int voice) = 0;
 
     virtual void showGameEnd(const std::array<EndRow, kSeatCount>& rows) = 0;
 };

@@ -1,6 +1,9 @@
 #include "Classes/Games/Sparrow/RuleState.h"
 
+#include "Classes/Games/Sparrow/IGameClientView.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Events.h"
+#include "engine/scene/NodeActions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -76,8 +79,12 @@ void MRuleAuxManager::initGame(MGameRender* render) {
     }
     auto ready = engine::Node::create();
     m_readyMenu = ready.get();
-    addButton(m_readyMenu, "btn_ready.png", {280, 240});
-    addButton(m_readyMenu, "btn_change_table.png", {520, 240});
+    addButton(m_readyMenu, "btn_ready.png", {280, 240})->addClickEventListener([this](engine::ui::Widget*) {
+        setReadyButtonEnable(false);
+    });
+    addButton(m_readyMenu, "btn_change_table.png", {520, 240})->addClickEventListener([this](engine::ui::Widget*) {
+        changeTable();
+    });
     render->addChild(ready, 5);
     // The exchange button of this scene does nothing.
     addButton(render, "huanpai_button.png", {130, 150});
@@ -128,6 +135,46 @@ void MRuleAuxManager::setOperatePass() {
     m_cardStatus = true;
 }
 
+void MRuleAuxManager::outCard(std::uint16_t seat, std::uint8_t tile) {
+    if (!m_render) return;
+    MCardManager& cards = m_render->cards();
+    if (seat == kOwnSeat) {
+        m_cardStatus = false;
+        cards.outOwnCard(tile);
+        return;
+    }
+    cards.addOutCard(seat, tile);
+    cards.hideNewest(seat);
+}
+
+std::uint8_t MRuleAuxManager::cbOutCard() {
+    if (!m_render) return 0;
+    MCardManager& cards = m_render->cards();
+    std::uint8_t tile = cards.ownNewest();
+    if (getLackCardMode() && m_lackCard <= 2) {
+        const auto tiles = cards.ownTiles();
+        const auto lacking = std::ranges::find_if(tiles, [this](std::uint8_t t) { return (t >> 4) == m_lackCard; });
+        if (lacking != tiles.end()) tile = *lacking;
+    }
+    if (tile != 0) outCard(kOwnSeat, tile);
+    return tile;
+}
+
+void MRuleAuxManager::getCard(std::uint16_t seat) {
+    if (m_render && seat != kOwnSeat) m_render->cards().showNewest(seat, 0);
+}
+
+void MRuleAuxManager::taskAchievedAnim() {
+    if (!m_render) return;
+    m_render->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::CallFunc::create([this] {
+                                                     m_taskAchieved = m_task.find("已达成") != std::string::npos;
+                                                     if (m_taskAchieved && m_taskLabel) {
+                                                         m_taskLabel->setString(m_task);
+                                                         m_taskLabel->setVisible(true);
+                                                     }
+                                                 })));
+}
+
 void MRuleAuxManager::changeTable() {
     m_chair = kNoChair;
     cleanUI();
@@ -138,6 +185,7 @@ void MRuleAuxManager::cleanUI() {
     if (m_render) m_render->cards().resetCardManager();
     if (m_taskLabel) m_taskLabel->setVisible(false);
     m_task.clear();
+    m_taskAchieved = false;
 }
 
 } // namespace XZDDSPARROW

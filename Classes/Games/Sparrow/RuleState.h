@@ -89,6 +89,19 @@ public:
     int getOperateCtrl() const;
     /// Pass: the menu goes and, with 3n + 2 tiles in hand, the own tiles take touches again.
     void setOperatePass();
+    /// A discard laid on the table: the own one leaves the hand (the card status cleared), another seat's newest
+    /// place empties.
+    void outCard(std::uint16_t seat, std::uint8_t tile);
+    /// The clock's discard for the own player: in missing-suit mode the first tile of that suit, else the newest
+    /// tile; the tile, or 0 when there is none.
+    std::uint8_t cbOutCard();
+    /// Another seat drew: its newest place shows.
+    void getCard(std::uint16_t seat);
+    void setTask(std::string task) { m_task = std::move(task); }
+    const std::string& getTask() const { return m_task; }
+    /// After 2.5 s, whether the task text says the task is achieved; the task line then shows it.
+    void taskAchievedAnim();
+    bool taskAchieved() const { return m_taskAchieved; }
     /// Change table: the chair is forgotten and the controls cleared.
     void changeTable();
     void cleanUI();
@@ -111,6 +124,7 @@ private:
     int m_tax = 0;
     std::int16_t m_readyClock = 20;
     bool m_outWay = false;
+    bool m_taskAchieved = false;
     int m_kongBits = 0;
 
     MGameRender* m_render = nullptr;

@@ -28,6 +28,13 @@ const std::array<std::string, 31>& MAudioManager::voiceLines() {
     return lines;
 }
 
+std::string_view MAudioManager::tileLine(std::uint8_t tile) {
+    const std::uint8_t suit = tile >> 4;
+    const std::uint8_t point = tile & 0x0F;
+    if (suit > 2 || point < 1 || point > 9) return {};
+    return voiceLines()[suit * 9 + point - 1];
+}
+
 std::string MAudioManager::pathOf(std::string_view name, int voice) {
     if (voice == kCommon) return fmt::format("common/{}", name);
     return fmt::format("{}/{}", voice != kWoman ? "man" : "woman", name);

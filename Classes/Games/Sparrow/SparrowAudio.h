@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ public:
     static const std::array<std::string_view, 17>& commonEffects();
     /// The thirty-one lines each voice speaks: every tile, peng, kong, win and self-drawn win.
     static const std::array<std::string, 31>& voiceLines();
+    /// The line that names a tile ("5_tiao.mp3"); empty for a byte outside the deck.
+    static std::string_view tileLine(std::uint8_t tile);
+    /// The voice of a player: the man's for a non-zero gender, else the woman's.
+    static int voiceOf(std::uint8_t gender) { return gender != 0 ? kMan : kWoman; }
 
     /// "common/", "man/" (any non-zero voice) or "woman/" + `name`; nothing while the sound is off.
     static std::string pathOf(std::string_view name, int voice);

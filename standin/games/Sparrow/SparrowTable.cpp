@@ -457,7 +457,7 @@ std::uint8_t SparrowTable::robotDiscard(const CardCounts& hand) {
 
 void SparrowTable::robotTurn(TableContext& table, ChairId chair) {
     later(table, [this, &table, chair] {
-        if (m_current != chair || !m_awaitingDiscard || !m_offers.empty()) return;
+        if (m_current != chair || !m_awaitingDiscard || !m_offers.empty() || !autoPlays(table, chair)) return;
         if (m_drawnMask & WIK_CHI_HU) return operateOwn(table, chair, WIK_CHI_HU, m_drawn);
         if (m_drawnMask & (WIK_GANG | WIK_FILL)) return operateOwn(table, chair, WIK_GANG, m_drawn);
         discard(table, chair, robotDiscard(m_hands[chair]));
@@ -466,7 +466,7 @@ void SparrowTable::robotTurn(TableContext& table, ChairId chair) {
 
 void SparrowTable::robotAnswer(TableContext& table, ChairId chair) {
     later(table, [this, &table, chair] {
-        if (m_offers.empty() || m_offers.front().chair != chair) return;
+        if (m_offers.empty() || m_offers.front().chair != chair || !autoPlays(table, chair)) return;
         const std::uint8_t mask = m_offers.front().mask;
         const auto suits = suitCounts(m_hands[chair]);
         // A meld of the suit the robot is throwing away keeps that suit: it takes only the others.
@@ -480,7 +480,29 @@ void SparrowTable::robotAnswer(TableContext& table, ChairId chair) {
 }
 
 void SparrowTable::onLeave(TableContext& table, ChairId chair) {
+    playOut(table, chair);
+}
+
+void SparrowTable::onOffline(TableContext& table, ChairId chair, std::uint8_t) {
+    playOut(table, chair);
+}
+
+void SparrowTable::onReturn(TableContext&, ChairId chair) {
     if (!m_playing || chair >= kChairCount) return;
+    // The player plays the chair again from the play scene on; a robot's move already due for it does nothing.
+    m_left[chair] = false;
+}
+
+void SparrowTable::onSceneTaken(TableContext& table, ChairId chair) {
+    if (!m_playing || chair >= kChairCount || m_left[chair]) return;
+    // The play scene shows whose turn it is; an offer waiting for the chair's answer comes again.
+    if (!m_offers.empty() && m_offers.front().chair == chair)
+        table.send(chair, SUB_S_OPERATE_NOTIFY,
+                   bytesOf(CMD_S_OperateNotify{.cbActionCard = m_offerTile, .cbActionMask = m_offers.front().mask}));
+}
+
+void SparrowTable::playOut(TableContext& table, ChairId chair) {
+    if (!m_playing || chair >= kChairCount || m_left[chair]) return;
     // The table plays the chair out, so that the others' game comes to its end.
     m_left[chair] = true;
     if (m_phase == Phase::Exchange && !m_given[chair]) {

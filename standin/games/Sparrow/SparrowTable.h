@@ -19,6 +19,9 @@ public:
     static constexpr double kRobotSeconds = 1.2;
     /// What one point of a win is worth.
     static constexpr Score kPointScore = 10;
+    /// How long the room keeps the seat of a player whose connection drops during a game: the longest it can, so
+    /// that the player can come back until the game's end (robots play the chair meanwhile).
+    static constexpr std::uint8_t kOfflineSeconds = 255;
 
     static void add();
 
@@ -29,6 +32,11 @@ public:
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
     void onLeave(TableContext& table, ChairId chair) override;
+    std::uint8_t offlineSeconds() const override { return kOfflineSeconds; }
+    void onOffline(TableContext& table, ChairId chair, std::uint8_t seconds) override;
+    void onReturn(TableContext& table, ChairId chair) override;
+    void onSceneTaken(TableContext& table, ChairId chair) override;
+    bool keepsSeatOnLeave() const override { return true; }
 
     /// For tests.
     enum class Phase { Free, Exchange, Play };
@@ -41,6 +49,7 @@ public:
     const std::vector<XZDDSPARROW::tagWeaveItem>& melds(ChairId chair) const { return m_melds[chair]; }
     const std::vector<std::uint8_t>& discards(ChairId chair) const { return m_discards[chair]; }
     bool hasWon(ChairId chair) const { return m_won[chair]; }
+    bool playedOut(ChairId chair) const { return m_left[chair]; }
     std::size_t wallLeft() const { return m_wall.size() - m_wallNext; }
     /// Sets a hand and the wall's next tiles, for a test that needs a known game.
     void setHand(ChairId chair, const std::vector<std::uint8_t>& tiles);
@@ -58,6 +67,8 @@ private:
     bool autoPlays(const TableContext& table, ChairId chair) const {
         return table.isRobot(chair) || !table.occupied(chair) || m_left[chair];
     }
+    /// The chair's player is gone: the table plays the chair from now on.
+    void playOut(TableContext& table, ChairId chair);
     bool onExchange(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
     void handIn(TableContext& table, ChairId chair, const std::array<std::uint8_t, 3>& tiles);
     bool onDiscard(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);

@@ -6,7 +6,6 @@
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "engine/core/Value.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/WholeClient.h"
 
 #include <gtest/gtest.h>
@@ -20,26 +19,8 @@ using namespace GOBANG;
 
 namespace {
 
-class GoBangRejoin : public testing::Test {
+class GoBangRejoin : public test::WholeClientTest {
 protected:
-    void SetUp() override {
-        auto opened = test::openWholeClient(m_home.path(), QUENMARIX_PACK_DIR, m_platform);
-        if (const auto* why = std::get_if<std::string>(&opened)) FAIL() << *why;
-        m_client = std::move(std::get<std::unique_ptr<drive::HeadlessClient>>(opened));
-    }
-    void TearDown() override {
-        m_client.reset();
-        m_platform.reset();
-    }
-
-    std::string run(std::string_view line) {
-        const auto reply = m_client->driver().execute(line);
-        return reply ? reply->line() : std::string();
-    }
-    void runAll(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines)
-            ASSERT_EQ(run(line), "ok") << line;
-    }
     static CGameClientEngine* game() { return dynamic_cast<CGameClientEngine*>(CGameFrameEngine::m_pGameFrameEngine); }
     static GoBangView* view() { return game() ? viewOf(game()->view()) : nullptr; }
 
@@ -62,10 +43,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    test::TempDir m_home;
-    std::shared_ptr<void> m_platform;
-    std::unique_ptr<drive::HeadlessClient> m_client;
 };
 
 TEST_F(GoBangRejoin, APlayerWhoseConnectionDropsEntersTheRoomAgainAndIsBackInTheGameWithEveryStone) {

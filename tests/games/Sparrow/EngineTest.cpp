@@ -186,6 +186,36 @@ TEST_F(SparrowEngine, DiscardsAndOperationResultsGoToTheirSeats) {
     EXPECT_EQ(m_view->table.wonFrom, (std::array<std::uint8_t, 4>{0, 0, 0, 1}));
 }
 
+TEST_F(SparrowEngine, DiscardsMeldsAndWinsSpeakTheirLinesInThePlayersVoice) {
+    // The own player (chair 2) is a man, the others women.
+    start(0);
+    m_view->calls.clear();
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 2, .cbOutCardData = 0x01})));
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 3, .cbOutCardData = 0x15})));
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 0, .cbOutCardData = 0x29})));
+    const auto result = [&](ChairId chair, ChairId provider, std::uint8_t code) {
+        ASSERT_TRUE(
+            game(SUB_S_OPERATE_RESULT,
+                 test::recordBytes(CMD_S_OperateResult{
+                     .wOperateUser = chair, .wProvideUser = provider, .cbOperateCode = code, .cbOperateCard = 0x15})));
+    };
+    result(2, 3, WIK_PENG);
+    result(1, 1, WIK_FILL);
+    result(0, 3, WIK_GANG);
+    result(3, 2, WIK_CHI_HU);
+    result(2, 2, WIK_CHI_HU);
+    std::vector<std::string> spoken;
+    for (const std::string& call : m_view->calls)
+        if (call.starts_with("speak ")) spoken.push_back(call);
+    EXPECT_EQ(spoken, (std::vector<std::string>{"speak 1_wan.mp3 1", "speak 5_tiao.mp3 0", "speak 9_tong.mp3 0",
+                                                "speak peng.mp3 1", "speak gang.mp3 0", "speak gang.mp3 0",
+                                                "speak hu.mp3 0", "speak zimo.mp3 1"}));
+    // A byte outside the deck names nothing.
+    m_view->calls.clear();
+    ASSERT_TRUE(game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = 3, .cbOutCardData = 0x31})));
+    EXPECT_FALSE(std::ranges::any_of(m_view->calls, [](const std::string& c) { return c.starts_with("speak"); }));
+}
+
 TEST_F(SparrowEngine, AChairThatIsNoChairIsSkipped) {
     start(0);
     m_view->calls.clear();

@@ -67,6 +67,7 @@ public:
     void onOperateCHi(std::uint16_t seat, std::uint8_t tile, std::uint16_t provider) override {
         log(fmt::format("chow {} {:#04x} {}", seat, tile, provider));
     }
+    void speak(std::string_view line, int voice) override { log(fmt::format("speak {} {}", line, voice)); }
     void showGameEnd(const std::array<XZDDSPARROW::EndRow, XZDDSPARROW::kSeatCount>& rows) override {
         endRows = rows;
         table.gameEnded = true;

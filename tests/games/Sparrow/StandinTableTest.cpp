@@ -159,6 +159,27 @@ TEST(SparrowStandin, APassGoesToTheNextOfferAndAPengTakesTheTurn) {
     EXPECT_TRUE(t.game.discards(0).empty());
 }
 
+TEST(SparrowStandin, ADroppedPlayersChairIsPlayedByTheTableUntilThePlayerComesBack) {
+    KnownGame t;
+    EXPECT_EQ(t.game.offlineSeconds(), 255) << "the seat is kept as long as the room can";
+    t.game.onOffline(t.table, 0, t.game.offlineSeconds());
+    EXPECT_TRUE(t.game.playedOut(0));
+    t.table.step(3);
+    const auto outs = t.table.of(SUB_S_OUT_CARD);
+    ASSERT_FALSE(outs.empty()) << "the chair on its turn discards without its player";
+    EXPECT_EQ(decodeRecord<CMD_S_OutCard>(outs[0].data)->wOutCardUser, 0);
+
+    t.game.onReturn(t.table, 0);
+    EXPECT_FALSE(t.game.playedOut(0));
+    for (int half = 0; half < 200 && !(t.game.currentChair() == 0 && t.game.awaitingDiscard()); ++half)
+        t.table.step(0.5);
+    ASSERT_EQ(t.game.currentChair(), 0);
+    const std::size_t before = t.table.of(SUB_S_OUT_CARD).size();
+    t.table.step(10);
+    EXPECT_TRUE(t.game.awaitingDiscard()) << "the player is back: the table waits for the player's discard";
+    EXPECT_EQ(t.table.of(SUB_S_OUT_CARD).size(), before);
+}
+
 TEST(SparrowStandin, APlaySceneCarriesTheHandDiscardsAndMelds) {
     KnownGame t;
     ASSERT_TRUE(t.send(SUB_C_OUT_CARD, Bytes{0x01}));

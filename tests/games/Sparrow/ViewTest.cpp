@@ -323,4 +323,50 @@ TEST_F(SparrowWidgets, TheStandaloneSceneBuildsItsControlsAndReportsTheOfferedOp
     EXPECT_FALSE(rules.getLackCardMode()) << "nothing sets the missing-suit mode";
 }
 
+TEST_F(SparrowWidgets, TheStandaloneSceneDiscardsDrawsAndAchievesItsTask) {
+    auto render = MGameRender::create();
+    m_scene->addChild(render, 2);
+    MRuleAuxManager rules;
+    rules.initGame(render.get());
+    MCardManager& cards = render->cards();
+    cards.initCard(render.get(), nullptr);
+    const std::vector<std::uint8_t> hand{0x01, 0x01, 0x02, 0x03, 0x11, 0x12, 0x13,
+                                         0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x29};
+    cards.setSelfStandCard(hand);
+    cards.restoreStandCard();
+    cards.selfCardSequence(false);
+    ASSERT_EQ(cards.ownNewest(), 0x29);
+    rules.setCardStatus(true);
+
+    EXPECT_EQ(rules.cbOutCard(), 0x29) << "the clock's discard is the newest tile";
+    EXPECT_FALSE(rules.getCardStatus());
+    EXPECT_EQ(cards.ownTiles().size(), 13u);
+    EXPECT_EQ(cards.ownNewest(), 0);
+    EXPECT_EQ(rules.cbOutCard(), 0) << "no newest tile: nothing goes";
+    // A tile from the hand: the first place that holds it, one of the pair.
+    rules.outCard(kOwnSeat, 0x01);
+    auto own = cards.ownTiles();
+    EXPECT_EQ(own.size(), 12u);
+    EXPECT_EQ(std::ranges::count(own, 0x01), 1);
+    ASSERT_EQ(cards.discards(kOwnSeat).size(), 2u);
+    EXPECT_EQ(cards.discards(kOwnSeat)[1]->getNumber(), 0x01);
+
+    rules.getCard(1);
+    ASSERT_TRUE(cards.hand(1)[MCardManager::kSlots - 1]->isVisible()) << "another seat's draw shows";
+    rules.outCard(1, 0x05);
+    EXPECT_FALSE(cards.hand(1)[MCardManager::kSlots - 1]->isVisible());
+    EXPECT_EQ(cards.discards(1).size(), 1u);
+
+    rules.setTask("任务一");
+    rules.taskAchievedAnim();
+    run(3);
+    EXPECT_FALSE(rules.taskAchieved());
+    rules.setTask("任务一 已达成");
+    rules.taskAchievedAnim();
+    run(2);
+    EXPECT_FALSE(rules.taskAchieved()) << "checked after 2.5 s";
+    run(1);
+    EXPECT_TRUE(rules.taskAchieved());
+}
+
 } // namespace
