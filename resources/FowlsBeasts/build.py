@@ -207,8 +207,8 @@ for name, words, colour in (("bank", "银行", "blue"), ("clear", "清除", "red
     pack.picture(f"ANIMAL_btn_{name}_off.png", button(words, "off", "normal", 200, 84))
 pack.picture("ANIMAL_left.png", arrow("left", 70))
 pack.picture("ANIMAL_right.png", arrow("right", 70))
-pack.picture("ANIMAL_left_off.png", arrow("left", 70, colour="#6b6f7a"))
-pack.picture("ANIMAL_right_off.png", arrow("right", 70, colour="#6b6f7a"))
+pack.picture("ANIMAL_left_off.png", arrow("left", 70, disabled=True))
+pack.picture("ANIMAL_right_off.png", arrow("right", 70, disabled=True))
 pack.picture("ANIMAL_frame_rule.png", frame(1200, 760, title="游戏规则", title_size=52))
 pack.picture("ANIMAL_frame_shark.png", frame(760, 420, title="鲨鱼彩金", title_size=52))
 

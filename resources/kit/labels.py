@@ -84,16 +84,18 @@ def stamp(words, colour=RED, radius=40):
     return Art(2 * (radius + margin), 2 * (radius + margin), draw)
 
 
-def arrow(direction="right", size=60, colour=GOLD):
-    """A fat arrow with a gold gradient: turn markers, page arrows."""
+def arrow(direction="right", size=60, colour=GOLD, disabled=False):
+    """A fat arrow with a gold gradient: turn markers, page arrows. Disabled, it is slate grey, edge and all, so that
+    it cannot be taken for the lit one."""
     angle = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
+    top, bottom, edge = ("#8d919b", "#5b5f69", "#3d4049") if disabled else (PALE_GOLD, colour, BRONZE)
 
     def draw(p):
         p.c.translate(size / 2, size / 2)
         p.c.rotate(math.radians(angle))
         s = size / 2 * 0.9
         p.polygon([(-s, -s * 0.35), (0, -s * 0.35), (0, -s * 0.8), (s, 0), (0, s * 0.8), (0, s * 0.35), (-s, s * 0.35)],
-                  vertical(-s, 2 * s, PALE_GOLD, colour), solid(BRONZE, 0.8), size * 0.04)
+                  vertical(-s, 2 * s, top, bottom), solid(edge, 0.8), size * 0.04)
 
     return Art(size, size, draw)
 

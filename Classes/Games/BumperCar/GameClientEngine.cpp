@@ -22,20 +22,15 @@ constexpr std::uint32_t kLastBetSeconds = 2;
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngine(kAreaCount), m_view(std::move(view)) {
+    : CBankerTableEngineWith(kAreaCount, kKindID, "DideviRadIraraz", std::move(view)) {
     m_view->bind(*this);
 }
 
 CGameClientEngine::~CGameClientEngine() = default;
 
-bool CGameClientEngine::OnInitGameEngine() {
-    SetGameAttribute(kKindID, kChairCount, 0, "DideviRadIraraz");
-    return true;
-}
-
 void CGameClientEngine::OnCloseGame() {
     CGAudioHelper::getInstance()->stopMusic();
-    m_view->CloseGameViewWnd();
+    CBankerTableEngineWith::OnCloseGame();
 }
 
 void CGameClientEngine::onBettingClosed() {

@@ -39,7 +39,7 @@ using History = BANKER::HistoryRing<WinFlags, 65, 9>;
 
 /// The bumper-car table: the betting tables' messages, a banker seat with its queue, the wheel's slot and the end of
 /// the round 15 s after the result.
-class CGameClientEngine final : public BANKER::CBankerTableEngine {
+class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
 public:
     static constexpr std::size_t kStripWidth = 9;
     /// The end of the round comes this long after the result.
@@ -48,7 +48,6 @@ public:
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
-    bool OnInitGameEngine() override;
     /// Every clock is kept: a play snapshot runs the one its status byte names.
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override {
         CBankerTableEngine::OnEventGameClockInfo(chair, seconds, clockId);
@@ -72,7 +71,6 @@ public:
     /// The player bets at this table (neither banking nor watching).
     bool playerBets() const { return playing() && !m_flags.banker; }
 
-    IGameClientView& view() { return *m_view; }
     /// This round's betting was announced to the player (rather than joined under way).
     bool roundFromItsStart() const { return m_roundFromItsStart; }
     std::uint8_t slot() const { return m_slot; }
@@ -104,7 +102,6 @@ private:
     /// The shown gold: the own user's score, or the signed-in gold without one.
     void updateGold();
 
-    std::unique_ptr<IGameClientView> m_view;
     bool m_roundFromItsStart = false;
     std::uint8_t m_slot = 1;
     Score m_endOwnScore = 0;

@@ -2,6 +2,7 @@
 
 #include "Classes/Games/BankerTable/ChipPlace.h"
 #include "Classes/Games/BankerTable/ChipSplit.h"
+#include "Classes/Games/BankerTable/TableView.h"
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/UiFactory.h"
 #include "Classes/Pages/SettingPages.h"
@@ -102,8 +103,7 @@ std::unique_ptr<IGameClientView> createGameClientView() {
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
 }
 
 engine::Ref<CGameClientView> CGameClientView::create() {
@@ -162,8 +162,8 @@ void CGameClientView::onEnter() {
         for (auto* area : m_areas)
             if (auto* glow = area ? area->getChildByName("BCar_JArea_TouchBg") : nullptr) glow->setVisible(false);
     };
+    // The table takes no key: it is left by its exit button alone.
     engine::eventDispatcher().addListener(touches, this);
-    m_shell.listenForBack(this);
 }
 
 void CGameClientView::loadGameView() {

@@ -1,5 +1,6 @@
 #include "Classes/Games/FowlsBeasts/AnimalBattleView.h"
 
+#include "Classes/Games/BankerTable/TableView.h"
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "Classes/Pages/BankPage.h"
 #include "Classes/Services/AudioHelper.h"
@@ -108,8 +109,7 @@ std::unique_ptr<IGameClientView> createGameClientView() {
 }
 
 AnimalBattleView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<AnimalBattleView*>(&handle);
+    return BANKER::screenOf<ViewHandle, AnimalBattleView>(handle);
 }
 
 engine::Ref<AnimalBattleView> AnimalBattleView::create() {

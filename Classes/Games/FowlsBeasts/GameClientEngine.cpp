@@ -24,20 +24,15 @@ bool isArea(std::size_t index) {
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngine(kAreaCount), m_view(std::move(view)) {
+    : CBankerTableEngineWith(kAreaCount, kKindID, "DideviRadIraraz", std::move(view)) {
     m_view->bind(*this);
 }
 
 CGameClientEngine::~CGameClientEngine() = default;
 
-bool CGameClientEngine::OnInitGameEngine() {
-    SetGameAttribute(kKindID, kChairCount, 0, "DideviRadIraraz");
-    return true;
-}
-
 void CGameClientEngine::OnCloseGame() {
     CGAudioHelper::getInstance()->stopMusic();
-    m_view->CloseGameViewWnd();
+    CBankerTableEngineWith::OnCloseGame();
 }
 
 bool CGameClientEngine::OnEventGameClockInfo(std::uint16_t, std::uint32_t seconds, std::uint16_t clockId) {

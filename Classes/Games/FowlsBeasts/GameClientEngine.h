@@ -32,14 +32,13 @@ inline constexpr std::uint32_t kHideRobotBetsRight = 0x20000000;
 
 /// The fowls-and-beasts table: the betting tables' phases and bet book, with no banker seat, bets taken back and
 /// staked again, and the light's outcome in a history strip of eight.
-class CGameClientEngine final : public BANKER::CBankerTableEngine {
+class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
 public:
     static constexpr std::size_t kStripWidth = 8;
 
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
-    bool OnInitGameEngine() override;
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
     bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
@@ -61,7 +60,6 @@ public:
     /// The light stopped on `lamp`: the outcome, which enters the history unless it ends the shark's second run.
     ResultType onLightStopped(int lamp, bool bonus);
 
-    IGameClientView& view() { return *m_view; }
     /// This round's betting was announced to the player (rather than joined under way).
     bool roundFromItsStart() const { return m_roundFromItsStart; }
     int timeMode() const { return m_timeMode; }
@@ -102,7 +100,6 @@ private:
     bool hiddenRobot(ChairId chair, std::uint8_t robot) const;
     bool allowsBetting() const;
 
-    std::unique_ptr<IGameClientView> m_view;
     bool m_roundFromItsStart = false;
     int m_timeMode = kModeFree;
     Score m_selected = GoldArray.front();

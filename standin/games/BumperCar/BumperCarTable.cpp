@@ -82,58 +82,23 @@ void BumperCarTable::onFree(TableContext& table) {
     }
     clearStakes();
     keepRobotQueued(table);
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair)
-        if (table.occupied(chair) && !table.isRobot(chair))
-            table.send(chair, SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
+    sendToPlayers(table, SUB_S_GAME_FREE, [this](ChairId) { return CMD_S_GameFree{.cbTimeLeave = secondsLeft()}; });
 }
 
 void BumperCarTable::onBetting(TableContext& table) {
-    ++m_round;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_START,
-                   recordBytes(CMD_S_GameStart{.wBankerUser = m_banker,
-                                               .lBankerScore = bankerScore(),
-                                               .lUserMaxScore = table.score(chair),
-                                               .cbTimeLeave = secondsLeft()}));
-    }
-    const std::uint64_t round = m_round;
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
-}
-
-void BumperCarTable::robotsBet(TableContext& table, std::uint64_t round) {
-    if (round != m_round || m_status != GS_PLACE_JETTON) return;
-    auto& random = table.random();
-    for (int bet = 0; bet < 3; ++bet) {
-        const auto chair = static_cast<ChairId>(random() % table.chairCount());
-        if (!table.isRobot(chair) || chair == m_banker) continue;
-        const auto area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
-        const Score chip = kRobotChips[random() % kRobotChips.size()];
-        if (mulScore(addScore(allBets(), chip), 2 * kTopMultiple) > bankerScore()) continue;
-        onBet(table, chair, recordBytes(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
-    }
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+    openBetting<CMD_S_GameStart>(table, kRobotBetSeconds, [this, &table] {
+        // Robots leave half of what the banker covers to the players.
+        robotBurst(table, table.random(), 3, kRobotChips,
+                   [this](Score all) { return mulScore(all, 2 * kTopMultiple) <= bankerScore(); });
+    });
 }
 
 bool BumperCarTable::onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) {
     const auto bet = decodeRecord<CMD_C_PlaceJetton>(payload);
     if (!bet) return false;
-    const std::uint8_t area = bet->cbJettonArea;
-    const Score score = bet->lJettonScore;
-    if (!inRange(area, kFirstArea, kLastArea) || score <= 0) return true;
-    const auto refuse = [&] {
-        table.send(chair, SUB_S_PLACE_JETTON_FAIL,
-                   recordBytes(CMD_S_PlaceJettonFail{.wPlaceUser = chair, .lJettonArea = area, .lPlaceScore = score}));
-        return true;
-    };
-    if (m_status != GS_PLACE_JETTON || chair == m_banker || chair >= m_stakes.size()) return refuse();
-    const Score own = addScore(ownSum(chair), score);
-    if (own > table.score(chair) || own > kAreaLimit || addScore(allBets(), score) > bankerScore()) return refuse();
-    book(chair, area, score);
-    table.broadcast(
-        SUB_S_PLACE_JETTON,
-        recordBytes(CMD_S_PlaceJetton{
-            .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = table.isRobot(chair)}));
+    takeBet<CMD_S_PlaceJetton, CMD_S_PlaceJettonFail>(
+        table, chair, bet->cbJettonArea, bet->lJettonScore, table.isRobot(chair),
+        [&](Score own, Score all) { return own <= table.score(chair) && own <= kAreaLimit && all <= bankerScore(); });
     return true;
 }
 

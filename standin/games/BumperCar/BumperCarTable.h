@@ -44,7 +44,6 @@ protected:
 private:
     bool onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) override;
     Score bankerScore() const override;
-    void robotsBet(TableContext& table, std::uint64_t round);
 
     std::uint8_t m_slot = 1;
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);

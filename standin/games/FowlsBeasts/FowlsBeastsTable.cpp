@@ -70,34 +70,14 @@ void FowlsBeastsTable::onFree(TableContext& table) {
     for (ChairId chair = 0; chair < m_stakes.size(); ++chair)
         m_last[chair] = m_stakes[chair];
     clearStakes();
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair)
-        if (table.occupied(chair) && !table.isRobot(chair))
-            table.send(chair, SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = secondsLeft()}));
+    sendToPlayers(table, SUB_S_GAME_FREE, [this](ChairId) { return CMD_S_GameFree{.cbTimeLeave = secondsLeft()}; });
 }
 
 void FowlsBeastsTable::onBetting(TableContext& table) {
-    ++m_round;
-    for (ChairId chair = 0; chair < table.chairCount(); ++chair) {
-        if (!table.occupied(chair) || table.isRobot(chair)) continue;
-        table.send(chair, SUB_S_GAME_START,
-                   recordBytes(CMD_S_GameStart{
-                       .wBankerUser = kNoChair, .lUserMaxScore = table.score(chair), .cbTimeLeave = secondsLeft()}));
-    }
-    const std::uint64_t round = m_round;
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
-}
-
-void FowlsBeastsTable::robotsBet(TableContext& table, std::uint64_t round) {
-    if (round != m_round || m_status != GS_PLACE_JETTON) return;
-    auto& random = table.random();
-    for (int bet = 0; bet < 3; ++bet) {
-        const auto chair = static_cast<ChairId>(random() % table.chairCount());
-        if (!table.isRobot(chair)) continue;
-        const auto area = static_cast<std::uint8_t>(kFirstArea + random() % kAreaCount);
-        const Score chip = kRobotChips[random() % kRobotChips.size()];
-        onBet(table, chair, recordBytes(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = chip}));
-    }
-    table.after(kRobotBetSeconds, [this, &table, round] { robotsBet(table, round); });
+    // No one banks here: the start names no banker and no banker's score.
+    openBetting<CMD_S_GameStart>(table, kRobotBetSeconds, [this, &table] {
+        robotBurst(table, table.random(), 3, kRobotChips, [](Score) { return true; });
+    });
 }
 
 bool FowlsBeastsTable::onBet(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload) {

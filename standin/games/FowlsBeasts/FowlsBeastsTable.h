@@ -49,7 +49,6 @@ private:
     Score bankerScore() const override { return 0; }
     bool onClear(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
     bool onRepeat(TableContext& table, ChairId chair, std::span<const std::uint8_t> payload);
-    void robotsBet(TableContext& table, std::uint64_t round);
     RAZADIDUDOVOZA::AreaScores wireTotals() const;
     RAZADIDUDOVOZA::AreaScores wireStakes(ChairId chair) const;
 

@@ -48,15 +48,15 @@ template <class R> std::optional<R> decoded(const FakeTable::Sent& sent) {
     return decodeRecord<R>(std::span<const std::uint8_t>(sent.data));
 }
 
-/// A stand-in `Table` of 99 robots and the player on the last chair, everyone with 2,000,000.
-template <class Table> class StandinTable : public ::testing::Test {
+/// A stand-in `Table` of 99 robots and the player on the last chair, everyone with `kGold` (2,000,000 unless named).
+template <class Table, Score kGold = 2'000'000> class StandinTable : public ::testing::Test {
 protected:
     static constexpr ChairId kPlayer = 99;
 
     void SetUp() override {
         for (ChairId chair = 0; chair < kPlayer; ++chair)
             m_context.setRobot(chair, true);
-        std::ranges::fill(m_context.golds, 2'000'000);
+        std::ranges::fill(m_context.golds, kGold);
         m_context.continuous = true;
         m_table.onStart(m_context);
     }
@@ -91,8 +91,9 @@ protected:
     bool game(std::uint16_t sub, const Bytes& bytes) {
         return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
     }
+    /// Watching when the kernel says so.
     bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, false, bytes.data(), bytes.size());
+        return m_engine->OnEventSceneMessage(status, m_kernel.lookon, bytes.data(), bytes.size());
     }
 
     FakeKernel m_kernel;

@@ -1,5 +1,6 @@
 #include "Classes/Games/BumperCar/GameClientEngine.h"
 #include "Classes/Games/BumperCar/GameClientView.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/BumperCar/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 #include "tests/games/common/RecordBytes.h"
@@ -13,37 +14,11 @@ GameProfile bumperCarProfile() {
     profile.name = "BumperCar";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        kernel.seat(7, 100, 1, 2'000'000);
-        for (const std::uint16_t chair : {0, 1, 2, 50, 99})
-            kernel.seat(chair, 200 + chair);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<CarRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
-    // The records (sub 106) are a list of any whole number of records, which no one size describes.
-    profile.messages = {
-        {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},
-        {SUB_S_GAME_START, CMD_S_GameStart::kSize},
-        {SUB_S_PLACE_JETTON, CMD_S_PlaceJetton::kSize},
-        {SUB_S_GAME_END, CMD_S_GameEnd::kSize},
-        {SUB_S_APPLY_BANKER, CMD_S_ApplyBanker::kSize},
-        {SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker::kSize},
-        {SUB_S_PLACE_JETTON_FAIL, CMD_S_PlaceJettonFail::kSize},
-        {SUB_S_CANCEL_BANKER, CMD_S_CancelBanker::kSize},
-        {SUB_S_CHECK_IMAGE, CMD_C_CheckImage::kSize},
-    };
-    profile.scenes = {
-        {GS_FREE, CMD_S_StatusFree::kSize},
-        {GS_PLACE_JETTON, CMD_S_StatusPlay::kSize},
-        {GS_GAME_END, CMD_S_StatusPlay::kSize},
-    };
+    tables::setTableEngines<CGameClientEngine, CarRecordingView>(profile, [] { return createGameClientView(); });
+    profile.messages = tables::tableMessages<CMD_S_GameFree, CMD_S_GameStart, CMD_S_PlaceJetton, CMD_S_GameEnd,
+                                             CMD_S_PlaceJettonFail, CMD_S_CancelBanker>();
+    profile.messages.push_back({SUB_S_CHECK_IMAGE, CMD_C_CheckImage::kSize});
+    profile.scenes = tables::tableScenes<CMD_S_StatusFree, CMD_S_StatusPlay>(false);
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
     profile.sampleBytes = [] {
         return recordBytes(CMD_S_GameStart{
@@ -81,6 +56,8 @@ GameProfile bumperCarProfile() {
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).bets().ownSum() > 0;
     };
+    // The table takes no key: the exit button and the question's OK.
+    profile.leaveScript = {"tap Btn_BCar_Exit", "step 0.5", "tap DialogScene/Button_ok", "step 1"};
     return profile;
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/Games/BumperCar/GameClientEngine.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/BumperCar/RecordingView.h"
-#include "tests/games/common/FakeKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +10,23 @@ using namespace PENGPENGCAR;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::tables::Bytes;
+using test::tables::encoded;
 
 constexpr ChairId kOwn = 5;
 constexpr ChairId kOther = 9;
 
 /// A bumper-car table with the player on chair 5 and the system as banker, its screen recorded.
-class CarEngine : public ::testing::Test {
+class CarEngine : public test::tables::TableEngine<CGameClientEngine, test::CarRecordingView> {
 protected:
     void SetUp() override {
-        auto view = std::make_unique<test::CarRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        makeEngine();
         m_kernel.seat(kOwn, 10, 1, 500'000);
         for (const ChairId chair : {ChairId{0}, kOther})
             m_kernel.seat(chair, 20 + chair, 1, 900'000);
     }
     void enterFree() {
-        ASSERT_TRUE(scene(GS_FREE, bytesOf(CMD_S_StatusFree{.cbTimeLeave = 5,
+        ASSERT_TRUE(scene(GS_FREE, encoded(CMD_S_StatusFree{.cbTimeLeave = 5,
                                                             .lUserMaxScore = 500'000,
                                                             .wBankerUser = kNoChair,
                                                             .lBankerScore = 50'000,
@@ -43,27 +35,17 @@ protected:
                                                             .lAreaLimitScore = 200'000})));
         m_view->calls.clear();
     }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, m_kernel.lookon, bytes.data(), bytes.size());
-    }
     void startBetting(ChairId banker = kNoChair, Score bankerScore = 1'000'000) {
         ASSERT_TRUE(game(
             SUB_S_GAME_START,
-            bytesOf(CMD_S_GameStart{
+            encoded(CMD_S_GameStart{
                 .wBankerUser = banker, .lBankerScore = bankerScore, .lUserMaxScore = 300'000, .cbTimeLeave = 15})));
     }
     bool bet(ChairId chair, std::uint8_t area, Score score, bool robot = false) {
         return game(SUB_S_PLACE_JETTON,
-                    bytesOf(CMD_S_PlaceJetton{
+                    encoded(CMD_S_PlaceJetton{
                         .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = robot}));
     }
-
-    test::FakeKernel m_kernel;
-    test::CarRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(CarEngine, BetsAreDrawnAsEchoedAndOthersWaitInTheQueue) {
@@ -96,7 +78,7 @@ TEST_F(CarEngine, TheCapIsTheLeastOfOwnRoomAreaLimitAndBankerRoom) {
     const std::size_t sent = m_kernel.sent.size();
     EXPECT_EQ(m_engine->placeBet(2, 100'000, 10), BetResult::Sent);
     ASSERT_EQ(m_kernel.sent.size(), sent + 1);
-    EXPECT_EQ(m_kernel.sent.back().data, bytesOf(CMD_C_PlaceJetton{.cbJettonArea = 2, .lJettonScore = 100'000}));
+    EXPECT_EQ(m_kernel.sent.back().data, encoded(CMD_C_PlaceJetton{.cbJettonArea = 2, .lJettonScore = 100'000}));
 }
 
 TEST_F(CarEngine, NeitherTheBankerNorALookerOnBets) {
@@ -120,15 +102,15 @@ TEST_F(CarEngine, NeitherTheBankerNorALookerOnBets) {
 TEST_F(CarEngine, AQueuedPlayerStaysAppliedThroughAnotherBankersChange) {
     enterFree();
     EXPECT_TRUE(m_engine->buttons().applyEnabled);
-    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{kOther})));
-    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, bytesOf(CMD_S_ApplyBanker{kOwn})));
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{kOther})));
+    ASSERT_TRUE(game(SUB_S_APPLY_BANKER, encoded(CMD_S_ApplyBanker{kOwn})));
     EXPECT_TRUE(m_engine->flags().applied);
-    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = kOther, .lBankerScore = 900'000})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = kOther, .lBankerScore = 900'000})));
     EXPECT_TRUE(m_engine->flags().applied) << "still in the queue";
     EXPECT_TRUE(m_engine->buttons().cancelEnabled) << "and may cancel";
     EXPECT_EQ(m_engine->queue().chairs().size(), 1u);
 
-    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, bytesOf(CMD_S_ChangeBanker{.wBankerUser = kOwn, .lBankerScore = 500'000})));
+    ASSERT_TRUE(game(SUB_S_CHANGE_BANKER, encoded(CMD_S_ChangeBanker{.wBankerUser = kOwn, .lBankerScore = 500'000})));
     ButtonState banker = m_engine->buttons();
     EXPECT_TRUE(banker.stepDown);
     EXPECT_TRUE(banker.cancelEnabled) << "a banker steps down in the free phase";
@@ -141,7 +123,7 @@ TEST_F(CarEngine, TheResultComesOverEveryBetAndTheRoundEndsFifteenSecondsOn) {
     enterFree();
     startBetting();
     m_view->calls.clear();
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 20,
+    ASSERT_TRUE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTimeLeave = 20,
                                                            .cbCarSlot = 3,
                                                            .lBankerScore = 700,
                                                            .lUserScore = -200,
@@ -159,11 +141,11 @@ TEST_F(CarEngine, TheResultComesOverEveryBetAndTheRoundEndsFifteenSecondsOn) {
     EXPECT_EQ(m_engine->history().all().back(), DeduceWinner(3));
     m_engine->onRoundOver();
     EXPECT_EQ(m_engine->history().size(), 1u) << "once a round";
-    EXPECT_FALSE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbCarSlot = 33})));
+    EXPECT_FALSE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbCarSlot = 33})));
 
     // A result phase shorter than 15 s leaves no entry.
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 10, .cbCarSlot = 8})));
-    ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5})));
+    ASSERT_TRUE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTimeLeave = 10, .cbCarSlot = 8})));
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5})));
     m_engine->onRoundOver();
     EXPECT_EQ(m_engine->history().size(), 1u);
 }
@@ -174,7 +156,7 @@ TEST_F(CarEngine, TheHistoryKeeps64RowsAndPagesNineAtATime) {
     for (int round = 0; round < 9; ++round) {
         tagServerGameRecord record;
         record.bWinner[round % 8] = 1;
-        const Bytes one = bytesOf(record);
+        const Bytes one = encoded(record);
         records.insert(records.end(), one.begin(), one.end());
     }
     ASSERT_TRUE(game(SUB_S_SEND_RECORD, records));
@@ -184,7 +166,7 @@ TEST_F(CarEngine, TheHistoryKeeps64RowsAndPagesNineAtATime) {
     records.push_back(0);
     EXPECT_FALSE(game(SUB_S_SEND_RECORD, records));
     for (int round = 0; round < 57; ++round) {
-        ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 20, .cbCarSlot = 1})));
+        ASSERT_TRUE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTimeLeave = 20, .cbCarSlot = 1})));
         m_engine->onRoundOver();
     }
     EXPECT_EQ(m_engine->history().size(), 64u) << "the 66th row overwrote the oldest";
@@ -204,7 +186,7 @@ TEST_F(CarEngine, JoiningInTheResultDisablesTheChipsAndOtherSubsAreTakenBySize) 
                           .cbGameStatus = GS_GAME_END};
     play.lAllJettonScore[2] = 2'345'600;
     play.lUserJettonScore[2] = 1'000;
-    ASSERT_TRUE(scene(GS_GAME_END, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_GAME_END, encoded(play)));
     EXPECT_EQ(m_engine->status(), GS_GAME_END);
     EXPECT_EQ(m_engine->allOn(3), 2'345'600);
     EXPECT_EQ(m_engine->ownOn(3), 1'000);
@@ -216,7 +198,7 @@ TEST_F(CarEngine, JoiningInTheResultDisablesTheChipsAndOtherSubsAreTakenBySize) 
     EXPECT_TRUE(game(SUB_S_PLACE_JETTON_FAIL, Bytes(11)));
     EXPECT_FALSE(game(SUB_S_PLACE_JETTON_FAIL, Bytes(12)));
     EXPECT_TRUE(game(150, Bytes(3)));
-    EXPECT_FALSE(scene(3, bytesOf(play)));
+    EXPECT_FALSE(scene(3, encoded(play)));
 }
 
 } // namespace

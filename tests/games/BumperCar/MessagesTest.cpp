@@ -2,37 +2,15 @@
 // bytes at their offsets show a wrong one.
 
 #include "Classes/Games/BumperCar/Messages.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 
 #include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 using namespace PENGPENGCAR;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes laid(std::size_t size, std::initializer_list<std::pair<std::size_t, Bytes>> runs) {
-    Bytes bytes(size, 0);
-    for (const auto& [offset, run] : runs)
-        std::copy(run.begin(), run.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-    return bytes;
-}
-
-template <class R> Bytes encoded(const R& record) {
-    const auto bytes = encodeRecord(record);
-    return {bytes.begin(), bytes.end()};
-}
-
-Bytes score(std::uint8_t low) {
-    return {low, 2, 3, 4, 5, 6, 7, 8};
-}
-constexpr Score scoreValue(std::uint8_t low) {
-    return 0x0807060504030200 + low;
-}
+using namespace test::tables;
 
 TEST(CarMessages, RecordsLieAtTheirOffsets) {
     EXPECT_EQ(encoded(CMD_S_GameFree{.cbTimeLeave = 5}), laid(1, {{0, {5}}}));

@@ -1,8 +1,8 @@
 #include "Classes/Games/BumperCar/GameClientEngine.h"
 #include "standin/games/BumperCar/BumperCarTable.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/BumperCar/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
-#include "tests/games/common/FakeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,38 +11,10 @@ using standin::bumpercar::BumperCarTable;
 
 namespace {
 
-constexpr ChairId kPlayer = 99;
-
-template <class R> std::optional<R> decoded(const test::FakeTable::Sent& sent) {
-    return decodeRecord<R>(std::span<const std::uint8_t>(sent.data));
-}
+using test::tables::decoded;
 
 /// A table of 99 robots and the player on the last chair, everyone with 2,000,000.
-class CarStandin : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (ChairId chair = 0; chair < kPlayer; ++chair)
-            m_context.setRobot(chair, true);
-        std::ranges::fill(m_context.golds, 2'000'000);
-        m_context.continuous = true;
-        m_table.onStart(m_context);
-    }
-    bool send(std::uint16_t sub, std::span<const std::uint8_t> payload = {}) {
-        return m_table.onMessage(m_context, kPlayer, sub, payload);
-    }
-    bool bet(std::uint8_t area, Score score) {
-        return send(SUB_C_PLACE_JETTON, encodeRecord(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = score}));
-    }
-    std::vector<test::FakeTable::Sent> toPlayer(std::uint16_t sub) const {
-        std::vector<test::FakeTable::Sent> found;
-        for (const auto& sent : m_context.of(sub))
-            if (sent.chair == kPlayer || sent.chair == kNoChair) found.push_back(sent);
-        return found;
-    }
-
-    test::FakeTable m_context{BANKER::kChairCount};
-    BumperCarTable m_table;
-};
+using CarStandin = test::tables::StandinTable<BumperCarTable>;
 
 TEST_F(CarStandin, RoundsPayTheSlotsAreaAndAreBookedAsTheResultPhaseEnds) {
     const auto free = decodeRecord<CMD_S_StatusFree>(std::span<const std::uint8_t>(m_table.scene(kPlayer)));

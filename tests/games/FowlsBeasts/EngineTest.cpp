@@ -1,6 +1,6 @@
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/FowlsBeasts/RecordingView.h"
-#include "tests/games/common/FakeKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,47 +10,33 @@ using namespace RAZADIDUDOVOZA;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class R> Bytes bytesOf(const R& record) {
-    const auto encoded = encodeRecord(record);
-    return Bytes(encoded.begin(), encoded.end());
-}
+using test::tables::Bytes;
+using test::tables::encoded;
 
 constexpr ChairId kOwn = 5;
 constexpr ChairId kOther = 9;
 
 /// A light-track table with the player on chair 5, its screen recorded.
-class LightEngine : public ::testing::Test {
+class LightEngine : public test::tables::TableEngine<CGameClientEngine, test::LightRecordingView> {
 protected:
     void SetUp() override {
-        auto view = std::make_unique<test::LightRecordingView>();
-        m_view = view.get();
-        m_engine = std::make_unique<CGameClientEngine>(std::move(view));
-        m_engine->CreateGameFrameEngine(&m_kernel);
-        m_engine->OnInitGameEngine();
+        makeEngine();
         m_me = &m_kernel.seat(kOwn, 10, 1, 50'000);
         m_kernel.seat(kOther, 20);
     }
     void enterFree(std::uint8_t system = 1) {
         ASSERT_TRUE(scene(
             GS_FREE,
-            bytesOf(CMD_S_StatusFree{
+            encoded(CMD_S_StatusFree{
                 .cbTimeLeave = 5, .lUserMaxScore = 1'000'000, .wBankerUser = kNoChair, .bEnableSysBanker = system})));
     }
-    bool game(std::uint16_t sub, const Bytes& bytes) {
-        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
-    }
-    bool scene(std::uint8_t status, const Bytes& bytes) {
-        return m_engine->OnEventSceneMessage(status, m_kernel.lookon, bytes.data(), bytes.size());
-    }
     void startBetting() {
-        ASSERT_TRUE(game(SUB_S_GAME_START, bytesOf(CMD_S_GameStart{.lUserMaxScore = 1'000'000, .cbTimeLeave = 15})));
+        ASSERT_TRUE(game(SUB_S_GAME_START, encoded(CMD_S_GameStart{.lUserMaxScore = 1'000'000, .cbTimeLeave = 15})));
     }
-    void freePhase() { ASSERT_TRUE(game(SUB_S_GAME_FREE, bytesOf(CMD_S_GameFree{.cbTimeLeave = 5}))); }
+    void freePhase() { ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5}))); }
     bool bet(ChairId chair, std::uint8_t area, Score score, std::uint8_t robot = 0) {
         return game(SUB_S_PLACE_JETTON,
-                    bytesOf(CMD_S_PlaceJetton{
+                    encoded(CMD_S_PlaceJetton{
                         .wChairID = chair, .cbJettonArea = area, .lJettonScore = score, .cbAndroid = robot}));
     }
     std::vector<std::uint16_t> sentSubs() const {
@@ -60,10 +46,7 @@ protected:
         return subs;
     }
 
-    test::FakeKernel m_kernel;
     CClientUserItem* m_me = nullptr;
-    test::LightRecordingView* m_view = nullptr;
-    std::unique_ptr<CGameClientEngine> m_engine;
 };
 
 TEST_F(LightEngine, TheGoldStartsFromTheOwnUserAndFollowsItsScore) {
@@ -90,7 +73,7 @@ TEST_F(LightEngine, ARepeatStakesWhatTheEchoesBookedAndTheGoldFallsWithItsEcho) 
     m_engine->selectChip(1);
     EXPECT_EQ(m_engine->placeBet(kDove), BetResult::Sent);
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_BET);
-    EXPECT_EQ(m_kernel.sent.back().data, bytesOf(CMD_C_PlaceJetton{.cbJettonArea = kDove, .lJettonScore = 1'000}));
+    EXPECT_EQ(m_kernel.sent.back().data, encoded(CMD_C_PlaceJetton{.cbJettonArea = kDove, .lJettonScore = 1'000}));
     EXPECT_EQ(m_engine->continueCash(), 0) << "a bet is no repeat";
     EXPECT_EQ(m_engine->thisRangeCash(), 0) << "the tap books nothing";
     ASSERT_TRUE(bet(kOwn, kDove, 1'000));
@@ -110,7 +93,7 @@ TEST_F(LightEngine, ARepeatStakesWhatTheEchoesBookedAndTheGoldFallsWithItsEcho) 
     echo.lUserJettonScore[kShark] = 100;
     echo.lAllJettonScore[kDove] = 3'000;
     echo.lAllJettonScore[kShark] = 100;
-    ASSERT_TRUE(game(SUB_S_CONTINUE_JETTON, bytesOf(echo)));
+    ASSERT_TRUE(game(SUB_S_CONTINUE_JETTON, encoded(echo)));
     EXPECT_EQ(m_engine->ownGold(), gold - 1'100);
     EXPECT_EQ(m_engine->thisRangeCash(), 1'100);
     EXPECT_EQ(m_engine->allOn(kDove), 3'000);
@@ -119,7 +102,7 @@ TEST_F(LightEngine, ARepeatStakesWhatTheEchoesBookedAndTheGoldFallsWithItsEcho) 
     echo.wChairID = kOther;
     echo.lUserJettonScore[kDove] = 9'000;
     echo.lAllJettonScore[kDove] = 12'000;
-    ASSERT_TRUE(game(SUB_S_CONTINUE_JETTON, bytesOf(echo)));
+    ASSERT_TRUE(game(SUB_S_CONTINUE_JETTON, encoded(echo)));
     EXPECT_EQ(m_engine->ownOn(kDove), 1'000);
     EXPECT_EQ(m_engine->allOn(kDove), 12'000);
     EXPECT_EQ(m_engine->ownGold(), gold - 1'100);
@@ -138,7 +121,7 @@ TEST_F(LightEngine, ABetFallsToTheChipTheGoldCoversOrIsRefused) {
     startBetting();
     m_engine->selectChip(1);
     EXPECT_EQ(m_engine->placeBet(kRabbit), BetResult::Sent);
-    EXPECT_EQ(m_kernel.sent.back().data, bytesOf(CMD_C_PlaceJetton{.cbJettonArea = kRabbit, .lJettonScore = 100}));
+    EXPECT_EQ(m_kernel.sent.back().data, encoded(CMD_C_PlaceJetton{.cbJettonArea = kRabbit, .lJettonScore = 100}));
     EXPECT_EQ(m_engine->selectedChip(), 100);
 
     m_me->GetUserInfo()->lScore = 50;
@@ -146,7 +129,7 @@ TEST_F(LightEngine, ABetFallsToTheChipTheGoldCoversOrIsRefused) {
     const std::size_t sent = m_kernel.sent.size();
     EXPECT_EQ(m_engine->placeBet(kRabbit), BetResult::NoGold);
     EXPECT_EQ(m_kernel.sent.size(), sent);
-    m_engine->OnEventGameMessage(SUB_S_CLEAR_JETTON, bytesOf(CMD_S_CeanJetton{}).data(), CMD_S_CeanJetton::kSize);
+    m_engine->OnEventGameMessage(SUB_S_CLEAR_JETTON, encoded(CMD_S_CeanJetton{}).data(), CMD_S_CeanJetton::kSize);
     EXPECT_FALSE(m_view->areas) << "below the least chip every chip and area is off";
 }
 
@@ -155,7 +138,7 @@ TEST_F(LightEngine, AClearGivesTheOwnBetsBackAndSendsAllTheSame) {
     startBetting();
     EXPECT_TRUE(m_engine->clearBets());
     EXPECT_EQ(m_kernel.sent.back().sub, SUB_C_CLEAR_JETTON);
-    EXPECT_EQ(m_kernel.sent.back().data, bytesOf(CMD_C_ClearJetton{kOwn}));
+    EXPECT_EQ(m_kernel.sent.back().data, encoded(CMD_C_ClearJetton{kOwn}));
     ASSERT_TRUE(bet(kOwn, kRabbit, 1'000));
     ASSERT_TRUE(bet(kOwn, kFowls, 100));
     EXPECT_EQ(m_engine->ownGold(), 48'900);
@@ -166,7 +149,7 @@ TEST_F(LightEngine, AClearGivesTheOwnBetsBackAndSendsAllTheSame) {
     EXPECT_EQ(m_engine->thisRangeCash(), 0);
     CMD_S_CeanJetton totals;
     totals.lAllJettonScore[kRabbit] = 400;
-    ASSERT_TRUE(game(SUB_S_CLEAR_JETTON, bytesOf(totals)));
+    ASSERT_TRUE(game(SUB_S_CLEAR_JETTON, encoded(totals)));
     EXPECT_EQ(m_engine->allOn(kRabbit), 400);
     EXPECT_EQ(m_engine->allOn(kFowls), 0);
 }
@@ -219,7 +202,7 @@ TEST_F(LightEngine, JoiningInPlayShowsThePhaseButBetsFromTheNextRound) {
     CMD_S_StatusPlay play{.lUserMaxScore = 1'000'000, .bEnableSysBanker = 1, .cbTimeLeave = 9};
     play.lAllJettonScore[kLion] = 7'000;
     play.lUserJettonScore[kLion] = 1'000;
-    ASSERT_TRUE(scene(GS_PLACE_JETTON, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, encoded(play)));
     EXPECT_EQ(m_engine->status(), GS_PLACE_JETTON);
     EXPECT_EQ(m_engine->timeMode(), kModeFree);
     EXPECT_EQ(m_engine->allOn(kLion), 7'000);
@@ -231,18 +214,18 @@ TEST_F(LightEngine, JoiningInPlayShowsThePhaseButBetsFromTheNextRound) {
     EXPECT_EQ(m_engine->placeBet(kLion), BetResult::Sent);
 
     play.cbGameStatus = GS_GAME_END;
-    ASSERT_TRUE(scene(GS_GAME_END, bytesOf(play)));
+    ASSERT_TRUE(scene(GS_GAME_END, encoded(play)));
     EXPECT_EQ(m_engine->timeMode(), kModeResult);
-    EXPECT_FALSE(scene(7, bytesOf(play)));
-    EXPECT_FALSE(scene(GS_FREE, bytesOf(play)));
+    EXPECT_FALSE(scene(7, encoded(play)));
+    EXPECT_FALSE(scene(GS_FREE, encoded(play)));
 }
 
 TEST_F(LightEngine, RecordsAndStopsFillTheHistoryAndTheStripShowsTheNewestEight) {
     enterFree();
     for (const std::uint16_t sub : {103, 104, 108, 105, 109, 110})
         EXPECT_TRUE(game(sub, Bytes(3, 0xFF))) << sub;
-    Bytes records = bytesOf(recordOf(kResultLion));
-    const Bytes second = bytesOf(tagServerGameRecord{.bFlags = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
+    Bytes records = encoded(recordOf(kResultLion));
+    const Bytes second = encoded(tagServerGameRecord{.bFlags = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
     records.insert(records.end(), second.begin(), second.end());
     ASSERT_TRUE(game(SUB_S_SEND_RECORD, records));
     EXPECT_EQ(m_engine->history(), (std::vector<ResultType>{kResultLion, kResultRabbit, kResultGoldShark}));
@@ -262,7 +245,7 @@ TEST_F(LightEngine, RecordsAndStopsFillTheHistoryAndTheStripShowsTheNewestEight)
 TEST_F(LightEngine, ASharkRoundCountsItsScoreOnceAndItsBonusEntersNoHistory) {
     enterFree();
     startBetting();
-    ASSERT_TRUE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 20,
+    ASSERT_TRUE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTimeLeave = 20,
                                                            .cbTargetLamp = kSharkLamp,
                                                            .cbBonusLamp = 2,
                                                            .cbShaYuAddMulti = 6,
@@ -274,7 +257,7 @@ TEST_F(LightEngine, ASharkRoundCountsItsScoreOnceAndItsBonusEntersNoHistory) {
     EXPECT_EQ(m_engine->onLightStopped(2, true), kResultRabbit);
     EXPECT_EQ(m_engine->history(), std::vector<ResultType>{kResultShark});
     EXPECT_EQ(m_engine->totalScore(), 3'000);
-    EXPECT_FALSE(game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTargetLamp = 29})));
+    EXPECT_FALSE(game(SUB_S_GAME_END, encoded(CMD_S_GameEnd{.cbTargetLamp = 29})));
 }
 
 } // namespace

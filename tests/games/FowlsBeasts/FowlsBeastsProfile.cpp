@@ -1,5 +1,6 @@
 #include "Classes/Games/FowlsBeasts/AnimalBattleView.h"
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/FowlsBeasts/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
 #include "tests/games/common/RecordBytes.h"
@@ -13,20 +14,7 @@ GameProfile fowlsBeastsProfile() {
     profile.name = "FowlsBeasts";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        kernel.seat(7, 100, 1, 2'000'000);
-        for (const std::uint16_t chair : {0, 1, 2, 50, 99})
-            kernel.seat(chair, 200 + chair);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<LightRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
+    tables::setTableEngines<CGameClientEngine, LightRecordingView>(profile, [] { return createGameClientView(); });
     // Subs 103, 104 and 108 of any size are taken; the records are a list of any whole number.
     profile.messages = {
         {SUB_S_GAME_FREE, CMD_S_GameFree::kSize},

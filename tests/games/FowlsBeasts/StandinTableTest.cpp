@@ -1,8 +1,8 @@
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "standin/games/FowlsBeasts/FowlsBeastsTable.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/FowlsBeasts/RecordingView.h"
 #include "tests/games/common/FakeKernel.h"
-#include "tests/games/common/FakeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +11,14 @@ using standin::fowlsbeasts::FowlsBeastsTable;
 
 namespace {
 
-constexpr ChairId kPlayer = 99;
+using test::tables::decoded;
 
-template <class R> std::optional<R> decoded(const test::FakeTable::Sent& sent) {
-    return decodeRecord<R>(std::span<const std::uint8_t>(sent.data));
-}
-
-/// A table of 99 robots and the player on the last chair, everyone with 200,000.
-class LightStandin : public ::testing::Test {
+/// A table of 99 robots and the player on the last chair, everyone with 200,000; the table takes its bets as sub 11.
+class LightStandin : public test::tables::StandinTable<FowlsBeastsTable, 200'000> {
 protected:
-    void SetUp() override {
-        for (ChairId chair = 0; chair < kPlayer; ++chair)
-            m_context.setRobot(chair, true);
-        std::ranges::fill(m_context.golds, 200'000);
-        m_context.continuous = true;
-        m_table.onStart(m_context);
-    }
-    bool send(std::uint16_t sub, std::span<const std::uint8_t> payload = {}) {
-        return m_table.onMessage(m_context, kPlayer, sub, payload);
-    }
     bool bet(std::uint8_t area, Score score) {
         return send(SUB_C_BET, encodeRecord(CMD_C_PlaceJetton{.cbJettonArea = area, .lJettonScore = score}));
     }
-    std::vector<test::FakeTable::Sent> toPlayer(std::uint16_t sub) const {
-        std::vector<test::FakeTable::Sent> found;
-        for (const auto& sent : m_context.of(sub))
-            if (sent.chair == kPlayer || sent.chair == kNoChair) found.push_back(sent);
-        return found;
-    }
-
-    test::FakeTable m_context{BANKER::kChairCount};
-    FowlsBeastsTable m_table;
 };
 
 TEST_F(LightStandin, RoundsLoopAndAreBookedAsTheResultPhaseEnds) {
