@@ -92,8 +92,9 @@ def outcome_picture(key):
     def draw(p):
         p.disc(100, 90, 88, radial(100, 90, 88, rgba("#fff3a0", 0.95), rgba(tone, 0.85), rgba(tone, 0.0)))
         p.disc(100, 90, 66, solid("#fdfbf0", 0.95), solid(tone), 5)
-        face(p, key, 100, 88, 74)
-        p.text(100, 178, name, 30, solid(PALE_GOLD), outline=NIGHT)
+        # The name keeps inside the disc: below it, the shown picture would run into the phase's words.
+        face(p, key, 100, 78, 64)
+        p.text(100, 136, name, 24, solid(tone), outline=None)
 
     return Art(200, 200, draw)
 

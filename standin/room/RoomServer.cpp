@@ -146,6 +146,19 @@ std::size_t RoomServer::dropConnections() {
     return open.size();
 }
 
+std::size_t RoomServer::sendSystemMessage(std::uint16_t type, std::string_view text) {
+    Packet message;
+    message.append(type).append(static_cast<std::uint16_t>(CMUtf8::utf8_ucs2(text).size() + 1));
+    message.appendTrailingText(text);
+    std::size_t sent = 0;
+    for (const auto& user : m_users) {
+        if (user->robot() || user->table == kNoTable || !user->frameReady || user->connection.expired()) continue;
+        sendTo(*user, {kMainGameFrame, frame_cmd::kSubSystemMessage}, message);
+        ++sent;
+    }
+    return sent;
+}
+
 void RoomServer::onOpened(Connection& connection) {
     std::erase_if(m_connections, [](const auto& weak) { return weak.expired(); });
     m_connections.push_back(std::static_pointer_cast<Connection>(connection.shared_from_this()));

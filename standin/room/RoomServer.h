@@ -62,6 +62,9 @@ public:
     std::uint16_t serverId() const { return m_room.serverId; }
     /// Closes every open connection from the room's end, as a network that fails does; how many there were.
     std::size_t dropConnections();
+    /// A system message of the game frame, of that type and text, to every player whose game runs at a table; how
+    /// many were sent one.
+    std::size_t sendSystemMessage(std::uint16_t type, std::string_view text);
 
 private:
     struct User;

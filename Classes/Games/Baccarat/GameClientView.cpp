@@ -114,30 +114,19 @@ public:
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "确定退出房间？",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kChipAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("确定退出房间？", {kChipAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    initFrame();
     CPKCard::loadCardTextrue();
     loadGameView();
     schedule("baccarat.second", engine::Timing::every(1.0f), [this](float) { perSecond(); });
