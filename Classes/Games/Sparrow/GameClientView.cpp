@@ -25,6 +25,11 @@ constexpr int kMenuZ = 100;
 constexpr int kClockZ = 101;
 constexpr int kDiceZ = 102;
 constexpr int kEndZ = 1000;
+/// The operation buttons stand in a row across the table's middle, win and kong left of the own seat's clock, peng
+/// and pass right of it: above the own seat's third row of discards and below the side seats' clock places. Lower
+/// down they would lie on the own discards, or on a kong's top tile beside them.
+constexpr float kOperateY = 223;
+constexpr float kOperateScale = 0.38f;
 
 TableShellOptions shellOptions() {
     TableShellOptions options;
@@ -161,10 +166,10 @@ void CGameClientView::init() {
     };
     const std::array<ButtonLook, kButtonCount> looks{{
         {"btnReady", "xlch_btn_ready.png", {400, 48}, 1.0f, &CGameClientView::onReady},
-        {"btnPass", "xlch_btn_pass.png", {550, 120}, 0.5f, &CGameClientView::onPass},
-        {"btnHu", "xlch_btn_hu.png", {250, 120}, 0.5f, &CGameClientView::onHu},
-        {"btnGang", "xlch_btn_gang.png", {325, 120}, 0.5f, &CGameClientView::onGang},
-        {"btnPeng", "xlch_btn_peng.png", {475, 120}, 0.5f, &CGameClientView::onPeng},
+        {"btnPass", "xlch_btn_pass.png", {528, kOperateY}, kOperateScale, &CGameClientView::onPass},
+        {"btnHu", "xlch_btn_hu.png", {272, kOperateY}, kOperateScale, &CGameClientView::onHu},
+        {"btnGang", "xlch_btn_gang.png", {330, kOperateY}, kOperateScale, &CGameClientView::onGang},
+        {"btnPeng", "xlch_btn_peng.png", {470, kOperateY}, kOperateScale, &CGameClientView::onPeng},
         {"btnTrade", "xlch_trade_card.png", {400, 120}, 1.0f, &CGameClientView::onTradeCard},
     }};
     for (std::size_t k = 0; k < kButtonCount; ++k) {
