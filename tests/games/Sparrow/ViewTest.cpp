@@ -146,6 +146,20 @@ TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockS
     EXPECT_TRUE(sentOf(SUB_C_OUT_CARD).empty());
 }
 
+TEST_F(SparrowViewTest, TheRuleStatesCardStatusFollowsTheOwnTurnToDiscard) {
+    rejoin();
+    MRuleAuxManager& rules = *MSingleton<MRuleAuxManager>::instance();
+    rules.setCardStatus(false);
+    ASSERT_TRUE(
+        game(SUB_S_OPERATE_RESULT,
+             test::recordBytes(CMD_S_OperateResult{
+                 .wOperateUser = kOwnSeat, .wProvideUser = 0, .cbOperateCode = WIK_PENG, .cbOperateCard = 0x05})));
+    EXPECT_TRUE(rules.getCardStatus()) << "a peng leaves the own player to discard";
+    ASSERT_TRUE(
+        game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x19})));
+    EXPECT_FALSE(rules.getCardStatus()) << "the confirmed discard ends the turn";
+}
+
 TEST_F(SparrowViewTest, TheExchangeTakesExactlyThreePicks) {
     CMD_S_GameStart start{.wBankerUser = 0};
     start.cbCardData = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0};
