@@ -263,6 +263,12 @@ TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
             shownPictures(group, tiles);
     }
     ASSERT_GT(tiles.size(), 100u);
+    // The top seat's discards stand clear of its hand.
+    for (const MCardNode* hand : cards().hand(0)) {
+        if (!hand->isVisible()) continue;
+        for (const MCardNode* discard : cards().discards(0))
+            EXPECT_FALSE(hand->getWorldBoundingBox().intersects(discard->getWorldBoundingBox()));
+    }
     const engine::Size clock = m_view->clock()->getContentSize();
     for (const engine::Vec2 place : CGameClientView::kClockPlaces)
         tiles.push_back({place.x - clock.width / 2, place.y - clock.height / 2, clock.width, clock.height});
