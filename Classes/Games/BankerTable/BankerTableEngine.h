@@ -98,6 +98,11 @@ protected:
 
 /// A table's engine with its screen: registered for its kind and process name, closing its screen with the game.
 /// `View` is the table's screen interface; the table binds it to itself once constructed.
+///
+/// The messages every betting table shares are dispatched here, each sub to its handler: a table overrides the
+/// handlers of the subs it reads; a sub it does not read, and any sub none of the tables share (`OnSubOther`), is
+/// taken and ignored. The entry snapshot goes to `OnSceneFree` or `OnScenePlay` by the frame's status; any other
+/// status is refused.
 template <class View> class CBankerTableEngineWith : public CBankerTableEngine {
 public:
     bool OnInitGameEngine() override {
@@ -107,9 +112,55 @@ public:
     void OnCloseGame() override { m_view->CloseGameViewWnd(); }
     View& view() { return *m_view; }
 
+    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override {
+        if (ignoresMessagesWhileClosing() && m_view->isClosing()) return true;
+        const Bytes bytes = data ? Bytes(data, size) : Bytes();
+        switch (sub) {
+        case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
+        case SUB_S_GAME_START: return OnSubGameStart(bytes);
+        case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
+        case SUB_S_GAME_END: return OnSubGameEnd(bytes);
+        case SUB_S_APPLY_BANKER: return OnSubApplyBanker(bytes);
+        case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
+        case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
+        case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceJettonFail(bytes);
+        case SUB_S_CANCEL_BANKER: return OnSubCancelBanker(bytes);
+        default: return OnSubOther(sub, bytes);
+        }
+    }
+    bool OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) override {
+        const Bytes bytes = data ? Bytes(data, size) : Bytes();
+        switch (status) {
+        case GS_FREE: return OnSceneFree(bytes);
+        case GS_PLACE_JETTON:
+        case GS_GAME_END: return OnScenePlay(status, bytes);
+        default: return false;
+        }
+    }
+
 protected:
+    using Bytes = std::span<const std::uint8_t>;
+
     CBankerTableEngineWith(std::size_t areas, std::uint16_t kind, const char* process, std::unique_ptr<View> view)
         : CBankerTableEngine(areas), m_view(std::move(view)), m_kind(kind), m_process(process) {}
+
+    /// Whether a message that arrives while the screen closes is taken without being read.
+    virtual bool ignoresMessagesWhileClosing() const { return true; }
+
+    virtual bool OnSubGameFree(Bytes) { return false; }
+    virtual bool OnSubGameStart(Bytes) { return false; }
+    virtual bool OnSubPlaceJetton(Bytes) { return false; }
+    virtual bool OnSubGameEnd(Bytes) { return false; }
+    virtual bool OnSubApplyBanker(Bytes) { return true; }
+    virtual bool OnSubChangeBanker(Bytes) { return true; }
+    virtual bool OnSubGameRecord(Bytes) { return true; }
+    virtual bool OnSubPlaceJettonFail(Bytes) { return true; }
+    virtual bool OnSubCancelBanker(Bytes) { return true; }
+    /// A sub of the table's own.
+    virtual bool OnSubOther(std::uint16_t, Bytes) { return true; }
+    virtual bool OnSceneFree(Bytes) { return false; }
+    /// `status` is the frame's, 100 or 101.
+    virtual bool OnScenePlay(std::uint8_t, Bytes) { return false; }
 
     std::unique_ptr<View> m_view;
 
