@@ -38,34 +38,29 @@ void CGameClientEngine::onBettingClosed() {
     m_view->refreshButtons();
 }
 
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    if (m_view->isClosing()) return true;
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER:
-        if (!onApplyBanker(bytes)) return false;
-        m_view->refreshBanker();
-        UpdateButtonContron();
-        return true;
-    case SUB_S_CANCEL_BANKER: {
-        const auto message = decodeAsserted<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)");
-        if (!message) return false;
-        onCancelBanker(message->wCancelUser);
-        m_view->refreshBanker();
-        UpdateButtonContron();
-        return true;
-    }
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL:
-        return sizeAsserted<CMD_S_PlaceJettonFail>(bytes, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
-    case SUB_S_CHECK_IMAGE: return sizeAsserted<CMD_C_CheckImage>(bytes, "wDataSize == sizeof(CMD_C_CheckImage)");
-    default: return true;
-    }
+bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
+    if (!onApplyBanker(data)) return false;
+    m_view->refreshBanker();
+    UpdateButtonContron();
+    return true;
+}
+
+bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
+    const auto message = decodeAsserted<CMD_S_CancelBanker>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
+    if (!message) return false;
+    onCancelBanker(message->wCancelUser);
+    m_view->refreshBanker();
+    UpdateButtonContron();
+    return true;
+}
+
+bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
+    return sizeAsserted<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
+}
+
+bool CGameClientEngine::OnSubOther(std::uint16_t sub, Bytes data) {
+    if (sub == SUB_S_CHECK_IMAGE) return sizeAsserted<CMD_C_CheckImage>(data, "wDataSize == sizeof(CMD_C_CheckImage)");
+    return true;
 }
 
 bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
