@@ -147,10 +147,10 @@ protected:
     /// Whether a message that arrives while the screen closes is taken without being read.
     virtual bool ignoresMessagesWhileClosing() const { return true; }
 
-    virtual bool OnSubGameFree(Bytes) { return false; }
-    virtual bool OnSubGameStart(Bytes) { return false; }
-    virtual bool OnSubPlaceJetton(Bytes) { return false; }
-    virtual bool OnSubGameEnd(Bytes) { return false; }
+    virtual bool OnSubGameFree(Bytes data) = 0;
+    virtual bool OnSubGameStart(Bytes data) = 0;
+    virtual bool OnSubPlaceJetton(Bytes data) = 0;
+    virtual bool OnSubGameEnd(Bytes data) = 0;
     virtual bool OnSubApplyBanker(Bytes) { return true; }
     virtual bool OnSubChangeBanker(Bytes) { return true; }
     virtual bool OnSubGameRecord(Bytes) { return true; }
@@ -158,9 +158,9 @@ protected:
     virtual bool OnSubCancelBanker(Bytes) { return true; }
     /// A sub of the table's own.
     virtual bool OnSubOther(std::uint16_t, Bytes) { return true; }
-    virtual bool OnSceneFree(Bytes) { return false; }
+    virtual bool OnSceneFree(Bytes data) = 0;
     /// `status` is the frame's, 100 or 101.
-    virtual bool OnScenePlay(std::uint8_t, Bytes) { return false; }
+    virtual bool OnScenePlay(std::uint8_t status, Bytes data) = 0;
 
     std::unique_ptr<View> m_view;
 
