@@ -1,7 +1,6 @@
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
@@ -172,23 +171,6 @@ void CGameClientEngine::pageHistory(bool older) {
     m_view->refreshHistory();
 }
 
-bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
-    if (!sizeAsserted<CMD_S_ApplyBanker>(data, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(data))
-        return false;
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
-}
-
-bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
-    const auto message = decodeAsserted<CMD_S_CancelBanker>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
-    if (!message) return false;
-    onCancelBanker(message->wCancelUser);
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
-}
-
 bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
     if (!sizeAsserted<CMD_S_ChangeBanker>(data, "wDataSize == sizeof(CMD_S_ChangeBanker)")) return false;
     if (m_view->isClosing()) return true;
@@ -199,10 +181,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     // Every record counts, before the grid is drawn and after.
     for (const auto& record : *records)

@@ -97,11 +97,11 @@ private:
     bool OnSubGameStart(Bytes data) override;
     bool OnSubPlaceJetton(Bytes data) override;
     bool OnSubGameEnd(Bytes data) override;
-    bool OnSubApplyBanker(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, true); }
     bool OnSubChangeBanker(Bytes data) override;
     bool OnSubGameRecord(Bytes data) override;
     bool OnSubPlaceJettonFail(Bytes data) override;
-    bool OnSubCancelBanker(Bytes data) override;
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
     bool OnSceneFree(Bytes data) override;
     bool OnScenePlay(std::uint8_t status, Bytes data) override;
     Score buttonCeiling() const override { return m_ceiling; }

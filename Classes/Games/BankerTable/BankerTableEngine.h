@@ -7,12 +7,14 @@
 #include "Classes/Games/BankerTable/TableButtons.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/RoomCommands.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace BANKER {
 
@@ -44,6 +46,13 @@ template <class R> std::optional<R> decodeAsserted(std::span<const std::uint8_t>
 }
 template <class R> bool sizeAsserted(std::span<const std::uint8_t> data, std::string_view check) {
     return CGAssertHelper::Assert(data.size() == R::kSize, check);
+}
+/// Sub 106: the table's `Record`s, as many as one message holds; a size that is no whole number of them is named
+/// to the player as the server would be told of it.
+template <class Record> std::optional<std::vector<Record>> decodeRecordsAsserted(std::span<const std::uint8_t> data) {
+    if (!CGAssertHelper::Assert(data.size() % Record::kSize == 0, "wDataSize%sizeof(tagServerGameRecord) == 0"))
+        return std::nullopt;
+    return decodeList<Record>(data, room_cmd::kMaxPayload / Record::kSize);
 }
 
 /// The engine every betting table stands on: the phase and its clock, the bet book, the banker seat and its queue,
@@ -146,6 +155,25 @@ protected:
 
     /// Whether a message that arrives while the screen closes is taken without being read.
     virtual bool ignoresMessagesWhileClosing() const { return true; }
+
+    /// Sub 103 and sub 108 of the tables whose records name the chair (sub 103's size asserted when `asserted`,
+    /// sub 108's always): the queue changes, the screen redraws the banker and `onBankerQueueChanged` follows.
+    bool applyByChair(Bytes data, bool asserted) {
+        if (asserted && !sizeAsserted<CMD_S_ApplyBanker>(data, "wDataSize == sizeof(CMD_S_ApplyBanker)")) return false;
+        if (!onApplyBanker(data)) return false;
+        m_view->refreshBanker();
+        onBankerQueueChanged();
+        return true;
+    }
+    bool cancelByChair(Bytes data) {
+        const auto message = decodeAsserted<CancelBankerByChair>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
+        if (!message) return false;
+        onCancelBanker(message->wCancelUser);
+        m_view->refreshBanker();
+        onBankerQueueChanged();
+        return true;
+    }
+    virtual void onBankerQueueChanged() {}
 
     virtual bool OnSubGameFree(Bytes data) = 0;
     virtual bool OnSubGameStart(Bytes data) = 0;

@@ -46,6 +46,7 @@ protected:
         m_buttons = this->buttonsNow(m_chips, m_systemBanker, buttonCeiling());
         this->m_view->refreshButtons();
     }
+    void onBankerQueueChanged() override { UpdateButtonContron(); }
     /// Every chip and both banker buttons are disabled (not hidden) until the phase changes.
     void onBettingClosed() override {
         m_buttons.applyEnabled = false;

@@ -3,7 +3,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
@@ -36,22 +35,6 @@ void CGameClientEngine::OnCloseGame() {
 void CGameClientEngine::onBettingClosed() {
     m_clockClosed = true;
     m_view->refreshButtons();
-}
-
-bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
-    if (!onApplyBanker(data)) return false;
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
-}
-
-bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
-    const auto message = decodeAsserted<CMD_S_CancelBanker>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
-    if (!message) return false;
-    onCancelBanker(message->wCancelUser);
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
 }
 
 bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
@@ -197,10 +180,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     for (const auto& record : *records) {
         WinFlags flags{};

@@ -90,8 +90,8 @@ private:
     bool OnSubGameEnd(Bytes data) override;
     bool OnSubChangeBanker(Bytes data) override;
     bool OnSubGameRecord(Bytes data) override;
-    bool OnSubApplyBanker(Bytes data) override;
-    bool OnSubCancelBanker(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, false); }
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
     bool OnSubPlaceJettonFail(Bytes data) override;
     bool OnSubOther(std::uint16_t sub, Bytes data) override;
     bool OnSceneFree(Bytes data) override;
@@ -99,6 +99,7 @@ private:
     /// What both entry scenes carry: the banker seat, the own maximum and the table's limits.
     template <class Scene> void takeScene(const Scene& scene);
     void UpdateButtonContron();
+    void onBankerQueueChanged() override { UpdateButtonContron(); }
     void addHistory(const WinFlags& flags);
     /// The shown gold: the own user's score, or the signed-in gold without one.
     void updateGold();

@@ -3,7 +3,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
@@ -179,10 +178,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     std::size_t added = 0;
     for (const auto& record : *records) {

@@ -2,7 +2,6 @@
 
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
@@ -31,21 +30,6 @@ CGameClientEngine::~CGameClientEngine() = default;
 bool CGameClientEngine::OnResetGameEngine() {
     m_banker.rounds = 0;
     m_banker.winnings = 0;
-    return true;
-}
-
-bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
-    if (!sizeAsserted<CMD_S_ApplyBanker>(data, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(data))
-        return false;
-    m_view->refreshBanker();
-    return true;
-}
-
-bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
-    const auto message = decodeAsserted<CMD_S_CancelBanker>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
-    if (!message) return false;
-    onCancelBanker(message->wCancelUser);
-    m_view->refreshBanker();
     return true;
 }
 
@@ -165,11 +149,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    // As many as one message holds.
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     for (const auto& record : *records) {
         RoundFlags flags{};

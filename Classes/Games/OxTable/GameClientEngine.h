@@ -72,8 +72,8 @@ private:
     bool OnSubGameEnd(Bytes data) override;
     bool OnSubChangeBanker(Bytes data) override;
     bool OnSubGameRecord(Bytes data) override;
-    bool OnSubApplyBanker(Bytes data) override;
-    bool OnSubCancelBanker(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, true); }
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
     bool OnSubOther(std::uint16_t sub, Bytes data) override;
     bool OnSubPlaceJettonFail(Bytes data) override;
     bool OnSubCatchBanker(Bytes data);

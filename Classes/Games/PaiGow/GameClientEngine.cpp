@@ -185,12 +185,6 @@ void CGameClientEngine::onShowComplete() {
     if (m_end.player < 0) m_view->playSound("WenZhouTwo_lost.mp3");
 }
 
-bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
-    if (!onApplyBanker(data)) return false;
-    m_view->refreshBanker();
-    return true;
-}
-
 bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
     const auto message = decodeRecord<CMD_S_CancelBanker>(data);
     if (!message) return false;

@@ -77,7 +77,7 @@ private:
     bool OnSubGameStart(Bytes data) override;
     bool OnSubPlaceJetton(Bytes data) override;
     bool OnSubGameEnd(Bytes data) override;
-    bool OnSubApplyBanker(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, false); }
     bool OnSubCancelBanker(Bytes data) override;
     bool OnSubChangeBanker(Bytes data) override;
     bool OnSubGameRecord(Bytes data) override;
