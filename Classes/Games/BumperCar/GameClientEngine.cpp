@@ -46,15 +46,10 @@ bool CGameClientEngine::OnSubOther(std::uint16_t sub, Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
+bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data,
+                                            std::size_t size) {
     CGAudioHelper::getInstance()->playMusic("BGM_PPC.mid", true);
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(status, bytes);
-    default: return false;
-    }
+    return CBankerTableEngineWith::OnEventSceneMessage(status, watching, data, size);
 }
 
 void CGameClientEngine::updateGold() {
