@@ -160,7 +160,8 @@ pack.picture("ANIMAL_digits.png", digit_strip("0123456789", 72, "gold"))
 # The waiting animation: a ring of dots running round, with its words.
 def waiting(frame):
     def draw(p):
-        p.box(10, 60, 460, 120, 60, solid("#0b1434", 0.85), solid(GOLD), 4)
+        # The plate covers the ring of dots whole: the waiting stands over the score row below the lamps.
+        p.box(10, 10, 460, 220, 60, solid("#0b1434"), solid(GOLD), 4)
         p.text(240, 120, "等待开奖", 54, solid(PALE_GOLD), outline=NIGHT)
         for dot in range(12):
             angle = 2 * math.pi * dot / 12
