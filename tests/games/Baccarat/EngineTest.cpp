@@ -200,6 +200,7 @@ TEST_F(BaccaratEngine, EveryRecordCountsAndTheGridPagesWithinWhatItHolds) {
 
 TEST_F(BaccaratEngine, ButtonsBankerSeatAndTheBettingClock) {
     startBetting();
+    EXPECT_TRUE(m_view->called("sound jj30_GAME_START.MP3")) << "through the screen's effects, which the switch mutes";
     // 1,000,000 gold: chips up to 1,000,000.
     EXPECT_EQ(m_engine->buttons().chips, (std::vector<bool>{true, true, true, true, true, false, false}));
     m_engine->OnEventGameClockInfo(kOwn, 0, IDI_PLACE_JETTON);
