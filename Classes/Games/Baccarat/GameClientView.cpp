@@ -50,6 +50,8 @@ constexpr int kOverlayZ = 30;
 /// The area totals' digits and their distance from the area's centre.
 constexpr float kTotalScale = 0.6f;
 constexpr float kTotalOffset = 70;
+/// Chips lie within this of the area's centre, up and down: clear of the totals.
+constexpr float kChipBand = 52;
 
 std::string chipPicture(std::size_t chip) {
     return fmt::format("jj30_chouma{}.png", kChipPictures[chip]);
@@ -305,13 +307,14 @@ engine::Sprite* CGameClientView::drawChip(std::uint8_t area, Score value) {
     const engine::Size size = chip->getContentSize();
     const float width = size.width * kChipScale;
     const float height = size.height * kChipScale;
-    // The whole chip inside the area, clear of its labels; centred on an axis it fills.
+    // The whole chip inside the area, within the band between its totals; centred on an axis it fills.
     const auto along = [this](float origin, float room, float extent) {
         const int spare = static_cast<int>(room - extent);
         if (spare <= 0) return origin + room / 2;
         return origin + extent / 2 + static_cast<float>(m_chipRandom() % static_cast<unsigned>(spare));
     };
-    chip->setPosition({along(box.x + 20, box.width - 40, width), along(box.y + 45, box.height - 90, height)});
+    chip->setPosition(
+        {along(box.x + 20, box.width - 40, width), along(box.y + box.height / 2 - kChipBand, 2 * kChipBand, height)});
     engine::Sprite* drawn = chip.get();
     m_betPanel->addChild(chip, 5);
     return drawn;
