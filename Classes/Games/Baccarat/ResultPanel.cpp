@@ -92,18 +92,22 @@ engine::Vec2 CGameClientView::cardPlace(std::size_t hand, std::size_t index) con
 }
 
 void CGameClientView::clearCards() {
-    for (auto& hand : m_handCards) {
-        for (CPKCard* card : hand)
+    // Every card goes, those still flying to their place as well, and no more are dealt.
+    if (m_timeline) m_timeline->stopAllActions();
+    if (m_cardLayer) {
+        std::vector<engine::Node*> cards;
+        for (const auto& child : m_cardLayer->getChildren())
+            if (dynamic_cast<CPKCard*>(child.get())) cards.push_back(child.get());
+        for (engine::Node* card : cards)
             card->removeFromParent();
-        hand.clear();
     }
+    m_handCards = {};
     for (auto* tip : m_tips)
         if (tip) tip->setString("");
 }
 
 void CGameClientView::dealCards() {
     stopShow();
-    clearCards();
     m_next = {0, 0};
     m_turn = kPlayerHand;
     if (m_engine == nullptr) return;
@@ -154,7 +158,6 @@ void CGameClientView::sendCard() {
 
 void CGameClientView::showCardsOpen() {
     stopShow();
-    clearCards();
     if (m_engine == nullptr) return;
     const HandCounts& counts = m_engine->cardCounts();
     for (std::size_t hand = 0; hand < 2; ++hand)
@@ -173,24 +176,16 @@ void CGameClientView::showCardsOpen() {
 }
 
 void CGameClientView::stopShow() {
-    if (m_timeline) m_timeline->stopAllActions();
     for (engine::Node* highlight : m_highlights)
         if (highlight) {
             highlight->stopAllActions();
             highlight->setVisible(false);
         }
+    clearCards();
     if (m_cardLayer == nullptr) return;
     while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
         fire->removeFromParent();
-    // Every card goes, those still flying to their place as well, and the result panel back above the screen.
-    std::vector<engine::Node*> cards;
-    for (const auto& child : m_cardLayer->getChildren())
-        if (dynamic_cast<CPKCard*>(child.get())) cards.push_back(child.get());
-    for (engine::Node* card : cards)
-        card->removeFromParent();
-    m_handCards = {};
-    for (auto* tip : m_tips)
-        if (tip) tip->setString("");
+    // The result panel goes back above the screen at once.
     if (m_resultLayer) {
         m_resultLayer->stopAllActions();
         m_resultLayer->setPosition({0, kDesign.height});

@@ -152,6 +152,20 @@ TEST_F(BaccaratView, TheFreePhaseStopsADealCutShortAndLeavesNothingOver) {
     EXPECT_FALSE(shown("Sprite_winner_0"));
 }
 
+TEST_F(BaccaratView, AResultPhaseShorterThanTheDealLeavesNoCardAfterThePanelWent) {
+    betOnThePlayer();
+    CMD_S_GameEnd end{.cbTimeLeave = 8, .cbCardCount = kCounts, .cbTableCardArray = kCards};
+    ASSERT_TRUE(game(SUB_S_GAME_END, recordBytes(end)));
+    for (std::uint32_t left = 8; left >= 6; --left)
+        second(left);
+    ASSERT_LT(m_view->cardsShown(), 6u) << "the deal was still running at 6 s";
+    // At 6 s the panel leaves with every card, and the deal stops: none lands later.
+    second(5);
+    second(4);
+    EXPECT_EQ(cardsOnTheLayer(), 0u);
+    EXPECT_EQ(m_view->cardsShown(), 0u);
+}
+
 TEST_F(BaccaratView, JoiningInTheResultLaysTheCardsAndShowsTheResultWithoutAHistoryEntry) {
     CMD_S_StatusPlay play{.cbTimeLeave = 10,
                           .cbGameStatus = GS_GAME_END,
