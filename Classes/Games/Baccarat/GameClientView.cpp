@@ -7,6 +7,7 @@
 #include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/MaskHelper.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
@@ -47,6 +48,9 @@ constexpr int kTagQueue = 131;
 constexpr engine::Color kQueueColour{154, 205, 50};
 /// The menu, the queue and the rules over the card layer.
 constexpr int kOverlayZ = 30;
+/// How long the input mask holds after a banker button, and after a system button.
+constexpr float kBankerMaskSeconds = 0.5f;
+constexpr float kSystemMaskSeconds = 0.3f;
 /// The area totals' digits and their distance from the area's centre.
 constexpr float kTotalScale = 0.6f;
 constexpr float kTotalOffset = 70;
@@ -483,11 +487,14 @@ void CGameClientView::refreshButtons() {
 
 void CGameClientView::bankerButton(int tag) {
     if (m_engine == nullptr) return;
+    // The mask takes the touches that follow at once, so that one press asks once.
+    CGMaskHelper::getInstance()->show(kBankerMaskSeconds);
     if (tag == kTagApply) m_engine->requestApply();
     if (tag == kTagCancel) m_engine->requestCancel();
 }
 
 void CGameClientView::systemButton(int tag) {
+    CGMaskHelper::getInstance()->show(kSystemMaskSeconds);
     const float height = kDesign.height;
     const auto moveTo = [](engine::Node* node, float y) {
         if (node == nullptr) return;
