@@ -120,6 +120,8 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     // The result shows over every bet.
     drawRobotBets();
     if (m_view->isClosing()) return true;
+    // The clock reports its seconds as it is set, before this round's cards are in: that report shows nothing.
+    m_resultShown = true;
     enterPhase(GS_GAME_END, IDI_DISPATCH_CARD, message->cbTimeLeave);
     m_counts = message->cbCardCount;
     m_cards = message->cbTableCardArray;
@@ -248,6 +250,7 @@ bool CGameClientEngine::OnScenePlay(std::uint8_t, Bytes data) {
     if (!message) return false;
     const std::uint8_t status = message->cbGameStatus;
     if (status != GS_PLACE_JETTON && status != GS_GAME_END) return false;
+    m_resultShown = true; // as at sub 102: the clock's first report comes before the round's cards
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
     clearRound();
     for (std::uint8_t area = 0; area < kAreaCount; ++area) {

@@ -93,11 +93,19 @@ private:
     void sendCard();
     engine::Vec2 cardPlace(std::size_t hand, std::size_t index) const;
     void clearCards();
+    /// The history grid's arrows and markers (in "HistoryPanel.cpp").
+    void loadHistoryPanel();
+    /// The card layer with the result panel and the hands' tips (in "ResultPanel.cpp"); the cards' place.
+    void loadResultPanel();
+    /// Both hands' points on the result panel, then the points panel's figures.
     void drawPoints();
     /// The result panel as the deal begins: no points, no winner, both hands' captions.
     void readyResultPanel();
-    /// The points panel slides onto the felt, or off to the left.
+    /// The points panel on the card layer (in "PointsPanel.cpp"); it slides onto the felt, or off to the left.
+    void loadPointsPanel();
     void movePointsPanel(bool in);
+    /// The round's points and the player's results on the points panel.
+    void fillPointsPanel();
     void setWinFire();
 
     engine::Node* m_root = nullptr;
@@ -116,8 +124,8 @@ private:
     engine::ui::Text* m_clockPhase = nullptr;
     engine::ui::Text* m_clockSeconds = nullptr;
     std::array<engine::Node*, kAreaCount> m_highlights{};
-    std::array<engine::ui::Text*, kAreaCount> m_allLabels{};
-    std::array<engine::ui::Text*, kAreaCount> m_ownLabels{};
+    std::array<MBitmapFont*, kAreaCount> m_allLabels{};
+    std::array<MBitmapFont*, kAreaCount> m_ownLabels{};
     std::array<engine::ui::Button*, kChipValues.size()> m_chips{};
     std::array<engine::Sprite*, 2> m_halos{};
     engine::ui::Button* m_apply = nullptr;
