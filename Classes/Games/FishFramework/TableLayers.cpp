@@ -421,7 +421,14 @@ void C3DToolsLayout::stopAutoFire() {
 void C3DToolsLayout::setCoinAndScore(std::int64_t coins, std::int64_t score) {
     m_coinCount = coins;
     m_score = score;
-    if (auto* label = dynamic_cast<engine::ui::TextAtlas*>(m_coins)) label->setString(fmt::format("{}", coins));
+    auto* label = dynamic_cast<engine::ui::TextAtlas*>(m_coins);
+    if (!label) return;
+    label->setString(fmt::format("{}", coins));
+    // A long amount is narrowed to its strip rather than reaching over the seats beside it.
+    const engine::Node* strip = label->getParent();
+    const float limit = 0.92f * (strip ? strip->getContentSize().width : 0);
+    const float width = label->getContentSize().width;
+    label->setScale(limit > 0 && width > limit ? limit / width : 1.0f);
 }
 
 void C3DToolsLayout::setHelpType(std::int32_t type) {

@@ -38,9 +38,8 @@ public:
     /// A robot bullet whose hit nobody reports counts as landed after this long.
     static constexpr double kRobotBulletSeconds = 10;
     static constexpr std::size_t kMaxBulletsInFlight = 12;
-    /// The side chairs stay closed, their batteries under the tool panel: a player takes chair 6, at the bottom,
-    /// beside the robots on 0-2, 4 and 5.
-    static constexpr std::uint32_t kClosedChairs = 1u << 3 | 1u << 7;
+    /// The chair the robots leave free: the player sits at the bottom.
+    static constexpr int kPlayerChair = 6;
 
     explicit TraceFishTable(const ::tracefish::GameTable& game) : m_game(game) {}
 
