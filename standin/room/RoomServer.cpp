@@ -179,11 +179,14 @@ void RoomServer::placeRobots() {
     std::uint32_t next = Robots::kFirstUserId;
     const std::uint16_t tables = std::min(m_options.robotTables, m_options.tableCount);
     for (TableId table = 0; table < tables; ++table) {
-        // Robots take the open chairs but the last one, which stays free for a player.
+        // Robots take the open chairs but one, by default the last, which stays free for a player.
         std::vector<ChairId> open;
         for (ChairId chair = 0; chair < m_options.chairCount; ++chair)
             if (!chairClosed(chair)) open.push_back(chair);
-        if (!open.empty()) open.pop_back();
+        if (const auto kept = std::ranges::find(open, m_options.playerChair); kept != open.end())
+            open.erase(kept);
+        else if (!open.empty())
+            open.pop_back();
         for (const ChairId chair : open) {
             auto robot = std::make_unique<User>();
             robot->userId = next;

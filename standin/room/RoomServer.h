@@ -35,6 +35,8 @@ public:
         double robotReadySeconds = 1;
         /// Chairs that nobody may take: bit i closes chair i (a four-chair table played by two).
         std::uint32_t disabledChairs = 0;
+        /// The chair that the robots leave free for a player; below 0, the last open one.
+        int playerChair = -1;
     };
 
     RoomServer(Server& server, Ledger& ledger, DynamicPasswords passwords, RoomEntry& room, TableGameFactory factory,
