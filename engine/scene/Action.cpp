@@ -77,7 +77,7 @@ void ActionInstant::update(float) {
 
 // --- sequence ---
 
-Sequence::Sequence(const Actions& actions) : ActionInterval(totalDuration(actions)), m_actions(copies(actions)) {
+Sequence::Sequence(const Actions& actions) : ActionGroup(totalDuration(actions), copies(actions)) {
     float end = 0;
     for (const auto& action : m_actions)
         m_ends.push_back(end += action->getDuration());
@@ -139,7 +139,7 @@ Ref<FiniteTimeAction> Sequence::reverse() const {
 
 // --- spawn ---
 
-Spawn::Spawn(const Actions& actions) : ActionInterval(longestDuration(actions)), m_actions(copies(actions)) {}
+Spawn::Spawn(const Actions& actions) : ActionGroup(longestDuration(actions), copies(actions)) {}
 
 Ref<FiniteTimeAction> Spawn::reverse() const {
     Actions reversed;

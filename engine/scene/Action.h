@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -99,17 +100,27 @@ public:
     Ref<Action> clone() const override { return create(m_duration); }
 };
 
-/// One after another.
-class Sequence : public ActionInterval {
+/// An action made of others, copies of those it is given, in a list or one by one.
+template <class Self> class ActionGroup : public ActionInterval {
 public:
-    static Ref<Sequence> create(const Actions& actions) { return make<Sequence>(actions); }
+    static Ref<Self> create(const Actions& actions) { return make<Self>(actions); }
     template <class... A>
-    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Sequence> create(A&&... actions) {
+    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Self> create(A&&... actions) {
         return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
     }
-    explicit Sequence(const Actions& actions);
 
     Ref<Action> clone() const override { return create(m_actions); }
+
+protected:
+    ActionGroup(float duration, Actions copies) : ActionInterval(duration), m_actions(std::move(copies)) {}
+    Actions m_actions;
+};
+
+/// One after another.
+class Sequence : public ActionGroup<Sequence> {
+public:
+    explicit Sequence(const Actions& actions);
+
     /// The children reversed, last first.
     Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
@@ -117,7 +128,6 @@ public:
     void update(float progress) override;
 
 private:
-    Actions m_actions;
     std::vector<float> m_ends;
     std::vector<char> m_started;
     /// The child that the last update was in.
@@ -125,23 +135,14 @@ private:
 };
 
 /// All at once; it lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup<Spawn> {
 public:
-    static Ref<Spawn> create(const Actions& actions) { return make<Spawn>(actions); }
-    template <class... A>
-    requires(std::convertible_to<A, Ref<FiniteTimeAction>>&&...) static Ref<Spawn> create(A&&... actions) {
-        return create(Actions{Ref<FiniteTimeAction>(std::forward<A>(actions))...});
-    }
     explicit Spawn(const Actions& actions);
 
-    Ref<Action> clone() const override { return create(m_actions); }
     Ref<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
-
-private:
-    Actions m_actions;
 };
 
 /// Runs an action `times` times.

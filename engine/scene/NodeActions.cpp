@@ -23,29 +23,6 @@ Vec2 bezierAt(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
 
 } // namespace
 
-void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
-}
-
-void MoveTo::update(float progress) {
-    if (auto* node = getTarget()) node->setPosition(m_start + (m_end - m_start) * progress);
-}
-
-void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = m_previous = target->getPosition();
-}
-
-void MoveBy::update(float progress) {
-    auto* node = getTarget();
-    if (!node) return;
-    // Whatever else moved the node since the last step is kept, so that offsets add up.
-    m_start += node->getPosition() - m_previous;
-    m_previous = m_start + m_offset * progress;
-    node->setPosition(m_previous);
-}
-
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_startX = target->getScaleX();
@@ -72,15 +49,6 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float progress) {
-    if (auto* node = getTarget()) node->setRotation(m_start + m_delta * progress);
-}
-
-void RotateBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getRotation();
-}
-
-void RotateBy::update(float progress) {
     if (auto* node = getTarget()) node->setRotation(m_start + m_delta * progress);
 }
 

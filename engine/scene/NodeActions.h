@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Tween.h"
 
 #include <array>
 #include <functional>
@@ -9,34 +11,10 @@
 namespace engine {
 
 /// Moves the node to a position.
-class MoveTo : public ActionInterval {
-public:
-    static Ref<MoveTo> create(float duration, Vec2 position) { return make<MoveTo>(duration, position); }
-    MoveTo(float duration, Vec2 position) : ActionInterval(duration), m_end(position) {}
-    Ref<Action> clone() const override { return create(m_duration, m_end); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    Vec2 m_start;
-    Vec2 m_end;
-};
+using MoveTo = Tween<Node, Vec2, &Node::getPosition, &Node::setPosition, TweenKind::To>;
 
 /// Moves the node by an offset. Several at once add up.
-class MoveBy : public ActionInterval {
-public:
-    static Ref<MoveBy> create(float duration, Vec2 offset) { return make<MoveBy>(duration, offset); }
-    MoveBy(float duration, Vec2 offset) : ActionInterval(duration), m_offset(offset) {}
-    Ref<Action> clone() const override { return create(m_duration, m_offset); }
-    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_offset); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    Vec2 m_start;
-    Vec2 m_previous;
-    Vec2 m_offset;
-};
+using MoveBy = Tween<Node, Vec2, &Node::getPosition, &Node::setPosition, TweenKind::AddedBy>;
 
 /// Scales the node to a scale, or multiplies its scale when `relative`.
 class ScaleTo : public ActionInterval {
@@ -80,19 +58,7 @@ private:
 };
 
 /// Turns the node by an angle, clockwise for positive degrees.
-class RotateBy : public ActionInterval {
-public:
-    static Ref<RotateBy> create(float duration, float degrees) { return make<RotateBy>(duration, degrees); }
-    RotateBy(float duration, float degrees) : ActionInterval(duration), m_delta(degrees) {}
-    Ref<Action> clone() const override { return create(m_duration, m_delta); }
-    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_delta); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    float m_start = 0;
-    float m_delta;
-};
+using RotateBy = Tween<Node, float, &Node::getRotation, &Node::setRotation, TweenKind::By>;
 
 /// Changes the opacity from what it is to `opacity`.
 class FadeTo : public ActionInterval {

@@ -153,16 +153,6 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& nodeToWorld) {
     renderer.drawQuads(m_sprite->getTexture(), m_drawn, m_sprite->getBlend());
 }
 
-void ProgressTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (auto* timer = dynamic_cast<ProgressTimer*>(target)) m_from = timer->getPercentage();
-}
-
-void ProgressTo::update(float progress) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(getTarget()))
-        timer->setPercentage(m_from + (m_to - m_from) * progress);
-}
-
 void ProgressFromTo::update(float progress) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(getTarget()))
         timer->setPercentage(m_from + (m_to - m_from) * progress);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Tween.h"
 
 #include <vector>
 
@@ -57,19 +58,8 @@ private:
 };
 
 /// Moves a progress timer's percentage to a value.
-class ProgressTo : public ActionInterval {
-public:
-    static Ref<ProgressTo> create(float duration, float percentage) { return make<ProgressTo>(duration, percentage); }
-    ProgressTo(float duration, float percentage) : ActionInterval(duration), m_to(percentage) {}
-
-    Ref<Action> clone() const override { return create(m_duration, m_to); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    float m_from = 0;
-    float m_to;
-};
+using ProgressTo =
+    Tween<ProgressTimer, float, &ProgressTimer::getPercentage, &ProgressTimer::setPercentage, TweenKind::To>;
 
 /// Moves a progress timer's percentage from one value to another.
 class ProgressFromTo : public ActionInterval {

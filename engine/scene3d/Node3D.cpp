@@ -45,26 +45,4 @@ glm::mat4 Node3D::worldMatrix() const {
 
 void Node3D::visit(Renderer&, const Transform&) {}
 
-void RotateBy3D::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (auto* node = dynamic_cast<Node3D*>(target)) m_start = node->getRotationY();
-}
-
-void RotateBy3D::update(float progress) {
-    if (auto* node = dynamic_cast<Node3D*>(getTarget())) node->setRotationY(m_start + m_delta * progress);
-}
-
-void MoveBy3D::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (auto* node = dynamic_cast<Node3D*>(target)) m_start = m_previous = node->getPosition3D();
-}
-
-void MoveBy3D::update(float progress) {
-    auto* node = dynamic_cast<Node3D*>(getTarget());
-    if (!node) return;
-    m_start += node->getPosition3D() - m_previous;
-    m_previous = m_start + m_offset * progress;
-    node->setPosition3D(m_previous);
-}
-
 } // namespace engine

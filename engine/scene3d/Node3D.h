@@ -2,6 +2,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Tween.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -48,34 +49,9 @@ glm::mat4 liftTransform(const Transform& transform);
 glm::mat4 nodeToWorld3D(const Node* node);
 
 /// Turns a 3D node about Y by some degrees.
-class RotateBy3D : public ActionInterval {
-public:
-    static Ref<RotateBy3D> create(float duration, float degrees) { return make<RotateBy3D>(duration, degrees); }
-    RotateBy3D(float duration, float degrees) : ActionInterval(duration), m_delta(degrees) {}
-    Ref<Action> clone() const override { return create(m_duration, m_delta); }
-    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_delta); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    float m_start = 0;
-    float m_delta;
-};
+using RotateBy3D = Tween<Node3D, float, &Node3D::getRotationY, &Node3D::setRotationY, TweenKind::By>;
 
 /// Moves a 3D node by an offset; what else moves it meanwhile is kept.
-class MoveBy3D : public ActionInterval {
-public:
-    static Ref<MoveBy3D> create(float duration, Vec3 offset) { return make<MoveBy3D>(duration, offset); }
-    MoveBy3D(float duration, Vec3 offset) : ActionInterval(duration), m_offset(offset) {}
-    Ref<Action> clone() const override { return create(m_duration, m_offset); }
-    Ref<FiniteTimeAction> reverse() const override { return create(m_duration, -m_offset); }
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-private:
-    Vec3 m_start{0};
-    Vec3 m_previous{0};
-    Vec3 m_offset;
-};
+using MoveBy3D = Tween<Node3D, Vec3, &Node3D::getPosition3D, &Node3D::setPosition3D, TweenKind::AddedBy>;
 
 } // namespace engine

@@ -3,10 +3,7 @@
 #include "ClosedPort.h"
 
 #include "Classes/Services/ToolJni.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Image.h"
-#include "standin/Standin.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ClientSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +33,7 @@ private:
 /// The client from start-up, in a hidden window on the stepped clock, with the built pack and a writable directory
 /// of its own, against a stand-in polled in this thread. The log-on and lobby scenes are empty stand-ins, named
 /// "logon" and "plaza".
-class SceneTest : public testing::Test {
+class SceneTest : public test::ClientSceneTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,26 +42,17 @@ protected:
     void silenceLogonServer();
     void showFlash();
 
-    /// Runs frames, downloads and the stand-in until `done` or about `seconds` of frames.
-    bool run(const std::function<bool()>& done, float seconds = 20);
-    void step(float seconds);
+    /// Besides the stand-in, the Java side's answers; and within `run`, the downloads under way.
+    void beforeFrame(bool untilDone) override;
     std::string runningName() const;
-    /// The open dialog's text, or nothing.
-    std::optional<std::string> dialogText() const;
     /// Taps the dialog's OK or close button.
     void answerDialog(bool ok);
     int toastCount() const;
-    std::string shown(std::string_view name) const;
-    engine::Image screenshot(std::string_view name);
 
     std::filesystem::path home() const { return m_home.path(); }
 
-    test::TempDir m_home;
     TestJavaSide m_java;
-    std::unique_ptr<standin::Standin> m_standin;
-    std::unique_ptr<engine::GlWindow> m_window;
     std::unique_ptr<test::ClosedPort> m_silent;
-    double m_now = 0;
 };
 
 } // namespace flow_test

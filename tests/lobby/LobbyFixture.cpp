@@ -3,35 +3,19 @@
 #include "Classes/Services/CGSceneHelper.h"
 #include "Classes/Services/DialogHelper.h"
 #include "Classes/Services/GameCatalogue.h"
-#include "Classes/Services/Overlay.h"
 #include "Classes/Services/SceneTable.h"
 #include "Classes/Services/TrumPetHelper.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Deployment.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Singleton.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Events.h"
 #include "engine/ui/Text.h"
 #include "libQuenmarix/Frame/GPlazaCenter.h"
 #include "libQuenmarix/Room/MServerCenter.h"
-#include "libQuenmarix/Storage/ServerListData.h"
-#include "libQuenmarix/ZNetwork/SocketDataQueue.h"
 #include "standin/room/TableGames.h"
-
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
 
 namespace lobby_test {
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 
 /// Rounds that start when two players are ready and end three seconds later.
 class IdleTable final : public standin::TableGame {
@@ -76,14 +60,7 @@ void TestLobbyServices::popToRootScene() {
 }
 
 void LobbyTest::SetUp() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    ASSERT_TRUE(loaded) << SDL_GetError();
-    auto opened =
-        engine::GlWindow::open({.title = "lobby", .width = kWindowWidth, .height = kWindowHeight, .hidden = true});
-    auto* window = std::get_if<std::unique_ptr<engine::GlWindow>>(&opened);
-    ASSERT_TRUE(window) << std::get<std::string>(opened);
-    m_window = std::move(*window);
+    ASSERT_NO_FATAL_FAILURE(openWindow("lobby"));
 
     layOut(TestGame::kKind, 10, 4);
     layOut(kHundredKind, 1, 100);
@@ -91,22 +68,14 @@ void LobbyTest::SetUp() {
     // The stand-in lists only kinds that have tables; these keep the rounds that change nothing.
     for (std::uint16_t kind : {kPasswordKind, kGroupingKind})
         standin::TableGames::shared().add(kind, standin::TableGames::shared().find(kind));
-    std::string error;
-    m_standin = standin::Standin::start({.seed = 7, .cheapHashing = true}, error);
-    ASSERT_TRUE(m_standin) << error;
+    ASSERT_NO_FATAL_FAILURE(startStandin({.seed = 7, .cheapHashing = true}));
     roomOf(kPasswordKind).serverKind = 0x0002;
     roomOf(kPasswordKind).password = "longer-password";
     roomOf(kGroupingKind).serverRule = 0x40;
     roomOf(TestGame::kKind).onLine = 120;
 
-    engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path());
-    engine::clock().useSteppedTime(engine::Clock::WallTime{});
-    engine::setDeployment(engine::Value::Map{{"logon_host", engine::Value("127.0.0.1")},
-                                             {"logon_port", engine::Value(int{m_standin->logon().port()})},
-                                             {"web_base", engine::Value(m_standin->web().base())},
-                                             {"download_base", engine::Value(m_standin->download().base())}});
-    engine::director().setDesignSize({1920, 1080});
-    engine::director().setWindowSize(kWindowWidth, kWindowHeight);
+    useStandin({{"web_base", engine::Value(m_standin->web().base())},
+                {"download_base", engine::Value(m_standin->download().base())}});
 
     // The grid's games come from a configuration of the test's own, found before the pack's.
     std::string list;
@@ -163,14 +132,11 @@ void LobbyTest::TearDown() {
         center->closeGameRoom();
         center->setLoginServerSink(nullptr);
     }
-    CGSceneHelper::destroyInstance();
-    GSceneTable::instance().clear();
-    GameCatalogue::instance().clear();
-    setGamePackageFactory({});
-    ILobbyServices::install(nullptr);
-    CServerListData::purge();
-    CGPlazaCenter::purge();
-    engine::destroySingletons();
+    endClient([] {
+        GameCatalogue::instance().clear();
+        setGamePackageFactory({});
+        ILobbyServices::install(nullptr);
+    });
     m_standin.reset();
     m_window.reset();
 }
@@ -182,64 +148,9 @@ standin::RoomEntry& LobbyTest::roomOf(std::uint16_t kind) {
     return m_standin->logon().rooms().front();
 }
 
-void LobbyTest::step(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kFrame) {
-        m_standin->poll(m_now);
-        engine::director().frame(kFrame, false);
-        m_now += kFrame;
-    }
-}
-
-bool LobbyTest::run(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
-        m_standin->poll(m_now);
-        engine::director().frame(kFrame, false);
-        m_now += kFrame;
-        if (done()) return true;
-        CSocketDataQueue::GetInstance().waitForEvents(1, std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
-engine::Node* LobbyTest::find(std::string_view path) const {
-    engine::Node* node = engine::director().runningScene();
-    while (node && !path.empty()) {
-        const std::size_t slash = path.find('/');
-        node = node->getChildByName(path.substr(0, slash));
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return node;
-}
-
-void LobbyTest::tapNode(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(node->isVisibleInTree()) << node->getName() << " is hidden";
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Began, at);
-    engine::eventDispatcher().dispatchTouch(0, engine::TouchPhase::Ended, at);
-}
-
-std::optional<std::string> LobbyTest::dialogText() const {
-    engine::Scene* scene = engine::director().runningScene();
-    engine::Node* dialog = scene ? scene->getChildByTag(services::kDialogTag) : nullptr;
-    if (!dialog) return std::nullopt;
-    auto* text = dialog->getChildByName<engine::ui::Text>("Text_content");
-    return text ? text->getString() : std::string();
-}
-
 void LobbyTest::closeDialog() {
     CDialogHelper::getInstance()->hide();
     step(0.1f);
-}
-
-engine::Image LobbyTest::screenshot(std::string_view name) {
-    engine::director().frame(kFrame, true);
-    engine::Image screen = engine::renderer().readScreen();
-    if (const char* folder = std::getenv("QUENMARIX_SHOTS")) {
-        EXPECT_TRUE(screen.savePng(std::filesystem::path(folder) / fmt::format("{}.png", name)));
-    }
-    return screen;
 }
 
 void LobbyTest::openRooms(std::string_view game) {

@@ -2,12 +2,11 @@
 
 #include "Classes/Scenes/GamePackage.h"
 #include "Classes/Scenes/PlazaScene.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Image.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
 #include "libQuenmarix/Frame/LobbyServices.h"
 #include "libQuenmarix/Logon/MissionLogon.h"
 #include "standin/Standin.h"
+#include "tests/support/ClientSceneTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +86,7 @@ public:
 /// a writable directory of its own. The stand-in's rooms are laid out for the tests: landlord tables of four chairs,
 /// one hundred-player table for "dazezire", one-chair tables for "baccaratnew", a password room for "oxnewfour", a
 /// grouping room for "twobeef".
-class LobbyTest : public testing::Test {
+class LobbyTest : public test::ClientSceneTest {
 protected:
     static constexpr const char* kLogonScene = "logon";
     static constexpr std::uint16_t kPasswordKind = 27;
@@ -103,15 +102,7 @@ protected:
     /// Whether the broadcast bar asks the stand-in's web service; otherwise its requests go nowhere.
     virtual bool webService() const { return false; }
 
-    /// Runs frames and the stand-in until `done` or about `seconds` of frames.
-    bool run(const std::function<bool()>& done, float seconds = 20);
-    void step(float seconds);
-    void tapNode(engine::Node* node);
-    /// A node by a path of names, each looked up at any depth under the one before, from the running scene.
-    engine::Node* find(std::string_view path) const;
-    std::optional<std::string> dialogText() const;
     void closeDialog();
-    engine::Image screenshot(std::string_view name);
 
     /// Taps the game's tile and waits for its room list.
     void openRooms(std::string_view game);
@@ -121,14 +112,10 @@ protected:
     CPlazaScene& lobby() const { return *m_lobby; }
     standin::RoomEntry& roomOf(std::uint16_t kind);
 
-    test::TempDir m_home;
     test::TempDir m_config;
     LogonProgress m_progress;
     TestLobbyServices m_services;
-    std::unique_ptr<standin::Standin> m_standin;
-    std::unique_ptr<engine::GlWindow> m_window;
     engine::Ref<CPlazaScene> m_lobby;
-    double m_now = 0;
 };
 
 } // namespace lobby_test

@@ -3,10 +3,7 @@
 #include "Classes/App/LobbyPorts.h"
 #include "Classes/Scenes/LogonScene.h"
 #include "Classes/Services/ShareSdk.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Image.h"
-#include "standin/Standin.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ClientSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +44,8 @@ public:
 };
 
 /// The client from the log-on scene on, in a hidden window on the stepped clock, with the built pack and a writable
-/// directory of its own, against a stand-in polled in this thread. Touches go through the real hit test, in design
-/// units.
-class LogonSceneTest : public testing::Test {
+/// directory of its own, against a stand-in polled in this thread.
+class LogonSceneTest : public test::ClientSceneTest {
 protected:
     static constexpr const char* kLoadingScene = "lobby-loading";
     static constexpr const char* kDemoAccount = "demo";
@@ -63,36 +59,22 @@ protected:
     /// Ends every singleton of the client, as quitting does; the files stay.
     void stopClient();
 
-    /// Runs frames and the stand-in until `done` or about `seconds` of frames.
-    bool run(const std::function<bool()>& done, float seconds = 20);
-    void step(float seconds);
-
-    /// A node by a path of names, each looked up at any depth under the one before, from the running scene.
-    engine::Node* find(std::string_view path) const;
-    /// Taps the middle of a node that shows; fails the test when it is missing or hidden.
+    /// Taps the middle of a node that shows, and runs a frame; fails the test when it is missing or hidden.
     void tap(std::string_view path);
     /// Taps a field, types into it and presses return.
     void type(std::string_view path, std::string_view text);
-    std::string shown(std::string_view path) const;
-    /// The open dialog's text, or nothing.
-    std::optional<std::string> dialogText() const;
     bool waiting() const;
     bool inLobbyLoading() const;
     /// Logs the demo account on through the log-on panel.
     void logOnDemo(bool savePassword);
-    engine::Image screenshot(std::string_view name);
 
     std::string settingText(std::string_view key) const;
     static bool rememberedAccountsEmpty();
     std::filesystem::path home() const { return m_home.path(); }
 
-    test::TempDir m_home;
     TestShareSdk m_share;
     /// The application's own ports, as it installs them on the log-on receiver.
     LogonPorts m_lobby;
-    std::unique_ptr<standin::Standin> m_standin;
-    std::unique_ptr<engine::GlWindow> m_window;
-    double m_now = 0;
 };
 
 } // namespace logonscene_test

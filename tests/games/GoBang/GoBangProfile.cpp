@@ -2,6 +2,7 @@
 #include "Classes/Games/GoBang/GameClientView.h"
 #include "tests/games/GoBang/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/ProfileEngines.h"
 #include "tests/games/common/RecordBytes.h"
 
 namespace test {
@@ -13,19 +14,7 @@ GameProfile goBangProfile() {
     profile.name = "GoBang";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            engine->OnEventUserEnter(&kernel.seat(chair, 100 + chair), false);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<GoBangRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
+    setEngineMakers<CGameClientEngine, GoBangRecordingView>(profile, createGameClientView, seatEveryChair(kChairCount));
     profile.round = {
         {true, GS_FREE, recordBytes(CMD_S_StatusFree{.wBlackUser = 0})},
         {false, SUB_S_GAME_START, recordBytes(CMD_S_GameStart{.wGameTime = 60, .wBlackUser = 0})},

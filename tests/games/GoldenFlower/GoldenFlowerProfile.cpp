@@ -2,6 +2,7 @@
 #include "Classes/Games/GoldenFlower/GameClientView.h"
 #include "tests/games/GoldenFlower/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/ProfileEngines.h"
 #include "tests/games/common/RecordBytes.h"
 
 namespace test {
@@ -13,19 +14,9 @@ GameProfile goldenFlowerProfile() {
     profile.name = "GoldenFlower";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            engine->OnEventUserEnter(&kernel.seat(chair, 100 + chair, chair % 2 + 1), false);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<GoldenRecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
+    setEngineMakers<CGameClientEngine, GoldenRecordingView>(
+        profile, createGameClientView,
+        seatEveryChair(kChairCount, [](std::uint16_t chair) -> std::uint8_t { return chair % 2 + 1; }));
     const CMD_S_GameStart start{.lMaxScore = 1000,
                                 .lCellScore = 10,
                                 .wBankerUser = 4,

@@ -2,6 +2,7 @@
 #include "Classes/Games/Landlord/GameClientView.h"
 #include "tests/games/Landlord/RecordingView.h"
 #include "tests/games/common/GameProfile.h"
+#include "tests/games/common/ProfileEngines.h"
 #include "tests/games/common/RecordBytes.h"
 
 namespace test {
@@ -13,19 +14,7 @@ GameProfile landlordProfile() {
     profile.name = "Landlord";
     profile.kind = kKindID;
     profile.chairs = kChairCount;
-    const auto make = [](FakeKernel& kernel, std::unique_ptr<IGameClientView> view) {
-        auto engine = std::make_unique<CGameClientEngine>(std::move(view));
-        engine->CreateGameFrameEngine(&kernel);
-        for (std::uint16_t chair = 0; chair < kChairCount; ++chair)
-            engine->OnEventUserEnter(&kernel.seat(chair, 100 + chair), false);
-        return engine;
-    };
-    profile.makeEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, std::make_unique<RecordingView>());
-    };
-    profile.makeScreenEngine = [make](FakeKernel& kernel) -> std::unique_ptr<CGameFrameEngine> {
-        return make(kernel, createGameClientView());
-    };
+    setEngineMakers<CGameClientEngine, RecordingView>(profile, createGameClientView, seatEveryChair(kChairCount));
     CMD_S_GameStart start{.wCurrentUser = 0};
     for (std::size_t card = 0; card < kHandCount; ++card)
         start.cbCardData[card] = CGameLogic::m_cbCardData[card * 3];
