@@ -1,5 +1,6 @@
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 
+#include "engine/core/Log.h"
 #include "libQuenmarix/Room/IClientKernel.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
@@ -224,6 +225,7 @@ template <class Scene> void CGameClientEngine::takeScene(const Scene& scene) {
     m_banker.chair = scene.wBankerUser;
     m_banker.score = scene.lBankerScore;
     m_banker.winnings = scene.lBankerWinScore;
+    engine::log::info("lBankerScore : {}, lBankerWinScore : {}", m_banker.score, m_banker.winnings);
     m_banker.rounds = scene.wBankerTime;
     m_systemBanker = scene.bEnableSysBanker;
     m_banker.system = m_systemBanker;
