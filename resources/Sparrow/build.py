@@ -74,8 +74,8 @@ def standing_lying(width, height):
     return Art(width, height, draw, trim=False)
 
 
-picture("card_down_vertical.png", body(50, 72, 8))
-picture("highlight.png", overlay(50, 72, 8))
+picture("card_down_vertical.png", body(50, 68, 8))
+picture("highlight.png", overlay(50, 68, 8))
 picture("card_up_vertical.png", standing_side(32, 36))
 picture("card_right_vertical.png", standing_lying(22, 40).mirrored())
 picture("card_left_vertical.png", standing_lying(22, 40))
