@@ -68,10 +68,11 @@ Look lookOf(std::uint8_t kind) {
                 "card_horizontal_fall.png", "card_left_num.png", "card_horizontal_group_H2.png", kSideCell, {}, {0, 2}};
         }
     default:
+        // Face down a tile lies in a concealed kong beside face-up ones: anchored as a laid tile of its direction.
         switch (direction) {
         case kBottom: return {"card_down_back.png", nullptr, nullptr, {}, {0.5f, 0}};
-        case kTop: return {"card_up_back.png", nullptr, nullptr, {}};
-        default: return {"card_horizontal_back.png", nullptr, nullptr, {}};
+        case kTop: return {"card_up_back.png", nullptr, nullptr, {}, {}};
+        default: return {"card_horizontal_back.png", nullptr, nullptr, {}, {}};
         }
     }
 }

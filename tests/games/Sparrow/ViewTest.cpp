@@ -117,6 +117,24 @@ TEST_F(SparrowViewTest, ARejoinedGameShowsEveryHandDiscardAndMeld) {
     EXPECT_EQ(m_view->clockSeat(), kOwnSeat);
 }
 
+TEST_F(SparrowViewTest, AConcealedKongsFaceDownTilesLieWhereAPengsTilesLieAtEverySeat) {
+    const auto areas = [](const MCardGroup& group) {
+        std::vector<engine::Rect> found;
+        for (const auto& child : group.getChildren())
+            if (const auto* tile = dynamic_cast<const MCardNode*>(child.get())) found.push_back(tile->GetAreaRect());
+        return found;
+    };
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const auto peng = MCardGroup::create(MCardGroup::kPeng, seat, 0x13, (seat + 1) % 4);
+        const auto kong = MCardGroup::create(MCardGroup::kConcealedKong, seat, 0x13, seat);
+        ASSERT_TRUE(peng && kong);
+        const auto laid = areas(*peng), hidden = areas(*kong);
+        ASSERT_EQ(hidden.size(), 4u);
+        for (std::size_t j = 0; j < 3; ++j)
+            EXPECT_EQ(hidden[j], laid[j]) << "seat " << seat << ", tile " << j;
+    }
+}
+
 TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockSentIt) {
     rejoin();
     // One tap discards at once; the hand changes when the server confirms.
