@@ -178,7 +178,10 @@ namespace {
 /// Where the j-th tile of a group stands in the group's space.
 engine::Vec2 groupPlace(std::uint16_t seat, int j) {
     switch (directionOf(seat)) {
-    case kBottom: return {25.0f + 50.0f * j, 0};
+    // The own groups sit low enough that a kong's top tile stays below the first row of the own discards, and a
+    // little to the left, since each takes 155 of the hand's 150 for three places: four still end before the first
+    // tile the hand shows.
+    case kBottom: return {16.0f + 50.0f * j, -13};
     // The side seats' and the top seat's groups grow over the places of the hand tiles they cover.
     case kTop: return {32.0f * j, 0};
     // A side seat's groups stand over its column, clear of its discards, and shifted away from the hand (down on the

@@ -259,16 +259,22 @@ void shownPictures(const engine::Node* node, std::vector<engine::Rect>& boxes) {
 
 TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
     rejoin();
-    // Three rows of own discards, two of every other seat's, melds at every seat (two at the sides), the own peng
-    // made a kong.
-    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
-        for (std::size_t k = cards().discards(seat).size(); k < (seat == kOwnSeat ? 27u : 18u); ++k)
-            cards().addOutCard(seat, std::uint8_t(0x21 + k % 9));
+    // Melds at every seat: three own, two of them kongs, the hand down to the four tiles that go with them; two at
+    // each side. Then three rows of own discards and two of every other seat's.
     cards().onOperateWanGang(kOwnSeat, 0x07);
+    cards().onOperatePeng(kOwnSeat, 0x05, 0);
+    cards().onOperatePeng(kOwnSeat, 0x19, 0);
+    cards().onOperateWanGang(kOwnSeat, 0x19);
+    cards().outOwnCard(0x01);
+    cards().outOwnCard(0x02);
+    ASSERT_EQ(cards().ownTiles().size(), 4u);
     for (const std::uint16_t side : {1, 3}) {
         cards().onOperatePeng(side, 0x13, 0);
         cards().onOperateZhiGang(side, 0x14, 0);
     }
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
+        for (std::size_t k = cards().discards(seat).size(); k < (seat == kOwnSeat ? 27u : 18u); ++k)
+            cards().addOutCard(seat, std::uint8_t(0x21 + k % 9));
     ASSERT_TRUE(game(SUB_S_OPERATE_NOTIFY, test::recordBytes(CMD_S_OperateNotify{
                                                .cbActionCard = 0x19, .cbActionMask = WIK_CHI_HU | WIK_GANG})));
     step();
@@ -393,6 +399,14 @@ protected:
     SparrowWidgets() { engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path()); }
     void run(float seconds) { step(int(seconds / kFrame) + 1); }
     void SetUp() override { engine::files().addSearchPath((m_home.path() / "xlchsparrow_res").string() + "/", true); }
+    /// The standalone scene's layer on the scene, its controls built by `rules` and its tiles made.
+    MCardManager& standalone(MRuleAuxManager& rules) {
+        auto render = MGameRender::create();
+        m_scene->addChild(render, 2);
+        rules.initGame(render.get());
+        render->cards().initCard(render.get(), nullptr);
+        return render->cards();
+    }
 };
 
 TEST_F(SparrowWidgets, TheClockWarnsShakesOnlyWhenAskedAndReportsOnceAfterItsSeconds) {
@@ -486,12 +500,8 @@ TEST_F(SparrowWidgets, TheStandaloneSceneBuildsItsControlsAndReportsTheOfferedOp
 }
 
 TEST_F(SparrowWidgets, TheStandaloneSceneDiscardsDrawsAndAchievesItsTask) {
-    auto render = MGameRender::create();
-    m_scene->addChild(render, 2);
     MRuleAuxManager rules;
-    rules.initGame(render.get());
-    MCardManager& cards = render->cards();
-    cards.initCard(render.get(), nullptr);
+    MCardManager& cards = standalone(rules);
     const std::vector<std::uint8_t> hand{0x01, 0x01, 0x02, 0x03, 0x11, 0x12, 0x13,
                                          0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x29};
     cards.setSelfStandCard(hand);
@@ -543,12 +553,8 @@ TEST_F(SparrowWidgets, MissingSuitModeSortsThatSuitRightLeavesOnlyItToDiscardAnd
     mode.setGameMode(1);
     mode.setLackCard(1);
 
-    auto render = MGameRender::create();
-    m_scene->addChild(render, 2);
     MRuleAuxManager rules;
-    rules.initGame(render.get());
-    MCardManager& cards = render->cards();
-    cards.initCard(render.get(), nullptr);
+    MCardManager& cards = standalone(rules);
     const auto enabled = [&] {
         std::vector<std::uint8_t> tiles;
         for (const MCardNode* node : cards.hand(kOwnSeat))
