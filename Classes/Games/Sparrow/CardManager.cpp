@@ -116,6 +116,7 @@ std::vector<std::uint8_t> MCardManager::ownTiles() const {
 void MCardManager::selfCardSequence(bool flag) {
     std::vector<std::uint8_t> tiles = ownTiles();
     std::ranges::sort(tiles);
+    lackCardSequence(tiles);
     const std::size_t count = tiles.size();
     std::array<std::uint8_t, kSlots> placed{};
     if (count % 3 == 2) {
@@ -128,6 +129,34 @@ void MCardManager::selfCardSequence(bool flag) {
     }
     setSelfStandCard(placed);
     if (flag) markInMeld();
+}
+
+/// The missing suit (0-2) while missing-suit mode is on and one is chosen.
+static std::optional<std::uint8_t> missingSuit() {
+    const MRuleAuxManager* rules = MSingleton<MRuleAuxManager>::instance();
+    if (!rules->getLackCardMode() || rules->getLackCard() > 2) return std::nullopt;
+    return rules->getLackCard();
+}
+
+void MCardManager::lackCardSequence(std::vector<std::uint8_t>& tiles) {
+    if (const auto suit = missingSuit())
+        std::ranges::stable_partition(tiles, [&](std::uint8_t tile) { return suitOf(tile) != *suit; });
+}
+
+std::uint8_t MCardManager::getLackCard() const {
+    const auto suit = missingSuit();
+    if (!suit) return 0;
+    for (const std::uint8_t tile : ownTiles())
+        if (suitOf(tile) == *suit) return tile;
+    return 0;
+}
+
+void MCardManager::enableForDiscard() {
+    const auto suit = missingSuit();
+    const bool restricted = getLackCard() != 0;
+    for (MCardNode* node : m_hands[kOwn])
+        if (node)
+            node->setHighLight(restricted && !(isDeckTile(node->getNumber()) && suitOf(node->getNumber()) == *suit));
 }
 
 void MCardManager::markInMeld() {
@@ -438,7 +467,7 @@ void MCardManager::takeDiscard(std::uint16_t provider, std::uint8_t tile) {
 void MCardManager::afterOwnPeng() {
     restoreStandCard();
     selfCardSequence(true);
-    setCardDisable(false);
+    enableForDiscard();
     setMustDiscard(true);
 }
 

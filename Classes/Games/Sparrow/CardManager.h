@@ -45,7 +45,13 @@ public:
     /// Sorts the own hand and packs it to the right: a hand of 3n + 2 fills the newest place, one of 3n + 1 leaves it
     /// empty; with `flag` the tiles covered by melds are marked.
     void selfCardSequence(bool flag);
+    /// In missing-suit mode with a suit chosen, moves that suit's tiles to the right end, keeping their order.
+    static void lackCardSequence(std::vector<std::uint8_t>& tiles);
+    /// In missing-suit mode with a suit chosen, the first own tile of that suit; else 0.
+    std::uint8_t getLackCard() const;
     void setCardDisable(bool disabled);
+    /// The own tiles take touches for a discard; in missing-suit mode, while a tile of that suit remains, only those.
+    void enableForDiscard();
 
     bool cmTouchBegan(engine::Vec2 point);
     void cmTouchEnded(engine::Vec2 point);

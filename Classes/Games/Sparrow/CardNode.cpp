@@ -30,7 +30,7 @@ Look lookOf(std::uint8_t kind) {
     case kStanding:
         switch (direction) {
         case kBottom:
-            return {"card_down_vertical.png", "card_self_num.png", "highlight.png", kSelfCell, {0.5f, 0}, {0, -8}};
+            return {"card_down_vertical.png", "card_self_num.png", "highlight.png", kSelfCell, {0.5f, 0}, {0, -6}};
         case kRight: return {"card_right_vertical.png", nullptr, nullptr, {}};
         case kTop: return {"card_up_vertical.png", nullptr, nullptr, {}};
         default: return {"card_left_vertical.png", nullptr, nullptr, {}};
@@ -68,10 +68,11 @@ Look lookOf(std::uint8_t kind) {
                 "card_horizontal_fall.png", "card_left_num.png", "card_horizontal_group_H2.png", kSideCell, {}, {0, 2}};
         }
     default:
+        // Face down a tile lies in a concealed kong beside face-up ones: anchored as a laid tile of its direction.
         switch (direction) {
         case kBottom: return {"card_down_back.png", nullptr, nullptr, {}, {0.5f, 0}};
-        case kTop: return {"card_up_back.png", nullptr, nullptr, {}};
-        default: return {"card_horizontal_back.png", nullptr, nullptr, {}};
+        case kTop: return {"card_up_back.png", nullptr, nullptr, {}, {}};
+        default: return {"card_horizontal_back.png", nullptr, nullptr, {}, {}};
         }
     }
 }
@@ -177,11 +178,16 @@ namespace {
 /// Where the j-th tile of a group stands in the group's space.
 engine::Vec2 groupPlace(std::uint16_t seat, int j) {
     switch (directionOf(seat)) {
-    case kBottom: return {25.0f + 50.0f * j, 0};
+    // The own groups sit low enough that a kong's top tile stays below the first row of the own discards, and a
+    // little to the left, since each takes 155 of the hand's 150 for three places: four still end before the first
+    // tile the hand shows.
+    case kBottom: return {16.0f + 50.0f * j, -13};
     // The side seats' and the top seat's groups grow over the places of the hand tiles they cover.
     case kTop: return {32.0f * j, 0};
-    case kRight: return {0, 21.0f * j};
-    default: return {0, 21.0f * j};
+    // A side seat's groups stand over its column, clear of its discards, and shifted away from the hand (down on the
+    // right, up on the left) so that the tile the hand shows next to them stays clear however many groups there are.
+    case kRight: return {-10, -13 + 21.0f * j};
+    default: return {-17, 29 + 21.0f * j};
     }
 }
 

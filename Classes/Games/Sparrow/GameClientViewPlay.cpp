@@ -197,6 +197,8 @@ void CGameClientView::onQuit(bool ask) {
 
 void CGameClientView::onGameEndClose() {
     if (m_endPanel) m_endPanel->setVisible(false);
+    // The ready button stands where the own hand lies: the finished game's tiles go now rather than at ready.
+    clearTable();
     showButton(kReady, true);
 }
 

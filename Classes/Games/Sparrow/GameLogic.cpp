@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::uint8_t kPoints = 9;
 
-std::uint8_t suitOf(std::uint8_t tile) {
-    return tile >> 4;
-}
-
 /// The suit that a meld's centre belongs to.
 std::uint8_t meldSuit(std::uint8_t centre) {
     if (centre < 0x0A) return 0;

@@ -36,6 +36,11 @@ constexpr bool isDeckTile(std::uint8_t tile) {
     return suit <= 2 && point >= 1 && point <= 9;
 }
 
+/// The suit of a tile: 0-2 in the deck.
+constexpr std::uint8_t suitOf(std::uint8_t tile) {
+    return std::uint8_t(tile >> 4);
+}
+
 /// Operation codes, also the bits of an offered mask.
 enum OperateCode : std::uint8_t {
     WIK_NULL = 0,

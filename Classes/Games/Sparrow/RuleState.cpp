@@ -131,7 +131,7 @@ void MRuleAuxManager::setOperatePass() {
     if (!m_render) return;
     MCardManager& cards = m_render->cards();
     if (cards.ownTiles().size() % 3 != 2) return;
-    cards.setCardDisable(false);
+    cards.enableForDiscard();
     m_cardStatus = true;
 }
 
@@ -150,12 +150,8 @@ void MRuleAuxManager::outCard(std::uint16_t seat, std::uint8_t tile) {
 std::uint8_t MRuleAuxManager::cbOutCard() {
     if (!m_render) return 0;
     MCardManager& cards = m_render->cards();
-    std::uint8_t tile = cards.ownNewest();
-    if (getLackCardMode() && m_lackCard <= 2) {
-        const auto tiles = cards.ownTiles();
-        const auto lacking = std::ranges::find_if(tiles, [this](std::uint8_t t) { return (t >> 4) == m_lackCard; });
-        if (lacking != tiles.end()) tile = *lacking;
-    }
+    const std::uint8_t lacking = cards.getLackCard();
+    const std::uint8_t tile = lacking != 0 ? lacking : cards.ownNewest();
     if (tile != 0) outCard(kOwnSeat, tile);
     return tile;
 }

@@ -58,6 +58,8 @@ public:
 
     bool getGameMode() const { return m_gameMode == 1; }
     bool getLackCardMode() const { return m_gameMode == 1; }
+    /// 1 turns the missing-suit mode on; the game never does, having no message to choose the suit with.
+    void setGameMode(std::uint8_t mode) { m_gameMode = mode; }
     void setLackCard(std::uint8_t suit) { m_lackCard = suit; }
     std::uint8_t getLackCard() const { return m_lackCard; }
     void setChairID(std::int16_t chair) { m_chair = chair; }

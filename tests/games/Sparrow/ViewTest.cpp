@@ -117,6 +117,24 @@ TEST_F(SparrowViewTest, ARejoinedGameShowsEveryHandDiscardAndMeld) {
     EXPECT_EQ(m_view->clockSeat(), kOwnSeat);
 }
 
+TEST_F(SparrowViewTest, AConcealedKongsFaceDownTilesLieWhereAPengsTilesLieAtEverySeat) {
+    const auto areas = [](const MCardGroup& group) {
+        std::vector<engine::Rect> found;
+        for (const auto& child : group.getChildren())
+            if (const auto* tile = dynamic_cast<const MCardNode*>(child.get())) found.push_back(tile->GetAreaRect());
+        return found;
+    };
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        const auto peng = MCardGroup::create(MCardGroup::kPeng, seat, 0x13, (seat + 1) % 4);
+        const auto kong = MCardGroup::create(MCardGroup::kConcealedKong, seat, 0x13, seat);
+        ASSERT_TRUE(peng && kong);
+        const auto laid = areas(*peng), hidden = areas(*kong);
+        ASSERT_EQ(hidden.size(), 4u);
+        for (std::size_t j = 0; j < 3; ++j)
+            EXPECT_EQ(hidden[j], laid[j]) << "seat " << seat << ", tile " << j;
+    }
+}
+
 TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockSentIt) {
     rejoin();
     // One tap discards at once; the hand changes when the server confirms.
@@ -241,13 +259,22 @@ void shownPictures(const engine::Node* node, std::vector<engine::Rect>& boxes) {
 
 TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
     rejoin();
-    // Three rows of own discards, two of every other seat's, melds at every seat, the own peng made a kong.
+    // Melds at every seat: three own, two of them kongs, the hand down to the four tiles that go with them; two at
+    // each side. Then three rows of own discards and two of every other seat's.
+    cards().onOperateWanGang(kOwnSeat, 0x07);
+    cards().onOperatePeng(kOwnSeat, 0x05, 0);
+    cards().onOperatePeng(kOwnSeat, 0x19, 0);
+    cards().onOperateWanGang(kOwnSeat, 0x19);
+    cards().outOwnCard(0x01);
+    cards().outOwnCard(0x02);
+    ASSERT_EQ(cards().ownTiles().size(), 4u);
+    for (const std::uint16_t side : {1, 3}) {
+        cards().onOperatePeng(side, 0x13, 0);
+        cards().onOperateZhiGang(side, 0x14, 0);
+    }
     for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
         for (std::size_t k = cards().discards(seat).size(); k < (seat == kOwnSeat ? 27u : 18u); ++k)
             cards().addOutCard(seat, std::uint8_t(0x21 + k % 9));
-    cards().onOperateWanGang(kOwnSeat, 0x07);
-    cards().onOperatePeng(1, 0x13, 0);
-    cards().onOperatePeng(3, 0x14, 0);
     ASSERT_TRUE(game(SUB_S_OPERATE_NOTIFY, test::recordBytes(CMD_S_OperateNotify{
                                                .cbActionCard = 0x19, .cbActionMask = WIK_CHI_HU | WIK_GANG})));
     step();
@@ -263,12 +290,39 @@ TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
             shownPictures(group, tiles);
     }
     ASSERT_GT(tiles.size(), 100u);
-    // The top seat's discards stand clear of its hand.
-    for (const MCardNode* hand : cards().hand(0)) {
-        if (!hand->isVisible()) continue;
-        for (const MCardNode* discard : cards().discards(0))
-            EXPECT_FALSE(hand->getWorldBoundingBox().intersects(discard->getWorldBoundingBox()));
+    // Hands, discards and melds lie clear of each other, at a seat and between seats; tiles of one kind at one seat
+    // may overlap, as a side seat's column does.
+    struct Lot {
+        std::uint16_t seat;
+        const char* kind;
+        std::vector<engine::Rect> boxes;
+    };
+    std::vector<Lot> lots;
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        Lot hand{seat, "hand", {}}, discards{seat, "discards", {}}, melds{seat, "melds", {}};
+        for (const MCardNode* node : cards().hand(seat))
+            shownPictures(node, hand.boxes);
+        for (const MCardNode* node : cards().discards(seat))
+            shownPictures(node, discards.boxes);
+        for (const MCardGroup* group : cards().melds(seat))
+            shownPictures(group, melds.boxes);
+        ASSERT_FALSE(hand.boxes.empty() || discards.boxes.empty() || melds.boxes.empty()) << seat;
+        lots.insert(lots.end(), {hand, discards, melds});
     }
+    // Tiles that only touch at an edge stand side by side.
+    const auto overlap = [](const engine::Rect& one, const engine::Rect& other) {
+        return one.x < other.right() - 0.5f && other.x < one.right() - 0.5f && one.y < other.top() - 0.5f &&
+               other.y < one.top() - 0.5f;
+    };
+    for (std::size_t a = 0; a < lots.size(); ++a)
+        for (std::size_t b = a + 1; b < lots.size(); ++b) {
+            int met = 0;
+            for (const engine::Rect& one : lots[a].boxes)
+                for (const engine::Rect& other : lots[b].boxes)
+                    met += overlap(one, other);
+            EXPECT_EQ(met, 0) << "seat " << lots[a].seat << "'s " << lots[a].kind << " meet seat " << lots[b].seat
+                              << "'s " << lots[b].kind;
+        }
     const engine::Size clock = m_view->clock()->getContentSize();
     for (const engine::Vec2 place : CGameClientView::kClockPlaces)
         tiles.push_back({place.x - clock.width / 2, place.y - clock.height / 2, clock.width, clock.height});
@@ -280,6 +334,24 @@ TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
             EXPECT_FALSE(box.intersects(tile))
                 << name << " lies on [" << tile.x << ", " << tile.y << ", " << tile.width << ", " << tile.height << "]";
     }
+}
+
+TEST_F(SparrowShot, ClosingTheEndPanelClearsTheFinishedTableFromUnderTheReadyButton) {
+    rejoin();
+    CMD_S_GameEnd end;
+    end.lGameScore = {-10, -10, 20, 0};
+    ASSERT_TRUE(game(SUB_S_GAME_END, test::recordBytes(end)));
+    m_view->onGameEndClose();
+    step();
+    shoot("sparrow-end-panel-closed.png");
+    const auto* ready = m_view->getChildByName<engine::ui::Button>("btnReady");
+    ASSERT_TRUE(ready && ready->isVisible());
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_TRUE(std::ranges::all_of(cards().hand(seat), [](const MCardNode* node) { return !node; })) << seat;
+        EXPECT_TRUE(cards().discards(seat).empty() && cards().melds(seat).empty()) << seat;
+    }
+    EXPECT_TRUE(m_view->state().gameEnded) << "ready still starts the next game from a cleared table";
+    EXPECT_FALSE(m_view->gameRunning());
 }
 
 TEST_F(SparrowViewTest, ReadyAfterTheEndPanelClearsTheTableAndLeavingAsksByTheGamesState) {
@@ -327,6 +399,14 @@ protected:
     SparrowWidgets() { engine::files().setRoots(QUENMARIX_PACK_DIR, m_home.path()); }
     void run(float seconds) { step(int(seconds / kFrame) + 1); }
     void SetUp() override { engine::files().addSearchPath((m_home.path() / "xlchsparrow_res").string() + "/", true); }
+    /// The standalone scene's layer on the scene, its controls built by `rules` and its tiles made.
+    MCardManager& standalone(MRuleAuxManager& rules) {
+        auto render = MGameRender::create();
+        m_scene->addChild(render, 2);
+        rules.initGame(render.get());
+        render->cards().initCard(render.get(), nullptr);
+        return render->cards();
+    }
 };
 
 TEST_F(SparrowWidgets, TheClockWarnsShakesOnlyWhenAskedAndReportsOnceAfterItsSeconds) {
@@ -420,12 +500,8 @@ TEST_F(SparrowWidgets, TheStandaloneSceneBuildsItsControlsAndReportsTheOfferedOp
 }
 
 TEST_F(SparrowWidgets, TheStandaloneSceneDiscardsDrawsAndAchievesItsTask) {
-    auto render = MGameRender::create();
-    m_scene->addChild(render, 2);
     MRuleAuxManager rules;
-    rules.initGame(render.get());
-    MCardManager& cards = render->cards();
-    cards.initCard(render.get(), nullptr);
+    MCardManager& cards = standalone(rules);
     const std::vector<std::uint8_t> hand{0x01, 0x01, 0x02, 0x03, 0x11, 0x12, 0x13,
                                          0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x29};
     cards.setSelfStandCard(hand);
@@ -466,3 +542,50 @@ TEST_F(SparrowWidgets, TheStandaloneSceneDiscardsDrawsAndAchievesItsTask) {
 }
 
 } // namespace
+
+TEST_F(SparrowWidgets, MissingSuitModeSortsThatSuitRightLeavesOnlyItToDiscardAndTheClockPlaysIt) {
+    MRuleAuxManager& mode = *MSingleton<MRuleAuxManager>::instance();
+    ASSERT_FALSE(mode.getLackCardMode()) << "off by default";
+    struct Off {
+        MRuleAuxManager& rules;
+        ~Off() { rules.setGameMode(0), rules.setLackCard(3); }
+    } off{mode};
+    mode.setGameMode(1);
+    mode.setLackCard(1);
+
+    MRuleAuxManager rules;
+    MCardManager& cards = standalone(rules);
+    const auto enabled = [&] {
+        std::vector<std::uint8_t> tiles;
+        for (const MCardNode* node : cards.hand(kOwnSeat))
+            if (node->isVisible() && !node->getHighLight()) tiles.push_back(node->getNumber());
+        return tiles;
+    };
+    // Thirteen tiles and a discard of 0x05 to peng: the tiao go to the right end, in order.
+    cards.setSelfStandCard(
+        std::vector<std::uint8_t>{0x15, 0x01, 0x05, 0x12, 0x22, 0x05, 0x03, 0x21, 0x07, 0x08, 0x23, 0x24, 0x25});
+    cards.restoreStandCard();
+    cards.selfCardSequence(true);
+    EXPECT_EQ(cards.ownTiles(), (std::vector<std::uint8_t>{0x01, 0x03, 0x05, 0x05, 0x07, 0x08, 0x21, 0x22, 0x23, 0x24,
+                                                           0x25, 0x12, 0x15}));
+    EXPECT_EQ(cards.getLackCard(), 0x12);
+    cards.addOutCard(1, 0x05);
+    cards.setCardDisable(true);
+    cards.onOperatePeng(kOwnSeat, 0x05, 1);
+    EXPECT_EQ(enabled(), (std::vector<std::uint8_t>{0x12, 0x15})) << "after a peng only the missing suit";
+    EXPECT_TRUE(mode.getCardStatus());
+
+    EXPECT_EQ(rules.cbOutCard(), 0x12) << "the clock plays the first tile of the missing suit";
+    cards.setCardDisable(true);
+    rules.setOperatePass();
+    EXPECT_TRUE(enabled().empty()) << "a pass with 3n + 1 tiles enables nothing";
+    cards.showNewest(kOwnSeat, 0x09);
+    rules.setOperatePass();
+    EXPECT_EQ(enabled(), (std::vector<std::uint8_t>{0x15})) << "a pass with 3n + 2: the missing suit's last tile";
+    EXPECT_EQ(rules.cbOutCard(), 0x15);
+    EXPECT_EQ(cards.getLackCard(), 0) << "none of the suit left";
+    cards.showNewest(kOwnSeat, 0x09);
+    rules.setOperatePass();
+    EXPECT_EQ(enabled().size(), 11u) << "with the suit gone every tile may go";
+    EXPECT_EQ(rules.cbOutCard(), 0x09) << "then the newest tile";
+}
