@@ -348,7 +348,7 @@ for name, colour in COLOURS + (("a", "#7048e8"), ("p", "#f08c00")):
                                                          trim=False))
 pack.picture(UI + "forest_ui_all.png", word("全", 34, PALE_GOLD, outline=NIGHT))
 pack.picture(UI + "forest_ui_crown.png", word("冠", 26, GOLD, outline=NIGHT))
-pack.picture(UI + "forest_ui_songdeng.png", word("送灯", 22, PALE_GOLD, outline=NIGHT))
+pack.picture(UI + "forest_ui_songdeng.png", word("送灯", 18, PALE_GOLD, outline=NIGHT))
 pack.picture(UI + "forest_ui_shandian.png", word("闪", 26, "#74c0fc", outline=NIGHT))
 pack.picture(UI + "forest_num_gold.png", digit_strip("0123456789", 30, "gold"))
 pack.picture(UI + "forest_num_small.png", digit_strip("0123456789", 20, "gold"))
@@ -400,10 +400,10 @@ def record_row(index, x):
                    visible=False) for name in ("r", "g", "y", "a", "p")]
     return Panel(f"record_{index}", *backs, *children,
                  Image("Panel_allAnimal", image=UI + "forest_ui_all.png", position=(30, 34), visible=False),
-                 Image("Image_huangguan", image=UI + "forest_ui_crown.png", position=(50, 56), visible=False),
-                 digits("AtlasLabel_number", "", "forest_num_small.png", (30, 40), visible=False),
-                 Image("Image_songdeng", image=UI + "forest_ui_songdeng.png", position=(30, 22), visible=False),
-                 Image("Image_shandian", image=UI + "forest_ui_shandian.png", position=(50, 56), visible=False),
+                 Image("Image_huangguan", image=UI + "forest_ui_crown.png", position=(50, 50), visible=False),
+                 digits("AtlasLabel_number", "", "forest_num_gold.png", (30, 46), visible=False),
+                 Image("Image_songdeng", image=UI + "forest_ui_songdeng.png", position=(28, 20), visible=False),
+                 Image("Image_shandian", image=UI + "forest_ui_shandian.png", position=(50, 50), visible=False),
                  *(Image(f"Image_type_{name}", image=UI + f"forest_ui_{name}.png", position=(52, 12),
                          scale=(0.4, 0.4), visible=False) for name in ("zhuang", "xian", "he")),
                  size=(60, 68), position=(x, 6), anchor=(0, 0), visible=False)
