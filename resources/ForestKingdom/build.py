@@ -293,22 +293,49 @@ for name, words, colour in (("xian", "闲", "#1971c2"), ("he", "和", "#2b8a3e")
     pack.picture(f"BetItem/forest_ui_bet_item_{name}_2.png", side_item(words, colour, True))
 CHIP_VALUES = ((100, "100"), (1000, "1千"), (10000, "1万"), (100000, "10万"), (500000, "50万"))
 for index, (value, words) in enumerate(CHIP_VALUES):
-    pack.picture(f"Chip/chip_{index}_0.png", chip(words, 40))
-    pack.picture(f"Chip/chip_{index}_1.png", chip(words, 46))
-    pack.picture(f"Chip/chip_{index}_2.png", chip(words, 40, disabled=True))
+    pack.picture(f"Chip/chip_{index}_0.png", chip(words, 36))
+    pack.picture(f"Chip/chip_{index}_1.png", chip(words, 42))
+    pack.picture(f"Chip/chip_{index}_2.png", chip(words, 36, disabled=True))
 UI = "ui/imgForestUIManager/"
+# The side reel's badges pass behind a window this wide, as high as the reel's own window.
+REEL_OPENING = 72
+REEL_RIM = 4
+
+
+def plate(width, height, radius):
+    """A panel over the board: glass dark enough that the nearest animals, the gem and the pointer do not read
+    through it wherever the camera stands, with a fine gold edge."""
+    def draw(p):
+        p.box(1, 1, width - 2, height - 2, radius, solid("#0c1410", 0.92), solid(GOLD, 0.6), 2)
+
+    return Art(width, height, draw, scale9=(radius + 1,) * 4, trim=False)
+
+
+def reel_window(width, height):
+    """The rim of the side reel's window, drawn over the reel: its opening is the reel's clip, so a badge passing
+    in or out is cut under the rim, never in the open."""
+    outer_w, outer_h = width + 2 * REEL_RIM, height + 2 * REEL_RIM
+
+    def draw(p):
+        p.box(REEL_RIM / 2, REEL_RIM / 2, outer_w - REEL_RIM, outer_h - REEL_RIM, 10, None, solid(GOLD, 0.85),
+              REEL_RIM)
+
+    return Art(outer_w, outer_h, draw, trim=False)
+
+
 pack.picture(UI + "forest_ui_sound.png", icon_button("sound", "green", 30))
 pack.picture(UI + "forest_ui_sound_2.png", icon_button("sound", "off", 30))
 pack.picture(UI + "forest_ui_back.png", icon_button("back", "blue", 30))
 pack.picture(UI + "forest_ui_gotobet.png", button("下注", "gold", "normal", 150, 64))
-pack.picture(UI + "forest_ui_clear.png", button("清除", "red", "normal", 130, 56))
-pack.picture(UI + "forest_ui_repeat.png", button("续押", "green", "normal", 130, 56))
-pack.picture(UI + "forest_ui_clear_off.png", button("清除", "off", "normal", 130, 56))
-pack.picture(UI + "forest_ui_repeat_off.png", button("续押", "off", "normal", 130, 56))
+pack.picture(UI + "forest_ui_clear.png", button("清除", "red", "normal", 110, 50))
+pack.picture(UI + "forest_ui_repeat.png", button("续押", "green", "normal", 110, 50))
+pack.picture(UI + "forest_ui_clear_off.png", button("清除", "off", "normal", 110, 50))
+pack.picture(UI + "forest_ui_repeat_off.png", button("续押", "off", "normal", 110, 50))
 pack.picture(UI + "forest_ui_bet_panel.png", frame(820, 470, title="下注", title_size=34))
-pack.picture(UI + "forest_ui_top.png", pill(420, 96))
+pack.picture(UI + "forest_ui_top.png", plate(420, 100, 24))
 pack.picture(UI + "forest_ui_time.png", clock_face(40))
-pack.picture(UI + "forest_ui_record.png", pill(560, 70))
+pack.picture(UI + "forest_ui_record.png", plate(560, 70, 34))
+pack.picture(UI + "forest_ui_reel.png", reel_window(REEL_OPENING, 78))
 pack.picture(UI + "forest_ui_result.png", frame(900, 440, title="本局结果", title_size=36))
 pack.picture(UI + "forest_ui_exit.png", frame(520, 260, title="提示", title_size=34))
 pack.picture(UI + "forest_ui_ok.png", button("确定", "gold", "normal", 150, 60))
@@ -321,7 +348,7 @@ for name, colour in COLOURS + (("a", "#7048e8"), ("p", "#f08c00")):
                                                          trim=False))
 pack.picture(UI + "forest_ui_all.png", word("全", 34, PALE_GOLD, outline=NIGHT))
 pack.picture(UI + "forest_ui_crown.png", word("冠", 26, GOLD, outline=NIGHT))
-pack.picture(UI + "forest_ui_songdeng.png", word("送灯", 22, PALE_GOLD, outline=NIGHT))
+pack.picture(UI + "forest_ui_songdeng.png", word("送灯", 18, PALE_GOLD, outline=NIGHT))
 pack.picture(UI + "forest_ui_shandian.png", word("闪", 26, "#74c0fc", outline=NIGHT))
 pack.picture(UI + "forest_num_gold.png", digit_strip("0123456789", 30, "gold"))
 pack.picture(UI + "forest_num_small.png", digit_strip("0123456789", 20, "gold"))
@@ -373,10 +400,10 @@ def record_row(index, x):
                    visible=False) for name in ("r", "g", "y", "a", "p")]
     return Panel(f"record_{index}", *backs, *children,
                  Image("Panel_allAnimal", image=UI + "forest_ui_all.png", position=(30, 34), visible=False),
-                 Image("Image_huangguan", image=UI + "forest_ui_crown.png", position=(50, 56), visible=False),
-                 digits("AtlasLabel_number", "", "forest_num_small.png", (30, 40), visible=False),
-                 Image("Image_songdeng", image=UI + "forest_ui_songdeng.png", position=(30, 22), visible=False),
-                 Image("Image_shandian", image=UI + "forest_ui_shandian.png", position=(50, 56), visible=False),
+                 Image("Image_huangguan", image=UI + "forest_ui_crown.png", position=(50, 50), visible=False),
+                 digits("AtlasLabel_number", "", "forest_num_gold.png", (30, 46), visible=False),
+                 Image("Image_songdeng", image=UI + "forest_ui_songdeng.png", position=(28, 20), visible=False),
+                 Image("Image_shandian", image=UI + "forest_ui_shandian.png", position=(50, 50), visible=False),
                  *(Image(f"Image_type_{name}", image=UI + f"forest_ui_{name}.png", position=(52, 12),
                          scale=(0.4, 0.4), visible=False) for name in ("zhuang", "xian", "he")),
                  size=(60, 68), position=(x, 6), anchor=(0, 0), visible=False)
@@ -406,6 +433,7 @@ pack.layout("ForestUIManager.csb", Layer(
                       Image("Image_xian", image=UI + "forest_ui_xian.png", position=(65, 117)),
                       Image("Image_he", image=UI + "forest_ui_he.png", position=(65, 195)),
                       size=(130, 78), position=(-205, -39), anchor=(0, 0), clip=True),
+                Image("reelWindow", image=UI + "forest_ui_reel.png", position=(-140, 0)),
                 label("bonusCaption", "彩金", 20, (-20, 24), PALE_GOLD, 80),
                 digits("AtlasLabel_bouns", "", "forest_num_gold.png", (80, 24)),
                 label("scoreCaption", "分数", 20, (-20, -20), PALE_GOLD, 80),
@@ -420,15 +448,15 @@ pack.layout("ForestUIManager.csb", Layer(
                 size=(560, 76), position=(W / 2, 58)),
           Panel("Panel_bet",
                 Image("bg", image=UI + "forest_ui_bet_panel.png", position=(410, 235)),
-                Panel("Panel", *bet_grid(), size=(820, 400), position=(0, 40), anchor=(0, 0)),
+                Panel("Panel", *bet_grid(), size=(820, 400), position=(0, 60), anchor=(0, 0)),
                 Group("chips", *(Group(f"chip_{i}", Button("Button", tag=1100 + i, normal=f"Chip/chip_{i}_0.png",
                                                            pressed=f"Chip/chip_{i}_1.png",
                                                            disabled=f"Chip/chip_{i}_2.png", zoom=0),
-                                       position=(130 + i * 100, 0)) for i in range(5)), position=(0, 0)),
+                                       position=(100 + i * 98, 0)) for i in range(5)), position=(0, 54)),
                 Button("Button_quxiao", tag=1016, normal=UI + "forest_ui_clear.png",
-                       disabled=UI + "forest_ui_clear_off.png", position=(650, 0)),
+                       disabled=UI + "forest_ui_clear_off.png", position=(628, 54)),
                 Button("Button_xuya", tag=1015, normal=UI + "forest_ui_repeat.png",
-                       disabled=UI + "forest_ui_repeat_off.png", position=(760, 0)),
+                       disabled=UI + "forest_ui_repeat_off.png", position=(744, 54)),
                 size=(820, 470), position=(W / 2 - 410, 120), anchor=(0, 0), visible=False),
           size=(W, H), anchor=(0, 0)),
     Panel("Panel_result",

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,50 @@ TEST_F(ForestShot, TheViewTakesTheTouchesLeftOverAndTheButtonsStillWork) {
     m_view->removeFromParent(false);
     EXPECT_EQ(m_view->touches(), nullptr) << "the listener goes as the view leaves the stage";
     m_scene->addChild(m_view);
+}
+
+TEST_F(ForestShot, ThePanelsOverTheBoardHideWhatLiesUnderThem) {
+    startBetting();
+    step(4, 0.5f);
+    m_view->ui()->touchEvent(1011);
+    step(1, 0.5f);
+    const auto grab = [this] {
+        engine::director().draw(engine::renderer());
+        return engine::renderer().readScreen();
+    };
+    const engine::Image withBoard = grab();
+    m_view->board()->setVisible(false);
+    const engine::Image without = grab();
+    m_view->board()->setVisible(true);
+    ASSERT_EQ(withBoard.width, 1280);
+    ASSERT_EQ(without.width, 1280);
+
+    // The largest channel difference the board makes inside a node's box, in window pixels (rows from the top).
+    const auto boardShowsIn = [&](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        int largest = 0;
+        // A few pixels in from the edge, inside the rounded ends.
+        for (int y = int(low.y) + 8; y < int(high.y) - 8; ++y) {
+            for (int x = int(low.x) + 40; x < int(high.x) - 40; ++x) {
+                const std::size_t at = (std::size_t(719 - y) * 1280 + std::size_t(x)) * 4;
+                for (std::size_t c = 0; c < 3; ++c)
+                    largest = std::max(largest, std::abs(int(withBoard.pixels[at + c]) - int(without.pixels[at + c])));
+            }
+        }
+        return largest;
+    };
+    engine::Node* main = m_view->ui()->root()->getChildByName("Panel_main");
+    engine::Node* strip = main->getChildByName("Panel_record");
+    engine::Node* top = main->getChildByName("topcenter")->getChildByName("bg");
+    // Just above the strip the nearest animals stand in the open.
+    auto probe = engine::make<engine::Node>();
+    probe->setContentSize({strip->getContentSize().width, 60});
+    probe->setPosition(strip->convertToWorldSpace({0, strip->getContentSize().height + 4}));
+    EXPECT_GT(boardShowsIn(probe.get()), 100) << "the board is drawn there";
+    EXPECT_LT(boardShowsIn(strip), 40) << "the history strip stands over the animals";
+    EXPECT_LT(boardShowsIn(top), 40) << "the top panel stands over the board";
 }
 
 TEST_F(ForestShot, ABaseTakesItsColourAndShowsANumberOnlyWhenAsked) {
