@@ -51,12 +51,16 @@ def red_point(radius=9):
 
 
 pack.picture("gobang_bg.jpg", table_room())
-pack.picture("gobang_board.png", boards.go_board(15, CELL))
-pack.picture("gobang_manualBoard.png", boards.go_board(15, 58))
+# The lowest row of points stands 26 units above the screen's bottom edge and the highest 32 below its top: a margin
+# and a stone radius of 26 keep the whole board and every stone on its edges on the screen.
+STONE_RADIUS = 26
+pack.picture("gobang_board.png", boards.go_board(15, CELL, margin=STONE_RADIUS))
+# Inside the move list's frame, with room to spare above and below.
+pack.picture("gobang_manualBoard.png", boards.go_board(15, 58, margin=40))
 
 main = pack.atlas("gobang_main")
-main.add("gobang_black.png", boards.stone(True, 31))
-main.add("gobang_white.png", boards.stone(False, 31))
+main.add("gobang_black.png", boards.stone(True, STONE_RADIUS))
+main.add("gobang_white.png", boards.stone(False, STONE_RADIUS))
 main.add("gobang_select.png", select_mark())
 main.add("gobang_RedPoint.png", red_point())
 main.add("gobang_MusicOpen.png", icon_button("sound", "blue", 40))

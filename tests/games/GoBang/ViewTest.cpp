@@ -90,6 +90,32 @@ TEST_F(GoBangViewTest, ARejoinedGameShowsEveryStoneAndMarksTheLastMove) {
     EXPECT_EQ(redPoint->getPosition(), GoBangView::boardPoint(8, 8));
 }
 
+TEST_F(GoBangViewTest, TheBoardAndTheStonesOnItsCornersStayOnTheScreen) {
+    auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+    };
+    const engine::Rect screen{{0, 0}, GoBangView::kDesign};
+    const engine::Node* board = m_view->getChildByName("board");
+    ASSERT_NE(board, nullptr);
+    const engine::Rect wood = board->getWorldBoundingBox();
+    EXPECT_TRUE(within(wood, screen)) << "the board's wood, frame and all";
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{14, 0}, std::pair{0, 14}, std::pair{14, 14}})
+        m_view->PlaceChess(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x == y ? 1 : 2), false, false);
+    step();
+    std::size_t stones = 0;
+    for (const auto& child : m_view->getChildren()) {
+        const std::string picture = child->describePicture();
+        if (picture != "gobang_black.png" && picture != "gobang_white.png") continue;
+        ++stones;
+        // The stone itself, without the soft shadow that may fall a few units past it.
+        engine::Rect disc = child->getWorldBoundingBox();
+        disc = {disc.x + 3, disc.y + 3, disc.width - 6, disc.height - 6};
+        EXPECT_TRUE(within(disc, screen) && within(disc, wood))
+            << "a corner stone at " << child->getPosition().x << ", " << child->getPosition().y;
+    }
+    EXPECT_EQ(stones, 4u);
+}
+
 TEST_F(GoBangViewTest, AStoneIsSentBySecondTapOnAnEmptyPointOnceATurn) {
     rejoin(1);
     const engine::Vec2 free = GoBangView::boardPoint(3, 3);
