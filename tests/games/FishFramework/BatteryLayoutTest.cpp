@@ -223,6 +223,32 @@ TEST_F(BatteryLayoutTest, TheBigWinWheelsLeaveTheOwnSeatsMarkersAndEachOtherRead
     }
 }
 
+TEST_F(BatteryLayoutTest, EverySeatsStepButtonsAndPlatesLieApartAndOnTheScreen) {
+    ASSERT_TRUE(m_layout);
+    const auto box = [](const engine::Node* n) {
+        const engine::Size size = n->getContentSize();
+        const engine::Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({size.width, size.height});
+        return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    };
+    // Boxes that only touch do not meet.
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    };
+    const engine::Rect screen{{0, 0}, gameData().m_screen.visible};
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        m_layout->excuteBatteryEvent(seat, BATTERY_EVENT_STEP_BUTTONS, true);
+        const engine::Rect up = box(node(seat, "Button_up")), down = box(node(seat, "Button_down"));
+        const engine::Rect score = box(node(seat, "ShotNumBackBg")), multiple = box(node(seat, "Cannon_Score_Back"));
+        for (const auto& [button, name] : {std::pair{up, "step-up"}, std::pair{down, "step-down"}}) {
+            EXPECT_FALSE(meet(button, score)) << "seat " << seat << ": the " << name << " button on the fish score";
+            EXPECT_FALSE(meet(button, multiple)) << "seat " << seat << ": the " << name << " button on the multiple";
+        }
+        EXPECT_TRUE(score.x >= screen.x && score.y >= screen.y && score.right() <= screen.right() &&
+                    score.top() <= screen.top())
+            << "seat " << seat << ": the fish score runs off the screen";
+    }
+}
+
 TEST_F(BatteryLayoutTest, TheLockBadgeShowsTheLockedKindAndAGroupInItsRing) {
     ASSERT_TRUE(m_layout);
     for (const int kind : {3, 25})
