@@ -81,7 +81,8 @@ def player(n, x):
     base = f"Player{n}"
     return Image(base,
                  Sprite(f"{base}_head", image="imgPlazaScene/plaza_head_1.png", position=(170, 270)),
-                 Image(f"{base}_ready", image="gobang_ready.png", position=(290, 330)),
+                 # Inside the panel's upper right corner, beside the face.
+                 Image(f"{base}_ready", image="gobang_ready.png", position=(287, 300), scale=(0.8, 0.8)),
                  Text(f"{base}NickName", text="玩家", font_size=34, size=(300, 46), position=(170, 180),
                       color=IVORY),
                  Image(f"{base}Coin", image="gobang_coin.png", position=(60, 130)),

@@ -16,6 +16,7 @@
 #include "tests/games/GoBang/WireBytes.h"
 #include "tests/support/OffscreenWindow.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,6 +115,23 @@ TEST_F(GoBangViewTest, TheBoardAndTheStonesOnItsCornersStayOnTheScreen) {
             << "a corner stone at " << child->getPosition().x << ", " << child->getPosition().y;
     }
     EXPECT_EQ(stones, 4u);
+}
+
+TEST_F(GoBangViewTest, AReadyMarkStandsInsideItsPanelClearOfTheFace) {
+    const auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+    };
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    };
+    for (const int panel : {1, 2}) {
+        const auto* mark = m_view->getChildByName(fmt::format("Player{}_ready", panel));
+        const auto* plate = m_view->getChildByName(fmt::format("Player{}", panel));
+        const auto* face = m_view->getChildByName(fmt::format("Player{}_head", panel));
+        ASSERT_TRUE(mark && plate && face) << panel;
+        EXPECT_TRUE(within(mark->getWorldBoundingBox(), plate->getWorldBoundingBox())) << "panel " << panel;
+        EXPECT_FALSE(meet(mark->getWorldBoundingBox(), face->getWorldBoundingBox())) << "panel " << panel;
+    }
 }
 
 TEST_F(GoBangViewTest, AStoneIsSentBySecondTapOnAnEmptyPointOnceATurn) {
