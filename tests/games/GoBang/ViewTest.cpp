@@ -29,6 +29,15 @@ namespace {
 using test::Bytes;
 using test::bytesOf;
 
+bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
+/// Boxes that only touch do not meet.
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
 /// The real engine and screen on the built pack, the player on chair 1 (white), black to move on chair 0.
 class GoBangViewTest : public test::SceneTest {
 protected:
@@ -92,9 +101,6 @@ TEST_F(GoBangViewTest, ARejoinedGameShowsEveryStoneAndMarksTheLastMove) {
 }
 
 TEST_F(GoBangViewTest, TheBoardAndTheStonesOnItsCornersStayOnTheScreen) {
-    auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
-        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
-    };
     const engine::Rect screen{{0, 0}, GoBangView::kDesign};
     const engine::Node* board = m_view->getChildByName("board");
     ASSERT_NE(board, nullptr);
@@ -118,12 +124,6 @@ TEST_F(GoBangViewTest, TheBoardAndTheStonesOnItsCornersStayOnTheScreen) {
 }
 
 TEST_F(GoBangViewTest, AReadyMarkStandsInsideItsPanelClearOfTheFace) {
-    const auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
-        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
-    };
-    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
-    };
     for (const int panel : {1, 2}) {
         const auto* mark = m_view->getChildByName(fmt::format("Player{}_ready", panel));
         const auto* plate = m_view->getChildByName(fmt::format("Player{}", panel));
