@@ -274,6 +274,12 @@ BARS_LEFT = {0, 4}
 WHEEL_HEIGHT = {0: 225, 1: 225, 2: 225, 4: 373, 5: 373, 6: 373}
 
 
+# The own seat's two step buttons flank its cannon clear of the multiple's plate, and the fish score's plate begins
+# where the step-up button ends and ends inside the screen for the seat in the corner.
+STEP_UP, STEP_DOWN = (243, 30), (57, 30)
+SCORE_PLATE, SCORE_PLATE_SCALE = (349, 26), 0.77
+
+
 def battery(root, seat):
     x, y, turn = PLACES[seat]
     bars = (-110, 165) if seat in BARS_LEFT else (400, 165)
@@ -292,9 +298,10 @@ def battery(root, seat):
         Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
                                                               position=(85, 17)),
                                      image=f"{root}battery/score_inset.png", position=(95, 22)),
-              image=f"{root}imgBatteryLayout/ShotNumBack_color{seat}.png", position=(340, 26), scale=(0.8, 0.8)),
-        Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
-        Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
+              image=f"{root}imgBatteryLayout/ShotNumBack_color{seat}.png", position=SCORE_PLATE,
+              scale=(SCORE_PLATE_SCALE, SCORE_PLATE_SCALE)),
+        Button("Button_up", normal=f"{root}battery/step_up.png", position=STEP_UP, visible=False),
+        Button("Button_down", normal=f"{root}battery/step_down.png", position=STEP_DOWN, visible=False),
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),
         Button("YouHere", normal=f"{root}battery/you_here.png", position=(150, 210), visible=False),
         Image("supPao", image=f"{root}battery/super.png", position=(50, 150), scale=(0.75, 0.75), visible=False),

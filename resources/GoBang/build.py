@@ -51,12 +51,16 @@ def red_point(radius=9):
 
 
 pack.picture("gobang_bg.jpg", table_room())
-pack.picture("gobang_board.png", boards.go_board(15, CELL))
-pack.picture("gobang_manualBoard.png", boards.go_board(15, 58))
+# The lowest row of points stands 26 units above the screen's bottom edge and the highest 32 below its top: a margin
+# and a stone radius of 26 keep the whole board and every stone on its edges on the screen.
+STONE_RADIUS = 26
+pack.picture("gobang_board.png", boards.go_board(15, CELL, margin=STONE_RADIUS))
+# Inside the move list's frame, with room to spare above and below.
+pack.picture("gobang_manualBoard.png", boards.go_board(15, 58, margin=40))
 
 main = pack.atlas("gobang_main")
-main.add("gobang_black.png", boards.stone(True, 31))
-main.add("gobang_white.png", boards.stone(False, 31))
+main.add("gobang_black.png", boards.stone(True, STONE_RADIUS))
+main.add("gobang_white.png", boards.stone(False, STONE_RADIUS))
 main.add("gobang_select.png", select_mark())
 main.add("gobang_RedPoint.png", red_point())
 main.add("gobang_MusicOpen.png", icon_button("sound", "blue", 40))
@@ -77,7 +81,8 @@ def player(n, x):
     base = f"Player{n}"
     return Image(base,
                  Sprite(f"{base}_head", image="imgPlazaScene/plaza_head_1.png", position=(170, 270)),
-                 Image(f"{base}_ready", image="gobang_ready.png", position=(290, 330)),
+                 # Inside the panel's upper right corner, beside the face.
+                 Image(f"{base}_ready", image="gobang_ready.png", position=(287, 300), scale=(0.8, 0.8)),
                  Text(f"{base}NickName", text="玩家", font_size=34, size=(300, 46), position=(170, 180),
                       color=IVORY),
                  Image(f"{base}Coin", image="gobang_coin.png", position=(60, 130)),

@@ -112,19 +112,21 @@ def stone(black=True, radius=26):
     return Art(2 * (radius + margin), 2 * (radius + margin), draw)
 
 
-def go_board(lines=15, cell=56, wood="#d9a85f"):
-    """A wooden board with `lines` x `lines` lines, star points, and a margin of one cell."""
-    size = cell * (lines + 1)
+def go_board(lines=15, cell=56, wood="#d9a85f", margin=None):
+    """A wooden board with `lines` x `lines` lines, star points, and a margin of one cell unless given."""
+    margin = cell if margin is None else margin
+    size = cell * (lines - 1) + 2 * margin
 
     def draw(p):
         p.box(0, 0, size, size, cell * 0.2, vertical(0, size, wood, darker(wood, 0.15)), solid(darker(wood, 0.45)), 3)
+        last = margin + cell * (lines - 1)
         for i in range(lines):
-            at = cell * (i + 1)
-            p.line([(cell, at), (cell * lines, at)], solid("#3a2410", 0.85), 1.6)
-            p.line([(at, cell), (at, cell * lines)], solid("#3a2410", 0.85), 1.6)
+            at = margin + cell * i
+            p.line([(margin, at), (last, at)], solid("#3a2410", 0.85), 1.6)
+            p.line([(at, margin), (at, last)], solid("#3a2410", 0.85), 1.6)
         middle = (lines + 1) // 2
         for gx in (4, middle, lines - 3):
             for gy in (4, middle, lines - 3):
-                p.disc(cell * gx, cell * gy, cell * 0.09, solid("#3a2410"))
+                p.disc(margin + cell * (gx - 1), margin + cell * (gy - 1), cell * 0.09, solid("#3a2410"))
 
     return Art(size, size, draw, trim=False)

@@ -29,13 +29,15 @@ FELTS = {"green": (FELT, DEEP_FELT), "blue": ("#1f5fa8", "#0a2450"), "red": ("#a
          "purple": ("#6a3aa8", "#241046")}
 
 
-def felt_table(width=1920, height=1080, bar=145, felt="green"):
+def felt_table(width=1920, height=1080, bar=145, felt="green", top=None):
     """The card table: a dark room, a wooden rim with a gold line, felt (green, blue, red or purple) with a light in
-    its middle, and room for the player's bar at the bottom (bar=0 for none)."""
+    its middle, and room for the player's bar at the bottom (bar=0 for none). `top` is the room left above the rim,
+    for a screen whose title bar stands over the table's upper edge."""
     felt_light, felt_dark = FELTS[felt]
+    rim_top = height * 0.065 if top is None else top
     def draw(p):
         p.box(0, 0, width, height, 0, radial(width / 2, height * 0.43, width * 0.6, "#3a1a12", "#120704"))
-        top, bottom = height * 0.065, height - bar - 5
+        top, bottom = rim_top, height - bar - 5
         x0, w, h = width * 0.026, width * 0.948, bottom - top
         r = h * 0.35
         p.shadow(x0, top, w, h, r, 24, 0.03)

@@ -113,6 +113,19 @@ TEST_F(RegistrationPanel, LengthHintsShowForOneToFiveBytesWhenAFieldLetsGo) {
     EXPECT_EQ(masked, engine::ui::TextField::kBullet);
 }
 
+TEST_F(RegistrationPanel, TheTwoButtonsStandClearOfTheFramesBorderAndTheLastRow) {
+    // The frame's picture reaches 16 units past the visible frame on each side and 8 more below for its shadow.
+    constexpr float kBelowVisibleFrame = 16 + 8;
+    constexpr float kBorder = 12;
+    const engine::Rect frame = find("Panel_register/regist_view_bg")->getWorldBoundingBox();
+    const engine::Rect lastRow = find("Panel_register/TextField_qq_bg")->getWorldBoundingBox();
+    for (const char* name : {"Panel_register/btnReset", "Panel_register/Button_register"}) {
+        const engine::Rect button = find(name)->getWorldBoundingBox();
+        EXPECT_GE(button.y, frame.y + kBelowVisibleFrame + kBorder) << name << " on the frame's border";
+        EXPECT_LE(button.top(), lastRow.y) << name << " on the QQ row";
+    }
+}
+
 TEST_F(RegistrationPanel, TheKeyboardRaisesTheSceneAndLettingGoLowersIt) {
     // Raised, each panel shows whole, close button included, and the ground and the dimming fill the screen.
     const auto expectShownWhole = [&](const char* panel, const char* frame) {

@@ -112,7 +112,8 @@ def declare(pack):
 
     # Pictures the code loads by name -----------------------------------------------------------------------
     pack.picture("imgPlazaScene/plaza_bg.jpg", night())
-    pack.picture("imgTable/imgTable_table_bg.png", felt_table(felt="purple"))
+    # The tables list's top bar is 140 high: the rim begins below it.
+    pack.picture("imgTable/imgTable_table_bg.png", felt_table(felt="purple", top=150))
     pack.picture("imgPlazaScene/plaza_title.png", title("游戏大厅", 88))
     pack.picture("item_bg.jpg", frame(TILE[0], TILE[1], *TILES["slate"]))
     pack.picture("page_point_null.jpg", dot(False))

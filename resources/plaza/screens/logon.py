@@ -127,7 +127,7 @@ def _logon_panel(buttons):
 def _register_panel(buttons):
     # Low enough that, raised, the title and the close button still show.
     width, height = 1240, 790
-    top, spacing, field_h = 605, 87, 78
+    top, spacing, field_h = 610, 86, 78
     rows = [
         ("logon_name_1", "账号", "TextField_account", "6位以上字母或数字", {"max_length": 31}, 11, None),
         ("logon_name_2", "密码", "TextField_password", "6位以上密码", {"password": True, "max_length": 32}, 12, None),
@@ -151,9 +151,10 @@ def _register_panel(buttons):
         # Drawn at scale 2, so the font is half the size it shows at.
         parts.append(Text(name, text="长度不能小于6", font_size=13, color="#ff8a7a", size=(hint_w, 40), scale=2,
                           position=(hint_x, y), visible=False))
+    # Above the frame's gold border and below the last shown row.
     parts += [
-        buttons["btnReset"].set(tag=6, position=(width / 2 - 190, 58), touch=True),
-        buttons["Button_register"].set(tag=7, position=(width / 2 + 190, 58), touch=True),
+        buttons["btnReset"].set(tag=6, position=(width / 2 - 190, 76), touch=True),
+        buttons["Button_register"].set(tag=7, position=(width / 2 + 190, 76), touch=True),
     ]
     frame = compose.framed("regist_view_bg", width, height, *parts, title="注册账号", close="btnClose",
                            position=(DESIGN_W / 2, 426 + RAISE))

@@ -53,6 +53,13 @@ protected:
     engine::Ref<C3DBatteryLayout> m_layout;
 };
 
+/// A node's box on the screen, whichever way its battery is turned.
+engine::Rect worldBox(const engine::Node* n) {
+    const engine::Size size = n->getContentSize();
+    const engine::Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({size.width, size.height});
+    return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
 void expectNear(engine::Vec2 actual, engine::Vec2 expected, float within = 0.05f) {
     EXPECT_NEAR(actual.x, expected.x, within);
     EXPECT_NEAR(actual.y, expected.y, within);
@@ -181,11 +188,6 @@ TEST_F(BatteryLayoutTest, ATapOnTheYouAreHereMarkerPutsItAwayAndReachesTheSeaBen
 
 TEST_F(BatteryLayoutTest, TheBigWinWheelsLeaveTheOwnSeatsMarkersAndEachOtherReadable) {
     ASSERT_TRUE(m_layout);
-    const auto worldBox = [](const engine::Node* n) {
-        const engine::Size size = n->getContentSize();
-        const engine::Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({size.width, size.height});
-        return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-    };
     // The wheel is a turning disc: it covers what lies within its radius of its centre.
     const auto covers = [&](const engine::Node* wheel, const engine::Rect& box) {
         const engine::Size size = wheel->getContentSize();
@@ -220,6 +222,28 @@ TEST_F(BatteryLayoutTest, TheBigWinWheelsLeaveTheOwnSeatsMarkersAndEachOtherRead
         const auto [b, rb] = disc(node(bottom, "quan2"));
         EXPECT_GT(ra, 0);
         EXPECT_GE((a - b).length(), ra + rb) << top << " and " << bottom;
+    }
+}
+
+TEST_F(BatteryLayoutTest, EverySeatsStepButtonsAndPlatesLieApartAndOnTheScreen) {
+    ASSERT_TRUE(m_layout);
+    // Boxes that only touch do not meet.
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    };
+    const engine::Rect screen{{0, 0}, gameData().m_screen.visible};
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        m_layout->excuteBatteryEvent(seat, BATTERY_EVENT_STEP_BUTTONS, true);
+        const engine::Rect up = worldBox(node(seat, "Button_up")), down = worldBox(node(seat, "Button_down"));
+        const engine::Rect score = worldBox(node(seat, "ShotNumBackBg")),
+                           multiple = worldBox(node(seat, "Cannon_Score_Back"));
+        for (const auto& [button, name] : {std::pair{up, "step-up"}, std::pair{down, "step-down"}}) {
+            EXPECT_FALSE(meet(button, score)) << "seat " << seat << ": the " << name << " button on the fish score";
+            EXPECT_FALSE(meet(button, multiple)) << "seat " << seat << ": the " << name << " button on the multiple";
+        }
+        EXPECT_TRUE(score.x >= screen.x && score.y >= screen.y && score.right() <= screen.right() &&
+                    score.top() <= screen.top())
+            << "seat " << seat << ": the fish score runs off the screen";
     }
 }
 

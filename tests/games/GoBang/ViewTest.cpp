@@ -16,6 +16,7 @@
 #include "tests/games/GoBang/WireBytes.h"
 #include "tests/support/OffscreenWindow.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,15 @@ namespace {
 
 using test::Bytes;
 using test::bytesOf;
+
+bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
+/// Boxes that only touch do not meet.
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
 
 /// The real engine and screen on the built pack, the player on chair 1 (white), black to move on chair 0.
 class GoBangViewTest : public test::SceneTest {
@@ -88,6 +98,40 @@ TEST_F(GoBangViewTest, ARejoinedGameShowsEveryStoneAndMarksTheLastMove) {
     ASSERT_TRUE(game(SUB_S_REGRET_RESULT, bytesOf(CMD_S_RegretResult{.wRegretUser = 0, .wRegretCount = 1})));
     EXPECT_EQ(m_view->stoneCount(), 2u);
     EXPECT_EQ(redPoint->getPosition(), GoBangView::boardPoint(8, 8));
+}
+
+TEST_F(GoBangViewTest, TheBoardAndTheStonesOnItsCornersStayOnTheScreen) {
+    const engine::Rect screen{{0, 0}, GoBangView::kDesign};
+    const engine::Node* board = m_view->getChildByName("board");
+    ASSERT_NE(board, nullptr);
+    const engine::Rect wood = board->getWorldBoundingBox();
+    EXPECT_TRUE(within(wood, screen)) << "the board's wood, frame and all";
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{14, 0}, std::pair{0, 14}, std::pair{14, 14}})
+        m_view->PlaceChess(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x == y ? 1 : 2), false, false);
+    step();
+    std::size_t stones = 0;
+    for (const auto& child : m_view->getChildren()) {
+        const std::string picture = child->describePicture();
+        if (picture != "gobang_black.png" && picture != "gobang_white.png") continue;
+        ++stones;
+        // The stone itself, without the soft shadow that may fall a few units past it.
+        engine::Rect disc = child->getWorldBoundingBox();
+        disc = {disc.x + 3, disc.y + 3, disc.width - 6, disc.height - 6};
+        EXPECT_TRUE(within(disc, screen) && within(disc, wood))
+            << "a corner stone at " << child->getPosition().x << ", " << child->getPosition().y;
+    }
+    EXPECT_EQ(stones, 4u);
+}
+
+TEST_F(GoBangViewTest, AReadyMarkStandsInsideItsPanelClearOfTheFace) {
+    for (const int panel : {1, 2}) {
+        const auto* mark = m_view->getChildByName(fmt::format("Player{}_ready", panel));
+        const auto* plate = m_view->getChildByName(fmt::format("Player{}", panel));
+        const auto* face = m_view->getChildByName(fmt::format("Player{}_head", panel));
+        ASSERT_TRUE(mark && plate && face) << panel;
+        EXPECT_TRUE(within(mark->getWorldBoundingBox(), plate->getWorldBoundingBox())) << "panel " << panel;
+        EXPECT_FALSE(meet(mark->getWorldBoundingBox(), face->getWorldBoundingBox())) << "panel " << panel;
+    }
 }
 
 TEST_F(GoBangViewTest, AStoneIsSentBySecondTapOnAnEmptyPointOnceATurn) {
