@@ -604,11 +604,13 @@ void RoomServer::concludeRound(Table& table, std::span<const Score> changes) {
 void RoomServer::bookRound(Table& table, std::span<const Score> changes) {
     for (ChairId chair = 0; chair < table.chairs.size() && chair < changes.size(); ++chair) {
         User* user = table.chairs[chair];
-        if (user == nullptr || changes[chair] == 0) continue;
+        if (user == nullptr) continue;
         if (user->account)
             user->account->gold += changes[chair];
         else
             user->robotScore += changes[chair];
+        // A player hears the booked score even when the round left it as it was: a betting table's client takes
+        // the stakes off the gold it shows as they are placed, and a round that gives them all back books nothing.
         if (!user->robot()) sendScore(*user);
     }
     m_ledger.save();

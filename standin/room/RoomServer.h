@@ -99,7 +99,7 @@ private:
     void sendScore(const User& user);
     void tryStart(Table& table);
     void concludeRound(Table& table, std::span<const Score> changes);
-    /// A continuous table's round: the changes booked, the table running on.
+    /// A continuous table's round: the changes booked and each player told its score, the table running on.
     void bookRound(Table& table, std::span<const Score> changes);
     /// A seat at a table whose game never stops (`TableGame::continuous`): whoever sits plays at once.
     void joinContinuous(Table& table, User& user);

@@ -7,6 +7,7 @@
 #include "standin/room/TableGames.h"
 
 #include "support/RoomFixture.h"
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <random>
@@ -92,6 +93,34 @@ private:
 
     std::shared_ptr<SeatKeeping> m_keeping;
     bool m_playing = false;
+};
+
+/// An endless table whose rounds, two seconds each, leave every chair's gold as it was: a betting table's round that
+/// gives each player's stakes back.
+class EvenRoundsGame final : public standin::TableGame {
+public:
+    std::uint8_t gameStatus() const override { return 100; }
+    std::vector<std::uint8_t> scene(ChairId) const override { return {0}; }
+    bool continuous() const override { return true; }
+    void onStart(standin::TableContext&) override {}
+    void onJoin(standin::TableContext& table, ChairId) override {
+        if (m_running) return;
+        m_running = true;
+        nextRound(table);
+    }
+    bool onMessage(standin::TableContext&, ChairId, std::uint16_t, std::span<const std::uint8_t>) override {
+        return true;
+    }
+
+private:
+    void nextRound(standin::TableContext& table) {
+        table.after(2, [this, &table] {
+            table.conclude(std::vector<Score>(table.chairCount(), 0));
+            nextRound(table);
+        });
+    }
+
+    bool m_running = false;
 };
 
 class StandinRoom : public RoomFixture {
@@ -253,6 +282,24 @@ TEST_F(StandinRoom, AKindWithoutItsClassPlaysRoundsThatChangeNothing) {
     game()->SendUserReady(nullptr, 0);
     ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_PLAYING; }, 1));
     ASSERT_TRUE(run([&] { return me()->GetUserStatus() == US_SIT; }, 3));
+    EXPECT_EQ(m_account->gold, 5000);
+}
+
+class StandinRoomOfEvenRounds : public StandinRoom {
+protected:
+    StandinRoomOfEvenRounds()
+        : StandinRoom({.tableCount = 2, .chairCount = 4, .robotTables = 1},
+                      [] { return std::make_unique<EvenRoundsGame>(); }) {}
+};
+
+TEST_F(StandinRoomOfEvenRounds, ARoundOfAnEndlessTableThatChangesNothingStillTellsThePlayerItsScore) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformSitDownAction(1, 0, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr && !game()->scenes.empty(); }));
+    const auto told = [&] { return std::ranges::count(game()->scores, std::pair<std::uint32_t, Score>{self(), 5000}); };
+    ASSERT_TRUE(run([&] { return told() >= 1; }, 2.5)) << "the round's booking reaches the player";
+    ASSERT_TRUE(run([&] { return told() >= 2; }, 2)) << "and every round's after it";
     EXPECT_EQ(m_account->gold, 5000);
 }
 

@@ -73,6 +73,9 @@ public:
     void OnEventUserStatus(IClientUserItem* user, bool) override {
         statuses.push_back({user->GetUserID(), user->GetUserStatus()});
     }
+    void OnEventUserScore(IClientUserItem* user, bool) override {
+        scores.push_back({user->GetUserID(), user->GetUserScore()});
+    }
     void OnCloseGame() override { ++closes; }
 
     struct Message {
@@ -97,6 +100,7 @@ public:
     std::vector<std::pair<std::uint32_t, bool>> entered;
     std::vector<std::pair<std::uint32_t, bool>> left;
     std::vector<std::pair<std::uint32_t, std::uint8_t>> statuses;
+    std::vector<std::pair<std::uint32_t, Score>> scores;
 };
 
 } // namespace test
