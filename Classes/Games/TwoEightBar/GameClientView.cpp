@@ -246,7 +246,11 @@ void CGameClientView::loadGameView() {
         enableButton(widget, false);
     }
     m_halo = m_player ? m_player->getChildByName("28Gang_guangquan") : nullptr;
-    if (m_halo) m_halo->setVisible(false);
+    if (m_halo) {
+        // The halo glows behind the chip it marks.
+        m_halo->setVisible(false);
+        m_halo->setLocalZOrder(-1);
+    }
     m_chipLayer = m_game ? m_game->getChildByName("panelJettonPlace") : nullptr;
     for (std::size_t index = 0; index < kAreaCount && m_game; ++index) {
         m_areas[index] = m_game->getChildByName(kAreaSprites[index]);
@@ -532,7 +536,11 @@ void CGameClientView::moveHalo(std::size_t chip) {
 void CGameClientView::clearSelection() {
     m_chipSelected = false;
     m_chipValue = 0;
-    if (m_halo) m_halo->setVisible(false);
+    if (m_halo) {
+        // The halo glows behind the chip it marks.
+        m_halo->setVisible(false);
+        m_halo->setLocalZOrder(-1);
+    }
 }
 
 void CGameClientView::buttonByTag(int tag) {
