@@ -39,23 +39,14 @@ HISTORY_COLUMNS = 8
 
 
 def area_art(words, width, height):
-    """A betting area: dark felt in a gold line, its name large and faint."""
+    """A betting area: the kit's glass panel with its name large and faint."""
+    box = panel_box(width, height, 22, 0.35)
+
     def draw(p):
-        p.box(4, 4, width - 8, height - 8, 22, solid("#0b3d24", 0.55), solid(PALE_GOLD, 0.55), 3)
+        box.draw(p)
         p.text(width / 2, height / 2 + 4, words, min(height * 0.55, 120), solid(PALE_GOLD, 0.13), outline=None)
 
     return Art(width, height, draw, trim=False)
-
-
-def lit_area(width, height):
-    """The area lit: a gold glow over it, shown while it wins or while a bet was just sent."""
-    def draw(p):
-        for spread, alpha in ((8, 0.2), (4, 0.4)):
-            p.box(10 - spread, 10 - spread, width + 2 * spread, height + 2 * spread, 22 + spread, None,
-                  solid("#ffd54a", alpha), spread)
-        p.box(10, 10, width, height, 22, solid("#ffd54a", 0.16), solid("#ffd54a"), 4)
-
-    return Art(width + 20, height + 20, draw, trim=False)
 
 
 def tile_strip():
@@ -172,7 +163,7 @@ def grid_art(width, height):
 
 for name, words, _, (width, height) in AREAS:
     pack.picture(f"28Gang/{name}.png", area_art(words, width, height))
-    pack.picture(f"28Gang/{name}_lit.png", lit_area(width, height))
+    pack.picture(f"28Gang/{name}_lit.png", area_glow(width, height))
 pack.picture("28Gang/28GangBg.jpg", felt_table(1920, 1080, bar=150, felt="green"))
 # Every chip, on the buttons and on the table, in one texture: thousands draw in a few calls.
 frames = {}
