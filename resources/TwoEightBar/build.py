@@ -296,7 +296,7 @@ pack.layout("28Gang.csb", Layer(
     Group("clockBg",
           Image("clockFace", image="28Gang/clock.png", position=(0, 10)),
           label("clockTime", "00", 44, (0, 10), "#f61228", 120),
-          label("clockGameStatus", "空闲时间", 26, (0, -70), PALE_GOLD, 200),
+          label("clockGameStatus", "", 26, (0, -70), PALE_GOLD, 200),
           position=(1185, 950)),
     # Rests above the screen; the menu button pulls it down.
     centred("settingBg", (272, 262),

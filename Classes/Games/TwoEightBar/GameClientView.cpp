@@ -598,6 +598,7 @@ void CGameClientView::pageHistory(bool back) {
 void CGameClientView::setGameStatus(std::uint8_t status) {
     if (m_engine == nullptr) return;
     drawOwnPanel();
+    drawClock();
     const char* phase = status == GS_PLACE_JETTON ? "下注时间" : status == GS_GAME_END ? "开牌时间" : "空闲时间";
     if (m_clockPhase) m_clockPhase->setString(phase);
     if (status == GS_PLACE_JETTON) {
@@ -956,14 +957,20 @@ void CGameClientView::drawOwnPanel() {
     }
 }
 
-void CGameClientView::perSecond() {
-    if (m_engine == nullptr || m_engine->GetMeChairID() == kNoChair) return;
-    drawOwnPanel();
+void CGameClientView::drawClock() {
     const std::uint32_t clock = ownClock();
     if (m_clockTime)
         m_clockTime->setString(clock == 0    ? "00"
                                : clock <= 10 ? fmt::format("0{}", clock - 1)
                                              : fmt::format("{}", clock - 1));
+}
+
+void CGameClientView::perSecond() {
+    if (m_engine == nullptr || m_engine->GetMeChairID() == kNoChair) return;
+    drawOwnPanel();
+    drawClock();
+    // The last three seconds shown tick.
+    const std::uint32_t clock = ownClock();
     if (clock >= 2 && clock <= 4) playSound("TIME_WARIMG_28g.mp3");
 }
 

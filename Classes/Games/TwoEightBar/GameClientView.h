@@ -102,6 +102,7 @@ private:
     void loadVolumePanel();
     void loadHistory();
     void perSecond();
+    void drawClock();
     void drawOwnPanel();
     void clearSelection();
     std::uint32_t ownClock() const;
