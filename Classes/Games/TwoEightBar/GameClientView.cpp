@@ -856,7 +856,8 @@ void CGameClientView::flipHand(std::size_t run) {
     tile->setPosition(lifted);
     tile->setVisible(false);
     if (engine::Sprite* value = m_values[hand]) {
-        const int frame = valueFrame(tiles[hand * kHandTiles], tiles[hand * kHandTiles + 1]);
+        const int frame =
+            CGameLogic::ValueFrame(std::span<const std::uint8_t>(tiles).subspan(hand * kHandTiles, kHandTiles));
         value->setTextureRect({kValueWidth * static_cast<float>(frame), 0, kValueWidth, kValueHeight});
         value->setVisible(true);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the table's pictures keep a tile and a hand's value: the tile strip holds the back and then one to nine and
-// the white board, 48 x 66 each; the value strip holds 0-9 points, the pair and the two-eight bar, 129 x 42 each.
+// the white board, 48 x 66 each; the value strip holds 0-9 points, the pair and the two-eight bar, 129 x 42 each
+// (the rules give a hand's frame).
 
 #include "Classes/Games/TwoEightBar/Messages.h"
 
@@ -20,17 +21,6 @@ inline constexpr int kTwoEightFrame = 11;
 constexpr int tileColumn(std::uint8_t tile) {
     if (tile == kWhiteBoard) return 10;
     return tile >= 0x01 && tile <= 0x09 ? tile : 0;
-}
-
-/// The value picture of a hand of tiles `a` and `b`, the white board counting ten: a pair, the two-eight bar, or the
-/// points.
-constexpr int valueFrame(std::uint8_t a, std::uint8_t b) {
-    const int first = tileColumn(a);
-    const int second = tileColumn(b);
-    const int sum = first + second;
-    if (first == second) return kPairFrame;
-    if (sum == 10) return (first == 2 || first == 8) ? kTwoEightFrame : 0;
-    return sum % 10;
 }
 
 } // namespace GANGBATTLE28

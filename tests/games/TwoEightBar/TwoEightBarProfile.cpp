@@ -25,6 +25,9 @@ GameProfile twoEightBarProfile() {
                                                                          [] { return createGameClientView(); });
     profile.messages = tables::tableMessages<CMD_S_GameFree, CMD_S_GameStart, CMD_S_PlaceJetton, CMD_S_GameEnd,
                                              CMD_S_PlaceJettonFail, CMD_S_CancelBanker>();
+    // The result's eight tiles and two dice are each checked: random bytes all but never make one.
+    for (MessageShape& shape : profile.messages)
+        if (shape.id == SUB_S_GAME_END) shape.randomRefused = true;
     profile.scenes = tables::tableScenes<CMD_S_StatusFree, CMD_S_StatusPlay>(true);
     profile.sample = {SUB_S_GAME_START, CMD_S_GameStart::kSize};
     profile.sampleBytes = [] {
@@ -55,7 +58,11 @@ GameProfile twoEightBarProfile() {
     };
     // On the 1920 x 1080 design: the second chip, then a chip on the upper door and one on the lower door.
     profile.turnScript = {"step 1", "tap 780 75", "step 0.5", "tap 620 500", "step 0.4", "tap 1300 500", "step 1"};
-    // The rounds run on without the player: each one must have taken a bet of the player's.
+    // The rounds run on without the player: each one must have taken a bet of the player's. A round joined under way
+    // is not the player's (its chips stay off): it counts from the betting the player was told of.
+    profile.roundUnderWay = [](CGameFrameEngine& engine) {
+        return engine.GetGameStatus() != GS_FREE && static_cast<CGameClientEngine&>(engine).roundFromItsStart();
+    };
     profile.playerActed = [](CGameFrameEngine& engine) {
         return static_cast<CGameClientEngine&>(engine).ownTotals() > 0;
     };

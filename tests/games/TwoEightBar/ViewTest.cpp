@@ -84,19 +84,6 @@ protected:
     }
 };
 
-TEST(TwoEightBarFaces, AHandShowsAPairTheTwoEightBarOrItsPoints) {
-    struct Case {
-        std::uint8_t a, b;
-        int frame;
-    };
-    for (const Case& each : {Case{0x02, 0x08, kTwoEightFrame}, Case{0x08, 0x02, kTwoEightFrame},
-                             Case{0x05, 0x05, kPairFrame}, Case{0x10, 0x10, kPairFrame}, Case{0x01, 0x09, 0},
-                             Case{0x03, 0x07, 0}, Case{0x10, 0x09, 9}, Case{0x09, 0x08, 7}, Case{0x03, 0x04, 7}})
-        EXPECT_EQ(valueFrame(each.a, each.b), each.frame) << int(each.a) << " " << int(each.b);
-    EXPECT_EQ(tileColumn(kWhiteBoard), 10);
-    EXPECT_EQ(tileColumn(0), 0) << "a cleared tile shows the back";
-}
-
 TEST_F(TwoEightBarView, TheShowDealsFromTheDiceSlotFlipsEveryHandAndSettlesOnTheClock) {
     ownBet(kFirstDoor, kStake);
     endRound();
