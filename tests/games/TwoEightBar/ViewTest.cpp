@@ -9,6 +9,7 @@
 #include "Classes/Services/AudioHelper.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "tests/games/BankerTable/TableScreenKit.h"
 #include "tests/games/common/RecordBytes.h"
@@ -158,6 +159,32 @@ TEST_F(TwoEightBarView, ATouchOnAnAreaBetsTheChipWhileTheClockShowsMoreThanTwoSe
     EXPECT_EQ(m_view->chipsOn(kSecondDoor), 0u);
     ownBet(kSecondDoor, 1'000);
     EXPECT_EQ(m_view->chipsOn(kSecondDoor), 1u);
+}
+
+TEST_F(TwoEightBarView, TheHistoryShowsTheNewestColumnsAndPagesBackToTheOlder) {
+    // Five empty columns take the first five rounds; each later one adds a column, past the eight shown.
+    for (int round = 0; round < 9; ++round) {
+        endRound();
+        for (std::uint32_t seconds = 26; seconds >= 12; --seconds)
+            clock(seconds, IDI_DISPATCH_CARD);
+        ASSERT_TRUE(game(SUB_S_GAME_FREE, recordBytes(CMD_S_GameFree{.cbTimeLeave = 5})));
+        ASSERT_TRUE(game(
+            SUB_S_GAME_START,
+            recordBytes(CMD_S_GameStart{
+                .wBankerUser = kNoChair, .lBankerScore = 100'000'000, .lUserMaxScore = kGold, .cbTimeLeave = 10})));
+    }
+    const BANKER::PagingWindow& window = m_view->historyWindow();
+    EXPECT_EQ(window.count(), 9u);
+    EXPECT_EQ(window.first(), 1u) << "the newest eight";
+    auto* older = m_view->getChildByName<engine::ui::Button>("historyOlder");
+    auto* newer = m_view->getChildByName<engine::ui::Button>("historyNewer");
+    ASSERT_TRUE(older && newer);
+    EXPECT_TRUE(older->isEnabled());
+    EXPECT_FALSE(newer->isEnabled());
+    m_view->pageHistory(true);
+    EXPECT_EQ(window.first(), 0u);
+    EXPECT_FALSE(older->isEnabled());
+    EXPECT_TRUE(newer->isEnabled());
 }
 
 TEST_F(TwoEightBarView, TheVolumeSlidersStartAtThePlayersVolumesAndEnteringChangesNeither) {
