@@ -19,11 +19,11 @@ AREAS = (
     ("Sprite_2", "闲", "1:1", (500, 440), (600, 210)),
     ("Sprite_4", "平", "1:8", (960, 440), (300, 210)),
     ("Sprite_7", "庄", "1:1", (1420, 440), (600, 210)),
-    ("Sprite_1", "闲天王", "1:2", (680, 640), (330, 150)),
-    ("Sprite_6", "庄天王", "1:2", (1240, 640), (330, 150)),
-    ("Sprite_5", "同点平", "1:32", (960, 640), (210, 150)),
-    ("Sprite_3", "闲对子", "1:11", (330, 640), (330, 150)),
-    ("Sprite_8", "庄对子", "1:11", (1590, 640), (330, 150)),
+    ("Sprite_1", "闲天王", "1:2", (680, 655), (330, 180)),
+    ("Sprite_6", "庄天王", "1:2", (1240, 655), (330, 180)),
+    ("Sprite_5", "同点平", "1:32", (960, 655), (210, 180)),
+    ("Sprite_3", "闲对子", "1:11", (330, 655), (330, 180)),
+    ("Sprite_8", "庄对子", "1:11", (1590, 655), (330, 180)),
 )
 CHIPS = ((1, 100, "100"), (10, 1000, "1千"), (50, 10000, "1万"), (100, 100000, "10万"), (500, 1000000, "100万"),
          (1000, 5000000, "500万"), (5000, 10000000, "1000万"))
@@ -86,8 +86,9 @@ for points in (8, 9):
     pack.picture(f"jj30_tianwang{points}.png", word(f"天王{points}点", 44, GOLD, outline=NIGHT))
 pack.picture("jj30_dishu.png", digit_strip("012345678", 48, "gold"))
 pack.picture("jj30_calculatepoint.png", digit_strip("0123456789", 40, "gold"))
-pack.picture("jj30_chip_num.png", digit_strip("0123456789.", 30, "gold"))
-pack.picture("jj30_chip_Luse.png", digit_strip("0123456789.", 30, "win"))
+# The area totals draw these at 0.6, 70 above and below the area's centre: the areas are tall enough to hold them.
+pack.picture("jj30_chip_num.png", digit_strip("0123456789.", 52, "gold"))
+pack.picture("jj30_chip_Luse.png", digit_strip("0123456789.", 52, "win"))
 pack.picture("jj30_setting_gou.png", stamp("●", "#cdad50", 20))
 pack.picture("jj30_yes.png", stamp("胜", "#2f9e44", 20))
 pack.picture("jj30_setting_no.png", stamp("负", "#c92a2a", 20))

@@ -236,20 +236,6 @@ def gold_slice(width=26, height=4):
 
 pack.picture("imgFishRes/fish_goldBar_single.png", gold_slice())
 
-SEAT_TONES = ["#e84a5f", "#f7b32b", "#2ec4b6", "#6fd3ff", "#9b5de5", "#f15bb5", "#00bb5f", "#ff8c42"]
-
-
-def score_plate(tone, width=190, height=44):
-    def draw(p):
-        p.box(2, 2, width - 4, height - 4, height / 2 - 2, vertical(0, height, lighter(tone, 0.25), darker(tone, 0.35)),
-              solid(PALE_GOLD), 3)
-    return Art(width, height, draw, trim=False)
-
-
-for seat, tone in enumerate(SEAT_TONES):
-    pack.picture(f"imgBatteryLayout/ShotNumBack_color{seat}.png", score_plate(tone))
-
-
 def tip(width=560, height=100):
     """The idle warning. The countdown's digits stand at (width / 2 + 120, 30) from its lower left, between the
     lower line's words and its "秒"."""

@@ -135,6 +135,14 @@ def laser_beam(width=60, height=256):
     return Art(width, height, draw, trim=False)
 
 
+def score_plate(tone, width=190, height=44):
+    """The plate of a seat's fish score, in the seat's own colour."""
+    def draw(p):
+        p.box(2, 2, width - 4, height - 4, height / 2 - 2, vertical(0, height, lighter(tone, 0.25), darker(tone, 0.35)),
+              solid(PALE_GOLD), 3)
+    return Art(width, height, draw, trim=False)
+
+
 def lock_flag(tone, size=56):
     def draw(p):
         c = size / 2
@@ -197,12 +205,6 @@ def draw_folder(pack, root, tone):
     for i in range(4):
         pack.picture(f"{root}background/Message_Fish{i}.png", banner_fish(i, tone))
     pack.picture(f"{root}background/message_bg.png", panel_box(720, 70, 20, 0.5))
-    for style in range(3):
-        pack.picture(f"{root}battery/Cannon_Back_{style}.png", back_plate(style, tone))
-        pack.picture(f"{root}battery/Cannon_Special_{style}.png", special(style, tone))
-        pack.picture(f"{root}battery/Cannon_Scorebg_{style}.png", score_back(tone))
-        for level in range(4):
-            pack.picture(f"{root}battery/Cannon_{style}_Gun_{level}.png", gun(style, level))
     for level in range(4):
         for seat in range(8):
             pack.picture(f"{root}battery/bullet/Bullet_{level}_{seat}.png", fish.bullet(level + 1, 22))
@@ -211,20 +213,6 @@ def draw_folder(pack, root, tone):
     pack.picture(f"{root}battery/bullet/Bullet_8_0.png", laser_beam())
     for kind in range(1, 9):
         pack.picture(f"{root}effect/fish_net_{kind}.png", fish.net(70 + kind * 6, ["#bfe8ff", "#ffe08a"][kind > 4]))
-    for seat in range(8):
-        pack.picture(f"{root}imgBatteryLayout/lock_flag_{seat}.png", lock_flag(SEAT_TONES[seat]))
-    pack.picture(f"{root}battery/step_up.png", icon_button("plus", "green", 26))
-    pack.picture(f"{root}battery/step_down.png", icon_button("minus", "blue", 26))
-    pack.picture(f"{root}battery/me.png", marker("我", tone, 70))
-    pack.picture(f"{root}battery/you_here.png", marker("您在这里", tone, 170))
-    pack.picture(f"{root}battery/super.png", badge("超级炮", "#ff5ad8", 34))
-    pack.picture(f"{root}battery/lock_badge.png", panel_box(110, 110, 20, 0.45))
-    pack.picture(f"{root}battery/unlock.png", unlock_cover())
-    pack.picture(f"{root}battery/win_wheel.png", wheel(tone))
-    pack.picture(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
-
-    pack.picture(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
-    pack.picture(f"{root}battery/wheel_digits.png", digit_strip("0123456789", 32, "win", cell=20))
     # The two effect atlases that the loading screen brings in for the game: its own glow and coins. The muzzle
     # flash and the coins that the framework animates come from the shared atlas, whose frame names are fixed.
     prefix = root.split("_")[0]
@@ -234,7 +222,39 @@ def draw_folder(pack, root, tone):
     gold = pack.atlas(f"{root}effect/GOLD", suffix=".pvr.ccz")
     for i, art in enumerate(effects.coin_spin(6, 24)):
         gold.add(f"{prefix}_gold_{i}.png", art)
-    pack.picture(f"{root}battery/score_inset.png", score_back(NIGHT, 170, 34))
+    seat_atlas(pack, root, tone)
+
+
+def batteries_atlas(root):
+    """The atlas of everything the eight seats draw, so that all of them go to the screen in one batch."""
+    return f"{root}battery/Batteries"
+
+
+def seat_atlas(pack, root, tone):
+    """The seats' plates, cannons, guns, digits, marks, badges, wheel and lock flags, in one atlas whose frames keep the
+    names the layout and the code ask for."""
+    atlas = pack.atlas(batteries_atlas(root))
+    for style in range(3):
+        atlas.add(f"{root}battery/Cannon_Back_{style}.png", back_plate(style, tone))
+        atlas.add(f"{root}battery/Cannon_Special_{style}.png", special(style, tone))
+        atlas.add(f"{root}battery/Cannon_Scorebg_{style}.png", score_back(tone))
+        for level in range(4):
+            atlas.add(f"{root}battery/Cannon_{style}_Gun_{level}.png", gun(style, level))
+    for seat in range(8):
+        atlas.add(f"{root}imgBatteryLayout/lock_flag_{seat}.png", lock_flag(SEAT_TONES[seat]))
+        atlas.add(f"{root}imgBatteryLayout/ShotNumBack_color{seat}.png", score_plate(SEAT_TONES[seat]))
+    atlas.add(f"{root}battery/step_up.png", icon_button("plus", "green", 26))
+    atlas.add(f"{root}battery/step_down.png", icon_button("minus", "blue", 26))
+    atlas.add(f"{root}battery/me.png", marker("我", tone, 70))
+    atlas.add(f"{root}battery/you_here.png", marker("您在这里", tone, 170))
+    atlas.add(f"{root}battery/super.png", badge("超级炮", "#ff5ad8", 34))
+    atlas.add(f"{root}battery/lock_badge.png", panel_box(110, 110, 20, 0.45))
+    atlas.add(f"{root}battery/unlock.png", unlock_cover())
+    atlas.add(f"{root}battery/win_wheel.png", wheel(tone))
+    atlas.add(f"{root}battery/lock_dot.png", fish.bullet(2, 16))
+    atlas.add(f"{root}battery/digits.png", digit_strip("0123456789", 26, "white", cell=17))
+    atlas.add(f"{root}battery/wheel_digits.png", digit_strip("0123456789", 32, "win", cell=20))
+    atlas.add(f"{root}battery/score_inset.png", score_back(NIGHT, 170, 34))
 
 
 # --- the battery layout: eight seats, 0-2 along the top from the left (turned), 3 on the right, 4-6 along the
@@ -272,7 +292,7 @@ def battery(root, seat):
         Image("ShotNumBackBg", Image("ShotNumBack", TextAtlas("Cannon_Player_Score", text="0", image=digits,
                                                               position=(85, 17)),
                                      image=f"{root}battery/score_inset.png", position=(95, 22)),
-              image=f"imgBatteryLayout/ShotNumBack_color{seat}.png", position=(340, 26), scale=(0.8, 0.8)),
+              image=f"{root}imgBatteryLayout/ShotNumBack_color{seat}.png", position=(340, 26), scale=(0.8, 0.8)),
         Button("Button_up", normal=f"{root}battery/step_up.png", position=(250, 30), visible=False),
         Button("Button_down", normal=f"{root}battery/step_down.png", position=(50, 30), visible=False),
         Image("Me", image=f"{root}battery/me.png", position=(150, 150), visible=False),

@@ -92,8 +92,9 @@ def outcome_picture(key):
     def draw(p):
         p.disc(100, 90, 88, radial(100, 90, 88, rgba("#fff3a0", 0.95), rgba(tone, 0.85), rgba(tone, 0.0)))
         p.disc(100, 90, 66, solid("#fdfbf0", 0.95), solid(tone), 5)
-        face(p, key, 100, 88, 74)
-        p.text(100, 178, name, 30, solid(PALE_GOLD), outline=NIGHT)
+        # The name keeps inside the disc: below it, the shown picture would run into the phase's words.
+        face(p, key, 100, 78, 64)
+        p.text(100, 136, name, 24, solid(tone), outline=None)
 
     return Art(200, 200, draw)
 
@@ -159,7 +160,8 @@ pack.picture("ANIMAL_digits.png", digit_strip("0123456789", 72, "gold"))
 # The waiting animation: a ring of dots running round, with its words.
 def waiting(frame):
     def draw(p):
-        p.box(10, 60, 460, 120, 60, solid("#0b1434", 0.85), solid(GOLD), 4)
+        # The plate covers the ring of dots whole: the waiting stands over the score row below the lamps.
+        p.box(10, 10, 460, 220, 60, solid("#0b1434"), solid(GOLD), 4)
         p.text(240, 120, "等待开奖", 54, solid(PALE_GOLD), outline=NIGHT)
         for dot in range(12):
             angle = 2 * math.pi * dot / 12

@@ -20,12 +20,12 @@ for root, tone in GAMES.items():
     tables.draw_folder(pack, root, tone)
     tables.battery_layout(pack, root)
 
-# --- the tool panel that the fish games share: the player's strip on the left edge, the buttons on the right,
-# and the exit, settings, rate and reminder panels.
+# --- the tool panel that the fish games share: the player's strip and the switches on the left edge, the buttons
+# on the right, and the exit, settings, rate and reminder panels.
 ui = pack.atlas("fishlayout_ui")
-exchange_in = pack.button("Button_ok", "上分", "green", atlas=ui, prefix="fishlayout_in_", width=150, height=60)
-exchange_out = pack.button("Button_cancel", "下分", "blue", atlas=ui, prefix="fishlayout_out_", width=150,
-                           height=60)
+# The panel's exchange buttons are small enough to stand side by side in the strip's corner pocket.
+exchange_in = pack.button("Button_ok", "上分", "green", atlas=ui, prefix="fishlayout_in_", width=54, height=40)
+exchange_out = pack.button("Button_cancel", "下分", "blue", atlas=ui, prefix="fishlayout_out_", width=54, height=40)
 leave = pack.button("Button_ok", "离开", "red", atlas=ui, prefix="fishlayout_leave_", width=220, height=76)
 stay = pack.button("Button_cancel", "继续", "green", atlas=ui, prefix="fishlayout_stay_", width=220, height=76)
 close = pack.button("Button_ok", "确定", "gold", atlas=ui, prefix="fishlayout_close_", width=220, height=76)
@@ -34,22 +34,23 @@ defaults = pack.button("Button_reduction", "恢复默认", "blue", atlas=ui, pre
 understood = pack.button("reminder_ok", "知道了", "gold", atlas=ui, prefix="fishlayout_", width=220, height=76)
 for name, symbol, colour in (("exit", "back", "red"), ("ratio", "menu", "blue"), ("setting", "settings", "blue")):
     for state in ("normal", "pressed"):
-        ui.add(f"fishlayout_{name}{'' if state == 'normal' else '_pressed'}.png", icon_button(symbol, colour, 34, state))
+        ui.add(f"fishlayout_{name}{'' if state == 'normal' else '_pressed'}.png", icon_button(symbol, colour, 26, state))
 for name, words in (("lock", "锁定"), ("auto", "自动")):
     for on in (False, True):
         def toggle(words=words, on=on):
-            width, height = 110, 56
+            width, height = 56, 44
 
             def draw(p):
                 tone = "#1f9d55" if on else "#3a4a66"
                 p.box(2, 2, width - 4, height - 4, height / 2 - 2, vertical(0, height, lighter(tone, 0.2), tone),
                       solid(PALE_GOLD if on else "#9aa4b8"), 3)
-                p.text(width / 2, height / 2, words, 28, solid(IVORY))
+                p.text(width / 2, height / 2, words, 22, solid(IVORY))
             return Art(width, height, draw, trim=False)
         ui.add(f"fishlayout_{name}_{'on' if on else 'off'}.png", toggle())
 ui.add("fishlayout_box_off.png", check_box(False, 48))
 ui.add("fishlayout_box_on.png", check_box(True, 48))
-ui.add("fishlayout_strip.png", panel_box(170, 240, 20, 0.55))
+ui.add("fishlayout_strip.png", panel_box(118, 112, 16, 0.55))
+ui.add("fishlayout_score_digits.png", digit_strip("0123456789", 22, "white", cell=14))
 
 
 def icon(name, x, y, tag_name):
@@ -83,15 +84,18 @@ def frame_image(name, title_words, *children, visible=False, size=(FRAME_W, FRAM
 
 pack.layout("FishLayout.csb", Layer(
     "root",
+    # The panel keeps to the four pockets that no seat reaches, lock badges and win bars included: below the left
+    # seat, the strip with the name, the coins and the exchange buttons; above it, the lock and auto-fire switches;
+    # in the top right corner the exit and the settings; between the right seat and the bottom right one, the rate
+    # help.
     Panel("PanelButtom",
-          # Narrow, so that the big-win wheels of the two left seats pass beside it.
-          Image("strip", Text("nickName", text="玩家", font_size=26, size=(160, 40), position=(85, 210)),
-                TextAtlas("currSccoreAtlas", text="0", image="veveredi_res/battery/digits.png", position=(85, 172)),
-                exchange_in.set(position=(85, 110)), exchange_out.set(position=(85, 42)),
-                image="fishlayout_strip.png", position=(88, 384)),
-          icon("exit", W - 60, 600, "Button_exit"), icon("ratio", W - 60, 515, "Button_ratio"),
-          icon("setting", W - 60, 430, "Button_setting"),
-          toggle_box("CheckBox_lock", "lock", W - 60, 340), toggle_box("CheckBox_auto_fire", "auto", W - 60, 270),
+          Image("strip", Text("nickName", text="玩家", font_size=20, size=(110, 26), position=(59, 94)),
+                TextAtlas("currSccoreAtlas", text="0", image="fishlayout_score_digits.png", position=(59, 68)),
+                exchange_in.set(position=(31, 26)), exchange_out.set(position=(87, 26)),
+                image="fishlayout_strip.png", position=(60, 58)),
+          icon("exit", W - 36, 726, "Button_exit"), icon("setting", W - 104, 726, "Button_setting"),
+          icon("ratio", W - 50, 230, "Button_ratio"),
+          toggle_box("CheckBox_lock", "lock", 30, 573), toggle_box("CheckBox_auto_fire", "auto", 88, 573),
           size=(W, H), anchor=(0, 0)),
     frame_image("Panel_exit", "离开游戏",
                 Text("Text_exit", text="确定要离开游戏吗？鱼分将退回到金币。", font_size=32, size=(600, 120),

@@ -154,8 +154,11 @@ for name, words, colour in (("peng", "碰", "green"), ("gang", "杠", "blue"), (
 
 # --- the table's layout ---
 # Panels in the corners the tiles leave free: top (view seat 0), right (1), own (2), left (3).
-PANELS = {1: (48, 432), 2: (752, 250), 3: (48, 165), 4: (48, 285)}
-READY_AT = {1: (80, 10), 2: (-8, 10), 3: (80, 10), 4: (80, 10)}
+# The own panel stands clear of the top tile of a kong in the own first meld, below it.
+PANELS = {1: (48, 432), 2: (752, 250), 3: (48, 173), 4: (48, 285)}
+# Beside the panel, but for the left seat's, which stands above it: beside it the mark would lie under that seat's
+# tiles, which stand right of the panel.
+READY_AT = {1: (80, 10), 2: (-8, 10), 3: (80, 10), 4: (31, 80)}
 
 
 def seat_panel(n):

@@ -7,6 +7,18 @@
 
 namespace standin {
 
+/// What every fish table is to its room: a sea that never stops, played from the first person who sits down, who
+/// joins at once, as everybody after.
+class SeaTable : public TableGame {
+public:
+    /// Bullets of one chair in flight at once; more shots are refused until some land.
+    static constexpr std::size_t kMaxBulletsInFlight = 12;
+
+    std::uint16_t minimumPlayers() const override { return 1; }
+    void onStart(TableContext& table) override { onJoin(table, 0); }
+    bool continuous() const override { return true; }
+};
+
 /// What a fish table owes the room's gold, chair by chair. Every shot's cost and every win adds up and goes into the
 /// room's gold within the tick, so that a player who stands up has it all: the room may have given up the chair
 /// before the table hears of the leave. A robot's changes wait until it leaves.

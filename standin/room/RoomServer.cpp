@@ -146,6 +146,19 @@ std::size_t RoomServer::dropConnections() {
     return open.size();
 }
 
+std::size_t RoomServer::sendSystemMessage(std::uint16_t type, std::string_view text) {
+    Packet message;
+    message.append(type).append(static_cast<std::uint16_t>(CMUtf8::utf8_ucs2(text).size() + 1));
+    message.appendTrailingText(text);
+    std::size_t sent = 0;
+    for (const auto& user : m_users) {
+        if (user->robot() || user->table == kNoTable || !user->frameReady || user->connection.expired()) continue;
+        sendTo(*user, {kMainGameFrame, frame_cmd::kSubSystemMessage}, message);
+        ++sent;
+    }
+    return sent;
+}
+
 void RoomServer::onOpened(Connection& connection) {
     std::erase_if(m_connections, [](const auto& weak) { return weak.expired(); });
     m_connections.push_back(std::static_pointer_cast<Connection>(connection.shared_from_this()));
@@ -166,11 +179,14 @@ void RoomServer::placeRobots() {
     std::uint32_t next = Robots::kFirstUserId;
     const std::uint16_t tables = std::min(m_options.robotTables, m_options.tableCount);
     for (TableId table = 0; table < tables; ++table) {
-        // Robots take the open chairs but the last one, which stays free for a player.
+        // Robots take the open chairs but one, by default the last, which stays free for a player.
         std::vector<ChairId> open;
         for (ChairId chair = 0; chair < m_options.chairCount; ++chair)
             if (!chairClosed(chair)) open.push_back(chair);
-        if (!open.empty()) open.pop_back();
+        if (const auto kept = std::ranges::find(open, m_options.playerChair); kept != open.end())
+            open.erase(kept);
+        else if (!open.empty())
+            open.pop_back();
         for (const ChairId chair : open) {
             auto robot = std::make_unique<User>();
             robot->userId = next;

@@ -35,6 +35,8 @@ public:
         double robotReadySeconds = 1;
         /// Chairs that nobody may take: bit i closes chair i (a four-chair table played by two).
         std::uint32_t disabledChairs = 0;
+        /// The chair that the robots leave free for a player; below 0, the last open one.
+        int playerChair = -1;
     };
 
     RoomServer(Server& server, Ledger& ledger, DynamicPasswords passwords, RoomEntry& room, TableGameFactory factory,
@@ -62,6 +64,9 @@ public:
     std::uint16_t serverId() const { return m_room.serverId; }
     /// Closes every open connection from the room's end, as a network that fails does; how many there were.
     std::size_t dropConnections();
+    /// A system message of the game frame, of that type and text, to every player whose game runs at a table; how
+    /// many were sent one.
+    std::size_t sendSystemMessage(std::uint16_t type, std::string_view text);
 
 private:
     struct User;

@@ -284,6 +284,22 @@ TEST_F(StandinRoomForTwo, NobodySitsOnAClosedChair) {
     EXPECT_EQ(m_rooms.seatOf(self())->chair, 2) << "the robot took chair 0, and 1 is closed";
 }
 
+/// Four-chair tables whose robots leave chair 1 free for a player.
+class StandinRoomKeepingChairOne : public StandinRoom {
+protected:
+    StandinRoomKeepingChairOne()
+        : StandinRoom({.tableCount = 2, .chairCount = 4, .robotTables = 1, .playerChair = 1}) {}
+};
+
+TEST_F(StandinRoomKeepingChairOne, ThePlayerTakesTheChairTheRobotsLeft) {
+    ASSERT_TRUE(center().applyEnterGameRoom(&m_item, m_roomSink.get(), nullptr));
+    ASSERT_TRUE(run([&] { return m_lobby.configFinished == 1; }));
+    ASSERT_TRUE(room().PerformSitDownAction(kInvalidTable, kInvalidChair, false));
+    ASSERT_TRUE(run([&] { return game() != nullptr; }));
+    EXPECT_EQ(m_rooms.seatOf(self())->table, 0);
+    EXPECT_EQ(m_rooms.seatOf(self())->chair, 1) << "robots on 0, 2 and 3";
+}
+
 TEST_F(StandinRoom, BuyingAPropertyChargesTheLedgerAndRaisesTheMemberOrder) {
     struct Shop final : IPropertySink {
         std::vector<std::string> results;

@@ -85,6 +85,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"logon", "logon", 0, 0, &Driver::logon},
         {"enter", "enter KIND", 1, 1, &Driver::enter},
         {"drop", "drop", 0, 0, &Driver::drop},
+        {"notice", "notice TYPE TEXT", 2, kAny, &Driver::notice},
     };
     return table;
 }
@@ -313,6 +314,30 @@ Reply Driver::drop(const ScriptLine&) {
     // The servers' end closes, so the client meets the broken connection as it would meet a network that fails.
     if (!m_servers) return Reply::failure("drop: the driver runs no servers of its own");
     if (m_servers->dropRoomConnections() == 0) return Reply::failure("drop: no game room connection is open");
+    return Reply::success();
+}
+
+Reply Driver::notice(const ScriptLine& line) {
+    if (!m_servers) return Reply::failure("notice: the driver runs no servers of its own");
+    const std::string& word = line.words.front();
+    unsigned long type = 0;
+    const int base = word.starts_with("0x") || word.starts_with("0X") ? 16 : 10;
+    const char* digits = word.data() + (base == 16 ? 2 : 0);
+    const auto [end, error] = std::from_chars(digits, word.data() + word.size(), type, base);
+    if (error != std::errc{} || end != word.data() + word.size() || type > 0xFFFF)
+        return Reply::failure(fmt::format("notice: {} is no message type", word));
+    // The text is the rest of the line after the type, or the one quoted word.
+    std::string text;
+    if (line.words.size() == 2 && unquote(line.words[1])) {
+        text = *unquote(line.words[1]);
+    } else {
+        std::string_view rest = line.rest;
+        rest.remove_prefix(std::min(rest.size(), rest.find(word) + word.size()));
+        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
+        text = rest;
+    }
+    if (m_servers->sendSystemMessage(static_cast<std::uint16_t>(type), text) == 0)
+        return Reply::failure("notice: nobody sits at a game room's table");
     return Reply::success();
 }
 

@@ -69,6 +69,7 @@ private:
     Reply logon(const ScriptLine& line);
     Reply enter(const ScriptLine& line);
     Reply drop(const ScriptLine& line);
+    Reply notice(const ScriptLine& line);
 
     Reply tapTarget(std::string_view word);
     /// Taps the centre of a shown node, failing as `tap TARGET` does; `spelling` names it in the reason.

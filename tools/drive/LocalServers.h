@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace drive {
 
@@ -30,6 +31,8 @@ public:
     virtual DemoAccount demoAccount() const = 0;
     /// Closes every game room's open connection from the servers' end, as a network that fails does; how many.
     virtual std::size_t dropRoomConnections() = 0;
+    /// Sends a game frame's system message to every player at a game room's table; to how many.
+    virtual std::size_t sendSystemMessage(std::uint16_t type, std::string_view text) = 0;
 };
 
 /// Starts the servers, keeping their files under `home`; null, with `error` said, when they cannot start.

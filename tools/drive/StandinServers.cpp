@@ -24,6 +24,13 @@ public:
         return dropped;
     }
 
+    std::size_t sendSystemMessage(std::uint16_t type, std::string_view text) override {
+        std::size_t sent = 0;
+        for (const auto& room : m_standin->rooms())
+            sent += room->sendSystemMessage(type, text);
+        return sent;
+    }
+
     engine::Value clientSettings() const override {
         auto settings = engine::parseJson(m_standin->clientSettings().toJson());
         return settings && settings->isMap() ? std::move(*settings) : engine::Value(engine::Value::Map{});

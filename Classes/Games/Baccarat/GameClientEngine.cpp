@@ -1,7 +1,6 @@
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ const char* const kBetRefused = "投注失败,请重新投注!";
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngineWith(kAreaCount, kKindID, kProcessName, std::move(view)) {
+    : CGoldChipTableEngineWith(kAreaCount, kKindID, kProcessName, std::move(view), kChipValues) {
     m_view->bind(*this);
 }
 
@@ -51,58 +50,6 @@ bool CGameClientEngine::OnEventGameClockInfo(std::uint16_t chair, std::uint32_t 
     if (clockId == IDI_DISPATCH_CARD && status() == GS_GAME_END && !m_resultShown && seconds <= kResultSeconds)
         showResult(true);
     return true;
-}
-
-void CGameClientEngine::onBettingClosed() {
-    m_buttons.chips.assign(m_buttons.chips.size(), false);
-    m_buttons.applyEnabled = false;
-    m_buttons.cancelEnabled = false;
-    m_view->refreshButtons();
-}
-
-void CGameClientEngine::takeOwnScore(IClientUserItem* user) {
-    if (user == nullptr || m_view->isClosing() || user != GetMeUserItem()) return;
-    m_ownGold = user->GetUserScore();
-    UpdateButtonContron();
-}
-
-void CGameClientEngine::OnEventUserEnter(IClientUserItem* user, bool) {
-    takeOwnScore(user);
-}
-
-void CGameClientEngine::OnEventUserScore(IClientUserItem* user, bool) {
-    takeOwnScore(user);
-}
-
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceBet(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER: return OnSubUserApplyBanker(bytes);
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceBetFail(bytes);
-    case SUB_S_CANCEL_BANKER: return OnSubUserCancelBanker(bytes);
-    default: return true;
-    }
-}
-
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(bytes);
-    default: return false;
-    }
-}
-
-void CGameClientEngine::UpdateButtonContron() {
-    m_buttons = buttonsNow(kChipValues, m_systemBanker, m_ceiling);
-    m_view->refreshButtons();
 }
 
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
@@ -136,15 +83,12 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnSubPlaceBet(Bytes data) {
+bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
     const auto message = decodeRecord<CMD_S_PlaceJetton>(data);
     if (!message) return false;
     const std::uint8_t area = message->cbJettonArea;
     const Score score = message->lJettonScore;
-    if (message->cbAndroid) {
-        if (m_robots.push(score, area)) m_view->scheduleRobotBets();
-        return true;
-    }
+    if (queueRobotBet(*message)) return true;
     if (isOwnChair(message->wChairID) && playing()) {
         // The echo confirms the oldest chip of that area and amount still waiting.
         const auto chip = std::ranges::find_if(
@@ -176,6 +120,8 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
     // The result shows over every bet.
     drawRobotBets();
     if (m_view->isClosing()) return true;
+    // The clock reports its seconds as it is set, before this round's cards are in: that report shows nothing.
+    m_resultShown = true;
     enterPhase(GS_GAME_END, IDI_DISPATCH_CARD, message->cbTimeLeave);
     m_counts = message->cbCardCount;
     m_cards = message->cbTableCardArray;
@@ -227,23 +173,6 @@ void CGameClientEngine::pageHistory(bool older) {
     m_view->refreshHistory();
 }
 
-bool CGameClientEngine::OnSubUserApplyBanker(Bytes data) {
-    if (!sizeAsserted<CMD_S_ApplyBanker>(data, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(data))
-        return false;
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
-}
-
-bool CGameClientEngine::OnSubUserCancelBanker(Bytes data) {
-    const auto message = decodeAsserted<CMD_S_CancelBanker>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
-    if (!message) return false;
-    onCancelBanker(message->wCancelUser);
-    m_view->refreshBanker();
-    UpdateButtonContron();
-    return true;
-}
-
 bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
     if (!sizeAsserted<CMD_S_ChangeBanker>(data, "wDataSize == sizeof(CMD_S_ChangeBanker)")) return false;
     if (m_view->isClosing()) return true;
@@ -254,10 +183,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     // Every record counts, before the grid is drawn and after.
     for (const auto& record : *records)
@@ -271,7 +197,7 @@ bool CGameClientEngine::OnSubGameRecord(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnSubPlaceBetFail(Bytes data) {
+bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
     const auto message = decodeAsserted<CMD_S_PlaceBetFail>(data, "wDataSize == sizeof(CMD_S_PlaceBetFail)");
     if (!message) return false;
     if (!isOwnChair(message->wPlaceUser) || !playing()) return true;
@@ -319,11 +245,12 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnScenePlay(Bytes data) {
+bool CGameClientEngine::OnScenePlay(std::uint8_t, Bytes data) {
     const auto message = decodeAsserted<CMD_S_StatusPlay>(data, "wDataSize == sizeof(CMD_S_StatusPlay)");
     if (!message) return false;
     const std::uint8_t status = message->cbGameStatus;
     if (status != GS_PLACE_JETTON && status != GS_GAME_END) return false;
+    m_resultShown = true; // as at sub 102: the clock's first report comes before the round's cards
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
     clearRound();
     for (std::uint8_t area = 0; area < kAreaCount; ++area) {
@@ -350,8 +277,7 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
         if (message->cbTimeLeave < kJoinResultBelow) showResult(false);
     }
     // The chips stay off until the next message that updates the buttons; the banker buttons keep their state.
-    m_buttons.chips.assign(m_buttons.chips.size(), false);
-    m_view->refreshButtons();
+    chipsOff();
     return true;
 }
 

@@ -4,9 +4,7 @@
 #include "Classes/Games/Baccarat/HistoryGrid.h"
 #include "Classes/Games/Baccarat/IGameClientView.h"
 #include "Classes/Games/Baccarat/Messages.h"
-#include "Classes/Games/BankerTable/BankerTableEngine.h"
-#include "Classes/Games/BankerTable/RobotBetQueue.h"
-#include "Classes/Games/BankerTable/TableButtons.h"
+#include "Classes/Games/BankerTable/GoldChipTableEngine.h"
 
 #include <array>
 #include <deque>
@@ -58,17 +56,13 @@ inline constexpr std::uint32_t kJoinResultBelow = 13;
 
 /// The baccarat table: the betting tables' messages, the eight areas and their cap, the two hands, the robots'
 /// queue and the history.
-class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
+class CGameClientEngine final : public BANKER::CGoldChipTableEngineWith<IGameClientView> {
 public:
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
     bool OnResetGameEngine() override;
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
-    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
-    void OnEventUserEnter(IClientUserItem* user, bool lookon) override;
-    void OnEventUserScore(IClientUserItem* user, bool lookon) override;
 
     // What the screen asks.
     /// The most the player may still stake on the area, by the banker's worst case; 0 for no area.
@@ -82,7 +76,6 @@ public:
     void drawRobotBets();
     void pageHistory(bool older);
 
-    const BANKER::TableButtonsState& buttons() const { return m_buttons; }
     const HandCounts& cardCounts() const { return m_counts; }
     const TableCards& cards() const { return m_cards; }
     const RoundResult& result() const { return m_result; }
@@ -90,35 +83,31 @@ public:
     const HistoryGrid<HistoryEntry, 64, 5>& history() const { return m_history; }
     const HistoryCounts& historyCounts() const { return m_tally; }
     Score ceiling() const { return m_ceiling; }
-    bool systemBanker() const { return m_systemBanker; }
     Score sumSent() const { return m_sumSent; }
-    std::size_t robotBetsWaiting() const { return m_robots.size(); }
     std::size_t unconfirmedChips() const { return m_unconfirmed.size(); }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
     struct OwnChip {
         std::uint8_t area = 0;
         Score score = 0;
     };
 
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceBet(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubUserApplyBanker(Bytes data);
-    bool OnSubChangeBanker(Bytes data);
-    bool OnSubGameRecord(Bytes data);
-    bool OnSubPlaceBetFail(Bytes data);
-    bool OnSubUserCancelBanker(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(Bytes data);
-    void onBettingClosed() override;
+    bool ignoresMessagesWhileClosing() const override { return false; }
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, true); }
+    bool OnSubChangeBanker(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubPlaceJettonFail(Bytes data) override;
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t status, Bytes data) override;
+    Score buttonCeiling() const override { return m_ceiling; }
 
     /// What both entry snapshots carry: the own gold and ceiling, the banker seat and the table's limits.
     template <class Scene> void takeScene(const Scene& scene);
-    void UpdateButtonContron();
-    void takeOwnScore(IClientUserItem* user);
     /// The result once a round: with the history entry and the gold, or (for a newcomer) without the history.
     void showResult(bool withHistory);
     void appendHistory(const HistoryEntry& entry);
@@ -130,11 +119,8 @@ private:
     RoundResult m_result;
     bool m_resultShown = false;
     Score m_ceiling = 0;
-    bool m_systemBanker = false;
     Score m_sumSent = 0;
     std::deque<OwnChip> m_unconfirmed;
-    BANKER::RobotBetQueue m_robots;
-    BANKER::TableButtonsState m_buttons;
     HistoryGrid<HistoryEntry, 64, 5> m_history;
     HistoryCounts m_tally;
 };

@@ -1,10 +1,13 @@
 #include "Classes/Games/Baccarat/GameClientView.h"
 
+#include "Classes/Games/Baccarat/ViewParts.h"
+
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/BankerTable/TableTexts.h"
 #include "Classes/Pages/SettingPages.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/DialogHelper.h"
+#include "Classes/Services/MaskHelper.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/NodeActions.h"
@@ -21,6 +24,9 @@
 #include <fmt/format.h>
 
 namespace BACCARATNEW {
+
+using namespace view_parts;
+
 namespace {
 
 /// The chips on the table and on the buttons, in one texture.
@@ -31,8 +37,6 @@ constexpr std::array<const char*, kAreaCount> kAreaSprites{"Sprite_2", "Sprite_4
 /// The chip pictures' numbers, by chip.
 constexpr std::array<int, kChipValues.size()> kChipPictures{1, 10, 50, 100, 500, 1000, 5000};
 constexpr int kFirstChipTag = 519;
-constexpr int kTagNewer = 511;
-constexpr int kTagOlder = 512;
 constexpr int kTagApply = 55;
 constexpr int kTagCancel = 66;
 constexpr int kTagMenu = 542;
@@ -41,58 +45,20 @@ constexpr int kTagExit = 544;
 constexpr int kTagRules = 56;
 constexpr int kTagCloseRules = 63;
 constexpr int kTagQueue = 131;
-constexpr int kFireworks = 20'000;
-constexpr int kFireTag = 3333;
-
-constexpr engine::Color kTipColour{205, 173, 80};
 constexpr engine::Color kQueueColour{154, 205, 50};
-/// The result panel between the top bar and the lower row of areas, which stay in sight: the player's hand on its
-/// left half, the banker's on its right, each under its tip and over its caption and points.
-constexpr engine::Vec2 kResultCentre{960, 712};
-constexpr std::array<float, 2> kHandCentres{660, 1260};
-constexpr float kTipY = 850;
-/// A hand's caption stands left of its points.
-constexpr float kCaptionShift = 160;
-constexpr float kPointsY = 582;
-/// A hand's first card, whose left edge runs from here 50 left as the second lands; the third lies 45 right of
-/// the second: three cards centre on the hand's half.
-constexpr std::array<engine::Vec2, 2> kHandPlaces{engine::Vec2{595, 612}, engine::Vec2{1195, 612}};
-constexpr engine::Vec2 kDealer{960, 1000};
-constexpr float kCardGap = 50;
-/// The cards over the result panel, the tips over the cards.
-constexpr int kCardZ = 12;
 /// The menu, the queue and the rules over the card layer.
 constexpr int kOverlayZ = 30;
-/// The points panel along the felt's lower edge, between the areas and the chips; out, it lies past the left edge.
-constexpr float kStripY = 268;
-constexpr engine::Vec2 kPointsOut{-CGameClientView::kDesign.width, 0};
-/// The natural pictures' tags on the result layer.
-constexpr int kTagBankerNatural = 1111;
-constexpr int kTagPlayerNatural = 2222;
-/// The areas' short names, 0-7.
-constexpr std::array<const char*, kAreaCount> kAreaNames{"闲",     "平",     "庄",     "闲天王",
-                                                         "庄天王", "同点平", "闲对子", "庄对子"};
+/// How long the input mask holds after a banker button, and after a system button.
+constexpr float kBankerMaskSeconds = 0.5f;
+constexpr float kSystemMaskSeconds = 0.3f;
+/// The area totals' digits and their distance from the area's centre.
+constexpr float kTotalScale = 0.6f;
+constexpr float kTotalOffset = 70;
+/// Chips lie within this of the area's centre, up and down: clear of the totals.
+constexpr float kChipBand = 52;
 
 std::string chipPicture(std::size_t chip) {
     return fmt::format("jj30_chouma{}.png", kChipPictures[chip]);
-}
-
-void enableButton(engine::ui::Widget* button, bool enabled) {
-    if (button == nullptr) return;
-    button->setEnabled(enabled);
-    button->setBright(enabled);
-}
-
-engine::Ref<engine::ui::Text> makeText(const std::string& text, float size, engine::Color colour) {
-    auto label = engine::ui::Text::create(text, "body", size);
-    label->setTextColor(colour);
-    return label;
-}
-
-template <class F> auto onTouchEnd(F action) {
-    return [action](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) action(widget);
-    };
 }
 
 class ViewHandle final : public BANKER::ViewHandle<IGameClientView, CGameClientView> {
@@ -114,30 +80,19 @@ public:
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "确定退出房间？",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kChipAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("确定退出房间？", {kChipAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    initFrame();
     CPKCard::loadCardTextrue();
     loadGameView();
     schedule("baccarat.second", engine::Timing::every(1.0f), [this](float) { perSecond(); });
@@ -168,18 +123,20 @@ void CGameClientView::loadGameView() {
         m_highlights[area] = sprite;
         if (sprite == nullptr) continue;
         sprite->setVisible(false);
+        // Everybody's total above the area's centre, the player's own below, in picture digits.
         const engine::Vec2 at = sprite->getPosition();
-        const float half = sprite->getContentSize().height / 2;
-        auto all = makeText("", 30, {255, 220, 90});
-        all->setPosition({at.x, at.y + half - 22});
-        all->setVisible(false);
-        m_allLabels[area] = all.get();
-        m_betPanel->addChild(all, 10);
-        auto own = makeText("", 30, {140, 240, 120});
-        own->setPosition({at.x, at.y - half + 22});
-        own->setVisible(false);
-        m_ownLabels[area] = own.get();
-        m_betPanel->addChild(own, 10);
+        const auto label = [&](const char* strip, float dy, const char* whose) {
+            auto digits = MBitmapFont::create(strip, "0123456789.", kTotalScale);
+            digits->setName(fmt::format("Font_{}_{}", whose, area));
+            digits->setAlignment(BitmapFontAlignment::Centre);
+            digits->setPosition({at.x, at.y + dy});
+            digits->setVisible(false);
+            MBitmapFont* kept = digits.get();
+            m_betPanel->addChild(digits, 10);
+            return kept;
+        };
+        m_allLabels[area] = label("jj30_chip_num.png", kTotalOffset, "all");
+        m_ownLabels[area] = label("jj30_chip_Luse.png", -kTotalOffset, "own");
     }
 
     m_lower = find("Panel_2");
@@ -202,29 +159,7 @@ void CGameClientView::loadGameView() {
         }
         m_history = m_lower->getChildByName("Sprite_10");
     }
-    if (m_history) {
-        m_newer = m_history->getChildByName<engine::ui::Button>("Button_1");
-        m_older = m_history->getChildByName<engine::ui::Button>("Button_2");
-        for (auto* arrow : {m_newer, m_older}) {
-            if (arrow == nullptr) continue;
-            arrow->addTouchEventListener(onTouchEnd([this](engine::ui::Widget* widget) {
-                if (m_engine) m_engine->pageHistory(widget->getTag() == kTagOlder);
-            }));
-            enableButton(arrow, false);
-        }
-        if (m_newer) m_newer->setTag(kTagNewer);
-        if (m_older) m_older->setTag(kTagOlder);
-        for (std::size_t row = 0; row < 3; ++row)
-            for (std::size_t column = 0; column < kGridColumns; ++column) {
-                auto marker = engine::Sprite::create("jj30_setting_gou.png");
-                if (!marker) continue;
-                marker->setAnchorPoint({0, 0.5f});
-                marker->setPosition({60 + 55 * static_cast<float>(column), 160 - 45 * static_cast<float>(row)});
-                marker->setVisible(false);
-                m_markers[row][column] = marker.get();
-                m_history->addChild(marker, 5);
-            }
-    }
+    loadHistoryPanel();
 
     m_bankerPanel = find("Panel_3");
     m_clockPanel = find("clock_bg");
@@ -260,87 +195,8 @@ void CGameClientView::loadGameView() {
     for (auto* button : system)
         button->addTouchEventListener(
             onTouchEnd([this](engine::ui::Widget* widget) { systemButton(widget->getTag()); }));
-
-    // The card layer over the table: the result panel with the hands and their tips, and the points panel.
-    auto cards = engine::Node::create();
-    m_cardLayer = cards.get();
-    addChild(cards, 20);
-    for (std::size_t hand = 0; hand < 2; ++hand) {
-        auto tip = makeText("", 30, kTipColour);
-        tip->setPosition({kHandCentres[hand], kTipY});
-        tip->setName(fmt::format("Text_tip_{}", hand));
-        m_tips[hand] = tip.get();
-        m_cardLayer->addChild(tip, kCardZ + 1);
-    }
-    auto result = engine::Node::create();
-    result->setName("Node_result");
-    m_resultLayer = result.get();
-    m_resultLayer->setPosition({0, kDesign.height});
-    m_cardLayer->addChild(result, kCardZ - 1);
-    if (auto panel = engine::Sprite::create("jj30_result_bg.png")) {
-        panel->setPosition(kResultCentre);
-        m_resultLayer->addChild(panel);
-    }
-    const char* captions[] = {"闲", "庄"};
-    for (std::size_t hand = 0; hand < 2; ++hand) {
-        auto caption = makeText(captions[hand], 44, kTipColour);
-        caption->setPosition({kHandCentres[hand] - kCaptionShift, kPointsY});
-        m_handCaptions[hand] = caption.get();
-        m_resultLayer->addChild(caption, 1);
-        auto points = MBitmapFont::create("jj30_dishu.png", "012345678");
-        points->setAlignment(BitmapFontAlignment::Centre);
-        points->setPosition({kHandCentres[hand], kPointsY});
-        points->setVisible(false);
-        points->setName(fmt::format("Font_points_{}", hand));
-        m_points[hand] = points.get();
-        m_resultLayer->addChild(points, 1);
-    }
-    const char* marks[] = {"jj30_xianying.png", "jj30_zhuangying.png", "jj30_ping.png"};
-    for (std::size_t index = 0; index < m_winnerMarks.size(); ++index) {
-        auto mark = engine::Sprite::create(marks[index]);
-        if (!mark) continue;
-        mark->setPosition(kResultCentre);
-        mark->setVisible(false);
-        mark->setName(fmt::format("Sprite_winner_{}", index));
-        m_winnerMarks[index] = mark.get();
-        m_resultLayer->addChild(mark, 2);
-    }
-
-    // The points panel: the last round's points, the player's result on each area and in all. It rests off the
-    // felt's left edge and slides in with the free phase.
-    auto strip = engine::Node::create();
-    strip->setName("Node_points");
-    m_pointsPanel = strip.get();
-    m_pointsPanel->setPosition(kPointsOut);
-    m_cardLayer->addChild(strip, 4);
-    if (auto back = engine::Sprite::create("jj30_points_bg.png")) {
-        back->setPosition({kDesign.width / 2, kStripY});
-        m_pointsPanel->addChild(back);
-    }
-    const auto cell = [this](float x, const char* caption, float size, std::string name) {
-        auto label = makeText(caption, 20, kTipColour);
-        label->setPosition({x, kStripY + 24});
-        m_pointsPanel->addChild(label, 1);
-        auto value = makeText("", size, {255, 255, 255});
-        value->setPosition({x, kStripY - 18});
-        value->setName(std::move(name));
-        m_pointsPanel->addChild(value, 1);
-        return value.get();
-    };
-    for (std::size_t hand = 0; hand < 2; ++hand) {
-        const float x = 300 + 100 * static_cast<float>(hand);
-        cell(x, captions[hand], 24, "");
-        auto digits = MBitmapFont::create("jj30_calculatepoint.png", "0123456789");
-        digits->setAlignment(BitmapFontAlignment::Centre);
-        digits->setPosition({x, kStripY - 18});
-        digits->setName(fmt::format("Font_panel_points_{}", hand));
-        m_panelPoints[hand] = digits.get();
-        m_pointsPanel->addChild(digits, 1);
-    }
-    for (std::size_t area = 0; area < kAreaCount; ++area)
-        m_areaResults[area] =
-            cell(520 + 120 * static_cast<float>(area), kAreaNames[area], 24, fmt::format("Text_result_{}", area));
-    m_ownResult = cell(1540, "本局", 30, "Text_result_total");
+    loadResultPanel();
+    loadPointsPanel();
 
     // The menu, the queue and the rules lie over the cards, the result and the points panel.
     for (engine::Node* overlay : {find("Panel_exit_sound"), m_queuePanel, m_rules}) {
@@ -444,13 +300,14 @@ engine::Sprite* CGameClientView::drawChip(std::uint8_t area, Score value) {
     const engine::Size size = chip->getContentSize();
     const float width = size.width * kChipScale;
     const float height = size.height * kChipScale;
-    // The whole chip inside the area, clear of its labels; centred on an axis it fills.
+    // The whole chip inside the area, within the band between its totals; centred on an axis it fills.
     const auto along = [this](float origin, float room, float extent) {
         const int spare = static_cast<int>(room - extent);
         if (spare <= 0) return origin + room / 2;
         return origin + extent / 2 + static_cast<float>(m_chipRandom() % static_cast<unsigned>(spare));
     };
-    chip->setPosition({along(box.x + 20, box.width - 40, width), along(box.y + 45, box.height - 90, height)});
+    chip->setPosition(
+        {along(box.x + 20, box.width - 40, width), along(box.y + box.height / 2 - kChipBand, 2 * kChipBand, height)});
     engine::Sprite* drawn = chip.get();
     m_betPanel->addChild(chip, 5);
     return drawn;
@@ -569,7 +426,9 @@ void CGameClientView::refreshBanker() {
             if (auto* face = dynamic_cast<engine::Sprite*>(m_bankerPanel->getChildByName("jj30_mm_17")))
                 face->setTexture(panel.face);
     }
-    if (engine::Node* caps = m_lower ? m_lower->getChildByName("Sprite_9") : nullptr) {
+    // The caps are the banker's to cover: written while a player or the system banks.
+    engine::Node* caps = m_lower ? m_lower->getChildByName("Sprite_9") : nullptr;
+    if (caps && (seat.chair != kNoChair || m_engine->systemBanker())) {
         const char* names[] = {"Text_7", "Text_7_0", "Text_7_1"};
         for (std::uint8_t area = 0; area < 3; ++area)
             if (auto* label = caps->getChildByName<engine::ui::Text>(names[area]))
@@ -617,11 +476,14 @@ void CGameClientView::refreshButtons() {
 
 void CGameClientView::bankerButton(int tag) {
     if (m_engine == nullptr) return;
+    // The mask takes the touches that follow at once, so that one press asks once.
+    CGMaskHelper::getInstance()->show(kBankerMaskSeconds);
     if (tag == kTagApply) m_engine->requestApply();
     if (tag == kTagCancel) m_engine->requestCancel();
 }
 
 void CGameClientView::systemButton(int tag) {
+    CGMaskHelper::getInstance()->show(kSystemMaskSeconds);
     const float height = kDesign.height;
     const auto moveTo = [](engine::Node* node, float y) {
         if (node == nullptr) return;
@@ -654,39 +516,6 @@ void CGameClientView::systemButton(int tag) {
     }
 }
 
-void CGameClientView::refreshHistory() {
-    if (m_engine == nullptr) return;
-    const auto& history = m_engine->history();
-    const auto shown = history.shown();
-    const char* pictures[] = {"jj30_setting_gou.png", "jj30_yes.png", "jj30_setting_no.png"};
-    for (std::size_t column = 0; column < kGridColumns; ++column) {
-        // Row 0 the player's wins, row 1 the banker's, row 2 the ties.
-        const bool held = column < shown.size();
-        std::size_t winner = 2;
-        if (held && shown[column].playerPoints > shown[column].bankerPoints) winner = 0;
-        if (held && shown[column].bankerPoints > shown[column].playerPoints) winner = 1;
-        for (std::size_t row = 0; row < 3; ++row) {
-            engine::Sprite* marker = m_markers[row][column];
-            if (marker == nullptr) continue;
-            marker->setVisible(held && row == winner);
-            if (held) marker->setTexture(pictures[std::min<std::size_t>(shown[column].played, 2)]);
-            marker->setColor(kTipColour);
-        }
-    }
-    enableButton(m_newer, history.canPageNewer());
-    enableButton(m_older, history.canPageOlder());
-    if (m_history) {
-        const HistoryCounts& counts = m_engine->historyCounts();
-        const auto set = [this](std::string_view name, Score value) {
-            if (auto* label = m_history->getChildByName<engine::ui::Text>(name))
-                label->setString(BANKER::NumberStringWithSpace(value));
-        };
-        set("Text_player_count", counts.player);
-        set("Text_banker_count", counts.banker);
-        set("Text_tie_count", counts.ties);
-    }
-}
-
 void CGameClientView::drawUserInfo() {
     if (m_engine == nullptr || m_lower == nullptr) return;
     engine::Node* box = m_lower->getChildByName("Sprite_11");
@@ -711,225 +540,6 @@ void CGameClientView::perSecond() {
         movePointsPanel(false);
     }
     drawUserInfo();
-}
-
-engine::Vec2 CGameClientView::cardPlace(std::size_t hand, std::size_t index) const {
-    return {kHandPlaces[hand].x + 45 * static_cast<float>(index), kHandPlaces[hand].y};
-}
-
-void CGameClientView::clearCards() {
-    for (auto& hand : m_handCards) {
-        for (CPKCard* card : hand)
-            card->removeFromParent();
-        hand.clear();
-    }
-    for (auto* tip : m_tips)
-        if (tip) tip->setString("");
-}
-
-void CGameClientView::dealCards() {
-    stopShow();
-    clearCards();
-    m_next = {0, 0};
-    m_turn = kPlayerHand;
-    if (m_engine == nullptr) return;
-    const DispatchTips tips = CGameLogic::DispatchCardTips(m_engine->cardCounts(), m_engine->cards());
-    // A tip no rule gives keeps the one before.
-    if (tips.player) m_tipTexts[kPlayerHand] = *tips.player;
-    if (tips.banker) m_tipTexts[kBankerHand] = *tips.banker;
-    m_resultLayer->setPosition({0, kDesign.height});
-    m_resultLayer->runAction(engine::MoveTo::create(1, {0, 0}));
-    m_timeline->runAction(
-        engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([this] { sendCard(); })));
-}
-
-void CGameClientView::sendCard() {
-    if (m_engine == nullptr) return;
-    const HandCounts& counts = m_engine->cardCounts();
-    const TableCards& cards = m_engine->cards();
-    const auto done = [&](std::size_t hand) { return m_next[hand] >= counts[hand]; };
-    if (done(0) && done(1)) return;
-    if (done(m_turn)) m_turn = 1 - m_turn;
-    const std::size_t hand = m_turn;
-    const std::size_t index = m_next[hand]++;
-    const std::uint8_t byte = cards[hand][index];
-    if (index == 2 && m_tips[hand]) m_tips[hand]->setString(m_tipTexts[hand]);
-    auto card = CPKCard::createCard(byte, 0, kCardScale);
-    if (card) {
-        card->setAnchorPoint({0, 0});
-        card->setPosition(kDealer);
-        m_cardLayer->addChild(card, kCardZ);
-        card->runAction(
-            engine::Sequence::create(engine::MoveTo::create(0.2f, {kDesign.width / 2, 820}),
-                                     engine::MoveTo::create(0.3f, cardPlace(hand, index)),
-                                     engine::CallFunc::create([this, hand, raw = card.get()] {
-                                         playSound("jj30_DISPATCH_CARD_BACCART.mp3");
-                                         if (m_handCards[hand].size() < 2)
-                                             for (CPKCard* earlier : m_handCards[hand])
-                                                 earlier->runAction(engine::MoveBy::create(0.5f, {-kCardGap, 0}));
-                                         m_handCards[hand].push_back(raw);
-                                         // A finished hand sounds once more.
-                                         if (m_engine && m_handCards[hand].size() == m_engine->cardCounts()[hand])
-                                             playSound("jj30_DISPATCH_CARD_BACCART.mp3");
-                                     })));
-    }
-    m_turn = 1 - hand;
-    m_timeline->runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.8f), engine::CallFunc::create([this] { sendCard(); })));
-}
-
-void CGameClientView::showCardsOpen() {
-    stopShow();
-    clearCards();
-    if (m_engine == nullptr) return;
-    const HandCounts& counts = m_engine->cardCounts();
-    for (std::size_t hand = 0; hand < 2; ++hand)
-        for (std::size_t index = 0; index < counts[hand]; ++index) {
-            auto card = CPKCard::createCard(m_engine->cards()[hand][index], 0, kCardScale);
-            if (!card) continue;
-            card->setAnchorPoint({0, 0});
-            // Where the deal leaves them: the first card slid left as the second landed.
-            const engine::Vec2 place = cardPlace(hand, index);
-            card->setPosition({index == 0 ? place.x - kCardGap : place.x, place.y});
-            m_handCards[hand].push_back(card.get());
-            m_cardLayer->addChild(card, kCardZ);
-        }
-    m_next = {counts[0], counts[1]};
-    m_resultLayer->setPosition({0, 0});
-}
-
-void CGameClientView::stopShow() {
-    if (m_timeline) m_timeline->stopAllActions();
-    for (engine::Node* highlight : m_highlights)
-        if (highlight) {
-            highlight->stopAllActions();
-            highlight->setVisible(false);
-        }
-    if (m_cardLayer == nullptr) return;
-    while (engine::Node* fire = m_cardLayer->getChildByTag(kFireTag))
-        fire->removeFromParent();
-    // Every card goes, those still flying to their place as well, and the result panel back above the screen.
-    std::vector<engine::Node*> cards;
-    for (const auto& child : m_cardLayer->getChildren())
-        if (dynamic_cast<CPKCard*>(child.get())) cards.push_back(child.get());
-    for (engine::Node* card : cards)
-        card->removeFromParent();
-    m_handCards = {};
-    for (auto* tip : m_tips)
-        if (tip) tip->setString("");
-    if (m_resultLayer) {
-        m_resultLayer->stopAllActions();
-        m_resultLayer->setPosition({0, kDesign.height});
-    }
-}
-
-void CGameClientView::readyResultPanel() {
-    if (m_resultLayer == nullptr) return;
-    for (auto* points : m_points)
-        if (points) points->setVisible(false);
-    for (auto* mark : m_winnerMarks)
-        if (mark) mark->setVisible(false);
-    for (auto* caption : m_handCaptions)
-        if (caption) caption->setVisible(true);
-    for (const int tag : {kTagBankerNatural, kTagPlayerNatural})
-        while (engine::Node* natural = m_resultLayer->getChildByTag(tag))
-            natural->removeFromParent();
-}
-
-void CGameClientView::movePointsPanel(bool in) {
-    if (m_pointsPanel == nullptr) return;
-    m_pointsPanel->stopAllActions();
-    m_pointsPanel->runAction(engine::MoveTo::create(1, in ? engine::Vec2{0, 0} : kPointsOut));
-}
-
-void CGameClientView::drawPoints() {
-    if (m_engine == nullptr) return;
-    readyResultPanel();
-    const RoundResult& result = m_engine->result();
-    for (std::size_t hand = 0; hand < 2; ++hand) {
-        const int points = CGameLogic::HandPoints(m_engine->cardCounts(), m_engine->cards(), hand);
-        if (m_panelPoints[hand]) m_panelPoints[hand]->setString(fmt::format("{}", points));
-        if (points < 8) {
-            if (m_points[hand]) {
-                m_points[hand]->setString(fmt::format("{}", points));
-                m_points[hand]->setVisible(true);
-            }
-            continue;
-        }
-        // Eight and nine are naturals, drawn as their pictures.
-        auto natural = engine::Sprite::create(fmt::format("jj30_tianwang{}.png", points));
-        if (!natural) continue;
-        natural->setPosition({kHandCentres[hand], kPointsY});
-        natural->setTag(hand == kBankerHand ? kTagBankerNatural : kTagPlayerNatural);
-        m_resultLayer->addChild(natural, 1);
-    }
-    for (std::size_t area = 0; area < kAreaCount; ++area)
-        if (m_areaResults[area]) m_areaResults[area]->setString(fmt::format("{}", result.areas[area]));
-    if (m_ownResult) m_ownResult->setString(fmt::format("{}", result.total));
-}
-
-void CGameClientView::showGameResult() {
-    if (m_engine == nullptr) return;
-    drawPoints();
-    m_resultLayer->stopAllActions();
-    m_resultLayer->setPosition({0, 0});
-    const RoundResult& result = m_engine->result();
-    if (result.total == 0) playSound("jj30_END_DRAW_BACCART.mp3");
-    if (result.total < 0) playSound("jj30_END_LOST.mp3");
-    if (result.total > 0) {
-        playSound("jj30_END_WIN.mp3");
-        setWinFire();
-    }
-    const WinnerFlags flags = CGameLogic::DeduceWinner(m_engine->cardCounts(), m_engine->cards());
-    const std::size_t mark = flags[5] ? 2 : flags[4] ? 1 : 0;
-    for (std::size_t index = 0; index < m_winnerMarks.size(); ++index)
-        if (m_winnerMarks[index]) m_winnerMarks[index]->setVisible(index == mark);
-    // A tie hides both hands' captions.
-    if (mark == 2)
-        for (auto* caption : m_handCaptions)
-            if (caption) caption->setVisible(false);
-    playSound(mark == 2 ? "jj30_Data_ping.mp3" : mark == 1 ? "jj30_Data_zw.mp3" : "jj30_Data_xw.mp3");
-    for (std::uint8_t area = 0; area < kAreaCount; ++area) {
-        if (!CGameLogic::AreaWins(flags, area) || m_highlights[area] == nullptr) continue;
-        m_highlights[area]->setVisible(true);
-        m_highlights[area]->runAction(engine::Blink::create(3, 6));
-    }
-    refreshHistory();
-    refreshBanker();
-}
-
-void CGameClientView::setWinFire() {
-    engine::ParticleConfig config;
-    config.maxParticles = kFireworks;
-    config.duration = 0.5f;
-    config.emissionRate = kFireworks / 0.5f;
-    config.life = 1.5f;
-    config.lifeVariance = 0.5f;
-    config.angle = 90;
-    config.angleVariance = 180;
-    config.speed = 420;
-    config.speedVariance = 160;
-    config.gravity = {0, -300};
-    config.startSize = 8;
-    config.startSizeVariance = 4;
-    config.startColor = {1, 0.85f, 0.3f, 1};
-    config.startColorVariance = {0, 0.15f, 0.3f, 0};
-    config.endColor = {1, 0.4f, 0.2f, 0};
-    config.additive = true;
-    config.texture = "jj30_grain.png";
-    auto fire = engine::ParticleSystem::create(config);
-    fire->setPosition({kDesign.width / 2, kDesign.height / 2});
-    fire->setAutoRemoveOnFinish(true);
-    fire->setTag(kFireTag);
-    m_cardLayer->addChild(fire, 40);
-}
-
-std::size_t CGameClientView::fireworks() const {
-    std::size_t count = 0;
-    if (m_cardLayer)
-        for (const auto& child : m_cardLayer->getChildren())
-            if (child->getTag() == kFireTag) ++count;
-    return count;
 }
 
 } // namespace BACCARATNEW

@@ -2,12 +2,10 @@
 
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/IGameClientView.h"
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Kit/MBitmapFont.h"
 #include "Classes/Kit/PKCard.h"
-#include "Classes/Kit/TableShell.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +28,7 @@ namespace BACCARATNEW {
 /// the menu across the top, the two hands dealt above the eight areas, the chips, the player's box, the caps and
 /// the history grid along the bottom, and the banker queue sliding in at the right. It draws what its engine holds
 /// and turns the player's touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     static constexpr float kCardScale = 1.5f;
@@ -38,15 +36,12 @@ public:
     /// The grid's columns.
     static constexpr std::size_t kGridColumns = 5;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
     bool CreateGameViewWnd() override;
     void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
 
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void refreshBanker() override;
@@ -88,7 +83,7 @@ private:
         engine::Sprite* sprite = nullptr;
     };
 
-    void init();
+    void init() override;
     void loadGameView();
     void perSecond();
     void drawHalos();
@@ -98,15 +93,21 @@ private:
     void sendCard();
     engine::Vec2 cardPlace(std::size_t hand, std::size_t index) const;
     void clearCards();
+    /// The history grid's arrows and markers (in "HistoryPanel.cpp").
+    void loadHistoryPanel();
+    /// The card layer with the result panel and the hands' tips (in "ResultPanel.cpp"); the cards' place.
+    void loadResultPanel();
+    /// Both hands' points on the result panel, then the points panel's figures.
     void drawPoints();
     /// The result panel as the deal begins: no points, no winner, both hands' captions.
     void readyResultPanel();
-    /// The points panel slides onto the felt, or off to the left.
+    /// The points panel on the card layer (in "PointsPanel.cpp"); it slides onto the felt, or off to the left.
+    void loadPointsPanel();
     void movePointsPanel(bool in);
+    /// The round's points and the player's results on the points panel.
+    void fillPointsPanel();
     void setWinFire();
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_root = nullptr;
     engine::Node* m_betPanel = nullptr;
     /// Runs the show's timed steps, so that stopping it stops them all.
@@ -123,8 +124,8 @@ private:
     engine::ui::Text* m_clockPhase = nullptr;
     engine::ui::Text* m_clockSeconds = nullptr;
     std::array<engine::Node*, kAreaCount> m_highlights{};
-    std::array<engine::ui::Text*, kAreaCount> m_allLabels{};
-    std::array<engine::ui::Text*, kAreaCount> m_ownLabels{};
+    std::array<MBitmapFont*, kAreaCount> m_allLabels{};
+    std::array<MBitmapFont*, kAreaCount> m_ownLabels{};
     std::array<engine::ui::Button*, kChipValues.size()> m_chips{};
     std::array<engine::Sprite*, 2> m_halos{};
     engine::ui::Button* m_apply = nullptr;

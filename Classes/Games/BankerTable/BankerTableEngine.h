@@ -7,12 +7,14 @@
 #include "Classes/Games/BankerTable/TableButtons.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Frame/GameFrameEngine.h"
+#include "libQuenmarix/Room/RoomCommands.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace BANKER {
 
@@ -44,6 +46,13 @@ template <class R> std::optional<R> decodeAsserted(std::span<const std::uint8_t>
 }
 template <class R> bool sizeAsserted(std::span<const std::uint8_t> data, std::string_view check) {
     return CGAssertHelper::Assert(data.size() == R::kSize, check);
+}
+/// Sub 106: the table's `Record`s, as many as one message holds; a size that is no whole number of them is named
+/// to the player as the server would be told of it.
+template <class Record> std::optional<std::vector<Record>> decodeRecordsAsserted(std::span<const std::uint8_t> data) {
+    if (!CGAssertHelper::Assert(data.size() % Record::kSize == 0, "wDataSize%sizeof(tagServerGameRecord) == 0"))
+        return std::nullopt;
+    return decodeList<Record>(data, room_cmd::kMaxPayload / Record::kSize);
 }
 
 /// The engine every betting table stands on: the phase and its clock, the bet book, the banker seat and its queue,
@@ -98,6 +107,11 @@ protected:
 
 /// A table's engine with its screen: registered for its kind and process name, closing its screen with the game.
 /// `View` is the table's screen interface; the table binds it to itself once constructed.
+///
+/// The messages every betting table shares are dispatched here, each sub to its handler: a table overrides the
+/// handlers of the subs it reads; a sub it does not read, and any sub none of the tables share (`OnSubOther`), is
+/// taken and ignored. The entry snapshot goes to `OnSceneFree` or `OnScenePlay` by the frame's status; any other
+/// status is refused.
 template <class View> class CBankerTableEngineWith : public CBankerTableEngine {
 public:
     bool OnInitGameEngine() override {
@@ -107,9 +121,74 @@ public:
     void OnCloseGame() override { m_view->CloseGameViewWnd(); }
     View& view() { return *m_view; }
 
+    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override {
+        if (ignoresMessagesWhileClosing() && m_view->isClosing()) return true;
+        const Bytes bytes = data ? Bytes(data, size) : Bytes();
+        switch (sub) {
+        case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
+        case SUB_S_GAME_START: return OnSubGameStart(bytes);
+        case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
+        case SUB_S_GAME_END: return OnSubGameEnd(bytes);
+        case SUB_S_APPLY_BANKER: return OnSubApplyBanker(bytes);
+        case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
+        case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
+        case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceJettonFail(bytes);
+        case SUB_S_CANCEL_BANKER: return OnSubCancelBanker(bytes);
+        default: return OnSubOther(sub, bytes);
+        }
+    }
+    bool OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) override {
+        const Bytes bytes = data ? Bytes(data, size) : Bytes();
+        switch (status) {
+        case GS_FREE: return OnSceneFree(bytes);
+        case GS_PLACE_JETTON:
+        case GS_GAME_END: return OnScenePlay(status, bytes);
+        default: return false;
+        }
+    }
+
 protected:
+    using Bytes = std::span<const std::uint8_t>;
+
     CBankerTableEngineWith(std::size_t areas, std::uint16_t kind, const char* process, std::unique_ptr<View> view)
         : CBankerTableEngine(areas), m_view(std::move(view)), m_kind(kind), m_process(process) {}
+
+    /// Whether a message that arrives while the screen closes is taken without being read.
+    virtual bool ignoresMessagesWhileClosing() const { return true; }
+
+    /// Sub 103 and sub 108 of the tables whose records name the chair (sub 103's size asserted when `asserted`,
+    /// sub 108's always): the queue changes, the screen redraws the banker and `onBankerQueueChanged` follows.
+    bool applyByChair(Bytes data, bool asserted) {
+        if (asserted && !sizeAsserted<CMD_S_ApplyBanker>(data, "wDataSize == sizeof(CMD_S_ApplyBanker)")) return false;
+        if (!onApplyBanker(data)) return false;
+        m_view->refreshBanker();
+        onBankerQueueChanged();
+        return true;
+    }
+    bool cancelByChair(Bytes data) {
+        const auto message = decodeAsserted<CancelBankerByChair>(data, "wDataSize == sizeof(CMD_S_CancelBanker)");
+        if (!message) return false;
+        onCancelBanker(message->wCancelUser);
+        m_view->refreshBanker();
+        onBankerQueueChanged();
+        return true;
+    }
+    virtual void onBankerQueueChanged() {}
+
+    virtual bool OnSubGameFree(Bytes data) = 0;
+    virtual bool OnSubGameStart(Bytes data) = 0;
+    virtual bool OnSubPlaceJetton(Bytes data) = 0;
+    virtual bool OnSubGameEnd(Bytes data) = 0;
+    virtual bool OnSubApplyBanker(Bytes) { return true; }
+    virtual bool OnSubChangeBanker(Bytes) { return true; }
+    virtual bool OnSubGameRecord(Bytes) { return true; }
+    virtual bool OnSubPlaceJettonFail(Bytes) { return true; }
+    virtual bool OnSubCancelBanker(Bytes) { return true; }
+    /// A sub of the table's own.
+    virtual bool OnSubOther(std::uint16_t, Bytes) { return true; }
+    virtual bool OnSceneFree(Bytes data) = 0;
+    /// `status` is the frame's, 100 or 101.
+    virtual bool OnScenePlay(std::uint8_t status, Bytes data) = 0;
 
     std::unique_ptr<View> m_view;
 

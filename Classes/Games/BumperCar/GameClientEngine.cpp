@@ -3,7 +3,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
@@ -38,45 +37,19 @@ void CGameClientEngine::onBettingClosed() {
     m_view->refreshButtons();
 }
 
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    if (m_view->isClosing()) return true;
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER:
-        if (!onApplyBanker(bytes)) return false;
-        m_view->refreshBanker();
-        UpdateButtonContron();
-        return true;
-    case SUB_S_CANCEL_BANKER: {
-        const auto message = decodeAsserted<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)");
-        if (!message) return false;
-        onCancelBanker(message->wCancelUser);
-        m_view->refreshBanker();
-        UpdateButtonContron();
-        return true;
-    }
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL:
-        return sizeAsserted<CMD_S_PlaceJettonFail>(bytes, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
-    case SUB_S_CHECK_IMAGE: return sizeAsserted<CMD_C_CheckImage>(bytes, "wDataSize == sizeof(CMD_C_CheckImage)");
-    default: return true;
-    }
+bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
+    return sizeAsserted<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
 }
 
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
+bool CGameClientEngine::OnSubOther(std::uint16_t sub, Bytes data) {
+    if (sub == SUB_S_CHECK_IMAGE) return sizeAsserted<CMD_C_CheckImage>(data, "wDataSize == sizeof(CMD_C_CheckImage)");
+    return true;
+}
+
+bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data,
+                                            std::size_t size) {
     CGAudioHelper::getInstance()->playMusic("BGM_PPC.mid", true);
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(status, bytes);
-    default: return false;
-    }
+    return CBankerTableEngineWith::OnEventSceneMessage(status, watching, data, size);
 }
 
 void CGameClientEngine::updateGold() {
@@ -202,10 +175,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     for (const auto& record : *records) {
         WinFlags flags{};

@@ -53,7 +53,6 @@ public:
         CBankerTableEngine::OnEventGameClockInfo(chair, seconds, clockId);
         return true;
     }
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
     bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
     void OnCloseGame() override;
 
@@ -85,19 +84,22 @@ protected:
     void onBettingClosed() override;
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceJetton(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubChangeBanker(Bytes data);
-    bool OnSubGameRecord(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubChangeBanker(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, false); }
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
+    bool OnSubPlaceJettonFail(Bytes data) override;
+    bool OnSubOther(std::uint16_t sub, Bytes data) override;
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t frameStatus, Bytes data) override;
     /// What both entry scenes carry: the banker seat, the own maximum and the table's limits.
     template <class Scene> void takeScene(const Scene& scene);
     void UpdateButtonContron();
+    void onBankerQueueChanged() override { UpdateButtonContron(); }
     void addHistory(const WinFlags& flags);
     /// The shown gold: the own user's score, or the signed-in gold without one.
     void updateGold();

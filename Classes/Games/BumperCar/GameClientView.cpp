@@ -44,6 +44,29 @@ constexpr int kHighlightTag = 1;
 constexpr float kScreen = 1;
 constexpr float kLabelScale = 0.6f * CGameClientView::kDesign.width / 1440;
 
+/// An area's picture holds its multiple in the top left corner and its name in the bottom right one. The total of
+/// all bets shares the top row, right of the multiple and ending at the right edge; the own total the bottom row,
+/// from the left edge up to the name. Others' chips keep to the band between the rows. In the area's own units.
+constexpr float kLabelRow = 44;
+constexpr float kLabelInset = 12;
+/// Where the multiple's corner ends and the name's begins.
+constexpr float kMultipleEnd = 76;
+constexpr float kNameWidth = 84;
+
+/// The band of an area of `size` that others' chips keep to.
+engine::Rect chipBand(engine::Size size) {
+    return {0, kLabelRow, size.width, std::max(0.0f, size.height - 2 * kLabelRow)};
+}
+
+/// Shows a total on its label, shrunk to keep within `room` when its digits are wider.
+void showTotal(MBitmapFont& label, Score total, float room) {
+    const std::string text = fmt::format("{}", total);
+    label.setString(text);
+    const float width = static_cast<float>(text.size()) * label.glyphWidth() * kLabelScale;
+    label.setScale(width > room && room > 0 ? room / width : 1.0f);
+    label.setVisible(total > 0);
+}
+
 constexpr std::array<const char*, 6> kChipPictures{"Btn_BCar_Jetton100_1.png",  "Btn_BCar_Jetton1k_1.png",
                                                    "Btn_BCar_Jetton1w_1.png",   "Btn_BCar_Jetton10w_1.png",
                                                    "Btn_BCar_Jetton100w_1.png", "Btn_BCar_Jetton500w_1.png"};
@@ -69,15 +92,10 @@ bool dialogShown() {
     return scene && scene->getChildByTag(services::kDialogTag);
 }
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public BANKER::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+    using ScreenHandle::ScreenHandle;
 
-    CGameClientView* view() const { return m_view.get(); }
-
-    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     void setGameStatus(std::uint8_t status) override { m_view->setGameStatus(status); }
     void refreshBanker() override { m_view->refreshBanker(); }
     void updateUserPlaerInfor() override { m_view->updateUserPlaerInfor(); }
@@ -90,39 +108,24 @@ public:
     void setCardData(std::uint8_t slot) override { m_view->setCardData(slot); }
     void setGameEndScore(Score a, Score b, Score c, Score d) override { m_view->setGameEndScore(a, b, c, d); }
     void refreshHistory() override { m_view->refreshHistory(); }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "确定退出房间?",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kTableAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("确定退出房间?", {kTableAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kTableAtlas);
+    initFrame();
     loadGameView();
     schedule("car.second", engine::Timing::every(1), [this](float) { everySecond(); });
     schedule("car.flash", engine::Timing::every(CarWheel::kFlashSeconds), [this](float) {
@@ -133,11 +136,6 @@ void CGameClientView::init() {
         m_wheel.update(seconds, m_status == GS_GAME_END);
         DrawAndroidJectton();
     });
-}
-
-bool CGameClientView::CreateGameViewWnd() {
-    m_shell.enter(this);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void CGameClientView::onEnter() {
@@ -183,12 +181,23 @@ void CGameClientView::loadGameView() {
         m_areas[area] = root->getChildByName(fmt::format("BCarLayer_JArea{}", area));
         if (!m_areas[area]) continue;
         const engine::Size size = m_areas[area]->getContentSize();
-        const std::pair<MBitmapFont**, std::pair<const char*, float>> labels[] = {
-            {&m_ownLabels[area], {"chip_Luse.png", 0.2f}}, {&m_allLabels[area], {"ppc_chip_num.png", 0.8f}}};
-        for (const auto& [slot, look] : labels) {
-            auto label = MBitmapFont::create(look.first, "0123456789.", kLabelScale);
+        struct Look {
+            MBitmapFont** slot;
+            const char* strip;
+            BitmapFontAlignment alignment;
+            engine::Vec2 at;
+        };
+        const Look labels[] = {
+            {&m_ownLabels[area], "chip_Luse.png", BitmapFontAlignment::Left, {kLabelInset, kLabelRow / 2 + 4}},
+            {&m_allLabels[area],
+             "ppc_chip_num.png",
+             BitmapFontAlignment::Right,
+             {size.width - kLabelInset, size.height - kLabelRow / 2 - 6}}};
+        for (const auto& [slot, strip, alignment, at] : labels) {
+            auto label = MBitmapFont::create(strip, "0123456789.", kLabelScale);
             if (!label) continue;
-            label->setPosition({size.width / 2, size.height * look.second});
+            label->setAlignment(alignment);
+            label->setPosition(at);
             label->setVisible(false);
             *slot = label.get();
             m_areas[area]->addChild(label, kLabelZ);
@@ -302,16 +311,6 @@ void CGameClientView::CloseGameViewWnd() {
     m_waiting.clear();
     m_wheel.stop();
     m_shell.close(this);
-}
-
-void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    CGameFrameView::OnNotifyMsg(type, text);
-    // Notices arrive in UTF-8 already: shown as received.
-    m_shell.showNotice(type, text);
-}
-
-void CGameClientView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 std::uint32_t CGameClientView::ownClock() const {
@@ -453,28 +452,34 @@ void CGameClientView::DrawJecttonView(std::uint8_t area, Score amount) {
     auto chip = createSprite(kChipPictures[chipFor(amount)]);
     if (!chip) return;
     chip->setScale(kChipScale);
-    const engine::Size box = target->getContentSize();
+    // Clear of the labels' rows, so that no chip hides an area's multiple, name or totals.
+    const engine::Rect band = chipBand(target->getContentSize());
     const engine::Size size = chip->getContentSize() * kChipScale;
     std::uniform_real_distribution<float> unit(0, 1);
     const float across = unit(m_random);
     const float up = unit(m_random);
-    chip->setPosition(
-        {BANKER::placeAlong(0, box.width, size.width, across), BANKER::placeAlong(0, box.height, size.height, up)});
+    chip->setPosition({BANKER::placeAlong(band.x, band.width, size.width, across),
+                       BANKER::placeAlong(band.y, band.height, size.height, up)});
     m_chipSprites.push_back({amount, chip.get()});
     target->addChild(chip, kChipZ);
+}
+
+std::vector<const engine::Node*> CGameClientView::chipsOn(std::uint8_t area) const {
+    std::vector<const engine::Node*> chips;
+    if (!inRange(area, kFirstArea, kLastArea)) return chips;
+    for (const Chip& chip : m_chipSprites)
+        if (chip.sprite->getParent() == m_areas[area - kFirstArea]) chips.push_back(chip.sprite);
+    return chips;
 }
 
 void CGameClientView::rewriteLabels() {
     if (m_engine == nullptr) return;
     for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
         const std::size_t index = area - kFirstArea;
-        const std::pair<MBitmapFont*, Score> labels[] = {{m_ownLabels[index], m_engine->ownOn(area)},
-                                                         {m_allLabels[index], m_engine->allOn(area)}};
-        for (const auto& [label, total] : labels) {
-            if (label == nullptr) continue;
-            label->setString(fmt::format("{}", total));
-            label->setVisible(total > 0);
-        }
+        const float width = m_areas[index] ? m_areas[index]->getContentSize().width : 0;
+        if (m_ownLabels[index]) showTotal(*m_ownLabels[index], m_engine->ownOn(area), width - kLabelInset - kNameWidth);
+        if (m_allLabels[index])
+            showTotal(*m_allLabels[index], m_engine->allOn(area), width - kLabelInset - kMultipleEnd);
     }
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "Classes/Games/BankerTable/BetQueue.h"
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/BumperCar/CarWheel.h"
 #include "Classes/Games/BumperCar/GameClientEngine.h"
 #include "Classes/Games/BumperCar/IGameClientView.h"
-#include "Classes/Kit/TableShell.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -45,25 +43,20 @@ enum ViewTag : int {
 /// in it, the bottom bar with the player and the chips, the banker queue on the right, the phase clock and the
 /// history strip across the top, and the result panel. It draws what its engine holds and turns the player's
 /// touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     /// Each frame takes this much off the front waiting bet's delay.
     static constexpr std::int64_t kDrawStep = 400;
     static constexpr float kChipScale = 0.5f;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
     // The frame.
-    bool CreateGameViewWnd() override;
-    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
     void onEnter() override;
 
     // What the engine asks.
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void refreshBanker() override;
@@ -77,7 +70,6 @@ public:
     void setCardData(std::uint8_t slot) override;
     void setGameEndScore(Score own, Score ownSecond, Score banker, Score bankerSecond) override;
     void refreshHistory() override;
-    void playSound(std::string_view name) override;
 
     /// Touch end of the buttons, by their tags.
     void touchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -92,11 +84,15 @@ public:
     Score selectedChip() const { return m_selected; }
     std::size_t waitingBets() const { return m_waiting.size(); }
     std::size_t chipCount() const { return m_chipSprites.size(); }
+    /// The chips lying on an area (1-8), and its labels of the own total and everybody's.
+    std::vector<const engine::Node*> chipsOn(std::uint8_t area) const;
+    const MBitmapFont* ownLabel(std::uint8_t area) const { return m_ownLabels.at(area - kFirstArea); }
+    const MBitmapFont* allLabel(std::uint8_t area) const { return m_allLabels.at(area - kFirstArea); }
     const CarWheel& wheel() const { return m_wheel; }
     bool resultShown() const;
 
 private:
-    void init();
+    void init() override;
     void loadGameView();
     void DrawJecttonView(std::uint8_t area, Score amount);
     void rewriteLabels();
@@ -105,8 +101,6 @@ private:
     std::uint32_t ownClock() const;
     void selectChip(Score chip);
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_wheelNode = nullptr;
     engine::Node* m_areaNode = nullptr;
     std::array<engine::Node*, kAreaCount> m_areas{};

@@ -2,6 +2,8 @@
 
 #include "Classes/Games/BumperCar/GameLogic.h"
 
+#include "Classes/Games/BankerTable/TableView.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -11,14 +13,8 @@ class CGameClientEngine;
 
 /// What the bumper-car engine asks of its screen. The screen reads the table (bets, banker, queue, history, flags)
 /// from the engine it is bound to and hands it the player's moves.
-class IGameClientView {
+class IGameClientView : public BANKER::IScreen<CGameClientEngine> {
 public:
-    virtual ~IGameClientView() = default;
-
-    virtual void bind(CGameClientEngine& engine) = 0;
-    virtual bool isClosing() const = 0;
-    virtual void CloseGameViewWnd() = 0;
-
     /// 0 free, 100 betting, 101 result: the phase picture, the highlight and the result panel.
     virtual void setGameStatus(std::uint8_t status) = 0;
     /// The banker panel and the queue list.
@@ -41,7 +37,6 @@ public:
     virtual void setCardData(std::uint8_t slot) = 0;
     virtual void setGameEndScore(Score own, Score ownSecond, Score banker, Score bankerSecond) = 0;
     virtual void refreshHistory() = 0;
-    virtual void playSound(std::string_view name) = 0;
 };
 
 } // namespace PENGPENGCAR

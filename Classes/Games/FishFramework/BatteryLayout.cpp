@@ -132,6 +132,10 @@ engine::Node* findNode(engine::Node* root, std::string_view name) {
     return nullptr;
 }
 
+std::string batteriesAtlas(std::string_view root) {
+    return fmt::format("{}battery/Batteries.plist", root);
+}
+
 engine::Ref<C3DBatteryLayout> C3DBatteryLayout::create(std::string root) {
     auto layout = engine::make<C3DBatteryLayout>(std::move(root));
     if (!layout->loadGameUI()) return {};

@@ -124,6 +124,10 @@ private:
     std::vector<std::string> m_cachedAnimations;
 };
 
+/// The atlas of everything a game's eight seats draw, under its folder: the layout loads it, the table's close drops
+/// it.
+std::string batteriesAtlas(std::string_view root);
+
 /// A node of a layout at any depth below `root`, by name.
 engine::Node* findNode(engine::Node* root, std::string_view name);
 

@@ -250,6 +250,7 @@ void FishTableView::CloseGameViewWnd() {
     C3DScoreLabelRender::getInstance()->recoveryAllBusyLabel();
     C3DMessageRender::getInstance()->hideAllMessage();
     if (m_events) dropPreloadedFrames(m_look.kind);
+    engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(batteriesAtlas(m_look.folder));
     m_shell.close(this);
     C3DGoldRender::destroyInstance();
     C3DNetRender::destroyInstance();

@@ -53,6 +53,7 @@ C3DBackgroundLayout::C3DBackgroundLayout(std::string root) : m_root(std::move(ro
         m_backgrounds[std::size_t(i)] = sea;
     }
     m_wave = engine::Sprite::create(m_root + "background/WaterWave0.png");
+    m_wave->setName("WaterWave");
     m_wave->setAnchorPoint({0.2f, 0.5f});
     m_wave->setPosition({size.width, size.height / 2});
     m_wave->setVisible(false);
@@ -80,7 +81,9 @@ void C3DBackgroundLayout::setBackground(std::int32_t scene) {
     auto wave = engine::Sequence::create(engine::Actions{
         engine::MoveTo::create(5, {size.width / 2 - m_width / 2, size.height / 2}),
         engine::CallFunc::create([this] { endWave(); }),
-        engine::MoveTo::create(1, {-m_wave->getContentSize().width * m_wave->getScaleX(), size.height / 2})});
+        engine::MoveTo::create(1, {-m_wave->getContentSize().width * m_wave->getScaleX(), size.height / 2}),
+        // Off the screen it is put away, not drawn there until the next change.
+        engine::CallFunc::create([this] { m_wave->setVisible(false); })});
     wave->setTag(kTagWave);
     m_wave->runAction(wave);
     CGAudioHelper::getInstance()->playVoice(fmt::format("{}senceConver.ogg", kMusic));
@@ -421,7 +424,14 @@ void C3DToolsLayout::stopAutoFire() {
 void C3DToolsLayout::setCoinAndScore(std::int64_t coins, std::int64_t score) {
     m_coinCount = coins;
     m_score = score;
-    if (auto* label = dynamic_cast<engine::ui::TextAtlas*>(m_coins)) label->setString(fmt::format("{}", coins));
+    auto* label = dynamic_cast<engine::ui::TextAtlas*>(m_coins);
+    if (!label) return;
+    label->setString(fmt::format("{}", coins));
+    // A long amount is narrowed to its strip rather than reaching over the seats beside it.
+    const engine::Node* strip = label->getParent();
+    const float limit = 0.92f * (strip ? strip->getContentSize().width : 0);
+    const float width = label->getContentSize().width;
+    label->setScale(limit > 0 && width > limit ? limit / width : 1.0f);
 }
 
 void C3DToolsLayout::setHelpType(std::int32_t type) {

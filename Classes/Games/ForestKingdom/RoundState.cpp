@@ -37,6 +37,8 @@ void RoundClock::tick(std::int64_t delta) {
 
 std::optional<float> Spin::step(std::int64_t delta, Ease ease) {
     if (!running()) return std::nullopt;
+    // The frame's time is counted before the angle is read, so that the frame that reaches the duration shows the
+    // end angle itself: read first, the last frame would stop the spin up to a frame short of its result.
     elapsed = narrow(std::int64_t{elapsed} + std::clamp<std::int64_t>(delta, 0, kMaxFrameMs));
     if (elapsed >= duration) return static_cast<float>(end);
     const double d = duration, t = elapsed, h = d / 2;

@@ -78,15 +78,10 @@ void enable(engine::ui::Widget* button, bool on) {
     button->setBright(on);
 }
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public BANKER::ScreenHandle<IGameClientView, AnimalBattleView> {
 public:
-    explicit ViewHandle(engine::Ref<AnimalBattleView> view) : m_view(std::move(view)) {}
+    using ScreenHandle::ScreenHandle;
 
-    AnimalBattleView* view() const { return m_view.get(); }
-
-    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     void setGameStatus(std::uint8_t status, std::uint32_t seconds) override { m_view->setGameStatus(status, seconds); }
     void refreshLabels() override { m_view->refreshLabels(); }
     void UpdateAssets() override { m_view->UpdateAssets(); }
@@ -96,41 +91,31 @@ public:
         m_view->setCardData(target, bonus, seconds);
     }
     void refreshHistory() override { m_view->refreshHistory(); }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-private:
-    engine::Ref<AnimalBattleView> m_view;
 };
+
+/// Any button of the closing notice's dialog closes the table.
+TableShellOptions closedByAnyButton(TableShellOptions options) {
+    options.closingNoticeOkOnly = false;
+    return options;
+}
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(AnimalBattleView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 AnimalBattleView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, AnimalBattleView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<AnimalBattleView> AnimalBattleView::create() {
-    auto view = engine::make<AnimalBattleView>();
-    view->init();
-    return view;
-}
-
-AnimalBattleView::AnimalBattleView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "是否退出游戏",
-               .closingNoticeOkOnly = false,
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kWaitAtlas}}) {}
+AnimalBattleView::AnimalBattleView() : TableScreen(closedByAnyButton(shellOptions("是否退出游戏", {kWaitAtlas}))) {}
 
 AnimalBattleView::~AnimalBattleView() = default;
 
 void AnimalBattleView::init() {
-    setContentSize(kDesign);
+    initFrame();
     CGAudioHelper::getInstance()->stopMusic();
-    engine::spriteFrameCache().addSpriteFramesWithFile(kWaitAtlas);
     loadGameView();
     schedule("light.frame", engine::Timing::everyFrame(), [this](float seconds) { frame(seconds); });
     schedule("light.time", engine::Timing::every(1), [this](float) { ChangeTime(); });
@@ -147,11 +132,6 @@ void AnimalBattleView::init() {
             m_caiDeng[lamp]->setTexture(red ? "ANIMAL_flashLightRed.png" : "ANIMAL_flashLightWhite.png");
         }
     });
-}
-
-bool AnimalBattleView::CreateGameViewWnd() {
-    m_shell.enter(this);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void AnimalBattleView::onEnter() {
@@ -233,16 +213,6 @@ void AnimalBattleView::loadGameView() {
 void AnimalBattleView::CloseGameViewWnd() {
     m_track.reset();
     m_shell.close(this);
-}
-
-void AnimalBattleView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    CGameFrameView::OnNotifyMsg(type, text);
-    // Notices arrive in UTF-8 already: shown as received.
-    m_shell.showNotice(type, text);
-}
-
-void AnimalBattleView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 // --- labels, gold and buttons ---

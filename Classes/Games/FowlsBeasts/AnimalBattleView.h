@@ -1,13 +1,11 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/FowlsBeasts/GameClientEngine.h"
 #include "Classes/Games/FowlsBeasts/IGameClientView.h"
 #include "Classes/Games/FowlsBeasts/LightTrack.h"
-#include "Classes/Kit/TableShell.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -41,23 +39,18 @@ enum ViewTag : int {
 /// The fowls-and-beasts table on the 1920 x 1080 design: the light track round the screen with the gold, the scores,
 /// the countdown and the history strip inside it, and the betting panel that slides up over it while bets are
 /// taken. It draws what its engine holds and turns the player's touches into the engine's requests.
-class AnimalBattleView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class AnimalBattleView : public BANKER::TableScreen<AnimalBattleView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     static constexpr float kPanelSlide = 1;
 
-    static engine::Ref<AnimalBattleView> create();
     AnimalBattleView();
     ~AnimalBattleView() override;
 
     // The frame.
-    bool CreateGameViewWnd() override;
-    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
     void onEnter() override;
 
     // What the engine asks.
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status, std::uint32_t seconds) override;
     void refreshLabels() override;
@@ -66,7 +59,6 @@ public:
     void EnableBattleJettonButton(bool on, std::size_t n) override;
     void setCardData(std::uint8_t target, std::uint8_t bonus, float resultSeconds) override;
     void refreshHistory() override;
-    void playSound(std::string_view name) override;
 
     /// Tags 0-21: the areas, the chips, the bank, clear, repeat and the history arrows.
     void ButtonClickEvent(int tag);
@@ -84,7 +76,7 @@ public:
     engine::Node* panel() const { return m_panel; }
 
 private:
-    void init();
+    void init() override;
     void loadGameView();
     void frame(float seconds);
     void ChangeTime();
@@ -98,8 +90,6 @@ private:
     /// Slides the bank, clear and repeat buttons in or back out after `delay`.
     void JettonPlaceBgButtonAction(float delay, bool in);
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_circle = nullptr;
     engine::Node* m_panel = nullptr;
     engine::Node* m_greyBg = nullptr;

@@ -3,7 +3,6 @@
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Storage/GlobalUserInfo.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
@@ -63,32 +62,17 @@ void CGameClientEngine::OnEventUserStatus(IClientUserItem* user, bool) {
     if (user && user == GetMeUserItem()) setGold(user->GetUserScore());
 }
 
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    if (m_view->isClosing()) return true;
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL:
-        // The gold and the labels move only with the echoes: a refused bet changes nothing.
-        return sizeAsserted<CMD_S_PlaceJettonFail>(bytes, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
-    case SUB_S_CLEAR_JETTON: return OnSubClearJetton(bytes);
-    case SUB_S_CONTINUE_JETTON: return OnSubContinueJetton(bytes);
-    // No banker seat: subs 103, 104 and 108 of any size are taken and do nothing.
-    default: return true;
-    }
+bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
+    // The gold and the labels move only with the echoes: a refused bet changes nothing.
+    return sizeAsserted<CMD_S_PlaceJettonFail>(data, "wDataSize == sizeof(CMD_S_PlaceJettonFail)");
 }
 
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(status, bytes);
-    default: return false;
+// No banker seat: subs 103, 104 and 108 of any size are taken and do nothing.
+bool CGameClientEngine::OnSubOther(std::uint16_t sub, Bytes data) {
+    switch (sub) {
+    case SUB_S_CLEAR_JETTON: return OnSubClearJetton(data);
+    case SUB_S_CONTINUE_JETTON: return OnSubContinueJetton(data);
+    default: return true;
     }
 }
 
@@ -194,10 +178,7 @@ bool CGameClientEngine::OnSubGameEnd(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     std::size_t added = 0;
     for (const auto& record : *records) {

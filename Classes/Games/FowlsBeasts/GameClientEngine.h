@@ -40,8 +40,6 @@ public:
     ~CGameClientEngine() override;
 
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
-    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
     void OnEventUserScore(IClientUserItem* user, bool lookon) override;
     void OnEventUserStatus(IClientUserItem* user, bool lookon) override;
     void OnCloseGame() override;
@@ -76,17 +74,17 @@ public:
     Score ownOn(std::uint8_t area) const { return m_bets.own(static_cast<std::size_t>(area - kFirstArea)); }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceJetton(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubGameRecord(Bytes data);
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubPlaceJettonFail(Bytes data) override;
+    bool OnSubOther(std::uint16_t sub, Bytes data) override;
     bool OnSubClearJetton(Bytes data);
     bool OnSubContinueJetton(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t frameStatus, Bytes data) override;
 
     void setGameStatus(std::uint8_t status, std::uint32_t seconds);
     /// The chips and areas: on only while betting, for a player who bets, as far as the gold covers each chip.

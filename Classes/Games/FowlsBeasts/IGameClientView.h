@@ -2,6 +2,8 @@
 
 #include "Classes/Games/FowlsBeasts/GameLogic.h"
 
+#include "Classes/Games/BankerTable/TableView.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -11,14 +13,8 @@ class CGameClientEngine;
 
 /// What the fowls-and-beasts engine asks of its screen. The screen reads the table (the bet book, the gold, the
 /// history and its strip) from the engine it is bound to and hands it the player's moves.
-class IGameClientView {
+class IGameClientView : public BANKER::IScreen<CGameClientEngine> {
 public:
-    virtual ~IGameClientView() = default;
-
-    virtual void bind(CGameClientEngine& engine) = 0;
-    virtual bool isClosing() const = 0;
-    virtual void CloseGameViewWnd() = 0;
-
     /// 0 free, 100 betting, 101 result, with the phase's seconds for the countdown.
     virtual void setGameStatus(std::uint8_t status, std::uint32_t seconds) = 0;
     /// The 22 area labels from the bet book: a total shows while it is not 0.
@@ -32,7 +28,6 @@ public:
     /// The result: the light runs from lamp 0 onto the target (and, for the shark, on to the bonus lamp).
     virtual void setCardData(std::uint8_t target, std::uint8_t bonus, float resultSeconds) = 0;
     virtual void refreshHistory() = 0;
-    virtual void playSound(std::string_view name) = 0;
 };
 
 } // namespace RAZADIDUDOVOZA

@@ -2,7 +2,6 @@
 
 #include "Classes/Services/Toast.h"
 #include "libQuenmarix/Room/IClientKernel.h"
-#include "libQuenmarix/Room/RoomCommands.h"
 #include "libQuenmarix/Wire/Saturating.h"
 
 #include <algorithm>
@@ -34,42 +33,8 @@ bool CGameClientEngine::OnResetGameEngine() {
     return true;
 }
 
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    if (m_view->isClosing()) return true;
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER:
-        if (!sizeAsserted<CMD_S_ApplyBanker>(bytes, "wDataSize == sizeof(CMD_S_ApplyBanker)") || !onApplyBanker(bytes))
-            return false;
-        m_view->refreshBanker();
-        return true;
-    case SUB_S_CANCEL_BANKER: {
-        const auto message = decodeAsserted<CMD_S_CancelBanker>(bytes, "wDataSize == sizeof(CMD_S_CancelBanker)");
-        if (!message) return false;
-        onCancelBanker(message->wCancelUser);
-        m_view->refreshBanker();
-        return true;
-    }
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceJettonFail(bytes);
-    case SUB_S_CATCH_BANKER: return OnSubCatchBanker(bytes);
-    default: return true;
-    }
-}
-
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(status, bytes);
-    default: return false;
-    }
+bool CGameClientEngine::OnSubOther(std::uint16_t sub, Bytes data) {
+    return sub == SUB_S_CATCH_BANKER ? OnSubCatchBanker(data) : true;
 }
 
 Score CGameClientEngine::ownUserScore() const {
@@ -184,11 +149,7 @@ bool CGameClientEngine::OnSubChangeBanker(Bytes data) {
 }
 
 bool CGameClientEngine::OnSubGameRecord(Bytes data) {
-    if (!CGAssertHelper::Assert(data.size() % tagServerGameRecord::kSize == 0,
-                                "wDataSize%sizeof(tagServerGameRecord) == 0"))
-        return false;
-    // As many as one message holds.
-    const auto records = decodeList<tagServerGameRecord>(data, room_cmd::kMaxPayload / tagServerGameRecord::kSize);
+    const auto records = decodeRecordsAsserted<tagServerGameRecord>(data);
     if (!records) return false;
     for (const auto& record : *records) {
         RoundFlags flags{};

@@ -39,8 +39,6 @@ public:
     ~CGameClientEngine() override;
 
     bool OnResetGameEngine() override;
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
-    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
 
     // What the screen asks.
     /// The most one more chip may be worth: a tenth of the own maximum less the own bets, and with a player as
@@ -68,18 +66,19 @@ protected:
     void onBettingClosed() override { m_view->closeBetting(); }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceJetton(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubChangeBanker(Bytes data);
-    bool OnSubGameRecord(Bytes data);
-    bool OnSubPlaceJettonFail(Bytes data);
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubChangeBanker(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, true); }
+    bool OnSubCancelBanker(Bytes data) override { return cancelByChair(data); }
+    bool OnSubOther(std::uint16_t sub, Bytes data) override;
+    bool OnSubPlaceJettonFail(Bytes data) override;
     bool OnSubCatchBanker(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(std::uint8_t frameStatus, Bytes data);
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t frameStatus, Bytes data) override;
     /// What both entry scenes carry: the own maximum, the banker seat and the table's limits.
     template <class Scene> void takeScene(const Scene& scene);
     /// A round whose show was cut short still enters the history.

@@ -67,38 +67,25 @@ public:
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "确定退出房间?",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kChipAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("确定退出房间?", {kChipAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    initFrame();
     loadGameView();
     schedule("ox.frame", engine::Timing::everyFrame(), [this](float) { drawGameView(); });
 }
 
-bool CGameClientView::CreateGameViewWnd() {
-    m_shell.enter(this);
+void CGameClientView::startMusic() {
     CGAudioHelper::getInstance()->playMusic("Sound/BACK_GROUND_BT.mp3", true);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void CGameClientView::loadGameView() {
@@ -229,8 +216,7 @@ void CGameClientView::menuCallBack(engine::ui::Widget* sender, engine::ui::Touch
 }
 
 void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    CGameFrameView::OnNotifyMsg(type, text);
-    m_shell.showNotice(type, text);
+    TableScreen::OnNotifyMsg(type, text);
     // A notice in a dialog may be the server's refusal of the banker seat.
     if ((type & m_shell.options().closingNoticeBit) == 0 && (type & kDialogNoticeBit) != 0 && m_engine)
         m_engine->onBankerNotice();
@@ -479,10 +465,6 @@ void CGameClientView::setGameEndScore(Score player, Score banker) {
 
 void CGameClientView::refreshHistory() {
     if (auto* popup = getChildByTag<HistoryLayer>(kTagHistoryPopup)) popup->updateWinFlags(m_engine->history().shown());
-}
-
-void CGameClientView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 // --- the boxes and the banker seat ---

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "Classes/Games/BankerTable/BetQueue.h"
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/OxTable/BankerButton.h"
 #include "Classes/Games/OxTable/CardHand.h"
 #include "Classes/Games/OxTable/CardShow.h"
 #include "Classes/Games/OxTable/IGameClientView.h"
 #include "Classes/Games/OxTable/JettonArea.h"
 #include "Classes/Games/OxTable/TableBoxes.h"
-#include "Classes/Kit/TableShell.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -52,7 +50,7 @@ enum ViewTag : int {
 /// areas with their hands, the bottom panel with the player's box, the chips and the banker button, and the
 /// popups: banker queue, history, result, rules and the back menu. It draws what its engine holds and turns the
 /// player's touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView, public IPlaceJettonSink {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView, IPlaceJettonSink> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     static constexpr std::size_t kHands = 5;
@@ -61,17 +59,13 @@ public:
     /// The notice bit that shows a notice in a dialog.
     static constexpr std::uint16_t kDialogNoticeBit = 2;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
     // The frame.
-    bool CreateGameViewWnd() override;
     void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
 
     // What the engine asks.
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void refreshBanker() override;
@@ -87,7 +81,6 @@ public:
     void showCardsOpen(const TableCards& cards) override;
     void setGameEndScore(Score player, Score banker) override;
     void refreshHistory() override;
-    void playSound(std::string_view name) override;
 
     // An area was touched.
     bool onPlaceJettonResult(CLayerJettonArea* area) override;
@@ -119,7 +112,8 @@ public:
     const BoxFigures& shownFigures() const { return m_figures; }
 
 private:
-    void init();
+    void init() override;
+    void startMusic() override;
     void loadGameView();
     void menuCallBack(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void setChipsEnabled(bool enabled);
@@ -137,8 +131,6 @@ private:
     void drawBankerInfo();
     void resetTable();
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_bottom = nullptr;
     std::array<engine::ui::Button*, 6> m_chips{};
     engine::ui::Button* m_bankerBtn = nullptr;

@@ -52,33 +52,6 @@ bool CGameClientEngine::OnEventGameClockInfo(std::uint16_t chair, std::uint32_t 
     return true;
 }
 
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    if (m_view->isClosing()) return true;
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceJetton(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER: return OnSubApplyBanker(bytes);
-    case SUB_S_CANCEL_BANKER: return OnSubCancelBanker(bytes);
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceJettonFail(bytes);
-    default: return true;
-    }
-}
-
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(bytes);
-    default: return false;
-    }
-}
-
 void CGameClientEngine::takeOwnUser() {
     if (const IClientUserItem* own = GetMeUserItem()) {
         m_playerName = own->GetNickName();
@@ -212,12 +185,6 @@ void CGameClientEngine::onShowComplete() {
     if (m_end.player < 0) m_view->playSound("WenZhouTwo_lost.mp3");
 }
 
-bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
-    if (!onApplyBanker(data)) return false;
-    m_view->refreshBanker();
-    return true;
-}
-
 bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
     const auto message = decodeRecord<CMD_S_CancelBanker>(data);
     if (!message) return false;
@@ -284,7 +251,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnScenePlay(Bytes data) {
+bool CGameClientEngine::OnScenePlay(std::uint8_t, Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusPlay>(data);
     if (!message) return false;
     const std::uint8_t status = message->cbGameStatus;

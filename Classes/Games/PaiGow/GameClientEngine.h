@@ -44,8 +44,6 @@ public:
 
     bool OnResetGameEngine() override { return true; }
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
-    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
     void OnEventUserEnter(IClientUserItem* user, bool lookon) override;
 
     // What the screen asks.
@@ -75,19 +73,17 @@ public:
     ChipSpots& chipSpots() { return m_spots; }
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceJetton(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubApplyBanker(Bytes data);
-    bool OnSubCancelBanker(Bytes data);
-    bool OnSubChangeBanker(Bytes data);
-    bool OnSubGameRecord(Bytes data);
-    bool OnSubPlaceJettonFail(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(Bytes data);
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override { return applyByChair(data, false); }
+    bool OnSubCancelBanker(Bytes data) override;
+    bool OnSubChangeBanker(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubPlaceJettonFail(Bytes data) override;
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t status, Bytes data) override;
     /// The banker seat as a chair names it; -1 leaves the rounds or the winnings as they are. An empty chair changes
     /// nothing.
     void setBankerInfo(ChairId chair, std::int64_t rounds, Score winnings);

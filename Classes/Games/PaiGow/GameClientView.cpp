@@ -78,39 +78,26 @@ public:
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "是否退出游戏",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kChipAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("是否退出游戏", {kChipAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    initFrame();
     CPKCard::loadCardTextrue();
     loadGameView();
     schedule("paigow.clock", engine::Timing::every(1.0f), [this](float) { updateClock(); });
 }
 
-bool CGameClientView::CreateGameViewWnd() {
-    m_shell.enter(this);
+void CGameClientView::startMusic() {
     CGAudioHelper::getInstance()->playMusic("WenZhouTwo_backMusic.mp3", false);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void CGameClientView::loadGameView() {
@@ -203,18 +190,9 @@ void CGameClientView::loadGameView() {
     engine::eventDispatcher().addListener(keys, this);
 }
 
-void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    CGameFrameView::OnNotifyMsg(type, text);
-    m_shell.showNotice(type, text);
-}
-
 void CGameClientView::CloseGameViewWnd() {
     stopShow();
     m_shell.close(this);
-}
-
-void CGameClientView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 void CGameClientView::setGameStatus(std::uint8_t status) {

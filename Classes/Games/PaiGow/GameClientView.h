@@ -1,10 +1,8 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/PaiGow/IGameClientView.h"
-#include "Classes/Kit/TableShell.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -28,22 +26,16 @@ namespace WENZHOUTWO {
 /// across the top, the three doors with their hands and the three corners below them, the chips, the player's box
 /// and the history along the bottom, the banker list and its button at the right. It draws what its engine holds
 /// and turns the player's touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     /// Card scale: 1.2 at the design width.
     static constexpr float kCardScale = 1.2f;
     static constexpr float kChipScale = 0.7f;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
-    bool CreateGameViewWnd() override;
-    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
-
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void updateAllInfo() override;
@@ -60,7 +52,6 @@ public:
     void setGameEndScore() override;
     void showGameResult(bool shown) override;
     void refreshHistory() override;
-    void playSound(std::string_view name) override;
 
     // The touches, by the names the layout's buttons know.
     void jecttonButtonTouch(int tag);
@@ -78,7 +69,8 @@ public:
     engine::Sprite* typeLabel(std::size_t hand) const { return m_typeLabels[hand]; }
 
 private:
-    void init();
+    void init() override;
+    void startMusic() override;
     void loadGameView();
     void addChip(std::uint8_t area, Score score, bool own);
     void openHand(std::size_t hand);
@@ -88,8 +80,6 @@ private:
     engine::Vec2 handPoint(std::size_t hand, std::size_t index) const;
     void resetCards();
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_root = nullptr;
     /// Runs the show's timed steps, so that stopping it stops them all.
     engine::Node* m_timeline = nullptr;

@@ -36,7 +36,6 @@ public:
 
     // ITableEvents
     void runGameRender(float dt) override;
-    void runContactTimer(float dt) override;
 
     // The framework's receivers.
     void waterWaveActionCallback() override;

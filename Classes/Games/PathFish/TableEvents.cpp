@@ -232,31 +232,15 @@ void PathFishEngine::waterWaveActionCallback() {
 
 void PathFishEngine::runGameRender(float dt) {
     C3DGameDataHelper& data = gameData();
-    for (std::uint16_t seat = 0; seat < fish::kSeatCount; ++seat) {
+    showLocks(*m_view, [&data](std::uint16_t seat) {
         bool show = data.m_nLockedFishID[seat] != 0;
         if (show && seat == data.m_wMeSeat && !data.m_bLockMode) {
             data.m_nLockedFishID[seat] = 0;
             show = false;
         }
-        m_view->excuteBatteryEvent(seat, fish::BATTERY_EVENT_LOCK_LINE, show);
-        m_view->excuteBatteryEvent(seat, fish::BATTERY_EVENT_LOCK_BADGE, show);
-    }
-    C3DBulletRender* bullets = C3DBulletRender::getInstance();
-    bullets->runSchedules(dt);
-    bullets->refreshAllBullet(dt);
-    if (m_table.lasers) bullets->runLaserTimer(dt);
-    fish::countFreezeDown(dt);
-    m_placer.step(dt);
-    C3DFishRender* store = C3DFishRender::getInstance();
-    store->refreshAllFish(dt, m_view->waveX());
-    m_view->refreshAllGold(dt);
-    fish::stepContinuousFire(dt, [this] { OnShoot(); });
-    // What this frame parked goes now that no pass holds it.
-    store->deleteFishFromDeadVec();
-}
-
-void PathFishEngine::runContactTimer(float dt) {
-    C3DBulletRender::getInstance()->checkContactFish(dt);
+        return show;
+    });
+    stepSea(dt, *m_view, m_table.lasers, [this, dt] { m_placer.step(dt); });
 }
 
 } // namespace pathfish

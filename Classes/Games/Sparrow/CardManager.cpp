@@ -1,5 +1,6 @@
 #include "Classes/Games/Sparrow/CardManager.h"
 
+#include "Classes/Games/Sparrow/RuleState.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/NodeActions.h"
 
@@ -35,6 +36,11 @@ int dealStep(int row, std::size_t slot) {
 }
 
 constexpr int kLastDealStep = 23;
+
+/// The rule state's card status: whether the own player must discard now.
+void setMustDiscard(bool must) {
+    MSingleton<MRuleAuxManager>::instance()->setCardStatus(must);
+}
 
 } // namespace
 
@@ -217,6 +223,7 @@ void MCardManager::PlayerSetLostCard(std::uint8_t tile) {
     restoreStandCard();
     selfCardSequence(true);
     setCardDisable(true);
+    setMustDiscard(false);
     m_touched = nullptr;
     highlightCardFromOutCard(0, false);
 }
@@ -309,6 +316,7 @@ std::uint8_t MCardManager::ownNewest() const {
 
 void MCardManager::dealCard(ChairId ownChair, ChairId firstChair) {
     m_dealing = true;
+    setMustDiscard(false);
     const int row = (int(ownChair) - int(firstChair) + 4) % 4;
     const std::array<std::pair<std::uint16_t, int>, 4> rows{
         {{kOwn, row}, {kRightSeat, row + 1}, {kTopSeat, row + 2}, {kLeftSeat, row + 3}}};
@@ -343,9 +351,11 @@ void MCardManager::dealActionCB(MCardNode* node, int step) {
     m_dealing = false;
     if (ownNewest() != 0) {
         selfCardSequence(false);
+        setMustDiscard(true);
         return;
     }
     selfCardSequence(true);
+    setMustDiscard(false);
     if (m_receiver) m_receiver->sendCardEnd();
 }
 
@@ -429,6 +439,7 @@ void MCardManager::afterOwnPeng() {
     restoreStandCard();
     selfCardSequence(true);
     setCardDisable(false);
+    setMustDiscard(true);
 }
 
 void MCardManager::onOperatePeng(std::uint16_t seat, std::uint8_t tile, std::uint16_t provider) {

@@ -18,6 +18,7 @@ struct Look {
     engine::Vec2 faceOffset{};
 };
 
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Size kSelfCell{43, 48};
 constexpr engine::Size kOutCell{28, 31};
 constexpr engine::Size kSideCell{30, 21};
@@ -35,14 +36,24 @@ Look lookOf(std::uint8_t kind) {
         default: return {"card_left_vertical.png", nullptr, nullptr, {}};
         }
     case kDiscard:
+        // A discard stands on its place by its centre, as the rows of the four seats are laid out.
         switch (direction) {
         case kRight:
-            return {
-                "card_horizontal_fall.png", "card_right_num.png", "card_out_horizontal_H.png", kSideCell, {}, {0, 2}};
+            return {"card_horizontal_fall.png",
+                    "card_right_num.png",
+                    "card_out_horizontal_H.png",
+                    kSideCell,
+                    kCentre,
+                    {0, 2}};
         case kLeft:
-            return {
-                "card_horizontal_fall.png", "card_left_num.png", "card_out_horizontal_H.png", kSideCell, {}, {0, 2}};
-        default: return {"card_out_vertical.png", "card_out_num.png", "card_out_vertical_H.png", kOutCell, {}, {0, 3}};
+            return {"card_horizontal_fall.png",
+                    "card_left_num.png",
+                    "card_out_horizontal_H.png",
+                    kSideCell,
+                    kCentre,
+                    {0, 2}};
+        default:
+            return {"card_out_vertical.png", "card_out_num.png", "card_out_vertical_H.png", kOutCell, kCentre, {0, 3}};
         }
     case kInMeld:
         switch (direction) {

@@ -34,6 +34,8 @@ class CGameClientView : public engine::Layer,
                         public SendEvent {
 public:
     static constexpr engine::Size kDesign{800, 480};
+    /// Where the one clock stands for each view seat.
+    static constexpr std::array<engine::Vec2, 4> kClockPlaces{{{400, 336}, {480, 288}, {400, 240}, {320, 288}}};
     /// The questions of the exit button: one while a game runs, the other at a free table.
     static constexpr std::string_view kQuitInGame = "游戏中退出将扣分, 是否退出游戏";
     static constexpr std::string_view kQuit = "是否退出游戏";
@@ -115,6 +117,7 @@ private:
     };
     enum ButtonKind : std::size_t { kReady, kPass, kWin, kKong, kPeng, kTrade, kButtonCount };
 
+    static CGameFrameEngine* frameEngine();
     void init();
     void ShowUserInfo(Score score, std::string_view name, std::uint8_t gender, std::uint16_t seat);
     void hideButton(ButtonKind kind);

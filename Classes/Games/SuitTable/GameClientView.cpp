@@ -54,23 +54,14 @@ constexpr std::array<const char*, kAreaCount> kAreaHistoryTexts{"Txt_Bet_HeiTao"
 constexpr std::array<const char*, kAreaCount> kSuitPictures{"wxhh_black.png", "wxhh_hongtao.png", "wxhh_meihua.png",
                                                             "wxhh_FK.png", "wxhh_wang.png"};
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public BANKER::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+    using ScreenHandle::ScreenHandle;
 
-    CGameClientView* view() const { return m_view.get(); }
-
-    void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     void SetGameStatus(std::uint8_t status) override { m_view->SetGameStatus(status); }
     void Sever_Send_CardNumber(std::uint8_t card, bool animate) override {
         m_view->Sever_Send_CardNumber(card, animate);
     }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 std::string scoreText(Score score) {
@@ -80,25 +71,14 @@ std::string scoreText(Score score) {
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = kLeaveQuestion,
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {"wxhh_card.plist"}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions(kLeaveQuestion, {"wxhh_card.plist"})) {}
 
 CGameClientView::~CGameClientView() = default;
 
@@ -178,14 +158,12 @@ void CGameClientView::connect(std::string_view name, bool topList) {
     if (!topList) m_buttons.push_back(button);
 }
 
-bool CGameClientView::CreateGameViewWnd() {
-    m_shell.enter(this);
+void CGameClientView::startMusic() {
     static std::minstd_rand generator{std::random_device{}()};
     m_music = static_cast<int>(generator() % kMusicTracks);
     auto* audio = CGAudioHelper::getInstance();
     audio->stopMusic();
     audio->playMusic(fmt::format("wxhh_BACK_GROUND{}.mp3", m_music), false);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void CGameClientView::onEnter() {
@@ -193,17 +171,9 @@ void CGameClientView::onEnter() {
     m_shell.listenForBack(this);
 }
 
-void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    m_shell.showNotice(type, text);
-}
-
 void CGameClientView::CloseGameViewWnd() {
     if (m_excel) m_excel->removeAllChildren();
     m_shell.close(this);
-}
-
-void CGameClientView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 // --- phases ---

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/SuitTable/IGameClientView.h"
 #include "Classes/Games/SuitTable/Messages.h"
-#include "Classes/Kit/TableShell.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -38,28 +36,22 @@ enum ViewTag : int {
 /// (or between rounds the round's picture) with the phase and its clock on the left, the grid of drawn cards on the
 /// right, and along the bottom the chip step, repeat, take-back and the five areas with their totals. It draws the
 /// round its engine holds and turns touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     /// How far the top menu drops when it opens.
     static constexpr float kMenuDrop = 210;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
     // The frame.
-    bool CreateGameViewWnd() override;
-    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
     void onEnter() override;
 
     // What the engine asks.
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void SetGameStatus(std::uint8_t status) override;
     void Sever_Send_CardNumber(std::uint8_t card, bool animate) override;
-    void playSound(std::string_view name) override;
 
     void touchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
     void TopList_touchEvent(engine::ui::Widget* sender, engine::ui::TouchEventType type);
@@ -75,7 +67,8 @@ public:
     engine::Node* grid() const { return m_excel; }
 
 private:
-    void init();
+    void init() override;
+    void startMusic() override;
     void connect(std::string_view name, bool topList);
     void Send_ButtonEndle(bool enabled);
     void openMenu(bool open);
@@ -87,8 +80,6 @@ private:
     void playCardSound(std::uint8_t card);
     void nextMusic();
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_scene = nullptr;
     engine::ui::Text* m_name = nullptr;
     engine::ui::Text* m_gold = nullptr;

@@ -40,7 +40,6 @@ public:
 
     // ITableEvents
     void runGameRender(float dt) override;
-    void runContactTimer(float dt) override;
 
     // The framework's receivers.
     void waterWaveActionCallback() override;

@@ -160,25 +160,11 @@ void TraceFishEngine::runLockFishCallback(std::uint16_t seat, fish::C3DFish* fis
 
 void TraceFishEngine::runGameRender(float dt) {
     C3DGameDataHelper& data = gameData();
-    for (std::uint16_t seat = 0; seat < kChairCount; ++seat) {
+    showLocks(*m_view, [&](std::uint16_t seat) {
         const std::int32_t locked = data.m_nLockedFishID[seat];
-        const bool show = m_table.lockOffAtOrBelowZero ? locked > 0 : locked != 0;
-        m_view->excuteBatteryEvent(seat, fish::BATTERY_EVENT_LOCK_LINE, show);
-        m_view->excuteBatteryEvent(seat, fish::BATTERY_EVENT_LOCK_BADGE, show);
-    }
-    C3DBulletRender* bullets = C3DBulletRender::getInstance();
-    bullets->runSchedules(dt);
-    bullets->refreshAllBullet(dt);
-    fish::countFreezeDown(dt);
-    C3DFishRender* store = C3DFishRender::getInstance();
-    store->refreshAllFish(dt, m_view->waveX());
-    m_view->refreshAllGold(dt);
-    fish::stepContinuousFire(dt, [this] { OnShoot(); });
-    store->deleteFishFromDeadVec();
-}
-
-void TraceFishEngine::runContactTimer(float dt) {
-    C3DBulletRender::getInstance()->checkContactFish(dt);
+        return m_table.lockOffAtOrBelowZero ? locked > 0 : locked != 0;
+    });
+    stepSea(dt, *m_view, false, [] {});
 }
 
 } // namespace tracefish

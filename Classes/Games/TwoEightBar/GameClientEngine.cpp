@@ -28,7 +28,7 @@ std::uint16_t low16(std::uint32_t userId) {
 } // namespace
 
 CGameClientEngine::CGameClientEngine(std::unique_ptr<IGameClientView> view)
-    : CBankerTableEngineWith(kAreaCount, kKindID, kProcessName, std::move(view)),
+    : CGoldChipTableEngineWith(kAreaCount, kKindID, kProcessName, std::move(view), JecttonValue),
       m_history(kHistoryColumnsAtStart, kEmptyColumn) {
     m_view->bind(*this);
 }
@@ -117,62 +117,14 @@ void CGameClientEngine::onResultSecond(std::uint32_t shown) {
     }
 }
 
-void CGameClientEngine::onBettingClosed() {
-    m_buttons.chips.assign(m_buttons.chips.size(), false);
-    m_buttons.applyEnabled = false;
-    m_buttons.cancelEnabled = false;
-    m_view->refreshButtons();
-}
-
 void CGameClientEngine::takeOwnScore(IClientUserItem* user) {
-    if (user == nullptr || m_view->isClosing() || user != GetMeUserItem()) return;
     // The server books the round before its result reaches the table: from the start of betting to the settling,
     // the gold shown is the table's own, and the server's waits.
-    if (m_holdingGold) {
+    if (m_holdingGold && isOwnUpdate(user)) {
         m_heldGold = user->GetUserScore();
         return;
     }
-    m_ownGold = user->GetUserScore();
-    UpdateButtonContron();
-}
-
-void CGameClientEngine::OnEventUserEnter(IClientUserItem* user, bool) {
-    takeOwnScore(user);
-}
-
-void CGameClientEngine::OnEventUserScore(IClientUserItem* user, bool) {
-    takeOwnScore(user);
-}
-
-bool CGameClientEngine::OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (sub) {
-    case SUB_S_GAME_FREE: return OnSubGameFree(bytes);
-    case SUB_S_GAME_START: return OnSubGameStart(bytes);
-    case SUB_S_PLACE_JETTON: return OnSubPlaceBet(bytes);
-    case SUB_S_GAME_END: return OnSubGameEnd(bytes);
-    case SUB_S_APPLY_BANKER: return OnSubUserApplyBanker(bytes);
-    case SUB_S_CHANGE_BANKER: return OnSubChangeBanker(bytes);
-    case SUB_S_SEND_RECORD: return OnSubGameRecord(bytes);
-    case SUB_S_PLACE_JETTON_FAIL: return OnSubPlaceBetFail(bytes);
-    case SUB_S_CANCEL_BANKER: return OnSubUserCancelBanker(bytes);
-    default: return true;
-    }
-}
-
-bool CGameClientEngine::OnEventSceneMessage(std::uint8_t status, bool, const std::uint8_t* data, std::size_t size) {
-    const Bytes bytes = data ? Bytes(data, size) : Bytes();
-    switch (status) {
-    case GS_FREE: return OnSceneFree(bytes);
-    case GS_PLACE_JETTON:
-    case GS_GAME_END: return OnScenePlay(bytes);
-    default: return false;
-    }
-}
-
-void CGameClientEngine::UpdateButtonContron() {
-    m_buttons = buttonsNow(JecttonValue, m_systemBanker, m_bets.ownMaximum());
-    m_view->refreshButtons();
+    CGoldChipTableEngineWith::takeOwnScore(user);
 }
 
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
@@ -214,15 +166,12 @@ bool CGameClientEngine::OnSubGameStart(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnSubPlaceBet(Bytes data) {
+bool CGameClientEngine::OnSubPlaceJetton(Bytes data) {
     const auto message = decodeRecord<CMD_S_PlaceJetton>(data);
     if (!message) return false;
     const std::uint8_t area = message->cbJettonArea;
     const Score score = message->lJettonScore;
-    if (message->cbAndroid) {
-        if (m_robots.push(score, area)) m_view->scheduleRobotBets();
-        return true;
-    }
+    if (queueRobotBet(*message)) return true;
     const char* sound = score >= 1'000'000 ? "ADD_GOLD_EX.mp3" : "ADD_GOLD.mp3";
     if (!isOwnChair(message->wChairID) || !playing()) {
         m_bets.addOther(slot(area), score);
@@ -311,7 +260,7 @@ void CGameClientEngine::settle() {
     UpdateButtonContron();
 }
 
-bool CGameClientEngine::OnSubUserApplyBanker(Bytes data) {
+bool CGameClientEngine::OnSubApplyBanker(Bytes data) {
     const auto message = decodeRecord<CMD_S_ApplyBanker>(data);
     if (!message) return false;
     const ChairId chair = message->wApplyUser;
@@ -356,12 +305,12 @@ bool CGameClientEngine::OnSubGameRecord(Bytes data) {
     return data.size() % kServerRecordSize == 0;
 }
 
-bool CGameClientEngine::OnSubPlaceBetFail(Bytes data) {
+bool CGameClientEngine::OnSubPlaceJettonFail(Bytes data) {
     // A refused bet was never drawn nor booked: there is nothing to undo.
     return decodeRecord<CMD_S_PlaceJettonFail>(data).has_value();
 }
 
-bool CGameClientEngine::OnSubUserCancelBanker(Bytes data) {
+bool CGameClientEngine::OnSubCancelBanker(Bytes data) {
     const auto message = decodeRecord<CMD_S_CancelBanker>(data);
     if (!message) return false;
     const std::uint16_t value = message->wCancelUser;
@@ -402,7 +351,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
     return true;
 }
 
-bool CGameClientEngine::OnScenePlay(Bytes data) {
+bool CGameClientEngine::OnScenePlay(std::uint8_t, Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusPlay>(data);
     if (!message) return false;
     m_roundFromItsStart = false;
@@ -420,8 +369,7 @@ bool CGameClientEngine::OnScenePlay(Bytes data) {
     m_view->refreshBanker();
     UpdateButtonContron();
     // The chips stay off until the next message that updates the buttons.
-    m_buttons.chips.assign(m_buttons.chips.size(), false);
-    m_view->refreshButtons();
+    chipsOff();
     return true;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Classes/Games/BankerTable/BankerTableEngine.h"
-#include "Classes/Games/BankerTable/RobotBetQueue.h"
-#include "Classes/Games/BankerTable/TableButtons.h"
+#include "Classes/Games/BankerTable/GoldChipTableEngine.h"
 #include "Classes/Games/TwoEightBar/GameLogic.h"
 #include "Classes/Games/TwoEightBar/IGameClientView.h"
 #include "Classes/Games/TwoEightBar/Messages.h"
@@ -45,17 +43,13 @@ inline constexpr std::uint32_t kLastBetSeconds = 2;
 
 /// The two-eight bar table: the betting tables' messages, the six door areas, the banker queue by user ID, the four
 /// hands and the dice, the settling and the history.
-class CGameClientEngine final : public BANKER::CBankerTableEngineWith<IGameClientView> {
+class CGameClientEngine final : public BANKER::CGoldChipTableEngineWith<IGameClientView> {
 public:
     explicit CGameClientEngine(std::unique_ptr<IGameClientView> view);
     ~CGameClientEngine() override;
 
     bool OnResetGameEngine() override;
     bool OnEventGameClockInfo(std::uint16_t chair, std::uint32_t seconds, std::uint16_t clockId) override;
-    bool OnEventGameMessage(std::uint16_t sub, const std::uint8_t* data, std::size_t size) override;
-    bool OnEventSceneMessage(std::uint8_t status, bool watching, const std::uint8_t* data, std::size_t size) override;
-    void OnEventUserEnter(IClientUserItem* user, bool lookon) override;
-    void OnEventUserScore(IClientUserItem* user, bool lookon) override;
 
     // What the screen asks.
     /// A chip on an area (1-6), sent with the seconds the own clock shows; drawn only when the server echoes it.
@@ -67,13 +61,11 @@ public:
     /// The robots' waiting bets, drawn now.
     void drawRobotBets();
 
-    const BANKER::TableButtonsState& buttons() const { return m_buttons; }
     const std::vector<Applicant>& applicants() const { return m_applicants; }
     /// The player's own confirmed total on the area (1-6).
     Score ownTotal(std::uint8_t area) const;
     Score ownTotals() const { return m_bets.ownSum(); }
     Score shownMaximum() const { return m_shownMaximum; }
-    bool systemBanker() const { return m_systemBanker; }
     /// Sub 2 went and no cancel, step-down or queue change has cleared it since.
     bool applySent() const { return m_applySent; }
     const TableTiles& tiles() const { return m_tiles; }
@@ -89,7 +81,6 @@ public:
     const std::vector<HistoryColumn>& history() const { return m_history; }
     std::uint32_t gameCount() const { return m_gameCount; }
     std::uint32_t bankerCount() const { return m_bankerCount; }
-    std::size_t robotBetsWaiting() const { return m_robots.size(); }
     /// This round's betting was announced to the player (rather than joined under way).
     bool roundFromItsStart() const { return m_roundFromItsStart; }
 
@@ -97,25 +88,24 @@ public:
     static std::uint8_t startSlotFor(int sum, std::uint8_t previous);
 
 private:
-    using Bytes = std::span<const std::uint8_t>;
-
-    bool OnSubGameFree(Bytes data);
-    bool OnSubGameStart(Bytes data);
-    bool OnSubPlaceBet(Bytes data);
-    bool OnSubGameEnd(Bytes data);
-    bool OnSubUserApplyBanker(Bytes data);
-    bool OnSubChangeBanker(Bytes data);
-    bool OnSubGameRecord(Bytes data);
-    bool OnSubPlaceBetFail(Bytes data);
-    bool OnSubUserCancelBanker(Bytes data);
-    bool OnSceneFree(Bytes data);
-    bool OnScenePlay(Bytes data);
-    void onBettingClosed() override;
+    bool ignoresMessagesWhileClosing() const override { return false; }
+    bool OnSubGameFree(Bytes data) override;
+    bool OnSubGameStart(Bytes data) override;
+    bool OnSubPlaceJetton(Bytes data) override;
+    bool OnSubGameEnd(Bytes data) override;
+    bool OnSubApplyBanker(Bytes data) override;
+    bool OnSubChangeBanker(Bytes data) override;
+    bool OnSubGameRecord(Bytes data) override;
+    bool OnSubPlaceJettonFail(Bytes data) override;
+    bool OnSubCancelBanker(Bytes data) override;
+    bool OnSceneFree(Bytes data) override;
+    bool OnScenePlay(std::uint8_t status, Bytes data) override;
+    Score buttonCeiling() const override { return m_bets.ownMaximum(); }
+    /// From the start of betting to the settling, the server's gold waits.
+    void takeOwnScore(IClientUserItem* user) override;
 
     /// What both entry snapshots carry: the own gold and maximum, the banker seat and the table's limits.
     template <class Scene> void takeScene(const Scene& scene);
-    void UpdateButtonContron();
-    void takeOwnScore(IClientUserItem* user);
     /// The engine's applied flag and the request sent with it, cleared together.
     void clearApplied();
     /// The gold the server sent while the round was open becomes the gold shown.
@@ -129,7 +119,6 @@ private:
     void clearRound();
 
     Score m_shownMaximum = 0;
-    bool m_systemBanker = false;
     bool m_applySent = false;
     bool m_holdingGold = false;
     bool m_roundFromItsStart = false;
@@ -148,8 +137,6 @@ private:
     std::vector<HistoryColumn> m_history;
     std::uint32_t m_gameCount = 0;
     std::uint32_t m_bankerCount = 0;
-    BANKER::RobotBetQueue m_robots;
-    BANKER::TableButtonsState m_buttons;
 };
 
 } // namespace GANGBATTLE28

@@ -137,38 +137,25 @@ public:
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return BANKER::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    return BANKER::screenOf<ViewHandle, CGameClientView>(handle);
+    return BANKER::screenOf<ViewHandle>(handle);
 }
 
-engine::Ref<CGameClientView> CGameClientView::create() {
-    auto view = engine::make<CGameClientView>();
-    view->init();
-    return view;
-}
-
-CGameClientView::CGameClientView()
-    : m_shell({.messageBarPosition = {kDesign.width * 0.25f, kDesign.height * 0.85f},
-               .exitQuestion = "是否退出游戏",
-               .notices = TableShellOptions::Notices::ByBits,
-               .atlases = {kChipAtlas}}) {}
+CGameClientView::CGameClientView() : TableScreen(shellOptions("是否退出游戏", {kChipAtlas})) {}
 
 CGameClientView::~CGameClientView() = default;
 
 void CGameClientView::init() {
-    setContentSize(kDesign);
-    engine::spriteFrameCache().addSpriteFramesWithFile(kChipAtlas);
+    initFrame();
     loadGameView();
     schedule("twoeightbar.second", engine::Timing::every(1.0f), [this](float) { perSecond(); });
 }
 
-bool CGameClientView::CreateGameViewWnd() {
-    m_shell.enter(this);
+void CGameClientView::startMusic() {
     CGAudioHelper::getInstance()->playMusic("BACK_GROUND.mp3", true);
-    return CGameFrameView::CreateGameViewWnd();
 }
 
 void CGameClientView::loadGameView() {
@@ -443,20 +430,10 @@ void CGameClientView::loadHistory() {
     }
 }
 
-void CGameClientView::OnNotifyMsg(std::uint16_t type, std::string_view text) {
-    CGameFrameView::OnNotifyMsg(type, text);
-    // The frame hands the text over in UTF-8: shown as it came.
-    m_shell.showNotice(type, text);
-}
-
 void CGameClientView::CloseGameViewWnd() {
     stopShow();
     m_chips.clear();
     m_shell.close(this);
-}
-
-void CGameClientView::playSound(std::string_view name) {
-    CGAudioHelper::getInstance()->playVoice(name);
 }
 
 engine::Node* CGameClientView::areaSprite(std::uint8_t area) const {

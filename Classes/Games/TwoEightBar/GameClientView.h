@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Classes/Games/BankerTable/PagingWindow.h"
+#include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/TwoEightBar/GameClientEngine.h"
 #include "Classes/Games/TwoEightBar/IGameClientView.h"
-#include "Classes/Kit/TableShell.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
-#include "libQuenmarix/Frame/GameFrameView.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +32,7 @@ class SiceLayer;
 /// left, bottom and right of the six areas, the player's panel and the chips along the bottom; the settings
 /// pull-down from above, the information page from the left. It draws what its engine holds and turns the player's
 /// touches into the engine's requests.
-class CGameClientView : public engine::Layer, public CGameFrameView, public IGameClientView {
+class CGameClientView : public BANKER::TableScreen<CGameClientView, IGameClientView> {
 public:
     static constexpr engine::Size kDesign{1920, 1080};
     static constexpr float kTileScale = 2.5f;
@@ -43,15 +41,9 @@ public:
     /// The history columns the grid shows at once.
     static constexpr std::size_t kGridColumns = 8;
 
-    static engine::Ref<CGameClientView> create();
     CGameClientView();
     ~CGameClientView() override;
 
-    bool CreateGameViewWnd() override;
-    void OnNotifyMsg(std::uint16_t type, std::string_view text) override;
-
-    void bind(CGameClientEngine& engine) override { m_engine = &engine; }
-    bool isClosing() const override { return m_shell.closing(); }
     void CloseGameViewWnd() override;
     void setGameStatus(std::uint8_t status) override;
     void refreshBanker() override;
@@ -59,7 +51,6 @@ public:
     void removeOwnChip(std::uint8_t area, Score score) override;
     void showAreaTotals(std::uint8_t area) override;
     void refreshHistory() override;
-    void playSound(std::string_view name) override;
     void refreshButtons() override;
     void scheduleRobotBets() override;
     void cleanUserBet() override;
@@ -96,7 +87,8 @@ private:
         engine::Sprite* sprite = nullptr;
     };
 
-    void init();
+    void init() override;
+    void startMusic() override;
     void loadGameView();
     void loadTiles();
     void loadVolumePanel();
@@ -116,8 +108,6 @@ private:
     void showTip(float frame);
     engine::Vec2 tilePlace(std::size_t slot) const;
 
-    TableShell m_shell;
-    CGameClientEngine* m_engine = nullptr;
     engine::Node* m_root = nullptr;
     /// Runs the show's timed steps, so that stopping it stops them all.
     engine::Node* m_timeline = nullptr;

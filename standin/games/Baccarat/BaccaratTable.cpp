@@ -32,11 +32,6 @@ void BaccaratTable::add() {
     BettingTable::add<BaccaratTable>(kKindID);
 }
 
-void BaccaratTable::onStart(TableContext& table) {
-    m_random.seed(table.random()());
-    RoundLoop::onStart(table);
-}
-
 Score BaccaratTable::bankerScore() const {
     if (m_banker == kNoChair) return kSystemBankerScore;
     return m_table ? m_table->score(m_banker) : 0;

@@ -15,7 +15,7 @@ namespace standin::baccarat {
 /// the gold, robots bet the table's chips in bursts (some of their bets echoed without the robot flag) and one
 /// keeps waiting for the seat; each round deals the two hands by the third-card rule and pays every area by its
 /// multiple. The round is booked when the result phase ends, just before the free phase's message.
-class BaccaratTable final : public banker::BettingTable<BACCARATNEW::kAreaCount, BACCARATNEW::kFirstArea> {
+class BaccaratTable final : public banker::SeededBettingTable<BACCARATNEW::kAreaCount, BACCARATNEW::kFirstArea> {
 public:
     static constexpr Score kSystemBankerScore = 1'000'000'000;
     static constexpr Score kApplyCondition = 500'000;
@@ -24,13 +24,11 @@ public:
     /// The worst a bet costs the banker: the same-point tie pays 32 on top.
     static constexpr Score kTopMultiple = 32;
 
-    BaccaratTable() : BettingTable({.free = 5, .betting = 10, .result = 20}) {}
+    BaccaratTable() : SeededBettingTable({.free = 5, .betting = 10, .result = 20}) {}
 
     /// Registers the table for the baccarat rooms.
     static void add();
 
-    /// The table draws from a generator of its own, seeded once from the room's.
-    void onStart(TableContext& table) override;
     std::vector<std::uint8_t> scene(ChairId chair) const override;
     /// A newcomer hears the queue and the past rounds.
     void onSceneTaken(TableContext& table, ChairId chair) override;
@@ -62,7 +60,6 @@ private:
     /// The round paid in the result phase waits to be booked.
     bool m_unbooked = false;
     BANKER::HistoryRing<BACCARATNEW::tagServerGameRecord> m_records;
-    std::mt19937_64 m_random;
 };
 
 } // namespace standin::baccarat

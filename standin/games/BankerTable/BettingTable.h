@@ -181,4 +181,19 @@ protected:
     std::uint64_t m_round = 0;
 };
 
+/// A betting table that draws from a generator of its own, seeded once from the room's, so that its robots' endless
+/// bets leave the draws of the room's other tables as they were.
+template <std::size_t Areas, std::uint8_t First> class SeededBettingTable : public BettingTable<Areas, First> {
+public:
+    using BettingTable<Areas, First>::BettingTable;
+
+    void onStart(TableContext& table) override {
+        m_random.seed(table.random()());
+        BettingTable<Areas, First>::onStart(table);
+    }
+
+protected:
+    std::mt19937_64 m_random;
+};
+
 } // namespace standin::banker

@@ -38,11 +38,6 @@ void PaiGowTable::add() {
     BettingTable::add<PaiGowTable>(kKindID);
 }
 
-void PaiGowTable::onStart(TableContext& table) {
-    m_random.seed(table.random()());
-    RoundLoop::onStart(table);
-}
-
 Score PaiGowTable::bankerScore() const {
     if (m_banker == kNoChair) return kSystemBankerRoom;
     return m_table ? m_table->score(m_banker) : 0;

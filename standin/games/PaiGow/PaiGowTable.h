@@ -14,20 +14,17 @@ namespace standin::paigow {
 /// The pai gow table of up to 100 players: the system sits as banker until somebody in the queue has the gold,
 /// robots bet the table's chips in bursts through every betting phase and one keeps waiting for the seat, and each
 /// round pays the six areas by the three doors against the banker.
-class PaiGowTable final : public banker::BettingTable<BANKER::doors::kAreaCount, BANKER::doors::kFirstArea> {
+class PaiGowTable final : public banker::SeededBettingTable<BANKER::doors::kAreaCount, BANKER::doors::kFirstArea> {
 public:
     static constexpr Score kApplyCondition = 500'000;
     static constexpr Score kAreaLimit = 50'000'000;
     static constexpr double kRobotBetSeconds = 0.4;
 
-    PaiGowTable() : BettingTable({.free = 5, .betting = 10, .result = 20}) {}
+    PaiGowTable() : SeededBettingTable({.free = 5, .betting = 10, .result = 20}) {}
 
     /// Registers the table for the pai gow rooms.
     static void add();
 
-    /// The table draws from a generator of its own, seeded once from the room's, so that its robots' endless bets
-    /// leave the draws of the room's other tables as they were.
-    void onStart(TableContext& table) override;
     std::vector<std::uint8_t> scene(ChairId chair) const override;
     /// A newcomer hears the queue and the past rounds.
     void onSceneTaken(TableContext& table, ChairId chair) override;
@@ -51,7 +48,6 @@ private:
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     std::vector<Score> m_returns = std::vector<Score>(BANKER::kChairCount);
     BANKER::HistoryRing<BANKER::doors::DoorWins> m_records;
-    std::mt19937_64 m_random;
 };
 
 } // namespace standin::paigow

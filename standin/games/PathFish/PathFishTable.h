@@ -15,7 +15,7 @@ namespace standin::pathfish {
 /// the swim paths, and every few minutes the scene changes and a formation crosses. The table decides every catch.
 /// Only the echo of a shot lowers the shooter's fish score; a hit spends one of its chair's bullets in flight, so
 /// nobody is paid for hits that no shot paid for. Robots fire, step their cannons and exchange by the same rules.
-class PathFishTable final : public TableGame {
+class PathFishTable final : public SeaTable {
 public:
     /// Coins moved into fish score by one press of the exchange button.
     static constexpr Score kExchangeStep = 1000;
@@ -42,21 +42,17 @@ public:
     static constexpr std::int32_t kBombMultiple = 20;
     /// A bomb whose reporter sends no end is taken alone after this long.
     static constexpr double kBombSeconds = 3;
-    static constexpr std::size_t kMaxBulletsInFlight = 12;
 
     explicit PathFishTable(const ::pathfish::GameTable& game) : m_game(game) {}
 
     /// Registers the tables of the three games, unless their kind has a class already.
     static void add();
 
-    std::uint16_t minimumPlayers() const override { return 1; }
     std::uint8_t gameStatus() const override { return ::pathfish::GAME_STATUS_PLAY; }
     std::vector<std::uint8_t> scene(ChairId chair) const override;
-    void onStart(TableContext& table) override { onJoin(table, 0); }
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
     void onLeave(TableContext& table, ChairId chair) override;
-    bool continuous() const override { return true; }
     void onJoin(TableContext& table, ChairId chair) override;
 
     struct Seat {

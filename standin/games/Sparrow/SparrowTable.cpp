@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 
 namespace standin::sparrow {
 
@@ -52,6 +54,30 @@ std::array<int, 3> suitCounts(const CardCounts& hand) {
 }
 
 } // namespace
+
+bool SparrowTable::rigWall(std::vector<std::uint8_t>& wall, std::string_view rig) {
+    std::vector<std::uint8_t> front;
+    std::vector<std::uint8_t> rest = wall;
+    std::size_t at = 0;
+    while (at < rig.size()) {
+        const std::size_t start = rig.find_first_not_of(" ,\t", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(rig.find_first_of(" ,\t", start), rig.size());
+        const std::string_view word = rig.substr(start, end - start);
+        at = end;
+        unsigned value = 0;
+        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+        if (error != std::errc() || stop != word.data() + word.size() || value > 0xFF) return false;
+        const auto tile = std::uint8_t(value);
+        const auto held = std::ranges::find(rest, tile);
+        if (!isDeckTile(tile) || held == rest.end()) return false;
+        rest.erase(held);
+        front.push_back(tile);
+    }
+    front.insert(front.end(), rest.begin(), rest.end());
+    wall = std::move(front);
+    return true;
+}
 
 void SparrowTable::add() {
     if (TableGames::shared().has(kKindID)) return;
@@ -120,6 +146,8 @@ void SparrowTable::onStart(TableContext& table) {
     m_awaitingDiscard = false;
     m_wall.assign(kDeckSize, 0);
     CGameLogic::RandCardData(m_wall, table.random());
+    if (const char* rig = std::getenv(kWallSetting); rig && !rigWall(m_wall, rig))
+        fmt::print(stderr, "{} names a tile the deck does not hold: the wall is shuffled\n", kWallSetting);
     m_wallNext = 0;
     for (ChairId c = 0; c < kChairCount; ++c) {
         m_hands[c].fill(0);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace standin::sparrow {
@@ -57,6 +58,16 @@ public:
 
     /// The robot's discard: a tile of its shortest suit, since a win needs one suit missing.
     static std::uint8_t robotDiscard(const XZDDSPARROW::CardCounts& hand);
+
+    /// The setting that rigs every deal, for looking at a game made for the purpose: the wall's first tiles, in hex
+    /// and apart by spaces or commas ("01 01 01 06 ..."), the rest of the shuffled deck after them. The chairs are
+    /// dealt from the wall's front in chair order, the banker's fourteen first, then each draw takes the next tile.
+    /// Not set, every wall is shuffled.
+    static constexpr const char* kWallSetting = "QUENMARIX_SPARROW_WALL";
+    /// Moves the tiles `rig` names to the front of the shuffled `wall`, in their order, the rest behind them in
+    /// theirs. A rig that names a tile of no deck, or more of a tile than the wall holds, leaves the wall as it is and
+    /// gives false.
+    static bool rigWall(std::vector<std::uint8_t>& wall, std::string_view rig);
 
 private:
     struct Offer {

@@ -33,7 +33,8 @@ void TraceFishTable::add() {
         RoomServer::Options options;
         options.chairCount = kChairCount;
         options.robotTables = 2;
-        options.disabledChairs = kClosedChairs;
+        // Robots on the seven other chairs; a player takes chair 6, at the bottom.
+        options.playerChair = kPlayerChair;
         TableGames::shared().add(kind, {options, [game] { return std::make_unique<TraceFishTable>(*game); }});
     }
 }

@@ -19,7 +19,7 @@ namespace standin::tracefish {
 /// bullets in flight, so nobody is paid for hits that no shot paid for. Robots fire with a person's client as their
 /// handler, which reports their hits and picks their lock targets; a robot bullet is paid once, however often its
 /// hit is reported, and one that nobody reports counts as landed after a while.
-class TraceFishTable final : public TableGame {
+class TraceFishTable final : public SeaTable {
 public:
     /// One coin is one unit of gold; a press of the exchange button moves this many.
     static constexpr std::int32_t kExchangeFirst = 1, kExchangeSecond = 1, kExchangeStep = 1000;
@@ -37,24 +37,19 @@ public:
     static constexpr double kSweepSeconds = 3;
     /// A robot bullet whose hit nobody reports counts as landed after this long.
     static constexpr double kRobotBulletSeconds = 10;
-    static constexpr std::size_t kMaxBulletsInFlight = 12;
-    /// The side chairs stay closed, their batteries under the tool panel: a player takes chair 6, at the bottom,
-    /// beside the robots on 0-2, 4 and 5.
-    static constexpr std::uint32_t kClosedChairs = 1u << 3 | 1u << 7;
+    /// The chair the robots leave free: the player sits at the bottom.
+    static constexpr int kPlayerChair = 6;
 
     explicit TraceFishTable(const ::tracefish::GameTable& game) : m_game(game) {}
 
     /// Registers the tables of the two games, unless their kind has a class already.
     static void add();
 
-    std::uint16_t minimumPlayers() const override { return 1; }
     std::uint8_t gameStatus() const override { return ::tracefish::GAME_STATUS_FREE; }
     std::vector<std::uint8_t> scene(ChairId chair) const override;
-    void onStart(TableContext& table) override { onJoin(table, 0); }
     bool onMessage(TableContext& table, ChairId chair, std::uint16_t sub,
                    std::span<const std::uint8_t> payload) override;
     void onLeave(TableContext& table, ChairId chair) override;
-    bool continuous() const override { return true; }
     void onJoin(TableContext& table, ChairId chair) override;
     void onSceneTaken(TableContext& table, ChairId chair) override;
 

@@ -28,11 +28,6 @@ void TwoEightBarTable::add() {
     BettingTable::add<TwoEightBarTable>(kKindID);
 }
 
-void TwoEightBarTable::onStart(TableContext& table) {
-    m_random.seed(table.random()());
-    RoundLoop::onStart(table);
-}
-
 Score TwoEightBarTable::bankerScore() const {
     if (m_banker == kNoChair) return kSystemBankerScore;
     return m_table ? m_table->score(m_banker) : 0;

@@ -13,7 +13,7 @@ namespace standin::twoeightbar {
 /// The two-eight bar table of up to 100 players: the system sits as banker until somebody in the queue has the
 /// gold, robots bet through every betting phase (some of them echoed as players are), one keeps waiting for the
 /// seat, and each round deals the four hands, rolls the dice and pays the six areas by the doors against the banker.
-class TwoEightBarTable final : public banker::BettingTable<BANKER::doors::kAreaCount, BANKER::doors::kFirstArea> {
+class TwoEightBarTable final : public banker::SeededBettingTable<BANKER::doors::kAreaCount, BANKER::doors::kFirstArea> {
 public:
     static constexpr Score kApplyCondition = 500'000;
     static constexpr Score kAreaLimit = 50'000'000;
@@ -21,13 +21,11 @@ public:
     static constexpr Score kSystemBankerScore = 1'000'000'000;
     static constexpr double kRobotBetSeconds = 0.4;
 
-    TwoEightBarTable() : BettingTable({.free = 5, .betting = 10, .result = 26}) {}
+    TwoEightBarTable() : SeededBettingTable({.free = 5, .betting = 10, .result = 26}) {}
 
     /// Registers the table for the two-eight bar rooms.
     static void add();
 
-    /// The table draws from a generator of its own, seeded once from the room's.
-    void onStart(TableContext& table) override;
     std::vector<std::uint8_t> scene(ChairId chair) const override;
     /// A newcomer hears the queue.
     void onSceneTaken(TableContext& table, ChairId chair) override;
@@ -54,7 +52,6 @@ private:
     std::array<std::uint8_t, 2> m_dice{1, 1};
     std::vector<Score> m_changes = std::vector<Score>(BANKER::kChairCount);
     std::vector<Score> m_returns = std::vector<Score>(BANKER::kChairCount);
-    std::mt19937_64 m_random;
 };
 
 } // namespace standin::twoeightbar

@@ -177,6 +177,46 @@ TEST_F(BaccaratEngine, TheResultShowsOnceAtTheFirstReportAtFourteenOrLess) {
     EXPECT_EQ(m_engine->history().size(), 2u);
 }
 
+TEST_F(BaccaratEngine, TheClocksReportAsItIsSetShowsNoResultBeforeTheRoundsCards) {
+    // As the room's kernel does: a clock reports its seconds as it is set.
+    m_kernel.onClockSet = [this](std::uint16_t chair, std::uint16_t clock, std::uint32_t seconds) {
+        m_engine->OnEventGameClockInfo(chair, seconds, clock);
+    };
+    const auto stake = [this] {
+        ASSERT_EQ(m_engine->placeBet(AREA_PING, 1'000), BetResult::Sent);
+        ASSERT_TRUE(bet(kOwn, AREA_PING, 1'000));
+    };
+    startBetting();
+    stake();
+    ASSERT_TRUE(endRound(8'000));
+    m_engine->OnEventGameClockInfo(kOwn, 14, IDI_DISPATCH_CARD);
+    ASSERT_EQ(m_engine->ownGold(), 1'000'000 + 8'000);
+
+    // A result phase of 8 s: the report as its clock is set does not show the last round's result again.
+    ASSERT_TRUE(game(SUB_S_GAME_FREE, encoded(CMD_S_GameFree{.cbTimeLeave = 5})));
+    startBetting();
+    stake();
+    m_view->calls.clear();
+    ASSERT_TRUE(endRound(-1'000, 8));
+    EXPECT_EQ(m_view->count("result"), 0u);
+    EXPECT_EQ(m_engine->history().size(), 1u);
+    m_engine->OnEventGameClockInfo(kOwn, 7, IDI_DISPATCH_CARD);
+    EXPECT_EQ(m_view->count("result"), 1u);
+    EXPECT_EQ(m_engine->history().size(), 2u);
+    EXPECT_EQ(m_engine->ownGold(), 1'000'000 + 8'000 - 1'000);
+
+    // Entering with 10 s of the result left: the round's result once, as a newcomer's, with no history entry.
+    m_view->calls.clear();
+    ASSERT_TRUE(
+        scene(GS_GAME_END, encoded(CMD_S_StatusPlay{.cbTimeLeave = 10,
+                                                    .cbGameStatus = GS_GAME_END,
+                                                    .wBankerUser = kNoChair,
+                                                    .cbCardCount = {2, 2},
+                                                    .cbTableCardArray = {{{0x09, 0x19, 0}, {0x01, 0x02, 0}}}})));
+    EXPECT_EQ(m_view->count("result"), 1u);
+    EXPECT_EQ(m_engine->history().size(), 2u);
+}
+
 TEST_F(BaccaratEngine, EveryRecordCountsAndTheGridPagesWithinWhatItHolds) {
     std::vector<std::uint8_t> records;
     for (int round = 0; round < 70; ++round) {
@@ -200,6 +240,7 @@ TEST_F(BaccaratEngine, EveryRecordCountsAndTheGridPagesWithinWhatItHolds) {
 
 TEST_F(BaccaratEngine, ButtonsBankerSeatAndTheBettingClock) {
     startBetting();
+    EXPECT_TRUE(m_view->called("sound jj30_GAME_START.MP3")) << "through the screen's effects, which the switch mutes";
     // 1,000,000 gold: chips up to 1,000,000.
     EXPECT_EQ(m_engine->buttons().chips, (std::vector<bool>{true, true, true, true, true, false, false}));
     m_engine->OnEventGameClockInfo(kOwn, 0, IDI_PLACE_JETTON);

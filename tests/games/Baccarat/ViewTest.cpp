@@ -152,6 +152,20 @@ TEST_F(BaccaratView, TheFreePhaseStopsADealCutShortAndLeavesNothingOver) {
     EXPECT_FALSE(shown("Sprite_winner_0"));
 }
 
+TEST_F(BaccaratView, AResultPhaseShorterThanTheDealLeavesNoCardAfterThePanelWent) {
+    betOnThePlayer();
+    CMD_S_GameEnd end{.cbTimeLeave = 8, .cbCardCount = kCounts, .cbTableCardArray = kCards};
+    ASSERT_TRUE(game(SUB_S_GAME_END, recordBytes(end)));
+    for (std::uint32_t left = 8; left >= 6; --left)
+        second(left);
+    ASSERT_LT(m_view->cardsShown(), 6u) << "the deal was still running at 6 s";
+    // At 6 s the panel leaves with every card, and the deal stops: none lands later.
+    second(5);
+    second(4);
+    EXPECT_EQ(cardsOnTheLayer(), 0u);
+    EXPECT_EQ(m_view->cardsShown(), 0u);
+}
+
 TEST_F(BaccaratView, JoiningInTheResultLaysTheCardsAndShowsTheResultWithoutAHistoryEntry) {
     CMD_S_StatusPlay play{.cbTimeLeave = 10,
                           .cbGameStatus = GS_GAME_END,
@@ -180,6 +194,45 @@ TEST_F(BaccaratView, JoiningInTheResultLaysTheCardsAndShowsTheResultWithoutAHist
     // The clock going on does not show the result a second time.
     second(9);
     EXPECT_EQ(m_engine->history().shown().size(), 0u);
+    // The player's results are on the points panel, which the result brings in.
+    run(0.1f);
+    EXPECT_EQ(m_view->pointsPanel()->getPosition(), engine::Vec2(0, 0));
+}
+
+TEST_F(BaccaratView, ASeatTakenDuringBettingSeesTheAreaTotalsAndItsFirstResult) {
+    CMD_S_StatusPlay play{.cbTimeLeave = 8,
+                          .cbGameStatus = GS_PLACE_JETTON,
+                          .lPlayBetScore = kGold,
+                          .lPlayFreeSocre = kGold,
+                          .wBankerUser = kNoChair,
+                          .lBankerScore = 100'000'000,
+                          .bEnableSysBanker = true,
+                          .lAreaLimitScore = 50'000'000};
+    play.lAllBet[AREA_XIAN] = 30'000;
+    ASSERT_TRUE(scene(GS_PLACE_JETTON, recordBytes(play)));
+    ASSERT_EQ(m_engine->placeBet(AREA_XIAN, kStake), BetResult::Sent);
+    // Everybody's total in picture digits above the area's centre, the player's own below, both on the area.
+    const engine::Node* area = named("Sprite_2");
+    const auto* all = named<MBitmapFont>("Font_all_0");
+    const auto* own = named<MBitmapFont>("Font_own_0");
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(all->describeText(), "31000");
+    EXPECT_EQ(own->describeText(), "1000");
+    EXPECT_TRUE(all->isVisible() && own->isVisible());
+    EXPECT_FALSE(shown("Font_all_1"));
+    EXPECT_GT(all->getPositionY(), area->getPositionY());
+    EXPECT_LT(own->getPositionY(), area->getPositionY());
+    for (const auto* label : {all, own})
+        EXPECT_TRUE(area->getBoundingBox().contains(label->getPosition()));
+
+    // No free phase brought the points panel in: the result does.
+    endRound();
+    for (std::uint32_t left = 19; left >= 14; --left)
+        second(left);
+    run(0.1f);
+    EXPECT_EQ(m_view->pointsPanel()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(text("Text_result_total"), "1000");
 }
 
 } // namespace

@@ -73,6 +73,17 @@ protected:
             if (sent.chair == kPlayer || sent.chair == kNoChair) found.push_back(sent);
         return found;
     }
+    /// The first round up to its result: 5 s free with a robot waiting for the seat, then 10 s of betting, as the
+    /// table's `Free` and `Start` records say.
+    template <class Free, class Start> void toFirstResult() {
+        EXPECT_EQ(m_table.gameStatus(), BANKER::GS_FREE);
+        EXPECT_EQ(decoded<Free>(toPlayer(BANKER::SUB_S_GAME_FREE).at(0))->cbTimeLeave, 5);
+        ASSERT_EQ(m_table.queue().size(), 1u) << "a robot waits";
+        m_context.step(5);
+        EXPECT_EQ(decoded<Start>(toPlayer(BANKER::SUB_S_GAME_START).back())->cbTimeLeave, 10);
+        m_context.step(10);
+        EXPECT_EQ(m_table.gameStatus(), BANKER::GS_GAME_END);
+    }
 
     FakeTable m_context{BANKER::kChairCount};
     Table m_table;

@@ -1,28 +1,18 @@
 #pragma once
 
 #include "Classes/Games/BumperCar/IGameClientView.h"
+#include "tests/games/BankerTable/RecordingScreen.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace test {
 
 /// The bumper-car screen as a list of what it was asked to do, one line a call.
-class CarRecordingView final : public PENGPENGCAR::IGameClientView {
+class CarRecordingView final
+    : public tables::RecordingScreen<PENGPENGCAR::IGameClientView, PENGPENGCAR::CGameClientEngine> {
 public:
-    std::vector<std::string> calls;
-    bool closing = false;
-    PENGPENGCAR::CGameClientEngine* engine = nullptr;
-
-    bool called(std::string_view line) const { return std::ranges::find(calls, line) != calls.end(); }
-    std::size_t count(std::string_view line) const { return std::ranges::count(calls, line); }
-
-    void bind(PENGPENGCAR::CGameClientEngine& bound) override { engine = &bound; }
-    bool isClosing() const override { return closing; }
-    void CloseGameViewWnd() override { log("close"); }
     void setGameStatus(std::uint8_t status) override { log(fmt::format("status {}", status)); }
     void refreshBanker() override { log("banker"); }
     void updateUserPlaerInfor() override { log("player"); }
@@ -38,11 +28,6 @@ public:
     void setGameEndScore(Score a, Score b, Score c, Score d) override {
         log(fmt::format("end {} {} {} {}", a, b, c, d));
     }
-    void refreshHistory() override { log("history"); }
-    void playSound(std::string_view name) override { log(fmt::format("sound {}", name)); }
-
-private:
-    void log(std::string line) { calls.push_back(std::move(line)); }
 };
 
 } // namespace test

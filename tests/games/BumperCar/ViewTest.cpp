@@ -1,9 +1,11 @@
-// The bumper-car table's real screen on the built pack: its keys and the server's notices.
+// The bumper-car table's real screen on the built pack: its keys, the server's notices and the areas' layout.
 
 #include "Classes/Games/BumperCar/GameClientEngine.h"
 #include "Classes/Games/BumperCar/GameClientView.h"
+#include "Classes/Kit/MBitmapFont.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/games/BankerTable/TableTestKit.h"
 #include "tests/games/common/Dialogs.h"
 #include "tests/games/common/FakeKernel.h"
 #include "tests/kit/KitFixture.h"
@@ -94,6 +96,106 @@ TEST_F(CarView, NoticesShowTheirTextAsReceivedAndTheClosingOneLeavesByItsOkAlone
          .closing = [&] { return m_view->isClosing(); },
          .tap = [&](engine::Vec2 at) { tap(at); },
          .run = [&](float seconds) { run(seconds); }});
+}
+
+/// A node's box in an area's units.
+engine::Rect boxIn(const engine::Node& node, const engine::Node& area) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Node* parent = node.getParent();
+    const engine::Vec2 low = area.convertToNodeSpace(parent->convertToWorldSpace(box.origin()));
+    const engine::Vec2 high = area.convertToNodeSpace(parent->convertToWorldSpace({box.right(), box.top()}));
+    return {low, engine::Size{high.x - low.x, high.y - low.y}};
+}
+
+/// The shown glyphs of a label, as one box in the area's units.
+engine::Rect labelBox(const MBitmapFont& label, const engine::Node& area) {
+    engine::Rect all;
+    bool first = true;
+    for (const auto& glyph : label.glyphs()) {
+        if (!glyph->isVisible()) continue;
+        const engine::Rect box = boxIn(*glyph, area);
+        if (first) {
+            all = box;
+            first = false;
+            continue;
+        }
+        const float right = std::max(all.right(), box.right()), top = std::max(all.top(), box.top());
+        all.x = std::min(all.x, box.x);
+        all.y = std::min(all.y, box.y);
+        all.width = right - all.x;
+        all.height = top - all.y;
+    }
+    return all;
+}
+
+/// Overlapping by more than a touch of the edges.
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.right() - 0.5f && b.x < a.right() - 0.5f && a.y < b.top() - 0.5f && b.y < a.top() - 0.5f;
+}
+
+TEST_F(CarView, OthersChipsAndTheTotalsKeepClearOfEachOtherAndOfTheAreasWords) {
+    using test::tables::encoded;
+    constexpr ChairId kOther = 9;
+    m_kernel.seat(kOther, 20, 1, 1'000'000);
+    const auto game = [this](std::uint16_t sub, const auto& record) {
+        const auto bytes = encoded(record);
+        return m_engine->OnEventGameMessage(sub, bytes.data(), bytes.size());
+    };
+    const auto free = encoded(CMD_S_StatusFree{.cbTimeLeave = 5,
+                                               .lUserMaxScore = 1'000'000,
+                                               .wBankerUser = kNoChair,
+                                               .lBankerScore = 1'000'000'000'000'000,
+                                               .bEnableSysBanker = 1,
+                                               .lAreaLimitScore = 1'000'000'000'000'000});
+    ASSERT_TRUE(m_engine->OnEventSceneMessage(GS_FREE, false, free.data(), free.size()));
+    ASSERT_TRUE(game(SUB_S_GAME_START, CMD_S_GameStart{.wBankerUser = kNoChair,
+                                                       .lBankerScore = 1'000'000'000'000'000,
+                                                       .lUserMaxScore = 1'000'000,
+                                                       .cbTimeLeave = 15}));
+    const Score amounts[] = {100, 1'000, 10'000, 100'000, 1'000'000, 5'000'000};
+    for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
+        // A long own total on the first area, a longer one for everybody on the last.
+        ASSERT_TRUE(game(SUB_S_PLACE_JETTON, CMD_S_PlaceJetton{.wChairID = 7,
+                                                               .cbJettonArea = area,
+                                                               .lJettonScore = area == kFirstArea ? 999'900 : 100}));
+        for (int bet = 0; bet < 40; ++bet)
+            ASSERT_TRUE(game(SUB_S_PLACE_JETTON,
+                             CMD_S_PlaceJetton{.wChairID = kOther,
+                                               .cbJettonArea = area,
+                                               .lJettonScore = amounts[(bet + area) % std::size(amounts)]}));
+        if (area != kLastArea) continue;
+        for (int bet = 0; bet < 200; ++bet)
+            ASSERT_TRUE(
+                game(SUB_S_PLACE_JETTON,
+                     CMD_S_PlaceJetton{.wChairID = kOther, .cbJettonArea = area, .lJettonScore = 50'000'000'000}));
+    }
+    m_view->drainBets();
+    run(0.1f);
+    for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
+        SCOPED_TRACE(int{area});
+        const auto* node = m_view->ownLabel(area)->getParent();
+        const engine::Size size = node->getContentSize();
+        // The picture's words: the multiple in the top left corner, the name in the bottom right one.
+        const engine::Rect multiple{12, size.height - 40, 64, 28};
+        const engine::Rect name{size.width - 80, 12, 70, 28};
+        const engine::Rect own = labelBox(*m_view->ownLabel(area), *node);
+        const engine::Rect all = labelBox(*m_view->allLabel(area), *node);
+        const engine::Rect inside{0, 0, size.width, size.height};
+        for (const auto& [label, box] : {std::pair{"own", own}, std::pair{"all", all}}) {
+            EXPECT_FALSE(box.isEmpty()) << label << " total shown";
+            EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.right(), box.top()})) << label;
+            EXPECT_FALSE(overlap(box, multiple)) << label << " total over the multiple";
+            EXPECT_FALSE(overlap(box, name)) << label << " total over the name";
+        }
+        EXPECT_FALSE(overlap(own, all));
+        const auto chips = m_view->chipsOn(area);
+        EXPECT_GE(chips.size(), 40u);
+        for (const engine::Node* chip : chips) {
+            const engine::Rect box = boxIn(*chip, *node);
+            ASSERT_FALSE(overlap(box, own) || overlap(box, all) || overlap(box, multiple) || overlap(box, name))
+                << "a chip at " << box.x << "," << box.y;
+        }
+    }
 }
 
 } // namespace

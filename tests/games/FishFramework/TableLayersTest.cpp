@@ -326,6 +326,7 @@ TEST_F(FishLayers, ASceneChangeSlidesTheNextSeaInBehindTheWaveAndAShakeEndsAtHom
     EXPECT_FLOAT_EQ(shown->getPosition().x, 683);
     EXPECT_FLOAT_EQ(shown->getPosition().y, 384);
     EXPECT_FLOAT_EQ(shown->getScaleX(), scale) << "back to its size at home";
+    EXPECT_FALSE(sea->waveX()) << "off the screen the wave is put away";
 }
 
 TEST_F(FishLayers, AWinBarGrowsASliceEveryTwentiethOfASecondAndThenShowsItsAmount) {

@@ -17,13 +17,7 @@ using test::tables::decoded;
 using PaiGowStandin = test::tables::StandinTable<PaiGowTable>;
 
 TEST_F(PaiGowStandin, RoundsLoopAndTheSeatPassesToTheRobotInLine) {
-    EXPECT_EQ(m_table.gameStatus(), GS_FREE);
-    EXPECT_EQ(decoded<CMD_S_GameFree>(toPlayer(SUB_S_GAME_FREE).at(0))->cbTimeLeave, 5);
-    ASSERT_EQ(m_table.queue().size(), 1u);
-    m_context.step(5);
-    EXPECT_EQ(decoded<CMD_S_GameStart>(toPlayer(SUB_S_GAME_START).back())->cbTimeLeave, 10);
-    m_context.step(10);
-    EXPECT_EQ(m_table.gameStatus(), GS_GAME_END);
+    ASSERT_NO_FATAL_FAILURE((toFirstResult<CMD_S_GameFree, CMD_S_GameStart>()));
     EXPECT_GT(m_context.of(SUB_S_PLACE_JETTON).size(), 10u) << "robots bet in bursts";
     std::array<bool, kAreaCount> areas{};
     for (const auto& sent : m_context.of(SUB_S_PLACE_JETTON))

@@ -20,7 +20,7 @@ namespace {
 /// The pictures of a game that the sea, its batteries and its loading scene load.
 std::vector<std::string> gamePictures(const GameTable& table) {
     const std::string folder(table.folder);
-    std::vector<std::string> pictures{folder + "background/SceneBack0.jpg", folder + "battery/Cannon_Back_0.png",
+    std::vector<std::string> pictures{folder + "background/SceneBack0.jpg", folder + "battery/Batteries.png",
                                       "fishframework_effects.png"};
     if (const GameKindEntry* entry = GameCatalogue::instance().find(table.kind))
         for (const PreloadAtlas& atlas : entry->atlases)

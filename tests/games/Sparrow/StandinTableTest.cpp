@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 
 using namespace XZDDSPARROW;
 using standin::sparrow::SparrowTable;
@@ -208,3 +210,28 @@ TEST(SparrowStandin, APlaySceneCarriesTheHandDiscardsAndMelds) {
 }
 
 } // namespace
+
+TEST(SparrowStandin, ARiggedWallPutsItsTilesFirstAndABadRigLeavesTheWallShuffled) {
+    std::vector<std::uint8_t> shuffled(kDeckSize);
+    std::mt19937_64 random(7);
+    CGameLogic::RandCardData(shuffled, random);
+    const auto sorted = [](std::vector<std::uint8_t> tiles) {
+        std::ranges::sort(tiles);
+        return tiles;
+    };
+
+    std::vector<std::uint8_t> wall = shuffled;
+    ASSERT_TRUE(SparrowTable::rigWall(wall, " 01,01 29\t19 01 01 "));
+    EXPECT_EQ(Bytes(wall.begin(), wall.begin() + 6), (Bytes{0x01, 0x01, 0x29, 0x19, 0x01, 0x01}));
+    EXPECT_EQ(sorted(wall), sorted(shuffled)) << "still the whole deck";
+    std::vector<std::uint8_t> rest = shuffled;
+    for (const std::uint8_t tile : {0x01, 0x01, 0x29, 0x19, 0x01, 0x01})
+        rest.erase(std::ranges::find(rest, tile));
+    EXPECT_EQ(Bytes(wall.begin() + 6, wall.end()), rest) << "the rest keep their shuffled order";
+
+    for (const char* bad : {"01 01 01 01 01", "31", "0", "1g", "100", "-1"}) {
+        wall = shuffled;
+        EXPECT_FALSE(SparrowTable::rigWall(wall, bad)) << bad;
+        EXPECT_EQ(wall, shuffled) << bad;
+    }
+}

@@ -5,14 +5,21 @@
 #include "Classes/Games/Sparrow/TextCut.h"
 #include "Classes/Services/Overlay.h"
 #include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/games/common/FakeKernel.h"
 
 #include "tests/games/common/RecordBytes.h"
+#include "tests/support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace XZDDSPARROW;
 
@@ -139,6 +146,20 @@ TEST_F(SparrowViewTest, AConfirmedDiscardTakesTheTileItNamesWhicheverTapOrClockS
     EXPECT_TRUE(sentOf(SUB_C_OUT_CARD).empty());
 }
 
+TEST_F(SparrowViewTest, TheRuleStatesCardStatusFollowsTheOwnTurnToDiscard) {
+    rejoin();
+    MRuleAuxManager& rules = *MSingleton<MRuleAuxManager>::instance();
+    rules.setCardStatus(false);
+    ASSERT_TRUE(
+        game(SUB_S_OPERATE_RESULT,
+             test::recordBytes(CMD_S_OperateResult{
+                 .wOperateUser = kOwnSeat, .wProvideUser = 0, .cbOperateCode = WIK_PENG, .cbOperateCard = 0x05})));
+    EXPECT_TRUE(rules.getCardStatus()) << "a peng leaves the own player to discard";
+    ASSERT_TRUE(
+        game(SUB_S_OUT_CARD, test::recordBytes(CMD_S_OutCard{.wOutCardUser = kOwnSeat, .cbOutCardData = 0x19})));
+    EXPECT_FALSE(rules.getCardStatus()) << "the confirmed discard ends the turn";
+}
+
 TEST_F(SparrowViewTest, TheExchangeTakesExactlyThreePicks) {
     CMD_S_GameStart start{.wBankerUser = 0};
     start.cbCardData = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0};
@@ -184,6 +205,81 @@ TEST_F(SparrowViewTest, DiscardsRunNineARowAndOnlyDeckTilesAreLaid) {
     cards().addOutCard(1, 0x31);
     cards().addOutCard(1, 0);
     EXPECT_EQ(cards().discards(1).size(), 11u);
+}
+
+/// The table drawn on a real context, at the client's window size. With QUENMARIX_SHOTS naming a folder, its
+/// pictures are saved there.
+class SparrowShot : public SparrowViewTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        m_window = test::openOffscreenWindow("sparrow", 1280, 720, error);
+        ASSERT_TRUE(m_window) << error;
+        engine::director().setWindowSize(1280, 720);
+        SparrowViewTest::SetUp();
+        engine::director().setDesignSize(CGameClientView::kDesign);
+    }
+    void TearDown() override {
+        SparrowViewTest::TearDown();
+        m_window.reset();
+    }
+    void shoot(const char* name) {
+        engine::director().draw(engine::renderer());
+        engine::Image image = engine::renderer().readScreen();
+        if (const char* folder = std::getenv("QUENMARIX_SHOTS")) image.savePng(std::filesystem::path(folder) / name);
+    }
+    std::unique_ptr<engine::GlWindow> m_window;
+};
+
+/// The world boxes of the shown pictures under `node`, itself included.
+void shownPictures(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<const engine::Sprite*>(node)) boxes.push_back(node->getWorldBoundingBox());
+    for (const auto& child : node->getChildren())
+        shownPictures(child.get(), boxes);
+}
+
+TEST_F(SparrowShot, AnOfferLiesOnNoTileAndNoClockPlaceOfAFullTable) {
+    rejoin();
+    // Three rows of own discards, two of every other seat's, melds at every seat, the own peng made a kong.
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat)
+        for (std::size_t k = cards().discards(seat).size(); k < (seat == kOwnSeat ? 27u : 18u); ++k)
+            cards().addOutCard(seat, std::uint8_t(0x21 + k % 9));
+    cards().onOperateWanGang(kOwnSeat, 0x07);
+    cards().onOperatePeng(1, 0x13, 0);
+    cards().onOperatePeng(3, 0x14, 0);
+    ASSERT_TRUE(game(SUB_S_OPERATE_NOTIFY, test::recordBytes(CMD_S_OperateNotify{
+                                               .cbActionCard = 0x19, .cbActionMask = WIK_CHI_HU | WIK_GANG})));
+    step();
+    shoot("sparrow-offer-full-table.png");
+
+    std::vector<engine::Rect> tiles;
+    for (std::uint16_t seat = 0; seat < kSeatCount; ++seat) {
+        for (const MCardNode* node : cards().hand(seat))
+            shownPictures(node, tiles);
+        for (const MCardNode* node : cards().discards(seat))
+            shownPictures(node, tiles);
+        for (const MCardGroup* group : cards().melds(seat))
+            shownPictures(group, tiles);
+    }
+    ASSERT_GT(tiles.size(), 100u);
+    // The top seat's discards stand clear of its hand.
+    for (const MCardNode* hand : cards().hand(0)) {
+        if (!hand->isVisible()) continue;
+        for (const MCardNode* discard : cards().discards(0))
+            EXPECT_FALSE(hand->getWorldBoundingBox().intersects(discard->getWorldBoundingBox()));
+    }
+    const engine::Size clock = m_view->clock()->getContentSize();
+    for (const engine::Vec2 place : CGameClientView::kClockPlaces)
+        tiles.push_back({place.x - clock.width / 2, place.y - clock.height / 2, clock.width, clock.height});
+    for (const char* name : {"btnHu", "btnGang", "btnPeng", "btnPass"}) {
+        const auto* button = m_view->getChildByName<engine::ui::Button>(name);
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        const engine::Rect box = button->getWorldBoundingBox();
+        for (const engine::Rect& tile : tiles)
+            EXPECT_FALSE(box.intersects(tile))
+                << name << " lies on [" << tile.x << ", " << tile.y << ", " << tile.width << ", " << tile.height << "]";
+    }
 }
 
 TEST_F(SparrowViewTest, ReadyAfterTheEndPanelClearsTheTableAndLeavingAsksByTheGamesState) {

@@ -19,12 +19,7 @@ using test::tables::decoded;
 using TwoEightBarStandin = test::tables::StandinTable<TwoEightBarTable>;
 
 TEST_F(TwoEightBarStandin, RoundsLoopWithRobotsAndTheSeatPassesToTheRobotInLine) {
-    EXPECT_EQ(decoded<CMD_S_GameFree>(toPlayer(SUB_S_GAME_FREE).at(0))->cbTimeLeave, 5);
-    ASSERT_EQ(m_table.queue().size(), 1u) << "a robot waits";
-    m_context.step(5);
-    EXPECT_EQ(decoded<CMD_S_GameStart>(toPlayer(SUB_S_GAME_START).back())->cbTimeLeave, 10);
-    m_context.step(10);
-    EXPECT_EQ(m_table.gameStatus(), GS_GAME_END);
+    ASSERT_NO_FATAL_FAILURE((toFirstResult<CMD_S_GameFree, CMD_S_GameStart>()));
     std::map<bool, int> flagged;
     std::array<bool, kAreaCount> areas{};
     for (const auto& sent : m_context.of(SUB_S_PLACE_JETTON)) {
@@ -102,14 +97,20 @@ TEST_F(TwoEightBarStandin, TheClientKeepsTheTablesGoldRoundAfterRound) {
         ASSERT_TRUE(m_context.deliver(engine, kPlayer, next));
         ASSERT_EQ(engine.ownTotals(), 3'000) << "booked from the echoes";
         m_context.step(10);
-        // The room tells the client the booked gold before the result arrives.
-        own.GetUserInfo()->lScore = m_context.golds[kPlayer];
-        engine.OnEventUserScore(&own, false);
+        const auto tellGold = [&] {
+            own.GetUserInfo()->lScore = m_context.golds[kPlayer];
+            engine.OnEventUserScore(&own, false);
+        };
+        // The room tells the client the booked gold before the result arrives; every other round only after the
+        // settling, so that the gold the table itself works out from the result is what shows.
+        const bool toldFirst = round % 2 == 0;
+        if (toldFirst) tellGold();
         ASSERT_TRUE(m_context.deliver(engine, kPlayer, next));
         for (std::uint32_t seconds = 26; seconds > 12; --seconds)
             engine.OnEventGameClockInfo(kPlayer, seconds, IDI_DISPATCH_CARD);
         ASSERT_TRUE(engine.settled());
         EXPECT_EQ(engine.ownGold(), m_context.golds[kPlayer]) << "round " << round;
+        if (!toldFirst) tellGold();
         m_context.step(25.5);
         ASSERT_TRUE(m_context.deliver(engine, kPlayer, next));
         EXPECT_EQ(engine.ownGold(), m_context.golds[kPlayer]) << "round " << round;

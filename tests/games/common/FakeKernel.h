@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     void setUserRight(std::uint32_t right) { m_user.dwUserRight = right; }
 
     std::vector<Sent> sent;
+    /// Called as a clock is set; the room's kernel reports the clock's seconds to the engine there and then.
+    std::function<void(std::uint16_t chair, std::uint16_t clockID, std::uint32_t seconds)> onClockSet;
     bool lookon = false;
     std::uint8_t status = 0;
     tagKernelServerAttribute server;
@@ -103,7 +106,10 @@ public:
     std::uint16_t GetClockID() const override { return 0; }
     std::uint16_t GetClockChairID() const override { return 0xFFFF; }
     bool KillGameClock(std::uint16_t) override { return true; }
-    bool SetGameClock(std::uint16_t, std::uint16_t, std::uint32_t) override { return true; }
+    bool SetGameClock(std::uint16_t chair, std::uint16_t clockID, std::uint32_t seconds) override {
+        if (onClockSet) onClockSet(chair, clockID, seconds);
+        return true;
+    }
     IStringMessageSink* GetIStringMessage() const override { return nullptr; }
     bool OnGameOptionChange() override { return false; }
 
