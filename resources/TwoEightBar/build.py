@@ -35,7 +35,6 @@ POINT_WORDS = ["零点", "一点", "二点", "三点", "四点", "五点", "六�
 SHAKE_FRAMES, OPEN_FRAMES = 21, 16
 BOX = 320
 DIE = 60
-HISTORY_COLUMNS = 8
 
 
 def area_art(words, width, height):
@@ -76,17 +75,19 @@ def point_strip():
 
 
 def flip_strip():
-    """The flip: four frames of 96 x 147, a tile turning over from its back to a bright face."""
+    """The flip: four frames of 96 x 147, a tile turning over from its back to a bright face. The tile is drawn at a
+    tile's own size in the middle of the frame, so that the flip shown at the tiles' scale is as large as they are."""
     width, height = 96, 147
 
     def draw(p):
-        for index, squeeze in enumerate((0.85, 0.45, 0.12, 0.5)):
+        top = (height - TILE_H) / 2
+        for index, squeeze in enumerate((1.0, 0.55, 0.15, 0.6)):
             x = index * width + width / 2
-            w = width * squeeze * 0.8
-            fill = vertical(20, height - 40, "#2fa36b", "#146b42") if index < 2 else vertical(
-                20, height - 40, "#fffdf3", "#ece3c8")
-            p.box(x - w / 2, 20, w, height - 40, min(w, 20) * 0.4, fill, solid(GOLD, 0.8), 2)
-            p.box(x - w / 2 - 6, 10, w + 12, height - 20, min(w, 20) * 0.5, None, solid("#ffe9a0", 0.35), 4)
+            w = TILE_W * squeeze
+            fill = vertical(top, TILE_H, "#2fa36b", "#146b42") if index < 2 else vertical(
+                top, TILE_H, "#fffdf3", "#ece3c8")
+            p.box(x - w / 2, top, w, TILE_H, min(w, 20) * 0.3, fill, solid(GOLD, 0.8), 1.5)
+            p.box(x - w / 2 - 3, top - 3, w + 6, TILE_H + 6, min(w, 20) * 0.4, None, solid("#ffe9a0", 0.35), 2)
 
     return Art(width * 4, height, draw, trim=False)
 
@@ -150,11 +151,11 @@ def tips_strip():
 
 
 def grid_art(width, height):
-    """The history grid: three rows, one a door, under a gold frame."""
+    """The history grid: three rows, one a door, 50 apart about the middle as the cells place their flags, under a
+    gold frame."""
     def draw(p):
         p.box(2, 2, width - 4, height - 4, 18, solid("#000000", 0.45), solid(GOLD, 0.6), 2)
-        for row in range(1, 3):
-            y = row * (height - 16) / 3 + 8
+        for y in (height / 2 - 25, height / 2 + 25):
             p.line([(70, y), (width - 12, y)], solid(PALE_GOLD, 0.25), 1)
         p.line([(66, 10), (66, height - 10)], solid(PALE_GOLD, 0.35), 1)
 
@@ -170,6 +171,8 @@ frames = {}
 for index, (words, _) in enumerate(CHIPS, 1):
     frames[f"28Gang_Jetton{index}.png"] = chip(words, 56)
     frames[f"28Gang_Jetton{index}_disable.png"] = chip(words, 56, disabled=True)
+# The fourth pile's disabled picture goes by this name.
+frames["28Gang_Jetton4_diable.png"] = frames["28Gang_Jetton4_disable.png"]
 frames["28Gang_guangquan.png"] = sparkle(150)
 pack.atlas("twoeightbar_chips", frames)
 pack.picture("CardSingleFront.png", tile_strip(), density=TILE_DENSITY)
@@ -183,12 +186,9 @@ for step in range(1, OPEN_FRAMES + 1):
     pack.picture(f"28Gang_OPEN_DICEBOX_{step}.png", dice_box(step, True))
 for index, (words, colour) in enumerate((("负", "#7a7f8c"), ("胜", "#2f9e44"), ("负", "#c92a2a"), ("胜", "#f0b03c"))):
     name = ("LoseFlag1", "WinFlag1", "LoseFlag2", "WinFlag2")[index]
-    pack.picture(f"{name}.png", stamp(words, colour, 24))
+    # Drawn at 0.6 in the history's cells.
+    pack.picture(f"{name}.png", stamp(words, colour, 36))
 pack.picture("28Gang_wang.png", grid_art(560, 190))
-pack.picture("28Gang/left.png", icon_button("back", "green", 22))
-pack.picture("28Gang/right.png", icon_button("forward", "green", 22))
-pack.picture("28Gang/left_off.png", icon_button("back", "off", 22))
-pack.picture("28Gang/right_off.png", icon_button("forward", "off", 22))
 # The volume panel, built by code.
 pack.picture("violume_layer_base.png", frame(620, 360, title="音量", title_size=44))
 pack.picture("sliderTrack.png", track(360, 26))

@@ -63,14 +63,16 @@ constexpr float kFlipDown = 0.4f;
 constexpr float kFlipLift = 30;
 constexpr int kFlipFrames = 4;
 constexpr engine::Vec2 kFlipFrame{96, 147};
-/// The flip is drawn as tall as a tile.
-constexpr float kFlipScale = 1.25f;
+/// The flip is drawn at the tiles' scale: its frames hold a tile of a tile's size.
+constexpr float kFlipScale = CGameClientView::kTileScale;
 
-/// Tile 1 and tile 2 of each hand (banker, upper, heaven, lower door), and its value across the hand's lower part.
+/// Tile 1 and tile 2 of each hand (banker, upper, heaven, lower door), and the hand's value just clear of its tiles,
+/// so that no dot is hidden: above the hand, but left of the heaven door's, which has its area above it.
 constexpr std::array<engine::Vec2, kTableTiles> kTilePlaces{
     engine::Vec2{880, 870}, engine::Vec2{1020, 870}, engine::Vec2{250, 610},  engine::Vec2{390, 610},
     engine::Vec2{880, 255}, engine::Vec2{1020, 255}, engine::Vec2{1520, 600}, engine::Vec2{1660, 600}};
-constexpr float kValueBelow = 60;
+constexpr std::array<engine::Vec2, kHandCount> kValuePlaces{engine::Vec2{912, 988}, engine::Vec2{352, 728},
+                                                            engine::Vec2{719, 255}, engine::Vec2{1540, 718}};
 
 constexpr float kBlinkSeconds = 5;
 constexpr unsigned kBlinks = 6;
@@ -79,11 +81,34 @@ constexpr float kTipStart = 539;
 constexpr float kTipBankerOwn = 0;
 constexpr float kTipBankerChange = 269.5f;
 
+/// The history's cells: 70 wide, a column's flags 50 apart from 50 up, at 0.6; the list stands right of the rows'
+/// names and a little low, so that the rows fall about the grid's middle.
+constexpr float kHistoryCellWidth = 70;
+constexpr float kHistoryFlagScale = 0.6f;
+constexpr float kHistoryListX = 66;
+constexpr float kHistoryListY = -5;
+
+float historyRowY(std::size_t row) {
+    return 50 * static_cast<float>(row + 1);
+}
+
 constexpr engine::Color kQueueColour{253, 113, 109, 255};
 constexpr engine::Color kBankerColour{255, 255, 211, 255};
 /// The menu, the volume, the rules and the information page over the tiles and the chips.
 constexpr int kTileZ = 1;
 constexpr int kOverlayZ = 30;
+
+/// Beside the chip buttons, a pile for each chip up to 100,000: seven of its pictures 10 apart upward from the
+/// button, behind it, in the button's colours or greyed with it.
+constexpr int kPileChips = 7;
+constexpr float kPileStep = 10;
+constexpr float kPileScale = 0.85f;
+constexpr int kPileZ = -2;
+
+std::string pilePicture(std::size_t chip, bool disabled) {
+    if (!disabled) return fmt::format("28Gang_Jetton{}.png", chip + 1);
+    return chip == 3 ? "28Gang_Jetton4_diable.png" : fmt::format("28Gang_Jetton{}_disable.png", chip + 1);
+}
 
 std::string chipPicture(Score value) {
     const auto found = std::ranges::find(JecttonValue, value);
@@ -232,6 +257,7 @@ void CGameClientView::loadGameView() {
             onTouchEnd([this](engine::ui::Widget* pressed) { selectChip(pressed->getTag()); }));
         enableButton(widget, false);
     }
+    loadPiles();
     m_halo = m_player ? m_player->getChildByName("28Gang_guangquan") : nullptr;
     if (m_halo) {
         // The halo glows behind the chip it marks.
@@ -310,6 +336,32 @@ void CGameClientView::loadGameView() {
     m_shell.listenForBack(this);
 }
 
+void CGameClientView::loadPiles() {
+    for (std::size_t chip = 0; chip < kPiles; ++chip) {
+        const engine::ui::Button* widget = m_chipButtons[chip];
+        if (widget == nullptr) continue;
+        for (int height = 0; height < kPileChips; ++height) {
+            auto sprite = engine::Sprite::createWithSpriteFrameName(pilePicture(chip, false));
+            if (!sprite) break;
+            sprite->setScale(kPileScale);
+            sprite->setPosition(widget->getPosition() + engine::Vec2{0, kPileStep * static_cast<float>(height)});
+            m_pileNodes[chip].push_back(sprite.get());
+            m_player->addChild(sprite, kPileZ);
+        }
+    }
+}
+
+void CGameClientView::drawPiles() {
+    const bool shown = m_engine == nullptr || m_engine->GetGameStatus() != GS_PLACE_JETTON || m_engine->ownGold() > 0;
+    for (std::size_t chip = 0; chip < kPiles; ++chip) {
+        const bool enabled = m_chipButtons[chip] && m_chipButtons[chip]->isEnabled();
+        for (engine::Sprite* sprite : m_pileNodes[chip]) {
+            sprite->setVisible(shown);
+            sprite->setSpriteFrame(pilePicture(chip, !enabled));
+        }
+    }
+}
+
 void CGameClientView::loadTiles() {
     for (std::size_t slot = 0; slot < m_tiles.size(); ++slot) {
         auto tile = engine::Sprite::create(kTileStrip, {0, 0, kTileWidth, kTileHeight});
@@ -326,9 +378,7 @@ void CGameClientView::loadTiles() {
         if (!value) continue;
         value->setScale(kValueScale);
         value->setVisible(false);
-        const engine::Vec2 first = kTilePlaces[hand * kHandTiles];
-        const engine::Vec2 second = kTilePlaces[hand * kHandTiles + 1];
-        value->setPosition({(first.x + second.x) / 2, first.y - kValueBelow});
+        value->setPosition(kValuePlaces[hand]);
         m_values[hand] = value.get();
         m_root->addChild(value, kTileZ + 1);
     }
@@ -405,29 +455,28 @@ void CGameClientView::loadHistory() {
     auto grid = engine::Sprite::create("28Gang_wang.png");
     if (!grid) return;
     grid->setPosition({1570, 955});
-    grid->setTag(kTagHistory);
     grid->setName("historyGrid");
     m_grid = grid.get();
     m_historyPanel->addChild(grid, 1);
     const engine::Size size = grid->getContentSize();
+    // The rows from the bottom: lower, upper and heaven door, as a column's flags come.
     const char* rows[] = {"下", "上", "天"};
     for (std::size_t row = 0; row < 3; ++row) {
         auto label = engine::ui::Text::create(rows[row], "body", 30);
         label->setTextColor({255, 222, 150, 255});
-        label->setPosition({36, size.height - 35 - 58 * static_cast<float>(row)});
+        label->setPosition({36, historyRowY(row) + kHistoryListY});
         m_grid->addChild(label);
     }
-    for (const auto& [older, x] : {std::pair{true, 1300.0f}, std::pair{false, 1840.0f}}) {
-        auto arrow = engine::ui::Button::create(older ? "28Gang/left.png" : "28Gang/right.png", "",
-                                                older ? "28Gang/left_off.png" : "28Gang/right_off.png");
-        arrow->setPosition({x, 840});
-        arrow->setScale(0.8f);
-        arrow->setName(older ? "historyOlder" : "historyNewer");
-        arrow->addTouchEventListener(onTouchEnd([this, older = older](engine::ui::Widget*) { pageHistory(older); }));
-        enableButton(arrow.get(), false);
-        (older ? m_older : m_newer) = arrow.get();
-        m_historyPanel->addChild(arrow, 1);
-    }
+    // One cell a round, the newest at the right; the player scrolls back to the older.
+    auto list = engine::ui::ListView::create();
+    list->setDirection(engine::ui::ScrollDirection::Horizontal);
+    list->setContentSize({size.width - kHistoryListX - 10, size.height});
+    list->setAnchorPoint({0, 0});
+    list->setPosition({kHistoryListX, kHistoryListY});
+    list->setTag(kTagHistory);
+    list->setName("historyList");
+    m_historyList = list.get();
+    m_grid->addChild(list);
 }
 
 void CGameClientView::CloseGameViewWnd() {
@@ -566,10 +615,6 @@ void CGameClientView::cancelBanker() {
         CDialogHelper::getInstance()->show("暂时无法申请！", nullptr);
 }
 
-void CGameClientView::pageHistory(bool back) {
-    if (back ? m_historyWindow.pageBack() : m_historyWindow.pageOn()) refreshHistory();
-}
-
 // --- what the engine shows ---
 
 void CGameClientView::setGameStatus(std::uint8_t status) {
@@ -657,6 +702,7 @@ void CGameClientView::refreshButtons() {
     const BANKER::TableButtonsState& state = m_engine->buttons();
     for (std::size_t chip = 0; chip < m_chipButtons.size() && chip < state.chips.size(); ++chip)
         enableButton(m_chipButtons[chip], state.chips[chip]);
+    drawPiles();
     if (m_apply) {
         m_apply->setVisible(state.applyShown);
         enableButton(m_apply, state.applyEnabled);
@@ -897,26 +943,24 @@ void CGameClientView::showEndPanel(bool open) {
 }
 
 void CGameClientView::refreshHistory() {
-    if (m_engine == nullptr || m_grid == nullptr) return;
+    if (m_engine == nullptr || m_historyList == nullptr) return;
     const auto& history = m_engine->history();
-    if (history.size() > m_historyWindow.count()) m_historyWindow.addNewest(history.size() - m_historyWindow.count());
-    while (engine::Node* flag = m_grid->getChildByTag(kTagHistory))
-        flag->removeFromParent();
     const char* pictures[] = {"LoseFlag1.png", "WinFlag1.png", "LoseFlag2.png", "WinFlag2.png"};
-    const engine::Size size = m_grid->getContentSize();
-    for (std::size_t column = 0; column < m_historyWindow.shown(); ++column) {
-        const HistoryColumn& flags = history[m_historyWindow.first() + column];
+    m_historyList->removeAllItems();
+    for (const HistoryColumn& flags : history) {
+        auto cell = engine::ui::Widget::create();
+        cell->setContentSize({kHistoryCellWidth, m_historyList->getContentSize().height});
         for (std::size_t row = 0; row < flags.size(); ++row) {
             if (flags[row] < 0 || flags[row] > 3) continue;
             auto flag = engine::Sprite::create(pictures[flags[row]]);
             if (!flag) continue;
-            flag->setTag(kTagHistory);
-            flag->setPosition({92 + 56 * static_cast<float>(column), size.height - 35 - 58 * static_cast<float>(row)});
-            m_grid->addChild(flag);
+            flag->setScale(kHistoryFlagScale);
+            flag->setPosition({30, historyRowY(row)});
+            cell->addChild(flag);
         }
+        m_historyList->pushBackCustomItem(cell.get());
     }
-    enableButton(m_older, m_historyWindow.canPageBack());
-    enableButton(m_newer, m_historyWindow.canPageOn());
+    m_historyList->jumpToRight();
 }
 
 void CGameClientView::drawOwnPanel() {
@@ -947,6 +991,11 @@ void CGameClientView::perSecond() {
     if (m_engine == nullptr || m_engine->GetMeChairID() == kNoChair) return;
     drawOwnPanel();
     drawClock();
+    // While the player bets without gold, no chip may go and the piles are away.
+    if (m_engine->GetGameStatus() == GS_PLACE_JETTON && m_engine->ownGold() <= 0)
+        for (engine::ui::Button* chip : m_chipButtons)
+            enableButton(chip, false);
+    drawPiles();
     // The last three seconds shown tick.
     const std::uint32_t clock = ownClock();
     if (clock >= 2 && clock <= 4) playSound("TIME_WARIMG_28g.mp3");

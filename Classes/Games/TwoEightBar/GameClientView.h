@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Games/BankerTable/PagingWindow.h"
 #include "Classes/Games/BankerTable/TableScreen.h"
 #include "Classes/Games/TwoEightBar/GameClientEngine.h"
 #include "Classes/Games/TwoEightBar/IGameClientView.h"
@@ -38,8 +37,8 @@ public:
     static constexpr float kTileScale = 2.5f;
     static constexpr float kValueScale = 1.5f;
     static constexpr float kChipScale = 0.5f;
-    /// The history columns the grid shows at once.
-    static constexpr std::size_t kGridColumns = 8;
+    /// The chip piles beside the buttons, for the chips up to 100,000.
+    static constexpr std::size_t kPiles = 4;
 
     CGameClientView();
     ~CGameClientView() override;
@@ -67,7 +66,6 @@ public:
     void buttonByTag(int tag);
     void applyBanker();
     void cancelBanker();
-    void pageHistory(bool back);
 
     Score selectedChip() const { return m_chipSelected ? m_chipValue : 0; }
     std::size_t chipsOn(std::uint8_t area) const;
@@ -78,7 +76,10 @@ public:
     /// The dice of the round while they show, else null.
     SiceLayer* dice() const;
     engine::ui::Slider* slider(bool music) const { return music ? m_musicSlider : m_effectSlider; }
-    const BANKER::PagingWindow& historyWindow() const { return m_historyWindow; }
+    /// The pile beside the chip button (0-3), lowest first.
+    const std::vector<engine::Sprite*>& pile(std::size_t chip) const { return m_pileNodes[chip]; }
+    /// The history's cells, one a column of the engine's history.
+    engine::ui::ListView* historyList() const { return m_historyList; }
 
 private:
     struct TableChip {
@@ -90,6 +91,9 @@ private:
     void init() override;
     void startMusic() override;
     void loadGameView();
+    void loadPiles();
+    /// The piles by the chip buttons: greyed with their button, away while the player bets without gold.
+    void drawPiles();
     void loadTiles();
     void loadVolumePanel();
     void loadHistory();
@@ -118,6 +122,7 @@ private:
     engine::Node* m_chipLayer = nullptr;
     std::array<engine::ui::Button*, JecttonValue.size()> m_chipButtons{};
     engine::Node* m_halo = nullptr;
+    std::array<std::vector<engine::Sprite*>, kPiles> m_pileNodes{};
     std::array<engine::Node*, kAreaCount> m_areas{};
     std::array<engine::ui::Text*, kAreaCount> m_ownLabels{};
     std::array<engine::Sprite*, kTableTiles> m_tiles{};
@@ -146,9 +151,7 @@ private:
     engine::ui::Text* m_clockPhase = nullptr;
     engine::ui::Text* m_clockTime = nullptr;
     engine::Node* m_grid = nullptr;
-    engine::ui::Button* m_older = nullptr;
-    engine::ui::Button* m_newer = nullptr;
-    BANKER::PagingWindow m_historyWindow{kGridColumns};
+    engine::ui::ListView* m_historyList = nullptr;
     std::vector<TableChip> m_chips;
     /// Where others' chips land inside an area.
     std::mt19937 m_chipRandom{0x28};

@@ -9,12 +9,20 @@
 #include "Classes/Services/AudioHelper.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "tests/games/BankerTable/TableScreenKit.h"
 #include "tests/games/common/RecordBytes.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace GANGBATTLE28;
 
@@ -128,7 +136,7 @@ TEST_F(TwoEightBarView, TheShowDealsFromTheDiceSlotFlipsEveryHandAndSettlesOnThe
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FLOAT_EQ(panel->getScale(), 1);
-    EXPECT_EQ(m_view->historyWindow().count(), 5u) << "the first column of the five empty ones took the round";
+    EXPECT_EQ(m_view->historyList()->getItemCount(), 5u) << "the first column of the five empty ones took the round";
 }
 
 TEST_F(TwoEightBarView, TheFreePhaseStopsAShowCutShortAndTakesTheDiceAway) {
@@ -161,9 +169,10 @@ TEST_F(TwoEightBarView, ATouchOnAnAreaBetsTheChipWhileTheClockShowsMoreThanTwoSe
     EXPECT_EQ(m_view->chipsOn(kSecondDoor), 1u);
 }
 
-TEST_F(TwoEightBarView, TheHistoryShowsTheNewestColumnsAndPagesBackToTheOlder) {
-    // Five empty columns take the first five rounds; each later one adds a column, past the eight shown.
+TEST_F(TwoEightBarView, TheHistoryGainsACellARoundAndScrollsToTheNewest) {
+    // Five empty columns take the first five rounds; each later one adds a cell, past what the grid shows at once.
     for (int round = 0; round < 9; ++round) {
+        ownBet(kFirstDoor, kStake);
         endRound();
         for (std::uint32_t seconds = 26; seconds >= 12; --seconds)
             clock(seconds, IDI_DISPATCH_CARD);
@@ -173,18 +182,39 @@ TEST_F(TwoEightBarView, TheHistoryShowsTheNewestColumnsAndPagesBackToTheOlder) {
             recordBytes(CMD_S_GameStart{
                 .wBankerUser = kNoChair, .lBankerScore = 100'000'000, .lUserMaxScore = kGold, .cbTimeLeave = 10})));
     }
-    const BANKER::PagingWindow& window = m_view->historyWindow();
-    EXPECT_EQ(window.count(), 9u);
-    EXPECT_EQ(window.first(), 1u) << "the newest eight";
-    auto* older = m_view->getChildByName<engine::ui::Button>("historyOlder");
-    auto* newer = m_view->getChildByName<engine::ui::Button>("historyNewer");
-    ASSERT_TRUE(older && newer);
-    EXPECT_TRUE(older->isEnabled());
-    EXPECT_FALSE(newer->isEnabled());
-    m_view->pageHistory(true);
-    EXPECT_EQ(window.first(), 0u);
-    EXPECT_FALSE(older->isEnabled());
-    EXPECT_TRUE(newer->isEnabled());
+    const engine::ui::ListView* list = m_view->historyList();
+    ASSERT_EQ(list->getItemCount(), 9u);
+    EXPECT_GT(list->getInnerContainerSize().width, list->getContentSize().width) << "more than it shows: it scrolls";
+    const engine::Node* newest = list->getItem(8);
+    const float right = list->getInnerContainerPosition().x + newest->getBoundingBox().right();
+    EXPECT_NEAR(right, list->getContentSize().width, 1) << "the newest at the right edge";
+    // The column's flags from the bottom: the lower door won without a stake (1), the upper with one (3), heaven
+    // lost without (0).
+    std::vector<std::pair<float, std::string>> flags;
+    for (const auto& child : newest->getChildren())
+        if (const auto* flag = dynamic_cast<const engine::Sprite*>(child.get()))
+            flags.emplace_back(flag->getPositionY(), flag->getTexture()->path());
+    std::ranges::sort(flags);
+    ASSERT_EQ(flags.size(), 3u);
+    EXPECT_NE(flags[0].second.find("WinFlag1"), std::string::npos);
+    EXPECT_NE(flags[1].second.find("WinFlag2"), std::string::npos);
+    EXPECT_NE(flags[2].second.find("LoseFlag1"), std::string::npos);
+}
+
+TEST_F(TwoEightBarView, TheChipPilesGreyWithTheirButtonsAndGoWhileThePlayerBetsWithoutGold) {
+    // Betting with a million: every chip up to 100,000 is enabled, its pile in colour.
+    for (std::size_t chip = 0; chip < CGameClientView::kPiles; ++chip) {
+        ASSERT_FALSE(m_view->pile(chip).empty());
+        EXPECT_TRUE(m_view->pile(chip).front()->isVisible()) << "pile " << chip;
+        EXPECT_TRUE(m_view->pile(chip).front()->isFrameDisplayed(
+            engine::spriteFrameCache().getSpriteFrameByName(fmt::format("28Gang_Jetton{}.png", chip + 1))));
+    }
+    // The whole gold on an area.
+    ownBet(kFirstDoor, kGold);
+    ASSERT_EQ(m_engine->ownGold(), 0);
+    run(1.1f);
+    for (std::size_t chip = 0; chip < CGameClientView::kPiles; ++chip)
+        EXPECT_FALSE(m_view->pile(chip).front()->isVisible()) << "pile " << chip;
 }
 
 TEST_F(TwoEightBarView, TheVolumeSlidersStartAtThePlayersVolumesAndEnteringChangesNeither) {
