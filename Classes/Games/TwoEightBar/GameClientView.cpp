@@ -80,6 +80,8 @@ constexpr float kTipWidth = 269.5f;
 constexpr float kTipStart = 539;
 constexpr float kTipBankerOwn = 0;
 constexpr float kTipBankerChange = 269.5f;
+/// Over the dice and the history, under the volume panel (5) that the player opened.
+constexpr int kTipZ = 4;
 
 /// The history's cells: 70 wide, a column's flags 50 apart from 50 up, at 0.6; the list stands right of the rows'
 /// names and a little low, so that the rows fall about the grid's middle.
@@ -311,7 +313,7 @@ void CGameClientView::loadGameView() {
             tip->setPosition({kDesign.width / 2, kDesign.height / 2});
             tip->setOpacity(0);
             m_tip = tip.get();
-            m_historyPanel->addChild(tip, 10);
+            m_historyPanel->addChild(tip, kTipZ);
         }
     }
     loadVolumePanel();
