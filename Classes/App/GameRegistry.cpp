@@ -26,6 +26,8 @@
 #include "Classes/Games/SuitTable/GameClientView.h"
 #include "Classes/Games/TraceFish/GameClientView.h"
 #include "Classes/Games/TraceFish/Games.h"
+#include "Classes/Games/TwoEightBar/GameClientEngine.h"
+#include "Classes/Games/TwoEightBar/GameClientView.h"
 
 #include <string>
 #include <vector>
@@ -113,6 +115,9 @@ void registerGames(GameCatalogue& catalogue) {
     });
     catalogue.setEngine(BACCARATNEW::kKindID, [] {
         return std::make_unique<BACCARATNEW::CGameClientEngine>(BACCARATNEW::createGameClientView());
+    });
+    catalogue.setEngine(GANGBATTLE28::kKindID, [] {
+        return std::make_unique<GANGBATTLE28::CGameClientEngine>(GANGBATTLE28::createGameClientView());
     });
     catalogue.setEngine(RAZADIDUDOVOZA::kKindID, [] {
         return std::make_unique<RAZADIDUDOVOZA::CGameClientEngine>(RAZADIDUDOVOZA::createGameClientView());

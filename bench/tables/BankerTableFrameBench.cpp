@@ -1,10 +1,10 @@
-// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table, of the pai gow table and
-// of the baccarat table (whose frame with its 20,000-particle fireworks is printed beside) and of the bumper-car table
-// (there with the wheel running onto its slot), and a frame must cost at
-// most 2 ms of the main thread apart from rasterising. GL here is a software rasteriser that does part of its work on
-// the calling thread, so each frame is taken apart: the update and the visit that builds and batches the vertices, the
-// GL calls by kind, and of those the driver's rasterising, found by drawing the frame's recorded quads again with bare
-// GL as they were and once outside the viewport. Everything but the rasterising counts.
+// A busy betting table: a hundred players betting, 3,000 chips on the areas of the ox table, of the pai gow table, of
+// the two-eight bar table and of the baccarat table (whose frame with its 20,000-particle fireworks is printed beside)
+// and of the bumper-car table (there with the wheel running onto its slot), and a frame must cost at most 2 ms of the
+// main thread apart from rasterising. GL here is a software rasteriser that does part of its work on the calling
+// thread, so each frame is taken apart: the update and the visit that builds and batches the vertices, the GL calls by
+// kind, and of those the driver's rasterising, found by drawing the frame's recorded quads again with bare GL as they
+// were and once outside the viewport. Everything but the rasterising counts.
 
 #include "Classes/Games/Baccarat/GameClientEngine.h"
 #include "Classes/Games/Baccarat/GameClientView.h"
@@ -14,6 +14,8 @@
 #include "Classes/Games/OxTable/GameClientView.h"
 #include "Classes/Games/PaiGow/GameClientEngine.h"
 #include "Classes/Games/PaiGow/GameClientView.h"
+#include "Classes/Games/TwoEightBar/GameClientEngine.h"
+#include "Classes/Games/TwoEightBar/GameClientView.h"
 #include "bench/probe/FrameCost.h"
 #include "engine/core/Files.h"
 #include "engine/core/Singleton.h"
@@ -61,6 +63,7 @@ TableFrames g_baccarat{"A hundred players betting, 3,000 chips on the baccarat t
 /// Printed beside the tables, not held to the limit: the result's fireworks over the chips.
 TableFrames g_fireworks{"The baccarat table's result with its 20,000-particle fireworks over 3,000 chips"};
 constexpr int kFireworkFrames = 40;
+TableFrames g_twoEight{"A hundred players betting, 3,000 chips on the two-eight bar table"};
 TableFrames g_car{"A hundred players betting, 3,000 chips on the bumper-car table, the wheel running"};
 
 template <class Engine, class R> void deliver(Engine& engine, std::uint16_t sub, const R& record) {
@@ -231,6 +234,28 @@ void BM_BaccaratFireworksFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BaccaratFireworksFrame)->UseManualTime()->Iterations(kFireworkFrames)->Unit(benchmark::kMillisecond);
 
+void BM_BusyTwoEightBarFrame(benchmark::State& state) {
+    using namespace GANGBATTLE28;
+    auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+    CGameClientView* view = viewOf(engine->view());
+    engine->OnInitGameEngine();
+    CGameFrameView::m_pGameFrameView->CreateGameViewWnd();
+    const auto scene = encodeRecord(CMD_S_StatusFree{
+        .cbTimeLeave = 5, .wBankerUser = kNoChair, .bEnableSysBanker = true, .lAreaLimitScore = 1'000'000'000});
+    engine->OnEventSceneMessage(GS_FREE, false, scene.data(), scene.size());
+    deliver(*engine, SUB_S_GAME_START,
+            CMD_S_GameStart{.wBankerUser = kNoChair, .lBankerScore = 1'000'000'000, .cbTimeLeave = 30});
+    std::mt19937 random(120);
+    measureTable(
+        state, g_twoEight, [&] { return view->chipCount(); },
+        randomBettor<CMD_S_PlaceJetton>(*engine, random, kFirstArea, kAreaCount), std::span<const Score>(JecttonValue),
+        random);
+    engine->OnCloseGame();
+    engine::director().frame(1.0f / 60, false);
+    engine.reset();
+}
+BENCHMARK(BM_BusyTwoEightBarFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
 void BM_BusyBumperCarFrame(benchmark::State& state) {
     using namespace PENGPENGCAR;
     auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
@@ -288,7 +313,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool ok = true;
-    for (TableFrames* table : {&g_ox, &g_paigow, &g_baccarat, &g_car}) {
+    for (TableFrames* table : {&g_ox, &g_paigow, &g_baccarat, &g_twoEight, &g_car}) {
         table->frames.print(table->title);
         std::printf("  the bare replay differs from the frame in %.3f %% of the pixels\n",
                     table->replayDifference * 100);

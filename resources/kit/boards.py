@@ -1,4 +1,5 @@
-"""Board-game pieces: mahjong tiles (characters, bamboos, dots and the back) and five-in-a-row stones and board."""
+"""Board-game pieces: mahjong tiles (characters, bamboos, dots, the white board and the back) and five-in-a-row
+stones and board."""
 import math
 
 from .art import Art
@@ -54,6 +55,23 @@ def tile(suit, value, width=80, height=108, body=True):
         if body:
             _tile_body(p, width, height, depth)
         _tile_marks(p, suit, value, width, height - depth)
+
+    return Art(width, height, draw, trim=body)
+
+
+def white_board(width=80, height=108, body=True):
+    """The white board: a blank tile face inside a blue frame, standing up like `tile`."""
+    depth = height * 0.1 if body else 0
+
+    def draw(p):
+        if body:
+            _tile_body(p, width, height, depth)
+        face_h = height - depth
+        inset_x, inset_y = width * 0.2, face_h * 0.16
+        p.box(inset_x, inset_y, width - 2 * inset_x, face_h - 2 * inset_y, width * 0.06, None, solid("#2a5fd0"),
+              max(1.5, width * 0.06))
+        p.box(inset_x + width * 0.1, inset_y + face_h * 0.07, width - 2 * inset_x - width * 0.2,
+              face_h - 2 * inset_y - face_h * 0.14, width * 0.03, None, solid("#2a5fd0", 0.6), max(1, width * 0.025))
 
     return Art(width, height, draw, trim=body)
 

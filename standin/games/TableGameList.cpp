@@ -16,6 +16,7 @@
 #include "standin/games/Sparrow/SparrowTable.h"
 #include "standin/games/SuitTable/SuitTable.h"
 #include "standin/games/TraceFish/TraceFishTable.h"
+#include "standin/games/TwoEightBar/TwoEightBarTable.h"
 
 namespace standin {
 
@@ -33,6 +34,7 @@ void addTableGames() {
     slotmachine::SlotMachineTable::add();
     gobang::GoBangTable::add();
     baccarat::BaccaratTable::add();
+    twoeightbar::TwoEightBarTable::add();
     suit::SuitTable::add();
     forest::ForestTable::add();
     sparrow::SparrowTable::add();

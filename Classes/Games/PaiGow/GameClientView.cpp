@@ -1,6 +1,7 @@
 #include "Classes/Games/PaiGow/GameClientView.h"
 
 #include "Classes/Games/BankerTable/ChipSplit.h"
+#include "Classes/Games/BankerTable/QueueRow.h"
 #include "Classes/Games/PaiGow/GameClientEngine.h"
 #include "Classes/Kit/PKCard.h"
 #include "Classes/Services/AudioHelper.h"
@@ -222,16 +223,9 @@ void CGameClientView::updateAllInfo() {
 
 namespace {
 
-/// A text drawn no wider than `width`: a long one is shrunk, so that it keeps clear of what lies beside it.
-void fitWidth(engine::Node& text, float width) {
-    const float drawn = text.getContentSize().width;
-    if (drawn > width) text.setScale(width / drawn);
-}
-
 /// The banker list's columns: the nickname from x 25, the gold from x 210, within the list's width.
 constexpr float kListNameX = 25;
 constexpr float kListGoldX = 210;
-constexpr float kListGap = 10;
 
 } // namespace
 
@@ -248,20 +242,14 @@ void CGameClientView::refreshBanker() {
     for (const ChairId chair : m_engine->queue().chairs()) {
         const IClientUserItem* user = m_engine->GetTableUserItem(chair);
         if (user == nullptr) continue;
-        auto row = engine::ui::Layout::create();
-        row->setContentSize({m_bankerList->getContentSize().width, 35});
-        auto name = engine::ui::Text::create(user->GetNickName(), "body", 35);
-        name->setTextColor({80, 230, 90, 255});
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition({kListNameX, 12});
-        fitWidth(*name, kListGoldX - kListNameX - kListGap);
-        row->addChild(name);
-        auto gold = engine::ui::Text::create(fmt::format("{}", user->GetUserScore()), "body", 35);
-        gold->setTextColor({255, 220, 60, 255});
-        gold->setAnchorPoint({0, 0.5f});
-        gold->setPosition({kListGoldX, 12});
-        fitWidth(*gold, m_bankerList->getContentSize().width - kListGoldX - kListGap);
-        row->addChild(gold);
+        const BANKER::QueueRowStyle style{.size = {m_bankerList->getContentSize().width, 35},
+                                          .fontSize = 35,
+                                          .nameColour = {80, 230, 90, 255},
+                                          .goldColour = {255, 220, 60, 255},
+                                          .nameX = kListNameX,
+                                          .goldX = kListGoldX,
+                                          .textY = 12};
+        auto row = BANKER::queueRow(style, user->GetNickName(), fmt::format("{}", user->GetUserScore()));
         m_bankerList->pushBackCustomItem(row.get());
     }
 }

@@ -130,6 +130,7 @@ void CGameClientEngine::takeOwnScore(IClientUserItem* user) {
 bool CGameClientEngine::OnSubGameFree(Bytes data) {
     const auto message = decodeRecord<CMD_S_GameFree>(data);
     if (!message) return false;
+    m_roundFromItsStart = false;
     // A round whose show outran its result phase still settles, and nothing of its show reaches the next round.
     if (m_roundArrived && !m_settled) settle();
     m_view->stopShow();
@@ -148,6 +149,7 @@ bool CGameClientEngine::OnSubGameFree(Bytes data) {
 bool CGameClientEngine::OnSubGameStart(Bytes data) {
     const auto message = decodeRecord<CMD_S_GameStart>(data);
     if (!message) return false;
+    m_roundFromItsStart = true;
     m_shownMaximum = message->lUserMaxScore;
     m_bets.setOwnMaximum(message->lUserMaxScore);
     m_banker.chair = message->wBankerUser;
@@ -352,6 +354,7 @@ bool CGameClientEngine::OnSceneFree(Bytes data) {
 bool CGameClientEngine::OnScenePlay(std::uint8_t, Bytes data) {
     const auto message = decodeRecord<CMD_S_StatusPlay>(data);
     if (!message) return false;
+    m_roundFromItsStart = false;
     const std::uint8_t status = message->cbGameStatus;
     enterPhase(status, status == GS_GAME_END ? IDI_DISPATCH_CARD : IDI_PLACE_JETTON, message->cbTimeLeave);
     // The round's tiles are not shown to a newcomer, and a round joined during its result is not settled here.

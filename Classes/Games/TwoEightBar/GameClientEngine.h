@@ -81,6 +81,8 @@ public:
     const std::vector<HistoryColumn>& history() const { return m_history; }
     std::uint32_t gameCount() const { return m_gameCount; }
     std::uint32_t bankerCount() const { return m_bankerCount; }
+    /// This round's betting was announced to the player (rather than joined under way).
+    bool roundFromItsStart() const { return m_roundFromItsStart; }
 
     /// The first tile slot for a dice sum; another sum keeps `previous`.
     static std::uint8_t startSlotFor(int sum, std::uint8_t previous);
@@ -119,6 +121,7 @@ private:
     Score m_shownMaximum = 0;
     bool m_applySent = false;
     bool m_holdingGold = false;
+    bool m_roundFromItsStart = false;
     std::optional<Score> m_heldGold;
     std::vector<Applicant> m_applicants;
     TableTiles m_tiles{};

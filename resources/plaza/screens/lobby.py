@@ -180,7 +180,7 @@ def declare(pack):
     # Only games that the client can start are listed; the rest of the lobby's names keep their room lists.
     pack.file("GAME_CONFIG.plist", plist.dumps({
         # Only kinds that have an engine in the client.
-        "GameList": [200, 6, 27, 20, 1003, 104, 14, 122, 2010, 2007, 2009, 2030, 401, 11, 2043, 2013, 614, 123, 108],
+        "GameList": [200, 6, 27, 20, 1003, 104, 14, 122, 2010, 2007, 2009, 2030, 401, 11, 2043, 2013, 614, 123, 108, 120],
         "btnList": ["btnMore", "btnBank", "btnSign", "btnTask", "btnBenefit", "btnActivity", "btnStore", "btnPay"],
         "bntMoreList": ["btnMoreBack", "btnRank", "btnShare", "btnHelp", "btnSet"],
     }))

@@ -28,6 +28,15 @@ void TwoEightBarTable::add() {
     BettingTable::add<TwoEightBarTable>(kKindID);
 }
 
+Score TwoEightBarTable::returnedStake(const std::array<Score, kAreaCount>& stakes, const DoorWins& wins) {
+    Score back = 0;
+    for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
+        const Score stake = stakes[area - kFirstArea];
+        if (banker::settleDoorArea(area, stake, wins) >= 0) back = addScore(back, stake);
+    }
+    return back;
+}
+
 Score TwoEightBarTable::bankerScore() const {
     if (m_banker == kNoChair) return kSystemBankerScore;
     return m_table ? m_table->score(m_banker) : 0;
@@ -115,10 +124,7 @@ void TwoEightBarTable::onResult(TableContext& table) {
     Score bankerChange = 0;
     for (ChairId chair = 0; chair < m_stakes.size(); ++chair) {
         m_changes[chair] = banker::settleDoorAreas(m_stakes[chair], wins);
-        for (std::uint8_t area = kFirstArea; area <= kLastArea; ++area) {
-            const Score stake = m_stakes[chair][area - kFirstArea];
-            m_returns[chair] += stake + banker::settleDoorArea(area, stake, wins);
-        }
+        m_returns[chair] = returnedStake(m_stakes[chair], wins);
         bankerChange -= m_changes[chair];
     }
     if (m_banker != kNoChair) m_changes[m_banker] += bankerChange;

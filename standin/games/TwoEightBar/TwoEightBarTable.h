@@ -34,6 +34,10 @@ public:
     const std::array<std::uint8_t, 2>& dice() const { return m_dice; }
     /// Per door, whether it beat the banker with these tiles.
     static BANKER::doors::DoorWins doorWins(const GANGBATTLE28::TableTiles& tiles);
+    /// What of the stakes (areas 1-6) came back: those of the areas won and of a bridge returned. The winnings are
+    /// the round's change, apart from this.
+    static Score returnedStake(const std::array<Score, BANKER::doors::kAreaCount>& stakes,
+                               const BANKER::doors::DoorWins& wins);
     /// Robots on these chairs bet without the robot flag, as players do.
     static bool betsAsPlayer(ChairId chair) { return chair % 4 == 1; }
 

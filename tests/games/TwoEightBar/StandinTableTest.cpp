@@ -64,7 +64,26 @@ TEST_F(TwoEightBarStandin, TheRoundIsBookedFirstAndPaysOneToOneABridgeHalfWonRet
     const Score expected = pays(kFirstDoor, 1'000) + pays(kFirstCorner, 10'000) + pays(kSecondCorner, 100);
     EXPECT_EQ(end->lUserScore, expected);
     EXPECT_EQ(m_context.golds[kPlayer], 2'000'000 + expected);
-    EXPECT_EQ(end->lUserReturnScore, 11'100 + expected);
+    // The returned stake is what of the stakes came back, the winnings aside.
+    const auto back = [&](std::uint8_t area, Score stake) { return pays(area, stake) >= 0 ? stake : Score{0}; };
+    EXPECT_EQ(end->lUserReturnScore, back(kFirstDoor, 1'000) + back(kFirstCorner, 10'000) + back(kSecondCorner, 100));
+}
+
+TEST(TwoEightBarStandinReturns, TheReturnedStakeIsTheStakesThatCameBackWithoutTheWinnings) {
+    // Areas 1-6: door 1, corner 1-2, bridge 1-3, door 2, door 3, corner 2-3.
+    constexpr std::array<Score, kAreaCount> kThousandEach{1'000, 1'000, 1'000, 1'000, 1'000, 1'000};
+    const struct {
+        DoorWins wins;
+        Score returned;
+    } cases[] = {
+        {{true, true, true}, 6'000},   // every area won: each stake back once, not twice
+        {{false, false, false}, 0},    // every area lost
+        {{true, false, false}, 3'000}, // door 1 won; both corners on it and the bridge returned
+        {{false, true, true}, 5'000},  // doors 2 and 3 won, corner 2-3 too; corner 1-2 and the bridge returned
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(TwoEightBarTable::returnedStake(kThousandEach, each.wins), each.returned)
+            << each.wins[0] << each.wins[1] << each.wins[2];
 }
 
 TEST_F(TwoEightBarStandin, LeavingTheQueueNamesTheLow16BitsOfTheUserId) {

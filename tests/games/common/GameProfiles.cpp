@@ -10,6 +10,7 @@ GameProfile oxCompareAllProfile();
 GameProfile oxTableProfile();
 GameProfile paiGowProfile();
 GameProfile baccaratProfile();
+GameProfile twoEightBarProfile();
 GameProfile veverediProfile();
 GameProfile derovezoProfile();
 GameProfile duzorediProfile();
@@ -25,10 +26,11 @@ GameProfile bumperCarProfile();
 
 const std::vector<GameProfile>& gameProfiles() {
     static const std::vector<GameProfile> profiles{
-        landlordProfile(), goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),    oxCompareAllProfile(),
-        oxTableProfile(),  veverediProfile(),     derovezoProfile(),  duzorediProfile(),    slotMachineProfile(),
-        goBangProfile(),   paiGowProfile(),       baccaratProfile(),  suitTableProfile(),   ravivuruProfile(),
-        zadaduziProfile(), forestProfile(),       sparrowProfile(),   fowlsBeastsProfile(), bumperCarProfile(),
+        landlordProfile(),    goldenFlowerProfile(), oxNewFourProfile(), oxNewTwoProfile(),    oxCompareAllProfile(),
+        oxTableProfile(),     veverediProfile(),     derovezoProfile(),  duzorediProfile(),    slotMachineProfile(),
+        goBangProfile(),      paiGowProfile(),       baccaratProfile(),  suitTableProfile(),   ravivuruProfile(),
+        zadaduziProfile(),    forestProfile(),       sparrowProfile(),   fowlsBeastsProfile(), bumperCarProfile(),
+        twoEightBarProfile(),
     };
     return profiles;
 }
