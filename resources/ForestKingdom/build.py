@@ -303,10 +303,10 @@ REEL_RIM = 4
 
 
 def plate(width, height, radius):
-    """A panel over the board: glass dark enough that the nearest animals, the gem and the pointer do not read
-    through it wherever the camera stands, with a fine gold edge."""
+    """A panel over the board: opaque, so that the nearest animals, the gem and the pointer never show through it
+    wherever the camera stands, with a fine gold edge."""
     def draw(p):
-        p.box(1, 1, width - 2, height - 2, radius, solid("#0c1410", 0.92), solid(GOLD, 0.6), 2)
+        p.box(1, 1, width - 2, height - 2, radius, solid("#0c1410"), solid(GOLD, 0.6), 2)
 
     return Art(width, height, draw, scale9=(radius + 1,) * 4, trim=False)
 
