@@ -147,10 +147,11 @@ def signal_bars(cell_w, cell_h, cells=4):
 
 
 def battery():
+    # An empty shell: the charge is the percentage that the status box writes over it, which a drawn fill of its
+    # own would contradict and hide.
     def draw(p):
-        p.box(1, 3, 30, 14, 3, solid(NIGHT, 0.5), solid(IVORY), 2)
+        p.box(1, 3, 30, 14, 3, solid(NIGHT, 0.8), solid(IVORY), 2)
         p.box(31, 7, 3, 6, 1, solid(IVORY))
-        p.box(4, 6, 18, 8, 1, solid("#7de38f"))
 
     return Art(36, 20, draw, trim=False)
 
