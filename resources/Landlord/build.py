@@ -147,10 +147,11 @@ def signal_bars(cell_w, cell_h, cells=4):
 
 
 def battery():
+    # An empty shell: the charge is the percentage that the status box writes over it, which a drawn fill of its
+    # own would contradict and hide.
     def draw(p):
-        p.box(1, 3, 30, 14, 3, solid(NIGHT, 0.5), solid(IVORY), 2)
+        p.box(1, 3, 30, 14, 3, solid(NIGHT, 0.8), solid(IVORY), 2)
         p.box(31, 7, 3, 6, 1, solid(IVORY))
-        p.box(4, 6, 18, 8, 1, solid("#7de38f"))
 
     return Art(36, 20, draw, trim=False)
 
@@ -227,8 +228,9 @@ pack.picture("ddz_settle_continue.png", button(None, "gold", "normal", 132, 44))
 pack.picture("ddz_settle_win.png", result_banner("胜利", True, 300, 90))
 pack.picture("ddz_settle_fail.png", result_banner("失败", False, 300, 90))
 pack.picture("ddz_settle_line.png", divider(450, 4))
-pack.picture("ddz_settle_lord_man.png", emoji_icon("🤴", 40))
-pack.picture("ddz_settle_lord_madam.png", emoji_icon("👸", 40))
+# The lord's sign stands just inside the score table's left edge, beside the lord's row: small enough to stay in.
+pack.picture("ddz_settle_lord_man.png", emoji_icon("🤴", 20))
+pack.picture("ddz_settle_lord_madam.png", emoji_icon("👸", 20))
 FIGURES = {("man", "lord"): "🤴", ("man", "farmer"): "👨‍🌾", ("women", "lord"): "👸", ("women", "farmer"): "👩‍🌾"}
 for (who, role), symbol in FIGURES.items():
     for result in ("win", "fail"):

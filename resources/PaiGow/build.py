@@ -15,16 +15,19 @@ from kit.palette import GOLD, IVORY, NIGHT, PALE_GOLD  # noqa: E402
 pack = Package("paigow")
 
 DOOR_W, DOOR_H = 380, 250
-CORNER_W, CORNER_H = 200, 140
-# Areas 1-6: name, words, centre, size.
+CORNER_W, CORNER_H = 200, 130
+# Areas 1-6: name, words, centre, size. The corners stand on the felt, clear of its gold line (192 up) and of the
+# doors above them.
 AREAS = (
     ("shunmen", "顺门", (720, 470), (DOOR_W, DOOR_H)),
-    ("shunjiao", "顺角", (935, 255), (CORNER_W, CORNER_H)),
-    ("qiao", "桥", (1150, 255), (CORNER_W, CORNER_H)),
+    ("shunjiao", "顺角", (935, 265), (CORNER_W, CORNER_H)),
+    ("qiao", "桥", (1150, 265), (CORNER_W, CORNER_H)),
     ("duimen", "对门", (1150, 470), (DOOR_W, DOOR_H)),
     ("daomen", "倒门", (1580, 470), (DOOR_W, DOOR_H)),
-    ("daojiao", "倒角", (1365, 255), (CORNER_W, CORNER_H)),
+    ("daojiao", "倒角", (1365, 265), (CORNER_W, CORNER_H)),
 )
+# The all-players total's plate across the top of every area: its centre below the area's top edge, its height.
+TOTAL_DROP, TOTAL_H = 26, 40
 CHIPS = (("100", 100), ("1千", 1000), ("1万", 10000), ("10万", 100000), ("50万", 500000), ("100万", 1000000),
          ("500万", 5000000))
 # The type picture's 33 columns by display code: the pairs and kinds 1-22, then 0-9 points at 23-32.
@@ -42,7 +45,9 @@ HAND_NODES = (("Node_zhuang", (1111, 930)), ("Node_shun", (681, 715)), ("Node_du
 def area_art(words, width, height):
     def draw(p):
         p.box(4, 4, width - 8, height - 8, 22, solid("#0b3d24", 0.55), solid(PALE_GOLD, 0.55), 3)
-        p.text(width / 2, height / 2 + 4, words, min(height * 0.55, 120), solid(PALE_GOLD, 0.12), outline=None)
+        # The words fill the room below the total's plate, which would otherwise hide their top on a corner.
+        room = height - TOTAL_DROP - TOTAL_H / 2
+        p.text(width / 2, height - room / 2, words, min(room * 0.7, 120), solid(PALE_GOLD, 0.12), outline=None)
 
     return Art(width, height, draw, trim=False)
 
@@ -89,7 +94,7 @@ pack.picture("WenZhouTwoMain/WenZhouTwo_left_off.png", icon_button("back", "off"
 pack.picture("WenZhouTwoMain/WenZhouTwo_right_off.png", icon_button("forward", "off", 24))
 pack.picture("WenZhouTwoMain/WenZhouTwo_box.png", pill(420, 150))
 pack.picture("WenZhouTwoMain/WenZhouTwo_record.png", pill(480, 130))
-pack.picture("WenZhouTwoMain/WenZhouTwo_total.png", pill(200, 40))
+pack.picture("WenZhouTwoMain/WenZhouTwo_total.png", pill(200, TOTAL_H))
 pack.picture("WenZhouTwoMain/WenZhouTwo_list.png", frame(420, 340, title="上庄列表", title_size=36))
 pack.picture("WenZhouTwoMain/WenZhouTwo_end.png", frame(640, 380, title="本局结算", title_size=44))
 pack.picture("WenZhouTwoMain/WenZhouTwo_tip.png", word("请下注", 64, PALE_GOLD, outline=NIGHT))
@@ -121,8 +126,8 @@ def area_nodes():
         # Others' and the player's chips land in the middle of the area, clear of its totals.
         nodes.append(Panel(f"Panel_{name}", size=(width - 40, height - 90), position=(x, y - 5)))
         nodes.append(Image(f"total_{name}", image="WenZhouTwoMain/WenZhouTwo_total.png",
-                           position=(x, y + height / 2 - 26)))
-        nodes.append(label(f"AtlasLabel_{name}_banker", "", 24, (x, y + height / 2 - 26), PALE_GOLD, 190))
+                           position=(x, y + height / 2 - TOTAL_DROP)))
+        nodes.append(label(f"AtlasLabel_{name}_banker", "", 24, (x, y + height / 2 - TOTAL_DROP), PALE_GOLD, 190))
         nodes.append(label(f"AtlasLabel_{name}_player", "", 24, (x, y - height / 2 + 22), "#ffcf4a", 190))
     return nodes
 

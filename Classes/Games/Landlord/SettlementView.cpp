@@ -64,6 +64,7 @@ void CGSettlementView::init() {
     right->setAnchorPoint({0.5f, 0.5f});
     right->setContentSize({450, 220});
     right->setPosition(88, 8);
+    right->setName("scoreTable");
     addChild(right);
 
     auto menu = engine::Menu::create();
@@ -118,9 +119,13 @@ void CGSettlementView::init() {
 }
 
 void CGSettlementView::addRow(const SettlementRow& row, float y) {
-    if (row.lord)
-        addChild(
-            createSprite(row.gender == 1 ? "ddz_settle_lord_man.png" : "ddz_settle_lord_madam.png", {-120, y - 10}));
+    if (row.lord) {
+        if (auto sign = createSprite(row.gender == 1 ? "ddz_settle_lord_man.png" : "ddz_settle_lord_madam.png",
+                                     {-120, y - 10})) {
+            sign->setName("lordSign");
+            addChild(sign);
+        }
+    }
     const float size = row.own ? 26 : 22;
     const engine::Color colour = row.own ? engine::Color{255, 240, 200, 255} : engine::kWhite;
     addChild(createLabelTTF(row.label, {-5, y}, size, {200, 30}, engine::HAlign::Centre, colour));

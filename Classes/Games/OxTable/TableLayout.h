@@ -53,9 +53,12 @@ inline HandPoints handRests(std::size_t hand) {
     }
     return rests;
 }
-/// A hand's ox badge: left of its last card, below its first.
+/// The felt's gold line, this far above the bottom of the design: the bottom panel and the table's rim lie below.
+inline constexpr float kFeltBottom = 192;
+/// A hand's ox badge: left of its last card, across the middle of its cards below their corner ranks, so that an
+/// area's badge stays on the felt above its gold line.
 inline engine::Vec2 badgeAt(const HandPoints& rests) {
-    return {rests.back().x - 60, rests.front().y - 25 * kScale};
+    return {rests.back().x - 60, rests.front().y};
 }
 
 } // namespace DAZEZIRE::layout

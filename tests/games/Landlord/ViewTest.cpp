@@ -148,6 +148,25 @@ TEST_F(LandlordViewTest, TheLastCardGoesAtOnceOrThePlayerPassesAtOnce) {
     EXPECT_EQ(subs(takeSent()), std::vector<std::uint16_t>{3}) << "a 5 cannot beat a king";
 }
 
+TEST_F(LandlordViewTest, TheSettlementsLordSignStaysInsideTheScoreTable) {
+    deal(kHand, 1);
+    lord(0);
+    CMD_S_GameConclude end{.lCellScore = 2, .lGameScore = {8, -4, -4}};
+    ASSERT_TRUE(game(SUB_S_GAME_CONCLUDE, bytesOf(end)));
+    run(3.8f);
+    auto* window = m_view->getChildByTag<CGSettlementView>(kTagSettlement);
+    ASSERT_NE(window, nullptr);
+    const engine::Node* sign = window->getChildByName("lordSign");
+    const engine::Node* table = window->getChildByName("scoreTable");
+    ASSERT_TRUE(sign && table);
+    const engine::Rect inner = sign->getBoundingBox();
+    const engine::Rect outer = table->getBoundingBox();
+    EXPECT_GE(inner.x, outer.x);
+    EXPECT_LE(inner.right(), outer.right());
+    EXPECT_GE(inner.y, outer.y);
+    EXPECT_LE(inner.top(), outer.top());
+}
+
 TEST_F(LandlordViewTest, TheSettlementWaitsThenContinueRemovesItBeforeTheTableResets) {
     deal(kHand, 1);
     lord(0);

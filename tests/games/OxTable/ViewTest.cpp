@@ -4,6 +4,7 @@
 #include "Classes/Games/BankerTable/ChipSplit.h"
 #include "Classes/Games/OxTable/GameClientEngine.h"
 #include "Classes/Games/OxTable/GameClientView.h"
+#include "Classes/Games/OxTable/TableLayout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/games/BankerTable/TableScreenKit.h"
@@ -191,6 +192,20 @@ TEST_F(OxView, AWholeShowDealsOpensAndRecordsTheRound) {
         EXPECT_TRUE(m_view->hand(hand)->isOpenCardFinish()) << "hand " << hand;
     ASSERT_EQ(m_engine->history().size(), 1u);
     EXPECT_EQ(m_engine->history().shown().back(), (RoundFlags{1, 0, 1, 1}));
+}
+
+TEST_F(OxView, EveryOpenedHandsBadgeStaysOnTheFelt) {
+    startBetting();
+    ASSERT_TRUE(
+        game(SUB_S_GAME_END, bytesOf(CMD_S_GameEnd{.cbTimeLeave = 25, .cbTableCardArray = kCards, .cbFirstHand = 4})));
+    run(26);
+    for (std::size_t hand = 0; hand < CGameClientView::kHands; ++hand) {
+        const engine::Node* badge = m_view->hand(hand)->getChildByTag(DaZezireCardCCardControl::kBadgeTag);
+        ASSERT_NE(badge, nullptr) << "hand " << hand;
+        const engine::Rect box = badge->getBoundingBox();
+        EXPECT_GE(box.y, layout::kFeltBottom) << "hand " << hand << "'s badge runs onto the rim";
+        EXPECT_LE(box.top(), layout::kH) << "hand " << hand;
+    }
 }
 
 /// The text of a node named `name` under `box` of the bottom panel.

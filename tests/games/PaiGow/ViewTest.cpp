@@ -115,6 +115,23 @@ TEST_F(PaiGowView, JoiningInTheResultShowsEveryHandOpenAtItsPlace) {
     }
 }
 
+TEST_F(PaiGowView, TheSixAreasStandApartOnTheFelt) {
+    // The felt's gold line runs this far above the bottom of the design; the player's bar lies below it.
+    constexpr float kFeltBottom = 192;
+    constexpr std::array kAreas{"Button_shunmen", "Button_shunjiao", "Button_qiao",
+                                "Button_duimen",  "Button_daomen",   "Button_daojiao"};
+    std::vector<engine::Rect> boxes;
+    for (const char* name : kAreas) {
+        const engine::Node* area = m_view->getChildByName(name);
+        ASSERT_NE(area, nullptr) << name;
+        boxes.push_back(area->getBoundingBox());
+        EXPECT_GE(boxes.back().y, kFeltBottom) << name << " runs over the table's edge";
+    }
+    for (std::size_t one = 0; one < boxes.size(); ++one)
+        for (std::size_t other = one + 1; other < boxes.size(); ++other)
+            EXPECT_FALSE(boxes[one].intersects(boxes[other])) << kAreas[one] << " meets " << kAreas[other];
+}
+
 TEST_F(PaiGowView, ABankerListRowKeepsTheNameClearOfTheGold) {
     m_kernel.seat(8, 20, 1, 123'456'789'012).GetUserInfo()->szNickName = std::string(31, 'W');
     m_kernel.seat(9, 21, 1, 600'000).GetUserInfo()->szNickName = "ab";
