@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Classes/Kit/ScreenHandle.h"
 #include "libQuenmarix/Wire/Record.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <utility>
 
 namespace BANKER {
 
@@ -40,26 +39,16 @@ public:
     virtual void refreshHistory() = 0;
 };
 
-/// The engine owns its screen through this handle while the scene graph counts its references: `View` is the
-/// table's layer (made by `View::create()`), `Interface` its `IScreen`. The handle passes on the calls every screen
-/// shares; a table's handle derives from it (or from `ViewHandle`) and passes on its own.
-template <class Interface, class View> class ScreenHandle : public Interface {
+/// The handle of any table's `IScreen`: the held layer (see `screen::ScreenHandle`) and the calls every screen shares.
+/// A table's handle derives from it (or from `ViewHandle`) and passes on its own.
+template <class Interface, class View> class ScreenHandle : public screen::ScreenHandle<Interface, View> {
 public:
-    using Screen = Interface;
-    using Shown = View;
-    using Held = decltype(View::create());
+    using screen::ScreenHandle<Interface, View>::ScreenHandle;
 
-    explicit ScreenHandle(Held view) : m_view(std::move(view)) {}
-
-    View* view() const { return m_view.get(); }
-
-    void bind(typename Interface::Engine& engine) override { m_view->bind(engine); }
-    bool isClosing() const override { return m_view->isClosing(); }
-    void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
-    void playSound(std::string_view name) override { m_view->playSound(name); }
-
-protected:
-    Held m_view;
+    void bind(typename Interface::Engine& engine) override { this->m_view->bind(engine); }
+    bool isClosing() const override { return this->m_view->isClosing(); }
+    void CloseGameViewWnd() override { this->m_view->CloseGameViewWnd(); }
+    void playSound(std::string_view name) override { this->m_view->playSound(name); }
 };
 
 /// The handle of a betting table's `ITableView`: the shared calls and those every betting table has.
@@ -75,15 +64,7 @@ public:
     void refreshHistory() override { this->m_view->refreshHistory(); }
 };
 
-/// A new screen held by the table's `Handle`, for its engine to own.
-template <class Handle> std::unique_ptr<typename Handle::Screen> makeScreen() {
-    return std::make_unique<Handle>(Handle::Shown::create());
-}
-
-/// The screen behind an engine's handle, or the handle itself when it is the screen; null for a recording.
-template <class Handle> typename Handle::Shown* screenOf(typename Handle::Screen& handle) {
-    if (auto* wrapped = dynamic_cast<Handle*>(&handle)) return wrapped->view();
-    return dynamic_cast<typename Handle::Shown*>(&handle);
-}
+using screen::makeScreen;
+using screen::screenOf;
 
 } // namespace BANKER

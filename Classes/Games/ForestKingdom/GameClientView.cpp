@@ -1,6 +1,7 @@
 #include "Classes/Games/ForestKingdom/GameClientView.h"
 
 #include "Classes/Games/ForestKingdom/GameClientEngine.h"
+#include "Classes/Kit/ScreenHandle.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Scene.h"
@@ -13,11 +14,9 @@ namespace {
 
 const char* const kEffects = "forest_fx.plist";
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
-    CGameClientView* view() const { return m_view.get(); }
-
+    using ScreenHandle::ScreenHandle;
     void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
     bool isClosing() const override { return m_view->isClosing(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
@@ -28,20 +27,16 @@ public:
     void onHistory() override { m_view->onHistory(); }
     void onSceneFree(const CMD_S_StatusFree& scene) override { m_view->onSceneFree(scene); }
     void onScenePlay(const CMD_S_StatusPlay& scene) override { m_view->onScenePlay(scene); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 engine::Ref<CGameClientView> CGameClientView::create() {

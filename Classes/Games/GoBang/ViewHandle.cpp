@@ -1,13 +1,13 @@
 // The engine's handle on the view: it keeps the view alive while the engine holds it.
 #include "Classes/Games/GoBang/GameClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace GOBANG {
 namespace {
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, GoBangView> {
 public:
-    explicit ViewHandle(engine::Ref<GoBangView> view) : m_view(std::move(view)) {}
-    GoBangView* view() const { return m_view.get(); }
+    using ScreenHandle::ScreenHandle;
 
     bool isClosing() const override { return m_view->isClosing(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
@@ -36,20 +36,16 @@ public:
     void OnOfflineCountTime(bool offline, int seconds) override { m_view->OnOfflineCountTime(offline, seconds); }
     void playSound(std::string_view file) override { m_view->playSound(file); }
     void showToast(std::string_view text) override { m_view->showToast(text); }
-
-private:
-    engine::Ref<GoBangView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(GoBangView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 GoBangView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<GoBangView*>(&handle);
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 } // namespace GOBANG

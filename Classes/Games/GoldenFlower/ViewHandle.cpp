@@ -1,15 +1,14 @@
 #include "Classes/Games/GoldenFlower/GameClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace SANSHUN {
 
 namespace {
 
 /// Keeps the screen, a counted node, alive while the engine holds it.
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
-
-    CGameClientView* view() const { return m_view.get(); }
+    using ScreenHandle::ScreenHandle;
 
     void attach(TableState& state) override { m_view->attach(state); }
     bool isClosing() const override { return m_view->isClosing(); }
@@ -63,20 +62,16 @@ public:
     void setTime(std::uint32_t seconds) override { m_view->setTime(seconds); }
     void playSound(std::string_view file) override { m_view->playSound(file); }
     void playVoice(Voice voice, std::uint8_t gender, bool second) override { m_view->playVoice(voice, gender, second); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 } // namespace SANSHUN

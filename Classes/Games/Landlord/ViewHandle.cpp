@@ -1,15 +1,14 @@
 #include "Classes/Games/Landlord/GameClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace LANDLORD {
 
 namespace {
 
 /// Keeps the view's own user-item handle alive while the engine holds the view.
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
-
-    CGameClientView* view() const { return m_view.get(); }
+    using ScreenHandle::ScreenHandle;
 
     bool isClosing() const override { return m_view->isClosing(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
@@ -48,20 +47,16 @@ public:
     void setTrustee(bool on) override { m_view->setTrustee(on); }
     void playSound(std::string_view name, std::uint8_t gender) override { m_view->playSound(name, gender); }
     void showSettlement(const SettlementInfo& info) override { m_view->showSettlement(info); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 } // namespace LANDLORD

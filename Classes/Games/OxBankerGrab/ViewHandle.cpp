@@ -1,14 +1,15 @@
 #include "Classes/Games/OxBankerGrab/GameClientEngine.h"
 #include "Classes/Games/OxBankerGrab/GameClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace OXNEWFOUR {
 
 namespace {
 
 /// The engine's handle on the view node, which the node tree keeps alive as long as the handle.
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
+    using ScreenHandle::ScreenHandle;
     void setActions(IPlayerActions* actions) override { m_view->setActions(actions); }
     bool isClosing() const override { return m_view->isClosing(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
@@ -34,21 +35,16 @@ public:
     void closeDetails(std::uint16_t seat) override { m_view->closeDetails(seat); }
     void ShowPlayerInfo(std::uint16_t seat, bool in) override { m_view->ShowPlayerInfo(seat, in); }
     void playSound(std::string_view name) override { m_view->playSound(name); }
-    CGameClientView& view() { return *m_view; }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    auto* own = dynamic_cast<ViewHandle*>(&handle);
-    return own ? &own->view() : nullptr;
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 std::unique_ptr<IGameClientView> createGameClientView(const Variant& variant) {
-    return std::make_unique<ViewHandle>(CGameClientView::create(variant));
+    return screen::makeScreen<ViewHandle>(variant);
 }
 
 std::unique_ptr<CGameClientEngine> createFourSeatEngine() {

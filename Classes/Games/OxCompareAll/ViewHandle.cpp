@@ -1,13 +1,14 @@
 #include "Classes/Games/OxCompareAll/GameClientEngine.h"
 #include "Classes/Games/OxCompareAll/OxTBClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace OXTB {
 namespace {
 
 /// The engine's handle on the view node, which the node tree keeps alive as long as the handle.
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, OxTBClientView> {
 public:
-    explicit ViewHandle(engine::Ref<OxTBClientView> view) : m_view(std::move(view)) {}
+    using ScreenHandle::ScreenHandle;
     void setActions(IPlayerActions* actions) override { m_view->setActions(actions); }
     bool isGameOver() const override { return m_view->isGameOver(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
@@ -29,21 +30,16 @@ public:
     void hideValuePanel() override { m_view->hideValuePanel(); }
     void startGameInit() override { m_view->startGameInit(); }
     void playSound(std::string_view name) override { m_view->playSound(name); }
-    OxTBClientView& view() { return *m_view; }
-
-private:
-    engine::Ref<OxTBClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(OxTBClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 OxTBClientView* viewOf(IGameClientView& handle) {
-    auto* own = dynamic_cast<ViewHandle*>(&handle);
-    return own ? &own->view() : nullptr;
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 std::unique_ptr<CGameClientEngine> createCompareAllEngine() {

@@ -5,6 +5,7 @@
 #include "Classes/Games/SlotMachine/GameClientEngine.h"
 #include "Classes/Games/SlotMachine/HelpLayer.h"
 #include "Classes/Games/SlotMachine/IconClips.h"
+#include "Classes/Kit/ScreenHandle.h"
 #include "Classes/Services/AudioHelper.h"
 #include "Classes/Services/MaskHelper.h"
 #include "Classes/Services/Toast.h"
@@ -48,11 +49,9 @@ constexpr std::array<const char*, kButtonCount> kButtonNames{
     "Button_Auto",   "Button_Bibei", "Button_Start", "Button_Help",       "Button_Music",
     "Button_Return", "Button_add",   "Button_sub",   "Button_add_single", "Button_sub_single"};
 
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, SHZClientView> {
 public:
-    explicit ViewHandle(engine::Ref<SHZClientView> view) : m_view(std::move(view)) {}
-
-    SHZClientView* view() const { return m_view.get(); }
+    using ScreenHandle::ScreenHandle;
 
     void bind(CGameClientEngine& engine) override { m_view->bind(engine); }
     bool isClosing() const override { return m_view->isClosing(); }
@@ -61,20 +60,16 @@ public:
     void revealGrid() override { m_view->revealGrid(); }
     void openDice() override { m_view->openDice(); }
     void drawBonus() override { m_view->drawBonus(); }
-
-private:
-    engine::Ref<SHZClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(SHZClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 SHZClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return nullptr;
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 engine::Ref<SHZClientView> SHZClientView::create() {

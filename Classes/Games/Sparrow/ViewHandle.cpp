@@ -2,16 +2,15 @@
 
 #include "Classes/Games/Sparrow/GameClientEngine.h"
 #include "Classes/Games/Sparrow/GameClientView.h"
+#include "Classes/Kit/ScreenHandle.h"
 
 namespace XZDDSPARROW {
 namespace {
 
 /// Keeps the view alive while the engine holds it.
-class ViewHandle final : public IGameClientView {
+class ViewHandle final : public screen::ScreenHandle<IGameClientView, CGameClientView> {
 public:
-    explicit ViewHandle(engine::Ref<CGameClientView> view) : m_view(std::move(view)) {}
-    CGameClientView* view() const { return m_view.get(); }
-
+    using ScreenHandle::ScreenHandle;
     bool isClosing() const override { return m_view->isClosing(); }
     void CloseGameViewWnd() override { m_view->CloseGameViewWnd(); }
     TableState& state() override { return m_view->state(); }
@@ -54,20 +53,16 @@ public:
     }
     void speak(std::string_view line, int voice) override { m_view->speak(line, voice); }
     void showGameEnd(const std::array<EndRow, XZDDSPARROW::kSeatCount>& rows) override { m_view->showGameEnd(rows); }
-
-private:
-    engine::Ref<CGameClientView> m_view;
 };
 
 } // namespace
 
 std::unique_ptr<IGameClientView> createGameClientView() {
-    return std::make_unique<ViewHandle>(CGameClientView::create());
+    return screen::makeScreen<ViewHandle>();
 }
 
 CGameClientView* viewOf(IGameClientView& handle) {
-    if (auto* wrapped = dynamic_cast<ViewHandle*>(&handle)) return wrapped->view();
-    return dynamic_cast<CGameClientView*>(&handle);
+    return screen::screenOf<ViewHandle>(handle);
 }
 
 std::unique_ptr<CGameFrameEngine> createEngine() {
