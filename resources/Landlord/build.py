@@ -214,8 +214,12 @@ def tip_banner(words):
 for name, words in TIPS.items():
     pack.picture(name, tip_banner(words))
 
-pack.picture("ddz_rule_aux_clock.png", clock_face(34))
-pack.picture("ddz_rule_aux_clock_shake.png", clock_face(34, shaking=True))
+# The own seat's clock stands just below the three bottom cards waiting face down in the middle: its picture, shadow
+# included, stays under 63 units high so that the two never meet; its digits are cut to fit the smaller dial.
+CLOCK_RADIUS = 17
+pack.picture("ddz_rule_aux_clock.png", clock_face(CLOCK_RADIUS))
+pack.picture("ddz_rule_aux_clock_shake.png", clock_face(CLOCK_RADIUS, shaking=True))
+pack.picture("ddz_rule_aux_clock_num.png", digit_strip("0123456789", 24, "clock"))
 
 # --- the settlement ---
 

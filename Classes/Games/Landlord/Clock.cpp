@@ -6,7 +6,7 @@ engine::Ref<TurnClock> CGClock::create(CGClockKind kind, int seconds, int seat, 
     TurnClockLook look;
     look.face = "ddz_rule_aux_clock.png";
     look.shakeFace = "ddz_rule_aux_clock_shake.png";
-    look.digits = "rule_aux_clock_num.png";
+    look.digits = "ddz_rule_aux_clock_num.png";
     look.warning = "sound/ddz_waring.mp3";
     return TurnClock::create(std::move(look), int(kind), seconds, seat, delegate);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace LANDLORD;
 
 namespace {
@@ -42,6 +44,44 @@ TEST_F(LandlordViewTest, TheFirstBidderBidsAfterTheDealAndTheBidGoesOut) {
     EXPECT_EQ(sent[0].data, std::vector<std::uint8_t>{1}) << "the first item bids 1 point";
     EXPECT_EQ(m_view->row(kTagCallControl), nullptr);
     EXPECT_EQ(m_view->getChildByTag(kTagClock), nullptr);
+}
+
+/// The shown sprites under `node`, with their boxes in world space.
+void shownSprites(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    if (!node->isVisible()) return;
+    for (const auto& child : node->getChildren()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()); sprite && sprite->isVisible()) {
+            const engine::Rect box = sprite->getBoundingBox();
+            const engine::Vec2 low = node->convertToWorldSpace({box.x, box.y});
+            const engine::Vec2 high = node->convertToWorldSpace({box.right(), box.top()});
+            boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+        }
+        shownSprites(child.get(), boxes);
+    }
+}
+
+TEST_F(LandlordViewTest, TheBidClockStandsClearOfTheFaceDownBottomCards) {
+    deal(kHand, 0);
+    auto* clock = m_view->getChildByTag<TurnClock>(kTagClock);
+    ASSERT_NE(clock, nullptr);
+    run(1.2f);
+    ASSERT_TRUE(clock->face()->isVisible());
+    std::vector<engine::Rect> faces;
+    shownSprites(clock, faces);
+    ASSERT_FALSE(faces.empty());
+    const engine::Rect dial = faces.front();
+    // The three bottom cards wait face down in a row above the middle of the table.
+    std::vector<engine::Rect> sprites;
+    shownSprites(m_view, sprites);
+    int bottomCards = 0;
+    for (const engine::Rect& box : sprites) {
+        const engine::Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        if (std::abs(centre.x - 400) > 120 || std::abs(centre.y - 330) > 30 || box.height < 40) continue;
+        ++bottomCards;
+        EXPECT_FALSE(box.intersects(dial)) << "card at " << centre.x << "," << centre.y << " meets the clock, top "
+                                           << dial.top() << " against the card's bottom " << box.y;
+    }
+    EXPECT_EQ(bottomCards, 3);
 }
 
 TEST_F(LandlordViewTest, ALordLeadsWithTheTipAndPlaysIt) {
