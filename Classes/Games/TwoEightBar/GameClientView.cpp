@@ -324,6 +324,7 @@ void CGameClientView::loadGameView() {
             tip->setTextureRect({kTipStart, 0, kTipWidth, tip->getContentSize().height});
             tip->setPosition({kDesign.width / 2, kDesign.height / 2});
             tip->setOpacity(0);
+            tip->setName("tip");
             m_tip = tip.get();
             m_historyPanel->addChild(tip, kTipZ);
         }
@@ -820,6 +821,11 @@ void CGameClientView::at(float seconds, std::function<void()> step) {
 void CGameClientView::startShow() {
     stopShow();
     resetTiles();
+    // A betting tip still fading when the result comes would lie over the dice box.
+    if (m_tip) {
+        m_tip->stopAllActions();
+        m_tip->setOpacity(0);
+    }
     if (m_engine == nullptr || m_timeline == nullptr) return;
     const float shaking = kBoxFrame * kShakeFrames;
     const float opening = kBoxFrame * kOpenFrames;

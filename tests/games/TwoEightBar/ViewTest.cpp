@@ -141,6 +141,16 @@ TEST_F(TwoEightBarView, TheShowDealsFromTheDiceSlotFlipsEveryHandAndSettlesOnThe
     EXPECT_EQ(m_view->historyList()->getItemCount(), 5u) << "the first column of the five empty ones took the round";
 }
 
+TEST_F(TwoEightBarView, TheResultPutsOutABettingTipStillShowing) {
+    run(1.5f);
+    const engine::Node* tip = m_view->getChildByName("tip");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_GT(tip->getOpacity(), 0) << "the betting began with its tip";
+    endRound();
+    run(0.5f);
+    EXPECT_EQ(tip->getOpacity(), 0) << "nothing of it over the dice box";
+}
+
 TEST_F(TwoEightBarView, TheFreePhaseStopsAShowCutShortAndTakesTheDiceAway) {
     endRound();
     run(3);
