@@ -85,6 +85,8 @@ constexpr int kTipZ = 4;
 
 /// The history's cells: 70 wide, a column's flags 50 apart from 50 up, at 0.6; the list stands right of the rows'
 /// names and a little low, so that the rows fall about the grid's middle.
+/// Right of the clock and clear of the menu button in the top right corner.
+constexpr engine::Vec2 kHistoryGrid{1535, 955};
 constexpr float kHistoryCellWidth = 70;
 constexpr float kHistoryFlagScale = 0.6f;
 constexpr float kHistoryListX = 66;
@@ -171,7 +173,17 @@ CGameClientView* viewOf(IGameClientView& handle) {
     return BANKER::screenOf<ViewHandle>(handle);
 }
 
-CGameClientView::CGameClientView() : TableScreen(shellOptions("是否退出游戏", {kChipAtlas})) {}
+namespace {
+
+/// The betting tables' shell, but a notice that closes the table does so whichever way its dialog is closed.
+TableShellOptions tableShell(TableShellOptions options) {
+    options.closingNoticeOkOnly = false;
+    return options;
+}
+
+} // namespace
+
+CGameClientView::CGameClientView() : TableScreen(tableShell(shellOptions("是否退出游戏", {kChipAtlas}))) {}
 
 CGameClientView::~CGameClientView() = default;
 
@@ -312,6 +324,7 @@ void CGameClientView::loadGameView() {
             tip->setTextureRect({kTipStart, 0, kTipWidth, tip->getContentSize().height});
             tip->setPosition({kDesign.width / 2, kDesign.height / 2});
             tip->setOpacity(0);
+            tip->setName("tip");
             m_tip = tip.get();
             m_historyPanel->addChild(tip, kTipZ);
         }
@@ -319,10 +332,11 @@ void CGameClientView::loadGameView() {
     loadVolumePanel();
     loadHistory();
 
-    // The end panel, shut until the round's figures are in.
+    // The end panel, shut until the round's figures are in; the panels the player opens over it (the volume, the
+    // rules, the information page and the menu) still come over it.
     if (auto end = engine::ui::loadLayout("28GangGameEndScene.csb")) {
         m_endPanel = end->getChildByName("gameEndBg");
-        addChild(end, kOverlayZ - 2);
+        m_root->addChild(end, kOverlayZ - 2);
         if (m_endPanel) {
             m_endPanel->setVisible(false);
             m_endPanel->setScale(0);
@@ -456,7 +470,7 @@ void CGameClientView::loadHistory() {
     if (m_historyPanel == nullptr) return;
     auto grid = engine::Sprite::create("28Gang_wang.png");
     if (!grid) return;
-    grid->setPosition({1570, 955});
+    grid->setPosition(kHistoryGrid);
     grid->setName("historyGrid");
     m_grid = grid.get();
     m_historyPanel->addChild(grid, 1);
@@ -807,6 +821,11 @@ void CGameClientView::at(float seconds, std::function<void()> step) {
 void CGameClientView::startShow() {
     stopShow();
     resetTiles();
+    // A betting tip still fading when the result comes would lie over the dice box.
+    if (m_tip) {
+        m_tip->stopAllActions();
+        m_tip->setOpacity(0);
+    }
     if (m_engine == nullptr || m_timeline == nullptr) return;
     const float shaking = kBoxFrame * kShakeFrames;
     const float opening = kBoxFrame * kOpenFrames;

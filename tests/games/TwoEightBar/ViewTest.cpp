@@ -8,12 +8,14 @@
 #include "Classes/Games/TwoEightBar/TileFaces.h"
 #include "Classes/Services/AudioHelper.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "tests/games/BankerTable/TableScreenKit.h"
+#include "tests/games/common/Dialogs.h"
 #include "tests/games/common/RecordBytes.h"
 
 #include <fmt/format.h>
@@ -139,6 +141,16 @@ TEST_F(TwoEightBarView, TheShowDealsFromTheDiceSlotFlipsEveryHandAndSettlesOnThe
     EXPECT_EQ(m_view->historyList()->getItemCount(), 5u) << "the first column of the five empty ones took the round";
 }
 
+TEST_F(TwoEightBarView, TheResultPutsOutABettingTipStillShowing) {
+    run(1.5f);
+    const engine::Node* tip = m_view->getChildByName("tip");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_GT(tip->getOpacity(), 0) << "the betting began with its tip";
+    endRound();
+    run(0.5f);
+    EXPECT_EQ(tip->getOpacity(), 0) << "nothing of it over the dice box";
+}
+
 TEST_F(TwoEightBarView, TheFreePhaseStopsAShowCutShortAndTakesTheDiceAway) {
     endRound();
     run(3);
@@ -229,6 +241,47 @@ TEST_F(TwoEightBarView, TheVolumeSlidersStartAtThePlayersVolumesAndEnteringChang
     EXPECT_FLOAT_EQ(audio->getVoiceVolume(), 0.7f);
     audio->setMusicVolume(1);
     audio->setVoiceVolume(1);
+}
+
+TEST_F(TwoEightBarView, EachVolumeSliderSetsOnlyItsOwnVolumeAsItMoves) {
+    CGAudioHelper* audio = CGAudioHelper::getInstance();
+    engine::Node* panel = m_view->slider(true)->getParent();
+    panel->setVisible(true);
+    panel->setScale(1);
+    const auto press = [](engine::ui::Slider* slider, float along) {
+        const engine::Size size = slider->getContentSize();
+        const engine::Vec2 pixel =
+            engine::director().toWindow(slider->convertToWorldSpace({size.width * along, size.height / 2}));
+        engine::director().touch(0, engine::TouchPhase::Began, pixel);
+        engine::director().touch(0, engine::TouchPhase::Ended, pixel);
+    };
+    audio->setMusicVolume(0.5f);
+    audio->setVoiceVolume(0.5f);
+    press(m_view->slider(true), 0.1f);
+    EXPECT_NEAR(audio->getMusicVolume(), 0.1f, 0.02f);
+    EXPECT_FLOAT_EQ(audio->getVoiceVolume(), 0.5f) << "the music slider leaves the effects";
+    press(m_view->slider(false), 0.9f);
+    EXPECT_NEAR(audio->getVoiceVolume(), 0.9f, 0.02f);
+    EXPECT_NEAR(audio->getMusicVolume(), 0.1f, 0.02f) << "the effects slider leaves the music";
+    audio->setMusicVolume(1);
+    audio->setVoiceVolume(1);
+}
+
+TEST_F(TwoEightBarView, ANoticeThatClosesTheTableClosesItWhicheverWayItsDialogCloses) {
+    for (const char* button : {"Button_close", "Button_ok"}) {
+        auto engine = std::make_unique<CGameClientEngine>(createGameClientView());
+        CGameClientView* view = viewOf(engine->view());
+        m_scene->addChild(view);
+        view->OnNotifyMsg(0x200, "您已被请出房间");
+        run(0.5f);
+        const auto at = dialogButton(button);
+        ASSERT_TRUE(at) << button;
+        engine::director().touch(0, engine::TouchPhase::Began, engine::director().toWindow(*at));
+        engine::director().touch(0, engine::TouchPhase::Ended, engine::director().toWindow(*at));
+        run(0.05f);
+        EXPECT_TRUE(view->isClosing()) << button;
+        view->removeFromParent();
+    }
 }
 
 } // namespace
